@@ -1,0 +1,2 @@
+// Placeholder benchmark until the engine layer lands.
+int main() { return 0; }

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Sets everything up, then starts the dictionary.
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+setup_all
+exec "$BUILD_DIR/dictionary" "$@"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Shared set-up: installs missing Debian packages, builds the project and
+# imports the FreeDict dictionaries into the build's resources folder.
+# Sourced by run.sh and test.sh; BUILD_DIR may be set by the caller.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+
+PACKAGES=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libsqlite3-dev sqlite3 libpcre2-dev zlib1g-dev
+  libespeak-ng-dev espeak-ng-data
+  googletest libgtest-dev
+  dict-freedict-eng-spa dict-freedict-spa-eng
+)
+
+install_missing_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+build_project() {
+  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$BUILD_DIR" -j"$(nproc)" -- --no-print-directory
+}
+
+import_dictionary() {
+  local db="$BUILD_DIR/resources/database_01.vdb"
+  local stamp="$BUILD_DIR/resources/.imported"
+  if [ -f "$db" ] && [ -f "$stamp" ] && [ "$stamp" -nt "$BUILD_DIR/tools/dict-import" ]; then
+    return 0
+  fi
+  "$BUILD_DIR/tools/dict-import" --freedict /usr/share/dictd --output "$db"
+  touch "$stamp"
+}
+
+setup_all() {
+  install_missing_packages
+  build_project
+  import_dictionary
+}

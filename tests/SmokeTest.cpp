@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+TEST(Smoke, ApplicationExists) { EXPECT_NE(qApp, nullptr); }

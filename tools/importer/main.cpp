@@ -1,0 +1,2 @@
+// Placeholder importer until the FreeDict reader lands.
+int main() { return 0; }
