@@ -1,0 +1,173 @@
+// Localized text constants: each looks up its key in the "Locales" translation
+// context and falls back to its English text.
+#include "ui/Locales.h"
+
+#include <QCoreApplication>
+
+namespace Locales {
+
+namespace {
+
+// Qt answers the source text itself when no translator knows the key, so the
+// key doubles as the "no translation" marker.
+QString text(const char* key, const char16_t* english)
+{
+    const QString translated = QCoreApplication::translate("Locales", key);
+    if (translated == QLatin1String(key))
+        return QString::fromUtf16(english);
+    return translated;
+}
+
+} // namespace
+
+// Menu bar and Window menu
+QString kMENUApple() { return text("kMENUApple", u"About %a"); }
+QString kMENUfile() { return text("kMENUfile", u"File"); }
+QString kMENUFileCheckUpdates() { return text("kMENUFileCheckUpdates", u"Check for Updates"); }
+QString kMENUFileClose() { return text("kMENUFileClose", u"Close"); }
+QString kMENUFileQuit() { return text("kMENUFileQuit", u"Quit %a"); }
+QString kMENUEdit() { return text("kMENUEdit", u"Edit"); }
+QString kMENUEditUndo() { return text("kMENUEditUndo", u"Undo"); }
+QString kMENUEditCut() { return text("kMENUEditCut", u"Cut"); }
+QString kMENUEditCopy() { return text("kMENUEditCopy", u"Copy"); }
+QString kMENUEditPaste() { return text("kMENUEditPaste", u"Paste"); }
+QString kMENUEditClear() { return text("kMENUEditClear", u"Clear"); }
+QString kMENUEditSelectAll() { return text("kMENUEditSelectAll", u"Select All"); }
+QString kMENUEditSpeak() { return text("kMENUEditSpeak", u"Speak"); }
+QString kMENUEditFind() { return text("kMENUEditFind", u"Find in Field"); }
+QString kMENUEditFindAgain() { return text("kMENUEditFindAgain", u"Find in Field Again"); }
+QString kMENUEditPreferences() { return text("kMENUEditPreferences", u"Preferences..."); }
+QString kMENUEditFindClipboard() { return text("kMENUEditFindClipboard", u"Find Clipboard"); }
+QString kMENUHelpManual2() { return text("kMENUHelpManual2", u"%a Help"); }
+QString kMENUFileVisitUs() { return text("kMENUFileVisitUs", u"Visit Tolvek"); }
+QString klabelmenuwindow0() { return text("klabelmenuwindow0", u"Window"); }
+QString klabelmenuwindow2() { return text("klabelmenuwindow2", u"Minimize"); }
+QString klabelmenuwindowIconize() { return text("klabelmenuwindowIconize", u"Iconize"); }
+QString klabelmenuwindow1() { return text("klabelmenuwindow1", u"Zoom"); }
+QString klabelmenuwindow3() { return text("klabelmenuwindow3", u"Bring All to Front"); }
+
+// Main window and result text
+QString kMainWDFindWordsThatLABEL() { return text("kMainWDFindWordsThatLABEL", u"find words that:"); }
+QString kMainWDkindOfSearchPOP1() { return text("kMainWDkindOfSearchPOP1", u"begin with"); }
+QString kMainWDkindOfSearchPOP2() { return text("kMainWDkindOfSearchPOP2", u"equal"); }
+QString kMainWDkindOfSearchPOP3() { return text("kMainWDkindOfSearchPOP3", u"contain"); }
+QString kMainWDChooseDictFileLABEL() { return text("kMainWDChooseDictFileLABEL", u"In:"); }
+QString kMainWDchooseDictFilePOP1() { return text("kMainWDchooseDictFilePOP1", u"all the dictionaries"); }
+QString kMainWDchooseDictFilePOP4() { return text("kMainWDchooseDictFilePOP4", u"some dictionaries"); }
+QString kMainWDchooseDictFilePOP2() { return text("kMainWDchooseDictFilePOP2", u"Phrase Book"); }
+QString kMainWDchooseDictFilePOP3() { return text("kMainWDchooseDictFilePOP3", u"Main Dictionary"); }
+QString kMainWDFindBTN() { return text("kMainWDFindBTN", u"Find"); }
+QString kMainWDFoundLABEL() { return text("kMainWDFoundLABEL", u"Found: %f"); }
+QString kMainWDFoundTooManyLABEL() { return text("kMainWDFoundTooManyLABEL", u"Found %f, displayed %d"); }
+QString kMainWDBackRecent() { return text("kMainWDBackRecent", u"Back"); }
+QString kMainWDForwardRecent() { return text("kMainWDForwardRecent", u"Forward"); }
+QString kMainWDSpeakHELPTAG() { return text("kMainWDSpeakHELPTAG", u"Speak"); }
+QString kMainWDFindClipboardHELPTAG() { return text("kMainWDFindClipboardHELPTAG", u"Find Clipboard"); }
+QString kMainWDCollapseHELPTAG() { return text("kMainWDCollapseHELPTAG", u"MiniWindow"); }
+QString kMainWDIconizeTAG() { return text("kMainWDIconizeTAG", u"Iconize"); }
+QString kMainWindowSpeakErrorTEXT() { return text("kMainWindowSpeakErrorTEXT", u"An error occured trying to speak the text."); }
+QString kGoogleSearch() { return text("kGoogleSearch", u"Google"); }
+QString kGoogleImagesSearch() { return text("kGoogleImagesSearch", u"Images"); }
+
+// Find window and dictionary selection window
+QString FindWDTITLE() { return text("FindWDTITLE", u"Find in Field"); }
+QString FindWDFindBUTTON() { return text("FindWDFindBUTTON", u"Find"); }
+QString FindWDCancelBUTTON() { return text("FindWDCancelBUTTON", u"Cancel"); }
+QString kSelectDictionariesWDTITLE() { return text("kSelectDictionariesWDTITLE", u"Select the Dictionaries"); }
+QString kSelectDictionariesWDSelectAllLABEL() { return text("kSelectDictionariesWDSelectAllLABEL", u"All"); }
+QString kSelectDictionariesWDDeselectAllLABEL() { return text("kSelectDictionariesWDDeselectAllLABEL", u"None"); }
+QString kSelectDictionariesWDOkLABEL() { return text("kSelectDictionariesWDOkLABEL", u"OK"); }
+QString kSelectDictionariesWDCancelLABEL() { return text("kSelectDictionariesWDCancelLABEL", u"Cancel"); }
+
+// About and Credits windows
+QString kAboutBoxWDTITLE() { return text("kAboutBoxWDTITLE", u"%a"); }
+QString kAboutBoxWDDefaultBUTTON() { return text("kAboutBoxWDDefaultBUTTON", u"OK"); }
+QString kAboutBoxWDcreditsBTN() { return text("kAboutBoxWDcreditsBTN", u"Credits..."); }
+QString kAboutBoxWDCopryrightTEXT() { return text("kAboutBoxWDCopryrightTEXT", u"This program uses the EDICT and KANJIDIC dictionary files. These files are the property of the Electronic Dictionary Research and Development Group, and are used in conformance with the Group\u2019s licence."); }
+QString OurSiteURL() { return text("OurSiteURL", u"https://www.tolvek.com/"); }
+QString kCreditsWDtitle() { return text("kCreditsWDtitle", u"Credits"); }
+QString kCreditsWDokBTN() { return text("kCreditsWDokBTN", u"OK"); }
+QString kCreditsWDcreditsTEXT() { return text("kCreditsWDcreditsTEXT", u"Software Engineering\rThe Tolvek development team\r\rQuality Engineering\rThe Tolvek test team\r\rSoftware Design\rThe Tolvek design team\r\rWritten by\rThe Tolvek language experts\r\rSpecial Thanks to:\rthe FreeDict contributors, and all beta testers and users for their suggestions and advice."); }
+QString kCreditsWDcreditsTEXTJE() { return text("kCreditsWDcreditsTEXTJE", u"Software Engineering\rThe Tolvek development team\r\rSoftware Design\rThe Tolvek design team\r\rSpecial Thanks to:\rthe EDICT contributors, and all beta testers and users for their suggestions and advice."); }
+
+// Preferences window
+QString kPreferencesWDTitle() { return text("kPreferencesWDTitle", u"%a Preferences"); }
+QString kPrefWDTextOptionsGRP() { return text("kPrefWDTextOptionsGRP", u"General"); }
+QString kPrefWDSpeechGRP() { return text("kPrefWDSpeechGRP", u"Speech"); }
+QString kPrefWDVersionGRP() { return text("kPrefWDVersionGRP", u"Updates"); }
+QString kPrefWDShowTextAsTEXT() { return text("kPrefWDShowTextAsTEXT", u"Show &text as:"); }
+QString kPrefWDShowTextSizeTEXT() { return text("kPrefWDShowTextSizeTEXT", u"&Size:"); }
+QString kPrefWDVoiceLABEL() { return text("kPrefWDVoiceLABEL", u"Voices:"); }
+QString kPrefWDSpeedLABEL() { return text("kPrefWDSpeedLABEL", u"Speed:"); }
+QString kPrefWDTryBTN() { return text("kPrefWDTryBTN", u"Try"); }
+QString kPrefWDAllowCHK() { return text("kPrefWDAllowCHK", u"Check for new versions"); }
+QString kPrefWDDescriptTEXT() { return text("kPrefWDDescriptTEXT", u"This application can periodically check for new versions to let you take advantage of new and updated features. Checking require a network connection. No personal information about you is sent."); }
+QString kPrefWDCheckBTN() { return text("kPrefWDCheckBTN", u"Check Now"); }
+QString kPrefWDStatusTEXT() { return text("kPrefWDStatusTEXT", u"Status: "); }
+QString kPrefWDLastCheckTEXT() { return text("kPrefWDLastCheckTEXT", u"version checking was last run at"); }
+QString kPrefWDLastCheckPrefixTEXT() { return text("kPrefWDLastCheckPrefixTEXT", u"on"); }
+QString kPrefWDNeverUpdatedTEXT() { return text("kPrefWDNeverUpdatedTEXT", u"never run."); }
+QString kVersChecResWDrestoreBTN() { return text("kVersChecResWDrestoreBTN", u"Restore Initial Settings"); }
+QString kPrefWDSaveBTN() { return text("kPrefWDSaveBTN", u"OK"); }
+QString kPrefWDCancelBTN() { return text("kPrefWDCancelBTN", u"Cancel"); }
+
+// Update checking
+QString kPrefWDErrMsg1TEXT() { return text("kPrefWDErrMsg1TEXT", u"error during connection."); }
+QString kPrefWDErrMsg2TEXT() { return text("kPrefWDErrMsg2TEXT", u"no updates available."); }
+QString kPrefWDErrMsg3TEXT() { return text("kPrefWDErrMsg3TEXT", u"version file error."); }
+QString kPrefWDErrMsg4TEXT() { return text("kPrefWDErrMsg4TEXT", u"Open Transport not installed."); }
+QString kPrefWDErrMsg5TEXT() { return text("kPrefWDErrMsg5TEXT", u"error opening connection."); }
+QString kPrefWDErrMsg6TEXT() { return text("kPrefWDErrMsg6TEXT", u"site address not found."); }
+QString kPrefWDErrMsg7TEXT() { return text("kPrefWDErrMsg7TEXT", u"connection dropped."); }
+QString kPrefWDErrMsg8TEXT() { return text("kPrefWDErrMsg8TEXT", u"unknown error. "); }
+QString kMENUFileCheckUpdatesErrorTEXT2() { return text("kMENUFileCheckUpdatesErrorTEXT2", u"Your software is up to date."); }
+QString kMENUFileCheckUpdatesNoUpdatesTEXT() { return text("kMENUFileCheckUpdatesNoUpdatesTEXT", u"There is no update available. You have the latest version of %a."); }
+QString kMENUFileCheckUpdatesErrorTEXT() { return text("kMENUFileCheckUpdatesErrorTEXT", u"Un error occured."); }
+QString kMessageAlertSendEmail() { return text("kMessageAlertSendEmail", u"You are not connected to the Internet."); }
+QString kExplanationAlertSendEmail() { return text("kExplanationAlertSendEmail", u"This operation cannot be accomplished because your computer isn\u2019t connected to the Internet."); }
+QString kVersChecResWDokBTN() { return text("kVersChecResWDokBTN", u"Download"); }
+QString kVersChecResWDcancBTN() { return text("kVersChecResWDcancBTN", u"Later"); }
+QString kVersChecResWDdisableBTN() { return text("kVersChecResWDdisableBTN", u"Disable Checking"); }
+
+// Entry-suggestion windows
+QString kNewModifyEntryWDTitle() { return text("kNewModifyEntryWDTitle", u"Suggest New Entry"); }
+QString kNewModifyEntryWDLabel1() { return text("kNewModifyEntryWDLabel1", u"Suggest new entry for"); }
+QString kNewModifyEntryWDWordLabel1() { return text("kNewModifyEntryWDWordLabel1", u"English entry:"); }
+QString kNewModifyEntryWDTranslateLabel1() { return text("kNewModifyEntryWDTranslateLabel1", u"Italian translation:"); }
+QString kNewModifyEntryWDTranslateLabel1bis() { return text("kNewModifyEntryWDTranslateLabel1bis", u"German translation:"); }
+QString kNewModifyEntryWDTranslateLabel1tris() { return text("kNewModifyEntryWDTranslateLabel1tris", u"Spanish translation:"); }
+QString kNewModifyEntryWDKeysLabel() { return text("kNewModifyEntryWDKeysLabel", u"More keys:"); }
+QString kNewModifyEntryWDKeysInfo() { return text("kNewModifyEntryWDKeysInfo", u"Enter here eventually words not included in the other two fields (for example plural versions of a term). They will not sown in the result but help the searching. The words has to be separated by spaces."); }
+QString kNewModifyEntryWDAbbreviations() { return text("kNewModifyEntryWDAbbreviations", u"Abbreviations to use in translation field:"); }
+QString kNewModifyEntryWDSubmitButton() { return text("kNewModifyEntryWDSubmitButton", u"Submit"); }
+QString kNewModifyEntryWDCancelButton() { return text("kNewModifyEntryWDCancelButton", u"Cancel"); }
+QString kNewModifyEntryWDButton1() { return text("kNewModifyEntryWDButton1", u"Suggest New Entry..."); }
+QString kNewModifyEntryWDButton2() { return text("kNewModifyEntryWDButton2", u"Show Unfounded Words"); }
+QString kNewEntryWDexampleBTNCaption() { return text("kNewEntryWDexampleBTNCaption", u"Example"); }
+QString kNewEntryWDAlertMessage() { return text("kNewEntryWDAlertMessage", u"To send an entry suggestion to our language experts please be sure to fill either the \"Word\" and the \"Transation\" fields.\r\rThank you."); }
+QString kconstantAmericanSlang() { return text("kconstantAmericanSlang", u"American Slang"); }
+QString kconstantInternet() { return text("kconstantInternet", u"Internet Words\r"); }
+QString kconstantIngleseCommerciale() { return text("kconstantIngleseCommerciale", u"Business English"); }
+QString kUnfoundTITLE() { return text("kUnfoundTITLE", u"Unfound Words"); }
+QString kUnfoundedWordsClearListBTN() { return text("kUnfoundedWordsClearListBTN", u"Clear List"); }
+QString kBuildDBWDRecordLABEL() { return text("kBuildDBWDRecordLABEL", u" items"); }
+
+// Language names and application name
+QString kLangItalian() { return text("kLangItalian", u"Italian"); }
+QString kLangEnglish() { return text("kLangEnglish", u"English"); }
+QString kLangSpanish() { return text("kLangSpanish", u"Spanish"); }
+QString kLangGerman() { return text("kLangGerman", u"German"); }
+QString kLangJapanese() { return text("kLangJapanese", u"Japanese"); }
+QString kNameDictionary() { return text("kNameDictionary", u"%l Dictionary"); }
+QString kNameDictionaryJE() { return text("kNameDictionaryJE", u"%l Dictionary"); }
+QString kLangCurrent() { return text("kLangCurrent", u"English"); }
+QString kLangCurrent2() { return text("kLangCurrent2", u"English"); }
+
+// Start-up and file errors
+QString kSorryValentinaWasNotInitializedTEXT() { return text("kSorryValentinaWasNotInitializedTEXT", u"Sorry, Valentina was not initialized."); }
+QString kSorryValentinaWasNotInitializedTEXT2() { return text("kSorryValentinaWasNotInitializedTEXT2", u"Please try to open the application again."); }
+QString kSorryValentinaWasNotInitializedBTN() { return text("kSorryValentinaWasNotInitializedBTN", u"Quit"); }
+QString kSorryNoAvailableDictsQuitBTN() { return text("kSorryNoAvailableDictsQuitBTN", u"Quit"); }
+QString kErrorPref() { return text("kErrorPref", u"An error occured reading the preferences file.\r\rPlease relaunch the application."); }
+
+} // namespace Locales
