@@ -1,0 +1,108 @@
+// SelectAllEditField: its own select-all, the clipboard offer, Select All enabling,
+// selection in both shapes and the select-all shortcut.
+#include "ui/AppFlags.h"
+#include "ui/SelectAllEditField.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Shape
+{
+    const char* name;
+    bool multiLine;
+};
+
+class SelectAllEditFieldTest : public ::testing::TestWithParam<Shape>
+{
+protected:
+    void SetUp() override
+    {
+        field.setMultiLine(GetParam().multiLine);
+        AppFlags::testoClipboard = false;
+    }
+    SelectAllEditField field;
+};
+
+TEST_P(SelectAllEditFieldTest, SelectAllSelectsEverythingAndOffersTheClipboard)
+{
+    field.setText(QStringLiteral("casa blanca"));
+    field.setSelStart(3);
+    field.selectAll();
+    EXPECT_EQ(field.SelStart(), 0);
+    EXPECT_EQ(field.SelLength(), 11);
+    EXPECT_EQ(field.SelText(), QStringLiteral("casa blanca"));
+    EXPECT_TRUE(AppFlags::testoClipboard);
+}
+
+TEST_P(SelectAllEditFieldTest, SelectAllOnAnEmptyFieldStillOffersTheClipboard)
+{
+    field.selectAll();
+    EXPECT_EQ(field.SelStart(), 0);
+    EXPECT_EQ(field.SelLength(), 0);
+    EXPECT_TRUE(AppFlags::testoClipboard);
+}
+
+TEST_P(SelectAllEditFieldTest, SelectAllMenuItemIsOfferedWhileNotAllIsSelected)
+{
+    EXPECT_FALSE(field.selectAllEnabled()) << "empty field: 0 of 0 selected";
+    field.setText(QStringLiteral("apple"));
+    field.setSelStart(1);
+    field.setSelLength(3);
+    EXPECT_TRUE(field.selectAllEnabled());
+    EXPECT_FALSE(field._EditSelectAll_Action()) << "the command is not marked handled";
+    EXPECT_FALSE(field.selectAllEnabled());
+    EXPECT_TRUE(AppFlags::testoClipboard);
+}
+
+TEST_P(SelectAllEditFieldTest, SelectionPositionsAreClampedToTheText)
+{
+    field.setText(QStringLiteral("abc"));
+    field.setSelStart(10);
+    EXPECT_EQ(field.SelStart(), 3);
+    field.setSelStart(1);
+    field.setSelLength(99);
+    EXPECT_EQ(field.SelStart(), 1);
+    EXPECT_EQ(field.SelLength(), 2);
+}
+
+TEST_P(SelectAllEditFieldTest, SelectAllShortcutRunsTheFieldsOwnSelectAll)
+{
+    field.setText(QStringLiteral("word"));
+    field.setSelStart(2);
+    QTest::keySequence(field.editor(), QKeySequence::SelectAll);
+    EXPECT_EQ(field.SelLength(), 4);
+    EXPECT_TRUE(AppFlags::testoClipboard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SelectAllEditFieldTest,
+                         ::testing::Values(Shape{"OneLine", false}, Shape{"MultiLine", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SelectAllEditFieldShape, MultiLineKeepsCarriageReturnsAsTheLineBreak)
+{
+    SelectAllEditField field;
+    field.setMultiLine(true);
+    ASSERT_NE(field.textEditor(), nullptr);
+    EXPECT_EQ(field.lineEditor(), nullptr);
+    field.setText(QStringLiteral("one\rtwo"));
+    EXPECT_EQ(field.textEditor()->document()->blockCount(), 2);
+    EXPECT_EQ(field.Text(), QStringLiteral("one\rtwo"));
+}
+
+TEST(SelectAllEditFieldShape, ReturnInTheOneLineShapeIsReported)
+{
+    SelectAllEditField field;
+    int returns = 0;
+    QObject::connect(&field, &SelectAllEditField::returnPressed, [&] { ++returns; });
+    QTest::keyClicks(field.editor(), QStringLiteral("casa"));
+    QTest::keyClick(field.editor(), Qt::Key_Return);
+    QTest::keyClick(field.editor(), Qt::Key_Enter);
+    EXPECT_EQ(field.Text(), QStringLiteral("casa"));
+    EXPECT_EQ(returns, 2);
+}
+
+} // namespace

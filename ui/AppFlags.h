@@ -1,0 +1,10 @@
+// Application-wide flags that controls write before the application object
+// exists to own them; the application reads and clears them.
+#pragma once
+
+namespace AppFlags {
+
+// `App.testoClipboard`: a selection is on offer for the clipboard.
+inline bool testoClipboard = false;
+
+} // namespace AppFlags

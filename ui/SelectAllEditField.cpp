@@ -1,0 +1,240 @@
+// SelectAllEditField: one-line or multi-line edit field with its own Select All.
+#include "ui/SelectAllEditField.h"
+
+#include "ui/AppFlags.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+SelectAllEditField::SelectAllEditField(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_line = new QLineEdit(this);
+    adopt(m_line);
+}
+
+QTextEdit* SelectAllEditField::makeTextArea()
+{
+    return new QTextEdit(this);
+}
+
+void SelectAllEditField::setMultiLine(bool multiLine)
+{
+    if (multiLine == MultiLine())
+        return;
+    const QString text = Text();
+    QWidget* old = editor();
+    if (multiLine) {
+        m_area = makeTextArea();
+        m_area->setAcceptRichText(false);
+        m_area->setTabChangesFocus(true);
+        m_line = nullptr;
+        adopt(m_area);
+    } else {
+        m_line = new QLineEdit(this);
+        m_area = nullptr;
+        adopt(m_line);
+    }
+    delete old;
+    setText(text);
+}
+
+void SelectAllEditField::adopt(QWidget* editor)
+{
+    layout()->addWidget(editor);
+    setFocusProxy(editor);
+    editor->installEventFilter(this);
+    if (m_line) {
+        connect(m_line, &QLineEdit::textChanged, this, &SelectAllEditField::TextChange);
+        connect(m_line, &QLineEdit::returnPressed, this, &SelectAllEditField::returnPressed);
+        connect(m_line, &QLineEdit::selectionChanged, this, &SelectAllEditField::reportSelection);
+        connect(m_line, &QLineEdit::cursorPositionChanged, this, &SelectAllEditField::reportSelection);
+    } else {
+        connect(m_area, &QTextEdit::textChanged, this, &SelectAllEditField::TextChange);
+        connect(m_area, &QTextEdit::cursorPositionChanged, this, &SelectAllEditField::reportSelection);
+        connect(m_area, &QTextEdit::selectionChanged, this, &SelectAllEditField::reportSelection);
+    }
+}
+
+// Qt reports a moved caret and a changed selection separately, often both for
+// one change; the framework raises one SelChange per new selection.
+void SelectAllEditField::reportSelection()
+{
+    const QPair<int, int> now(SelStart(), SelLength());
+    if (now == m_lastSelection)
+        return;
+    m_lastSelection = now;
+    emit SelChange();
+}
+
+QWidget* SelectAllEditField::editor() const
+{
+    return m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_area);
+}
+
+void SelectAllEditField::setReadOnly(bool readOnly)
+{
+    if (m_line)
+        m_line->setReadOnly(readOnly);
+    else
+        m_area->setReadOnly(readOnly);
+}
+
+void SelectAllEditField::setBorder(bool border)
+{
+    if (m_line)
+        m_line->setFrame(border);
+    else
+        m_area->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void SelectAllEditField::setUseFocusRing(bool ring)
+{
+    m_focusRing = ring;
+    editor()->setAttribute(Qt::WA_MacShowFocusRect, ring);
+}
+
+void SelectAllEditField::setAcceptTabs(bool accept)
+{
+    if (m_area)
+        m_area->setTabChangesFocus(!accept);
+}
+
+void SelectAllEditField::setScrollBarVertical(bool on)
+{
+    if (m_area)
+        m_area->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void SelectAllEditField::setScrollBarHorizontal(bool on)
+{
+    if (!m_area)
+        return;
+    m_area->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_area->setLineWrapMode(on ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+}
+
+void SelectAllEditField::setTextFont(const QFont& font)
+{
+    setFont(font);
+    editor()->setFont(font);
+    if (m_area)
+        m_area->document()->setDefaultFont(font);
+}
+
+void SelectAllEditField::setTextColors(const QColor& text, const QColor& back)
+{
+    QPalette pal = editor()->palette();
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::Base, back);
+    editor()->setPalette(pal);
+}
+
+QString SelectAllEditField::Text() const
+{
+    if (m_line)
+        return m_line->text();
+    QString text = m_area->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return text;
+}
+
+void SelectAllEditField::setText(const QString& text)
+{
+    if (m_line) {
+        m_line->setText(text);
+        return;
+    }
+    QString plain = text;
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_area->setPlainText(plain);
+}
+
+int SelectAllEditField::SelStart() const
+{
+    if (m_line)
+        return m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
+    return m_area->textCursor().selectionStart();
+}
+
+int SelectAllEditField::SelLength() const
+{
+    if (m_line)
+        return m_line->hasSelectedText() ? m_line->selectionLength() : 0;
+    const QTextCursor c = m_area->textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+QString SelectAllEditField::SelText() const
+{
+    return Text().mid(SelStart(), SelLength());
+}
+
+void SelectAllEditField::setSelStart(int start)
+{
+    start = qBound(0, start, int(Text().size()));
+    if (m_line) {
+        m_line->setCursorPosition(start);
+        return;
+    }
+    QTextCursor c = m_area->textCursor();
+    c.setPosition(start);
+    m_area->setTextCursor(c);
+}
+
+void SelectAllEditField::setSelLength(int length)
+{
+    const int start = SelStart();
+    length = qBound(0, length, int(Text().size()) - start);
+    if (m_line) {
+        if (length == 0)
+            m_line->setCursorPosition(start);
+        else
+            m_line->setSelection(start, length);
+        return;
+    }
+    QTextCursor c = m_area->textCursor();
+    c.setPosition(start);
+    c.setPosition(start + length, QTextCursor::KeepAnchor);
+    m_area->setTextCursor(c);
+}
+
+void SelectAllEditField::selectAll()
+{
+    setSelStart(0);
+    setSelLength(int(Text().size()));
+    AppFlags::testoClipboard = true;
+}
+
+bool SelectAllEditField::selectAllEnabled() const
+{
+    return SelLength() != Text().size();
+}
+
+bool SelectAllEditField::_EditSelectAll_Action()
+{
+    selectAll();
+    return false;
+}
+
+bool SelectAllEditField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == editor()) {
+        if (event->type() == QEvent::FocusIn) {
+            emit GotFocus();
+        } else if (event->type() == QEvent::KeyPress
+                   && static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll)) {
+            // The editor's own select-all would bypass the clipboard offer.
+            selectAll();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
