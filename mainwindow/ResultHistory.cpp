@@ -1,0 +1,38 @@
+// Result history: append after the shown entry, walk back and forward.
+#include "mainwindow/ResultHistory.h"
+
+void ResultHistory::addHistoryEntry(HistoryEntry entry)
+{
+    entries_.resize(size_t(position_));
+    entries_.push_back(std::move(entry));
+    position_ = Count();
+}
+
+const HistoryEntry* ResultHistory::entry(int k) const
+{
+    if (k < 1 || k > Count())
+        return nullptr;
+    return &entries_[size_t(k - 1)];
+}
+
+bool ResultHistory::historyBack()
+{
+    if (Count() == 0 || position_ <= 1)
+        return false;
+    --position_;
+    return true;
+}
+
+bool ResultHistory::historyForward()
+{
+    if (Count() == 0 || position_ >= Count())
+        return false;
+    ++position_;
+    return true;
+}
+
+void ResultHistory::clear()
+{
+    entries_.clear();
+    position_ = 0;
+}

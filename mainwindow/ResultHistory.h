@@ -1,0 +1,46 @@
+// The main window's back/forward history of results: per entry the searched
+// word, result text, style scrap (Base64), found-count label and records.
+#pragma once
+
+#include "platform/Collection.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+struct HistoryEntry {
+    QString foundLabel;      // the found-count label's text when added
+    QString searchedWord;    // the search field's text when added
+    QByteArray text;         // the result text, UTF-8 with CR line breaks
+    QByteArray styleBase64;  // the style scrap in Base64, 76-character lines
+    CollectionRef records;   // the result's record collection, shared, never copied
+};
+
+class ResultHistory {
+public:
+    int Count() const { return int(entries_.size()); }
+    // 1-based number of the entry shown; 0 while the history is empty.
+    int position() const { return position_; }
+
+    // Adds an entry after the one shown and shows it. Entries after the shown
+    // one are dropped first, as a browser does, so entry k's text, styles and
+    // records always belong to the same look-up.
+    void addHistoryEntry(HistoryEntry entry);
+
+    // Entry k (1-based), or nullptr outside 1..Count.
+    const HistoryEntry* entry(int k) const;
+    const HistoryEntry* current() const { return entry(position_); }
+
+    // Move the shown position by one; false (and no change) at either end.
+    bool historyBack();
+    bool historyForward();
+
+    bool backEnabled() const { return position_ > 1; }
+    bool forwardEnabled() const { return position_ < Count(); }
+
+    void clear();
+
+private:
+    std::vector<HistoryEntry> entries_;
+    int position_ = 0;
+};

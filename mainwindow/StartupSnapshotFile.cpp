@@ -1,0 +1,97 @@
+// Start-up snapshot entries "Found" and "MainFLD/text", "/style", "/stylecP"
+// in a virtual volume; every entry read is checked before it is believed.
+#include "mainwindow/StartupSnapshotFile.h"
+
+#include "platform/Base64.h"
+#include "platform/VirtualVolume.h"
+
+#include <QtEndian>
+
+namespace {
+const QString kFound = QStringLiteral("Found");
+const QString kMainFLD = QStringLiteral("MainFLD");
+const QString kText = QStringLiteral("MainFLD/text");
+const QString kStyle = QStringLiteral("MainFLD/style");
+const QString kRecords = QStringLiteral("MainFLD/stylecP");
+} // namespace
+
+QByteArray StartupSnapshotFile::foundBytes(qint32 displayed, qint32 really)
+{
+    QByteArray bytes(8, '\0');
+    qToBigEndian<qint32>(displayed, bytes.data());
+    qToBigEndian<qint32>(really, bytes.data() + 4);
+    return bytes;
+}
+
+bool StartupSnapshotFile::write(const QString& path, const StartupSnapshotData& data)
+{
+    VirtualVolume volume;
+    volume.addFile(kFound, foundBytes(data.foundDisplayed, data.foundReally));
+    if (!data.text.isEmpty()) {
+        volume.addFolder(kMainFLD);
+        volume.addFile(kText, data.text);
+        volume.addFile(kStyle, data.styleBase64);
+        QByteArray lines;
+        for (const QString& item : data.records) {
+            lines.append(item.toUtf8());
+            lines.append('\n');
+        }
+        volume.addFile(kRecords, lines);
+    }
+    return volume.save(path);
+}
+
+QStringList StartupSnapshotFile::splitRecordLines(const QByteArray& bytes)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.append(QString::fromUtf8(bytes.mid(start, i - start)));
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        lines.append(QString::fromUtf8(bytes.mid(start)));
+    return lines;
+}
+
+std::optional<StartupSnapshotRead> StartupSnapshotFile::read(const QString& path)
+{
+    std::optional<VirtualVolume> volume = VirtualVolume::open(path);
+    if (!volume)
+        return std::nullopt;
+    StartupSnapshotRead result;
+
+    if (volume->exists(kFound)) {
+        const std::optional<QByteArray> found = volume->read(kFound);
+        // Fewer than eight bytes would leave a count made up: treat as unreadable.
+        if (found && found->size() >= 8) {
+            result.found = StartupSnapshotRead::Found::Read;
+            result.foundDisplayed = qFromBigEndian<qint32>(found->constData());
+            result.foundReally = qFromBigEndian<qint32>(found->constData() + 4);
+        } else {
+            result.found = StartupSnapshotRead::Found::Unreadable;
+        }
+    }
+
+    result.hasMainFLD = volume->exists(kMainFLD) || volume->exists(kText);
+    if (!result.hasMainFLD)
+        return result;
+    const std::optional<QByteArray> text = volume->read(kText);
+    const std::optional<QByteArray> style = volume->read(kStyle);
+    if (!text || !style)
+        return result;
+    result.textAndStyleRead = true;
+    result.text = *text;
+    if (const std::optional<QByteArray> scrap = DecodeBase64(*style)) {
+        result.styleBase64 = *style;
+        result.scrap = *scrap;
+    }
+    if (const std::optional<QByteArray> records = volume->read(kRecords))
+        result.records = splitRecordLines(*records);
+    return result;
+}

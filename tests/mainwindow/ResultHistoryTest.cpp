@@ -1,0 +1,139 @@
+// Result history: appending, walking back and forward, a look-up after Back,
+// and each entry keeping its own records.
+#include "mainwindow/ResultHistory.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+HistoryEntry lookup(const QString& word)
+{
+    HistoryEntry e;
+    e.searchedWord = word;
+    e.foundLabel = "Found: " + QString::number(word.size());
+    e.text = "  " + word.toUtf8() + "\r";
+    e.styleBase64 = word.toUtf8().toBase64();
+    e.records = std::make_shared<Collection>();
+    e.records->Add(word, "W");
+    e.records->Add("T of " + word, "T");
+    e.records->Add("", "K");
+    e.records->Add("Main", "D");
+    e.records->Add(word, "ParolaRicercata");
+    return e;
+}
+
+// Every entry's parts come from the same look-up: text, style, label and records.
+void expectWhole(const HistoryEntry* e, const QString& word)
+{
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->searchedWord, word);
+    EXPECT_EQ(e->text, "  " + word.toUtf8() + "\r");
+    EXPECT_EQ(e->styleBase64, word.toUtf8().toBase64());
+    EXPECT_EQ(e->foundLabel, "Found: " + QString::number(word.size()));
+    ASSERT_TRUE(e->records);
+    EXPECT_EQ(e->records->Item(1), word);
+    EXPECT_EQ(e->records->Item(e->records->Count()), word);
+}
+
+struct Buttons {
+    bool back;
+    bool forward;
+};
+
+void expectState(const ResultHistory& h, int position, int count, Buttons buttons)
+{
+    EXPECT_EQ(h.position(), position);
+    EXPECT_EQ(h.Count(), count);
+    EXPECT_EQ(h.backEnabled(), buttons.back);
+    EXPECT_EQ(h.forwardEnabled(), buttons.forward);
+}
+
+TEST(ResultHistory, EmptyHistoryHasNothingToShowOrWalk)
+{
+    ResultHistory h;
+    expectState(h, 0, 0, {false, false});
+    EXPECT_EQ(h.current(), nullptr);
+    EXPECT_FALSE(h.historyBack());
+    EXPECT_FALSE(h.historyForward());
+    expectState(h, 0, 0, {false, false});
+}
+
+TEST(ResultHistory, WalkBackAndForwardThroughSeveralLookups)
+{
+    ResultHistory h;
+    h.addHistoryEntry(lookup("snapshot"));
+    expectState(h, 1, 1, {false, false});
+    EXPECT_FALSE(h.historyBack());
+    EXPECT_FALSE(h.historyForward());
+
+    h.addHistoryEntry(lookup("apple"));
+    expectState(h, 2, 2, {true, false});
+    h.addHistoryEntry(lookup("house"));
+    expectState(h, 3, 3, {true, false});
+
+    ASSERT_TRUE(h.historyBack());
+    expectState(h, 2, 3, {true, true});
+    expectWhole(h.current(), "apple");
+    ASSERT_TRUE(h.historyBack());
+    expectState(h, 1, 3, {false, true});
+    expectWhole(h.current(), "snapshot");
+    EXPECT_FALSE(h.historyBack());
+
+    ASSERT_TRUE(h.historyForward());
+    ASSERT_TRUE(h.historyForward());
+    expectState(h, 3, 3, {true, false});
+    expectWhole(h.current(), "house");
+    EXPECT_FALSE(h.historyForward());
+}
+
+TEST(ResultHistory, LookupAfterBackDropsTheLaterEntriesThenAppends)
+{
+    ResultHistory h;
+    for (const char* word : {"one", "two", "three", "four"})
+        h.addHistoryEntry(lookup(word));
+    h.historyBack();
+    h.historyBack();
+    ASSERT_EQ(h.position(), 2);
+
+    h.addHistoryEntry(lookup("five"));
+    expectState(h, 3, 3, {true, false});
+    expectWhole(h.entry(1), "one");
+    expectWhole(h.entry(2), "two");
+    expectWhole(h.entry(3), "five");
+    EXPECT_EQ(h.entry(4), nullptr);
+
+    // Walking afterwards still pairs every text with its own records.
+    h.historyBack();
+    expectWhole(h.current(), "two");
+    h.historyForward();
+    expectWhole(h.current(), "five");
+}
+
+TEST(ResultHistory, EntriesKeepTheirOwnRecordObject)
+{
+    ResultHistory h;
+    HistoryEntry first = lookup("one");
+    const CollectionRef firstRecords = first.records;
+    h.addHistoryEntry(first);
+    h.addHistoryEntry(lookup("two"));
+    h.historyBack();
+    EXPECT_EQ(h.current()->records.get(), firstRecords.get());
+    EXPECT_NE(h.entry(2)->records.get(), firstRecords.get());
+}
+
+TEST(ResultHistory, MoreThanNineEntriesWalkToTheEnd)
+{
+    ResultHistory h;
+    for (int i = 1; i <= 12; ++i)
+        h.addHistoryEntry(lookup("w" + QString::number(i)));
+    while (h.historyBack()) {
+    }
+    EXPECT_EQ(h.position(), 1);
+    for (int i = 2; i <= 12; ++i) {
+        ASSERT_TRUE(h.historyForward());
+        expectWhole(h.current(), "w" + QString::number(i));
+    }
+    expectState(h, 12, 12, {true, false});
+}
+
+} // namespace

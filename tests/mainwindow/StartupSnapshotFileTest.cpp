@@ -1,0 +1,176 @@
+// Start-up snapshot file: write then read gives the same result back, and
+// damaged or hostile files give what is sound in them and nothing else.
+#include "mainwindow/StartupSnapshotFile.h"
+
+#include "platform/Base64.h"
+#include "platform/VirtualVolume.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class StartupSnapshotFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString file() const { return dir.filePath("Application Startup Settings PPC"); }
+
+    static StartupSnapshotData sample()
+    {
+        StartupSnapshotData d;
+        d.foundDisplayed = 120;
+        d.foundReally = 450;
+        d.text = "  caf\xc3\xa9\r\t    coffee\r\t    [Main] Google | Images\r";
+        d.styleBase64 = EncodeBase64(QByteArray(62, '\x07'), 76);
+        d.records = {"café", "coffee", "", "Main", "caf"};
+        return d;
+    }
+
+    // A volume with exactly the given entries, for damaged cases.
+    void craft(const QList<std::pair<QString, QByteArray>>& files, bool folder = true)
+    {
+        VirtualVolume v;
+        if (folder)
+            v.addFolder("MainFLD");
+        for (const auto& [name, data] : files)
+            v.addFile(name, data);
+        ASSERT_TRUE(v.save(file()));
+    }
+};
+
+TEST_F(StartupSnapshotFileTest, WriteThenReadGivesTheSameResult)
+{
+    const StartupSnapshotData d = sample();
+    ASSERT_TRUE(StartupSnapshotFile::write(file(), d));
+
+    const std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(file());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->found, StartupSnapshotRead::Found::Read);
+    EXPECT_EQ(r->foundDisplayed, 120);
+    EXPECT_EQ(r->foundReally, 450);
+    EXPECT_TRUE(r->textAndStyleRead);
+    EXPECT_EQ(r->text, d.text);
+    EXPECT_EQ(r->styleBase64, d.styleBase64);
+    EXPECT_EQ(r->scrap, QByteArray(62, '\x07'));
+    ASSERT_TRUE(r->records.has_value());
+    EXPECT_EQ(*r->records, d.records);
+}
+
+TEST_F(StartupSnapshotFileTest, EntriesHaveTheirFixedLayout)
+{
+    ASSERT_TRUE(StartupSnapshotFile::write(file(), sample()));
+    std::optional<VirtualVolume> v = VirtualVolume::open(file());
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->read("Found").value_or(""), QByteArray("\x00\x00\x00\x78\x00\x00\x01\xc2", 8));
+    EXPECT_TRUE(v->isFolder("MainFLD"));
+    EXPECT_EQ(v->read("MainFLD/stylecP").value_or(""), QByteArray("caf\xc3\xa9\ncoffee\n\nMain\ncaf\n"));
+    EXPECT_EQ(v->read("MainFLD/style").value_or(""), sample().styleBase64);
+}
+
+TEST_F(StartupSnapshotFileTest, EmptyResultStoresTheCountsOnly)
+{
+    StartupSnapshotData d;
+    d.foundDisplayed = 3;
+    ASSERT_TRUE(StartupSnapshotFile::write(file(), d));
+    std::optional<VirtualVolume> v = VirtualVolume::open(file());
+    ASSERT_TRUE(v.has_value());
+    EXPECT_FALSE(v->exists("MainFLD"));
+    EXPECT_FALSE(v->exists("MainFLD/text"));
+
+    const std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(file());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->foundDisplayed, 3);
+    EXPECT_FALSE(r->hasMainFLD);
+}
+
+TEST_F(StartupSnapshotFileTest, NotAVolumeReadsAsNothing)
+{
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("this is not a volume at all");
+    f.close();
+    EXPECT_FALSE(StartupSnapshotFile::read(file()).has_value());
+    EXPECT_FALSE(StartupSnapshotFile::read(dir.filePath("missing")).has_value());
+}
+
+TEST_F(StartupSnapshotFileTest, ShortFoundIsUnreadableNotMadeUp)
+{
+    craft({{"Found", QByteArray("\0\0\0\x05", 4)}}, false);
+    const std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(file());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->found, StartupSnapshotRead::Found::Unreadable);
+    EXPECT_EQ(r->foundDisplayed, 0);
+    EXPECT_EQ(r->foundReally, 0);
+}
+
+TEST_F(StartupSnapshotFileTest, MissingFoundLeavesTheResultReadable)
+{
+    craft({{"MainFLD/text", "abc"}, {"MainFLD/style", ""}, {"MainFLD/stylecP", "w\nt\nk\nd\nabc\n"}});
+    const std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(file());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->found, StartupSnapshotRead::Found::Missing);
+    EXPECT_TRUE(r->textAndStyleRead);
+    EXPECT_EQ(r->text, "abc");
+    EXPECT_EQ(r->records.value_or(QStringList()).size(), 5);
+}
+
+TEST_F(StartupSnapshotFileTest, BadBase64KeepsTheTextUnstyled)
+{
+    craft({{"MainFLD/text", "abc"}, {"MainFLD/style", "%%% not base64 %%%"}, {"MainFLD/stylecP", "abc\n"}});
+    const std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(file());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->textAndStyleRead);
+    EXPECT_EQ(r->text, "abc");
+    EXPECT_TRUE(r->styleBase64.isEmpty());
+    EXPECT_TRUE(r->scrap.isEmpty());
+}
+
+TEST_F(StartupSnapshotFileTest, MissingTextOrStyleGivesNoResult)
+{
+    craft({{"MainFLD/style", ""}, {"MainFLD/stylecP", "abc\n"}});
+    std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(file());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->hasMainFLD);
+    EXPECT_FALSE(r->textAndStyleRead);
+
+    craft({{"MainFLD/text", "abc"}, {"MainFLD/stylecP", "abc\n"}});
+    r = StartupSnapshotFile::read(file());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_FALSE(r->textAndStyleRead);
+}
+
+TEST_F(StartupSnapshotFileTest, MissingAndEmptyRecordsDiffer)
+{
+    craft({{"MainFLD/text", "abc"}, {"MainFLD/style", ""}});
+    std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(file());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_FALSE(r->records.has_value());
+
+    craft({{"MainFLD/text", "abc"}, {"MainFLD/style", ""}, {"MainFLD/stylecP", ""}});
+    r = StartupSnapshotFile::read(file());
+    ASSERT_TRUE(r.has_value());
+    ASSERT_TRUE(r->records.has_value());
+    EXPECT_TRUE(r->records->isEmpty());
+}
+
+struct LinesCase {
+    QByteArray bytes;
+    QStringList lines;
+};
+
+class RecordLines : public ::testing::TestWithParam<LinesCase> {};
+
+TEST_P(RecordLines, AcceptEveryLineEnd)
+{
+    EXPECT_EQ(StartupSnapshotFile::splitRecordLines(GetParam().bytes), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordLines,
+    ::testing::Values(LinesCase{"a\nb\n", {"a", "b"}}, LinesCase{"a\rb\r", {"a", "b"}},
+                      LinesCase{"a\r\nb\r\n", {"a", "b"}}, LinesCase{"a\n\nc", {"a", "", "c"}},
+                      LinesCase{"", {}}, LinesCase{"\n", {""}},
+                      LinesCase{"caf\xc3\xa9\n\xff\xfe\n", {"café", QString(2, QChar::ReplacementCharacter)}}));
+
+} // namespace

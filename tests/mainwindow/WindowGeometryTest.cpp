@@ -1,0 +1,118 @@
+// Main window geometry rules checked with their own numbers.
+#include "mainwindow/WindowGeometry.h"
+
+#include <gtest/gtest.h>
+
+using namespace WindowGeometry;
+
+namespace {
+
+constexpr int kMainFldTop = 47;
+constexpr int kControlGroupTop = -1;
+
+TEST(WindowGeometry, OpenPanelPutsLinkRowsAtTheBottom)
+{
+    const ResizedLayout l = resizedLayout(520, true, kMainFldTop, kControlGroupTop);
+    EXPECT_TRUE(l.linkRowsMoved);
+    EXPECT_EQ(l.linkRowTops, (std::array<int, 3>{460, 480, 500}));
+    EXPECT_EQ(kMainFldTop + l.mainFldHeight, 440);
+    EXPECT_EQ(l.foundLabelTop, 442);
+    EXPECT_EQ(l.triangleTop, 442);
+    EXPECT_EQ(l.controlGroupHeight, 521);
+}
+
+TEST(WindowGeometry, ClosedPanelGivesTheSpaceToTheResult)
+{
+    const ResizedLayout l = resizedLayout(400, false, kMainFldTop, kControlGroupTop);
+    EXPECT_FALSE(l.linkRowsMoved);
+    EXPECT_EQ(l.mainFldHeight, 321);
+    EXPECT_EQ(l.foundLabelTop, 370);
+    EXPECT_EQ(l.triangleTop, 370);
+}
+
+struct MinCase {
+    int toolbar;
+    bool enabled;
+    bool open;
+    int expected;
+};
+
+class MinHeight : public ::testing::TestWithParam<MinCase> {};
+
+TEST_P(MinHeight, DependsOnPanelAndEnabledToolbar)
+{
+    const MinCase c = GetParam();
+    EXPECT_EQ(minHeight(c.toolbar, c.enabled, c.open), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MinHeight,
+                         ::testing::Values(MinCase{32, true, true, 215}, MinCase{32, true, false, 168},
+                                           MinCase{32, false, true, 183}, MinCase{32, false, false, 136},
+                                           MinCase{0, true, true, 183}));
+
+TEST(WindowGeometry, ExpandFlagTurnsAt424)
+{
+    EXPECT_TRUE(isWindowToExpand(423));
+    EXPECT_FALSE(isWindowToExpand(424));
+    EXPECT_TRUE(isWindowToExpand(168));
+}
+
+TEST(WindowGeometry, BottomIsKeptOnTheAvailableHeight)
+{
+    EXPECT_EQ(heightKeptOnScreen(100, 568, 600), 500);
+    EXPECT_EQ(heightKeptOnScreen(100, 500, 600), 500);
+    EXPECT_EQ(heightKeptOnScreen(100, 400, 600), 400);
+}
+
+TEST(WindowGeometry, FirstRunOpensAtDesignSizePlusToolbar)
+{
+    const OpenedGeometry g = openedGeometry({}, 32);
+    EXPECT_FALSE(g.restored);
+    EXPECT_EQ(g.width, 680);
+    EXPECT_EQ(g.height, 552);
+    EXPECT_TRUE(g.panelOpen);
+    // A non-positive stored height means nothing was saved either.
+    EXPECT_FALSE(openedGeometry({-5, 900, 10, 10, false}, 32).restored);
+}
+
+TEST(WindowGeometry, RestoreUsesStoredPlaceAndPanelState)
+{
+    const OpenedGeometry open = openedGeometry({500, 900, 30, 140, true}, 32);
+    EXPECT_TRUE(open.restored);
+    EXPECT_EQ(open.left, 30);
+    EXPECT_EQ(open.top, 140);
+    EXPECT_EQ(open.width, 900);
+    EXPECT_EQ(open.height, 500);
+    EXPECT_TRUE(open.panelOpen);
+
+    // Closed panel: the toolbar's height is added, then closing the panel
+    // removes the three link rows again.
+    const OpenedGeometry closed = openedGeometry({400, 700, 30, 140, false}, 32);
+    EXPECT_EQ(closed.height, 432);
+    EXPECT_FALSE(closed.panelOpen);
+}
+
+struct PlaceCase {
+    int top;
+    int height;
+    int expectedTop;
+    int expectedHeight;
+};
+
+class TitleBar : public ::testing::TestWithParam<PlaceCase> {};
+
+// Available area from 25 down, 775 high; toolbar 32.
+TEST_P(TitleBar, PlaceOffScreenComesBackAt100)
+{
+    const PlaceCase c = GetParam();
+    const TopAndHeight r = titleBarReachable(c.top, c.height, 32, 25, 775);
+    EXPECT_EQ(r.top, c.expectedTop);
+    EXPECT_EQ(r.height, c.expectedHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TitleBar,
+                         ::testing::Values(PlaceCase{57, 500, 57, 500},   // exactly the toolbar below: kept
+                                           PlaceCase{56, 500, 100, 700},  // one pixel too high
+                                           PlaceCase{-300, 500, 100, 700}, PlaceCase{400, 500, 400, 500}));
+
+} // namespace
