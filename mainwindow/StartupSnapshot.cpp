@@ -1,0 +1,76 @@
+// Start-up snapshot reading rules: the user's file when there is one, else the
+// default; a damaged part stops the reading there and keeps what came before.
+#include "mainwindow/StartupSnapshot.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The "MainFLD" part of a snapshot. Returns false where reading stopped
+// short of a history entry (the caller may then treat it as a failure).
+bool planMainFLD(const StartupSnapshotRead& read, SnapshotLoadPlan& plan)
+{
+    if (!read.hasMainFLD || !read.textAndStyleRead)
+        return false;
+    plan.showText = true;
+    plan.text = read.text;
+    plan.scrap = read.scrap;
+    plan.replaceRecords = true;
+    plan.records = StartupSnapshot::recordsFromLines(read.records.value_or(QStringList()));
+    if (!read.records)
+        return false;
+    plan.resetScroll = true;
+    if (read.records->isEmpty())
+        return false;
+    plan.setWord = true;
+    plan.word = read.records->last();
+    plan.styleBase64 = read.styleBase64;
+    return true;
+}
+
+} // namespace
+
+std::optional<std::pair<qint32, qint32>> StartupSnapshot::defaultCounts(const QString& edition)
+{
+    const QString pair = edition.left(2);
+    if (pair == QLatin1String("es") || pair == QLatin1String("eg"))
+        return std::pair<qint32, qint32>(6, 0);
+    if (pair == QLatin1String("ei"))
+        return std::pair<qint32, qint32>(8, 0);
+    return std::nullopt;
+}
+
+CollectionRef StartupSnapshot::recordsFromLines(const QStringList& lines)
+{
+    static const char* const kKeys[] = {"W", "T", "K", "D"};
+    auto records = std::make_shared<Collection>();
+    for (int i = 0; i < lines.size(); ++i)
+        records->Add(lines[i], QLatin1String(kKeys[i % 4]));
+    return records;
+}
+
+SnapshotLoadPlan StartupSnapshot::planLoad(const QString& userFile, const QString& defaultFile,
+                                           const QString& edition)
+{
+    SnapshotLoadPlan plan;
+    if (QFileInfo::exists(userFile)) {
+        const std::optional<StartupSnapshotRead> read = StartupSnapshotFile::read(userFile);
+        plan.found = std::pair<qint32, qint32>(0, 0);
+        if (!read)
+            return plan;
+        if (read->found == StartupSnapshotRead::Found::Read)
+            plan.found = std::pair<qint32, qint32>(read->foundDisplayed, read->foundReally);
+        if (read->found == StartupSnapshotRead::Found::Unreadable)
+            return plan;
+        planMainFLD(*read, plan);
+        return plan;
+    }
+
+    // No snapshot of the user's: the default one, with the edition's counts;
+    // any shortfall in it leaves the counts at 0, 0.
+    plan.found = defaultCounts(edition);
+    const std::optional<StartupSnapshotRead> read = StartupSnapshotFile::read(defaultFile);
+    if (!read || !planMainFLD(*read, plan))
+        plan.found = std::pair<qint32, qint32>(0, 0);
+    return plan;
+}
