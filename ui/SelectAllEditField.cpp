@@ -83,8 +83,12 @@ void SelectAllEditField::setReadOnly(bool readOnly)
 {
     if (m_line)
         m_line->setReadOnly(readOnly);
-    else
+    else {
         m_area->setReadOnly(readOnly);
+        // A read-only text area still moves its caret with the arrow keys.
+        if (readOnly)
+            m_area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
 }
 
 void SelectAllEditField::setBorder(bool border)

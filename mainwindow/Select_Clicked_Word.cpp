@@ -1,0 +1,147 @@
+// Select_Clicked_Word: model-backed result field. Byte offsets become Qt
+// positions and CR becomes a paragraph break only here, at the widget.
+#include "mainwindow/Select_Clicked_Word.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+Select_Clicked_Word::Select_Clicked_Word(QWidget* parent)
+    : SelectAllEditField(parent)
+{
+    setMultiLine(true);
+    textEditor()->viewport()->installEventFilter(this);
+    connect(this, &SelectAllEditField::SelChange, this, &Select_Clicked_Word::Event_SelChange);
+}
+
+void Select_Clicked_Word::SetTextAndStyle(const QByteArray& text, const QByteArray& scrap)
+{
+    m_model.set(text, scrap);
+    render();
+}
+
+QString Select_Clicked_Word::Text() const
+{
+    return m_model.text();
+}
+
+void Select_Clicked_Word::setText(const QString& text)
+{
+    m_model.setPlain(text);
+    render();
+}
+
+void Select_Clicked_Word::render()
+{
+    QTextEdit* area = textEditor();
+    QTextDocument* doc = area->document();
+    const QString& text = m_model.text();
+    doc->clear();
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    const QTextCharFormat plain;
+    auto insert = [&](int from, int to, const QTextCharFormat& format) {
+        if (to <= from)
+            return;
+        // One CR is one paragraph break, so positions stay those of the text.
+        QString piece = text.mid(from, to - from);
+        piece.replace(QLatin1Char('\r'), QChar::ParagraphSeparator);
+        cursor.insertText(piece, format);
+    };
+    int done = 0;
+    for (const ResultFieldModel::Run& run : m_model.runs()) {
+        insert(done, run.position, plain);
+        QTextCharFormat format;
+        if (!run.font.isEmpty())
+            format.setFontFamilies({run.font});
+        if (run.size > 0)
+            format.setFontPointSize(run.size);
+        format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(run.italic);
+        format.setForeground(run.color);
+        insert(run.position, run.position + run.length, format);
+        done = run.position + run.length;
+    }
+    insert(done, int(text.size()), plain);
+    cursor.endEditBlock();
+    QTextCursor start(doc);
+    area->setTextCursor(start);
+}
+
+QColor Select_Clicked_Word::SelTextColor() const
+{
+    const int start = SelStart();
+    const int position = SelLength() > 0 ? start : std::max(0, start - 1);
+    const ResultFieldModel::Run* run = m_model.runAt(position);
+    return run ? run->color : QColor(0, 0, 0);
+}
+
+int Select_Clicked_Word::ScrollPosition() const
+{
+    const QTextEdit* area = textEditor();
+    const QTextCursor top = area->cursorForPosition(QPoint(0, 2));   // just inside the first visible line
+    const QTextBlock block = top.block();
+    int line = 0;
+    for (QTextBlock b = area->document()->begin(); b.isValid() && b != block; b = b.next())
+        line += std::max(1, b.layout()->lineCount());
+    if (block.isValid() && block.layout())
+        line += block.layout()->lineForTextPosition(top.positionInBlock()).lineNumber();
+    return line;
+}
+
+void Select_Clicked_Word::setScrollPosition(int line)
+{
+    QTextEdit* area = textEditor();
+    QScrollBar* bar = area->verticalScrollBar();
+    if (line <= 0) {
+        bar->setValue(0);
+        return;
+    }
+    for (QTextBlock b = area->document()->begin(); b.isValid(); b = b.next()) {
+        const int lines = std::max(1, b.layout()->lineCount());
+        if (line < lines) {
+            const qreal y = area->document()->documentLayout()->blockBoundingRect(b).top()
+                            + (b.layout()->lineCount() ? b.layout()->lineAt(line).y() : 0);
+            bar->setValue(int(y));
+            return;
+        }
+        line -= lines;
+    }
+    bar->setValue(bar->maximum());
+}
+
+bool Select_Clicked_Word::Event_KeyDown(const QString& key)
+{
+    Q_UNUSED(key);
+    return false;
+}
+
+bool Select_Clicked_Word::Event_MouseDown(int x, int y)
+{
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    return false;
+}
+
+void Select_Clicked_Word::Event_SelChange()
+{
+}
+
+bool Select_Clicked_Word::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == textEditor() && event->type() == QEvent::KeyPress) {
+        if (Event_KeyDown(static_cast<QKeyEvent*>(event)->text()))
+            return true;
+    } else if (watched == textEditor()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (Event_MouseDown(p.x(), p.y()))
+            return true;
+    }
+    return SelectAllEditField::eventFilter(watched, event);
+}

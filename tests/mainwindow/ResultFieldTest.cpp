@@ -1,0 +1,202 @@
+// The result field: text and scrap applied as the model built them (UTF-8
+// offsets, CR line breaks), colours and faces answered from its own model,
+// an unusable scrap shown unstyled, and the scroll position.
+#include "lookup/CStyleData.h"
+#include "mainwindow/Select_Clicked_Word.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 128, 0);
+const QColor kWebGrey(146, 146, 147);
+
+struct Entry
+{
+    QByteArray text;
+    CStyleData runs;
+};
+
+qint32 bytesBefore(const QByteArray& text, const char* piece)
+{
+    const qsizetype at = text.indexOf(piece);
+    EXPECT_GE(at, 0) << piece;
+    return qint32(at);
+}
+
+CStyleRun styled(qint32 start, qint32 length, QColor colour, bool bold, bool italic)
+{
+    CStyleRun r(start, length);
+    r.TextFont = QStringLiteral("Baskerville");
+    r.TextSize = 16;
+    r.TextColor = colour;
+    r.Bold = bold;
+    r.Italic = italic;
+    return r;
+}
+
+// One dictionary entry as the look-up renders it: an accented bold headword
+// holding a blue match, a sense line, the green italic dictionary name and
+// the grey web-search texts.
+Entry oneEntry()
+{
+    Entry e;
+    e.text = QByteArray("\r") + "café casa" + "\r\t1. house; home" + "\r\t    [Main Dictionary] "
+             + "Google | Images" + "\r";
+    const qint32 head = bytesBefore(e.text, "café");
+    const qint32 match = bytesBefore(e.text, "casa");
+    const qint32 name = bytesBefore(e.text, "    [Main");
+    const qint32 web = bytesBefore(e.text, "Google");
+    e.runs.append(styled(0, head, kBlack, false, false));
+    e.runs.append(styled(head, 10, kBlack, true, false));    // "café casa" is 10 bytes
+    e.runs.append(styled(match, 4, kBlue, false, false));
+    e.runs.append(styled(head + 10, name - head - 10, kBlack, false, false));
+    e.runs.append(styled(name, web - name, kGreen, false, true));
+    e.runs.append(styled(web, 15, kWebGrey, false, false));
+    e.runs.deOverlap();
+    return e;
+}
+
+TEST(ResultFieldModel, ByteOffsetsBecomeCharacterPositions)
+{
+    const QByteArray text = "más café\r\xF0\x9F\x98\x80x";
+    EXPECT_EQ(ResultFieldModel::positionOfByte(text, 0), 0);
+    EXPECT_EQ(ResultFieldModel::positionOfByte(text, 3), 2) << "á takes two bytes";
+    EXPECT_EQ(ResultFieldModel::positionOfByte(text, 2), 2) << "inside á counts á";
+    EXPECT_EQ(ResultFieldModel::positionOfByte(text, 11), 9) << "after é and the CR";
+    EXPECT_EQ(ResultFieldModel::positionOfByte(text, 15), 11) << "an emoji is two UTF-16 units";
+    EXPECT_EQ(ResultFieldModel::positionOfByte(text, 99), 12);
+}
+
+class ResultFieldTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        field.setTextFont(QFont(QStringLiteral("Baskerville"), 16));
+        field.setReadOnly(true);
+        field.resize(681, 265);
+    }
+    int pos(const char* piece) const { return int(field.Text().indexOf(QString::fromUtf8(piece))); }
+    QTextCharFormat shownFormat(int position) const
+    {
+        QTextCursor c(field.textEditor()->document());
+        c.setPosition(position + 1);   // the format of the character before
+        return c.charFormat();
+    }
+    Select_Clicked_Word field;
+};
+
+TEST_F(ResultFieldTest, ScrapGivesTheModelsColoursAndFaces)
+{
+    const Entry e = oneEntry();
+    field.SetTextAndStyle(e.text, e.runs.BinaryData());
+    ASSERT_EQ(field.Text(), QString::fromUtf8(e.text));
+
+    struct Want
+    {
+        const char* what;
+        int position;
+        QColor colour;
+        bool bold, italic;
+    };
+    const Want wants[] = {
+        {"headword", pos("café"), kBlack, true, false},
+        {"accented letter of the headword", pos("é"), kBlack, true, false},
+        {"match inside the headword", pos("casa"), kBlue, true, false},
+        {"last letter of the match", pos("casa") + 3, kBlue, true, false},
+        {"sense", pos("house"), kBlack, false, false},
+        {"dictionary name", pos("[Main"), kGreen, false, true},
+        {"web search text", pos("Google"), kWebGrey, false, false},
+        {"image search text", pos("Images") + 5, kWebGrey, false, false},
+    };
+    for (const Want& w : wants) {
+        SCOPED_TRACE(w.what);
+        const ResultFieldModel::Run* run = field.styleAt(w.position);
+        ASSERT_NE(run, nullptr);
+        EXPECT_EQ(run->color, w.colour);
+        EXPECT_EQ(run->bold, w.bold);
+        EXPECT_EQ(run->italic, w.italic);
+        EXPECT_EQ(run->font, QStringLiteral("Baskerville"));
+        EXPECT_EQ(run->size, 16);
+
+        const QTextCharFormat shown = shownFormat(w.position);
+        EXPECT_EQ(shown.foreground().color(), w.colour) << "what the widget draws";
+        EXPECT_EQ(shown.fontWeight() >= QFont::Bold, w.bold);
+        EXPECT_EQ(shown.fontItalic(), w.italic);
+        EXPECT_EQ(shown.fontPointSize(), 16);
+    }
+}
+
+TEST_F(ResultFieldTest, CarriageReturnsBecomeParagraphsWithoutMovingPositions)
+{
+    const Entry e = oneEntry();
+    field.SetTextAndStyle(e.text, e.runs.BinaryData());
+    QTextDocument* doc = field.textEditor()->document();
+    EXPECT_EQ(doc->blockCount(), int(e.text.count('\r')) + 1);
+    EXPECT_EQ(doc->characterCount() - 1, field.Text().size());
+    // The widget's selection is the model's: select the match and read it back.
+    field.setSelStart(pos("casa"));
+    field.setSelLength(4);
+    EXPECT_EQ(field.SelText(), QStringLiteral("casa"));
+    EXPECT_EQ(field.SelTextColor(), kBlue);
+}
+
+TEST_F(ResultFieldTest, ColourAtTheCaretIsThatOfTheCharacterBeforeIt)
+{
+    const Entry e = oneEntry();
+    field.SetTextAndStyle(e.text, e.runs.BinaryData());
+    field.setSelStart(pos("Google") + 1);
+    EXPECT_EQ(field.SelTextColor(), kWebGrey);
+    field.setSelStart(pos("Google"));
+    EXPECT_EQ(field.SelTextColor(), kGreen) << "the caret right after the name";
+}
+
+TEST_F(ResultFieldTest, UnusableScrapShowsTheTextUnstyled)
+{
+    const Entry e = oneEntry();
+    const QByteArray good = e.runs.BinaryData();
+    QByteArray pastTheEnd = good;
+    pastTheEnd[2 + 20 * (e.runs.Count() - 1) + 3] = char(0x7F);   // last run starts past the text
+    const QByteArray cases[] = {good.left(good.size() - 1), good + "x", pastTheEnd, QByteArray("\x00", 1)};
+    for (const QByteArray& scrap : cases) {
+        field.SetTextAndStyle(e.text, scrap);
+        EXPECT_EQ(field.Text(), QString::fromUtf8(e.text));
+        EXPECT_TRUE(field.model().runs().isEmpty());
+        EXPECT_EQ(field.styleAt(pos("casa")), nullptr);
+        EXPECT_EQ(field.SelTextColor(), kBlack);
+    }
+}
+
+TEST_F(ResultFieldTest, PlainTextReplacesTextAndRuns)
+{
+    const Entry e = oneEntry();
+    field.SetTextAndStyle(e.text, e.runs.BinaryData());
+    field.setText(QString());
+    EXPECT_TRUE(field.Text().isEmpty());
+    EXPECT_TRUE(field.model().runs().isEmpty());
+    EXPECT_TRUE(field.textEditor()->document()->isEmpty());
+}
+
+TEST_F(ResultFieldTest, ScrollPositionZeroShowsTheTop)
+{
+    QByteArray text;
+    for (int i = 0; i < 200; ++i)
+        text += "line " + QByteArray::number(i) + "\r";
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    field.SetTextAndStyle(text, QByteArray());
+    field.setScrollPosition(40);
+    EXPECT_EQ(field.ScrollPosition(), 40);
+    field.setScrollPosition(0);
+    EXPECT_EQ(field.ScrollPosition(), 0);
+}
+
+} // namespace
