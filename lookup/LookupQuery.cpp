@@ -1,0 +1,115 @@
+// Query text of a look-up.
+#include "lookup/LookupQuery.h"
+
+namespace {
+
+const QString kSpecials = QStringLiteral("\\.+*?^$(){}[]|'\"");
+
+struct FoldGroup {
+    QString letters;       // single letters of the group, lower case
+    QString replacement;
+};
+
+const QList<FoldGroup>& foldGroups()
+{
+    static const QList<FoldGroup> groups = [] {
+        const QStringList sets = {
+            QStringLiteral("a á à â ä ã å"), QStringLiteral("e é è ê ë"), QStringLiteral("i í ì î ï"),
+            QStringLiteral("o ó ò ô ö õ"),   QStringLiteral("u ú ù û ü"), QStringLiteral("n ñ"),
+            QStringLiteral("ss ß"),          QStringLiteral("y ÿ"),       QStringLiteral("c ç"),
+        };
+        QList<FoldGroup> out;
+        for (const QString& set : sets) {
+            const QStringList letters = set.split(' ');
+            FoldGroup g;
+            g.replacement = '(' + letters.join('|') + ')';
+            for (const QString& l : letters)
+                if (l.size() == 1)
+                    g.letters += l;
+            out.append(g);
+        }
+        return out;
+    }();
+    return groups;
+}
+
+const QString kHead = QStringLiteral(
+    "SELECT d.original, d.myBook, d.translated, b.bookName, d.searchAlt FROM [Dictionary] d, [books] b "
+    "WHERE d.myBook=b.RecID AND ");
+
+}
+
+QString LookupQuery::escapeString(const QString& s)
+{
+    QString out;
+    out.reserve(s.size() * 2);
+    for (QChar c : s) {
+        if (kSpecials.contains(c))
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+QString LookupQuery::fold(const QString& escaped)
+{
+    // A left-to-right scan gives what a search with the alternation of all
+    // nine groups gives: at any place at most one alternative can match, and
+    // "ss" is the only one longer than a letter. Letters compare without case,
+    // as the look-up's expressions do.
+    const QString& ss = foldGroups().at(6).replacement;
+    QString out;
+    out.reserve(escaped.size() * 8);
+    for (qsizetype i = 0; i < escaped.size(); ++i) {
+        const QChar c = escaped.at(i).toLower();
+        if (c == 's' && i + 1 < escaped.size() && escaped.at(i + 1).toLower() == 's') {
+            out += ss;
+            ++i;
+            continue;
+        }
+        const FoldGroup* hit = nullptr;
+        for (const FoldGroup& g : foldGroups())
+            if (g.letters.contains(c)) {
+                hit = &g;
+                break;
+            }
+        if (hit)
+            out += hit->replacement;
+        else
+            out += escaped.at(i);
+    }
+    return out.toLower();
+}
+
+LookupQuery::Kind LookupQuery::conditionKind(int listIndex)
+{
+    if (listIndex == Equal || listIndex == Contain)
+        return Kind(listIndex);
+    return BeginWith;
+}
+
+QString LookupQuery::sqlText(const QString& folded, int listIndex, const QList<qint32>& dictionaryIds)
+{
+    const QString& f = folded;
+    QString sql = kHead;
+    if (!dictionaryIds.isEmpty()) {
+        sql += "(d.myBook=" + QString::number(dictionaryIds.first());
+        for (qsizetype k = 1; k < dictionaryIds.size(); ++k)
+            sql += " OR d.myBook=" + QString::number(dictionaryIds.at(k));
+        sql += ") AND ";
+    }
+    switch (conditionKind(listIndex)) {
+    case Equal:
+        sql += "((d.searchIn REGEX '^" + f + "[ )?.,;]' OR d.searchIn REGEX '[ (?.,;]" + f
+               + "[ )?.,;]' OR d.searchIn REGEX '^" + f + "$'))";
+        break;
+    case Contain:
+        sql += "(d.searchIn REGEX '" + f + "')";
+        break;
+    default:
+        sql += "((d.searchIn REGEX '^" + f + "' OR d.searchIn REGEX '[ (?.,;]" + f + "'))";
+        break;
+    }
+    sql += " ORDER BY d.myBook, d.original";
+    return sql;
+}

@@ -1,0 +1,28 @@
+// What one look-up hands back to the GUI thread, applied there in one call.
+#pragma once
+
+#include "lookup/CStyleData.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <utility>
+
+struct LookupResult {
+    enum Outcome { Found, NotFound, Failed };
+    Outcome outcome = NotFound;
+    QString failure;                // the engine's message when Failed
+
+    // The two arguments of setFound: (displayed, 0) when everything found is
+    // shown, (120, found) when more was found.
+    qint32 displayed = 0;
+    qint32 found = 0;
+
+    QByteArray text;                // UTF-8, CR line breaks, ends with CR
+    CStyleData runs;                // contiguous, after deOverlap
+    QByteArray scrap;               // runs.BinaryData
+
+    // (key, value) in order: "W", "T", "K", "D" per entry shown, then
+    // "ParolaRicercata" with the search field's text.
+    QList<std::pair<QString, QString>> records;
+};

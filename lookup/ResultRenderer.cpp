@@ -1,0 +1,207 @@
+// Rendering of the rows a look-up found into text, style runs and records.
+#include "lookup/ResultRenderer.h"
+
+#include "lookup/LookupQuery.h"
+#include "lookup/StyleMetrics.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+const QByteArray kSeparator = "\r   " + QByteArray(77, '_') + "\r\r";
+const QString kNumberPattern = QStringLiteral("1\\.|2\\.|3\\.|4\\.|5\\.|6\\.|7\\.|8\\.|9\\.|10\\.|11\\.|12\\.|13\\.|14\\.|15\\.");
+const QColor kWebGrey(146, 146, 147);
+
+struct ByteMatch {
+    qint32 start;
+    qint32 length;
+};
+
+// Every match of re in text from byte offset from on, each search going on
+// where the last match ended; offsets in UTF-8 bytes.
+QList<ByteMatch> findAll(const QRegularExpression& re, const QByteArray& text, qint32 from)
+{
+    const QString slice = QString::fromUtf8(text.constData() + from, text.size() - from);
+    // byteAt[i]: byte offset in text of UTF-16 position i of slice.
+    std::vector<qint32> byteAt(size_t(slice.size()) + 1);
+    qint32 b = from;
+    for (qsizetype i = 0; i < slice.size(); ++i) {
+        byteAt[size_t(i)] = b;
+        const char16_t c = slice.at(i).unicode();
+        if (QChar::isHighSurrogate(c))
+            b += 2;   // with the low surrogate after it, four bytes
+        else if (QChar::isLowSurrogate(c))
+            b += 2;
+        else
+            b += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+    }
+    byteAt[size_t(slice.size())] = b;
+
+    QList<ByteMatch> out;
+    auto it = re.globalMatch(slice);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedLength(0) == 0)
+            continue;
+        const qint32 s = byteAt[size_t(m.capturedStart(0))];
+        out.append({s, byteAt[size_t(m.capturedEnd(0))] - s});
+    }
+    return out;
+}
+
+bool isAsciiLetter(const QByteArray& text, qint32 at)
+{
+    if (at < 0 || at >= text.size())
+        return false;
+    const char c = text.at(at);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool highlightWanted(LookupQuery::Kind kind, bool letterBefore, bool letterAfter)
+{
+    switch (kind) {
+    case LookupQuery::Equal:
+        return !letterBefore && !letterAfter;
+    case LookupQuery::Contain:
+        return true;
+    default:
+        return !letterBefore;
+    }
+}
+
+class Builder
+{
+public:
+    explicit Builder(const LookupRequest& request) : m_request(request) {}
+
+    CStyleRun run(qint32 start, qint32 length) const
+    {
+        CStyleRun r(start, length);
+        r.TextFont = m_request.fontName;
+        r.TextSize = m_request.fontSize;
+        return r;
+    }
+
+    // Appends s and returns where it starts.
+    qint32 add(const QByteArray& s)
+    {
+        const qint32 at = qint32(text.size());
+        text += s;
+        return at;
+    }
+
+    QByteArray text;
+    CStyleData runs;
+
+private:
+    const LookupRequest& m_request;
+};
+
+}
+
+LookupResult ResultRenderer::render(const LookupRequest& request, const QString& folded,
+                                    const std::vector<ResultRow>& rows, qint32 recordCount)
+{
+    LookupResult result;
+    const qint32 shown = std::min<qint32>({recordCount, kDisplayLimit, qint32(rows.size())});
+    if (recordCount <= 0 || shown <= 0) {
+        result.outcome = LookupResult::NotFound;
+        return result;
+    }
+    result.outcome = LookupResult::Found;
+    if (recordCount > kDisplayLimit) {
+        result.displayed = kDisplayLimit;
+        result.found = recordCount;
+    } else {
+        result.displayed = recordCount;
+        result.found = 0;
+    }
+
+    // Without a case option, as the old framework's expressions matched.
+    const QRegularExpression numbers(kNumberPattern);
+    const QRegularExpression highlight(folded, QRegularExpression::CaseInsensitiveOption);
+    const LookupQuery::Kind kind = LookupQuery::conditionKind(request.kind);
+
+    Builder b(request);
+    b.add("\r");
+    for (qint32 e = 0; e < shown; ++e) {
+        const ResultRow& row = rows[size_t(e)];
+        if (e > 0)
+            b.add(kSeparator);
+
+        const QByteArray headLine = "  " + row.original.toUtf8();
+        const qint32 h = b.add(headLine);
+        CStyleRun head = b.run(h, qint32(headLine.size()));
+        head.Bold = true;
+        b.runs.append(head);
+
+        QString translation = row.translated;
+        translation.replace(QStringLiteral("; "), QStringLiteral("\r\t    "));
+        b.add("\r\t    " + translation.toUtf8());
+
+        // Sense numbers and matches, in text order; a sense number before a
+        // match that starts at the same byte, so the match is the later run.
+        const QList<ByteMatch> senses = findAll(numbers, b.text, h - 1);
+        const QList<ByteMatch> hits = highlight.isValid() ? findAll(highlight, b.text, h - 1) : QList<ByteMatch>();
+        struct Key {
+            qint32 start;
+            bool isHit;
+            qsizetype index;
+        };
+        std::vector<Key> keys;
+        for (qsizetype k = 0; k < senses.size(); ++k)
+            keys.push_back({senses[k].start, false, k});
+        for (qsizetype k = 0; k < hits.size(); ++k)
+            keys.push_back({hits[k].start, true, k});
+        std::stable_sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) {
+            return x.start != y.start ? x.start < y.start : (!x.isHit && y.isHit);
+        });
+        for (const Key& key : keys) {
+            if (!key.isHit) {
+                CStyleRun sense = b.run(key.start, 2);
+                sense.Bold = true;
+                b.runs.append(sense);
+                continue;
+            }
+            const ByteMatch& m = hits[key.index];
+            const bool before = isAsciiLetter(b.text, m.start - 1);
+            const bool after = isAsciiLetter(b.text, m.start + m.length);
+            if (highlightWanted(kind, before, after)) {
+                CStyleRun blue = b.run(m.start, m.length);
+                blue.TextColor = request.blue;
+                b.runs.append(blue);
+            }
+        }
+
+        b.add("\r\t");
+        QString name = row.bookName;
+        if (name == QLatin1String("Main Dictionary"))
+            name = request.mainDictionaryCaption;
+        else if (name == QLatin1String("Phrase Book"))
+            name = request.phraseBookCaption;
+        const QByteArray nameLine = "    [" + name.toUtf8() + "] ";
+        CStyleRun dict = b.run(b.add(nameLine), qint32(nameLine.size()));
+        dict.Italic = true;
+        dict.TextColor = request.green;
+        b.runs.append(dict);
+
+        const QByteArray web = (request.googleSearch + " | " + request.imagesSearch).toUtf8();
+        CStyleRun grey = b.run(b.add(web), qint32(web.size()));
+        grey.TextColor = kWebGrey;
+        b.runs.append(grey);
+
+        result.records.append({QStringLiteral("W"), row.original});
+        result.records.append({QStringLiteral("T"), row.translated});
+        result.records.append({QStringLiteral("K"), row.searchAlt});
+        result.records.append({QStringLiteral("D"), row.bookName});
+    }
+    b.runs.deOverlap();
+    b.add("\r");
+    result.records.append({QStringLiteral("ParolaRicercata"), request.typedText});
+
+    result.text = b.text;
+    result.runs = b.runs;
+    result.scrap = b.runs.BinaryData(FixedStyleMetrics(request.lineHeight, request.ascent));
+    return result;
+}
