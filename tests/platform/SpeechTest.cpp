@@ -1,0 +1,132 @@
+// Speech on espeak-ng, synthesized into memory so no audio device is needed.
+#include "platform/SpeechChannelMBS.h"
+#include "platform/SpeechMBS.h"
+#include "platform/VoiceMBS.h"
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+SpeechMBS::Options inMemory()
+{
+    SpeechMBS::Options options;
+    options.output = SpeechMBS::Output::Memory;
+    return options;
+}
+
+int peak(const QVector<qint16>& samples)
+{
+    int top = 0;
+    for (qint16 s : samples)
+        top = std::max(top, std::abs(int(s)));
+    return top;
+}
+
+TEST(Speech, VoicesAreNumberedFromOneInAStableOrder)
+{
+    const SpeechMBS speech(inMemory());
+    ASSERT_TRUE(speech.Available());
+    ASSERT_GT(speech.VoiceCount(), 1);
+    EXPECT_EQ(speech.Voice(0), nullptr);
+    EXPECT_EQ(speech.Voice(speech.VoiceCount() + 1), nullptr);
+
+    QStringList names;
+    for (int i = 1; i <= speech.VoiceCount(); ++i)
+        names << speech.Voice(i)->Name();
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(names, sorted);
+
+    const SpeechMBS again(inMemory());
+    ASSERT_EQ(again.VoiceCount(), speech.VoiceCount());
+    for (int i = 1; i <= again.VoiceCount(); ++i)
+        EXPECT_EQ(again.Voice(i)->Name(), names.at(i - 1)) << i;
+}
+
+TEST(Speech, DefaultVoiceIsAnEnglishVoiceOfTheList)
+{
+    const SpeechMBS speech(inMemory());
+    ASSERT_TRUE(speech.Available());
+    const auto voice = speech.DefaultVoice();
+    ASSERT_NE(voice, nullptr);
+    EXPECT_TRUE(voice->Name().startsWith("English")) << voice->Name().toStdString();
+    bool listed = false;
+    for (int i = 1; i <= speech.VoiceCount(); ++i)
+        listed = listed || speech.Voice(i)->Name() == voice->Name();
+    EXPECT_TRUE(listed);
+}
+
+TEST(Speech, SpeakingAWordIntoMemoryGivesAudio)
+{
+    const SpeechMBS speech(inMemory());
+    ASSERT_TRUE(speech.Available());
+    EXPECT_GT(speech.SampleRate(), 0);
+    const auto channel = speech.DefaultVoice()->NewChannel();
+    ASSERT_TRUE(channel->Speak("apple"));
+    EXPECT_GT(channel->Samples().size(), speech.SampleRate() / 10); // more than 0.1 s
+    EXPECT_GT(peak(channel->Samples()), 1000);                      // not silence
+    EXPECT_EQ(channel->Busy(), 0);
+}
+
+TEST(Speech, RateIsWordsPerMinuteAndReachesTheEngine)
+{
+    const SpeechMBS speech(inMemory());
+    ASSERT_TRUE(speech.Available());
+    const auto channel = speech.DefaultVoice()->NewChannel();
+    EXPECT_DOUBLE_EQ(channel->Rate(), 175.0);
+
+    const QString text = QStringLiteral("the quick brown fox jumps over the lazy dog");
+    channel->SetRate(100);
+    ASSERT_TRUE(channel->Speak(text));
+    const auto slow = channel->Samples().size();
+    channel->SetRate(350);
+    EXPECT_DOUBLE_EQ(channel->Rate(), 350.0);
+    ASSERT_TRUE(channel->Speak(text));
+    const auto fast = channel->Samples().size();
+    EXPECT_LT(fast * 2, slow);
+
+    // A rate beyond the engine's range is kept as set and spoken at the nearest one.
+    channel->SetRate(1);
+    EXPECT_DOUBLE_EQ(channel->Rate(), 1.0);
+    EXPECT_TRUE(channel->Speak("yes"));
+}
+
+TEST(Speech, TwoVoicesSoundDifferent)
+{
+    const SpeechMBS speech(inMemory());
+    ASSERT_TRUE(speech.Available());
+    const auto first = speech.Voice(1)->NewChannel();
+    const auto english = speech.DefaultVoice()->NewChannel();
+    ASSERT_TRUE(first->Speak("hello"));
+    ASSERT_TRUE(english->Speak("hello"));
+    EXPECT_NE(first->Samples(), english->Samples());
+}
+
+TEST(Speech, NoEngineDataMeansNotAvailable)
+{
+    QTemporaryDir empty;
+    SpeechMBS::Options options = inMemory();
+    options.dataPath = empty.path();
+    const SpeechMBS speech(options);
+    EXPECT_FALSE(speech.Available());
+    EXPECT_EQ(speech.VoiceCount(), 0);
+    EXPECT_EQ(speech.DefaultVoice(), nullptr);
+    EXPECT_EQ(speech.Voice(1), nullptr);
+
+    // The shared engine recovers for the next synthesizer.
+    EXPECT_TRUE(SpeechMBS(inMemory()).Available());
+}
+
+TEST(Speech, NoAudioDeviceMeansNotAvailableOnTheDevice)
+{
+    SpeechMBS::Options options;
+    options.output = SpeechMBS::Output::Device;
+    options.audioDevice = false;
+    const SpeechMBS speech(options);
+    EXPECT_FALSE(speech.Available());
+    EXPECT_EQ(speech.VoiceCount(), 0);
+}
+
+} // namespace
