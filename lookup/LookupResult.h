@@ -2,11 +2,11 @@
 #pragma once
 
 #include "lookup/CStyleData.h"
+#include "platform/Collection.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <utility>
 
 struct LookupResult {
     enum Outcome { Found, NotFound, Failed };
@@ -22,7 +22,8 @@ struct LookupResult {
     CStyleData runs;                // contiguous, after deOverlap
     QByteArray scrap;               // runs.BinaryData
 
-    // (key, value) in order: "W", "T", "K", "D" per entry shown, then
-    // "ParolaRicercata" with the search field's text.
-    QList<std::pair<QString, QString>> records;
+    // The result record collection: "W", "T", "K", "D" per entry shown,
+    // then "ParolaRicercata" with the search field's text. A new object per
+    // look-up, as the history keeps it by reference.
+    CollectionRef records;
 };

@@ -104,6 +104,7 @@ LookupResult ResultRenderer::render(const LookupRequest& request, const QString&
                                     const std::vector<ResultRow>& rows, qint32 recordCount)
 {
     LookupResult result;
+    result.records = std::make_shared<Collection>();
     const qint32 shown = std::min<qint32>({recordCount, kDisplayLimit, qint32(rows.size())});
     if (recordCount <= 0 || shown <= 0) {
         result.outcome = LookupResult::NotFound;
@@ -191,14 +192,14 @@ LookupResult ResultRenderer::render(const LookupRequest& request, const QString&
         grey.TextColor = kWebGrey;
         b.runs.append(grey);
 
-        result.records.append({QStringLiteral("W"), row.original});
-        result.records.append({QStringLiteral("T"), row.translated});
-        result.records.append({QStringLiteral("K"), row.searchAlt});
-        result.records.append({QStringLiteral("D"), row.bookName});
+        result.records->Add(row.original, QStringLiteral("W"));
+        result.records->Add(row.translated, QStringLiteral("T"));
+        result.records->Add(row.searchAlt, QStringLiteral("K"));
+        result.records->Add(row.bookName, QStringLiteral("D"));
     }
     b.runs.deOverlap();
     b.add("\r");
-    result.records.append({QStringLiteral("ParolaRicercata"), request.typedText});
+    result.records->Add(request.typedText, QStringLiteral("ParolaRicercata"));
 
     result.text = b.text;
     result.runs = b.runs;

@@ -58,6 +58,14 @@ void expectRuns(const CStyleData& d, const std::vector<Piece>& want)
     }
 }
 
+QList<std::pair<QString, QString>> items(const CollectionRef& c)
+{
+    QList<std::pair<QString, QString>> out;
+    for (int i = 1; i <= c->Count(); ++i)
+        out.append({c->Key(i), c->Item(i)});
+    return out;
+}
+
 // The blue runs of a result, as the text they cover.
 QList<QByteArray> blueTexts(const LookupResult& r)
 {
@@ -108,7 +116,7 @@ TEST(ResultRenderer, OneEntryByteForByte)
 
     const QList<std::pair<QString, QString>> records = {
         {"W", "casa"}, {"T", "house; más casa"}, {"K", ""}, {"D", "Main Dictionary"}, {"ParolaRicercata", "casa"}};
-    EXPECT_EQ(r.records, records);
+    EXPECT_EQ(items(r.records), records);
 }
 
 TEST(ResultRenderer, TwoEntriesWithSeparator)
@@ -136,7 +144,7 @@ TEST(ResultRenderer, TwoEntriesWithSeparator)
         {"W", "apple"},      {"T", "manzana; poma"}, {"K", ""},      {"D", "Main Dictionary"},
         {"W", "apple tree"}, {"T", "manzano"},       {"K", "pomme"}, {"D", "Slang"},
         {"ParolaRicercata", "apple"}};
-    EXPECT_EQ(r.records, records);
+    EXPECT_EQ(items(r.records), records);
 }
 
 TEST(ResultRenderer, DisplayLimitOf120)
@@ -153,7 +161,7 @@ TEST(ResultRenderer, DisplayLimitOf120)
         EXPECT_EQ(r.displayed, c.displayed) << c.count;
         EXPECT_EQ(r.found, c.found) << c.count;
         EXPECT_EQ(r.text.count("[Main Dictionary]"), 120) << c.count;
-        EXPECT_EQ(r.records.size(), 4 * 120 + 1) << c.count;
+        EXPECT_EQ(r.records->Count(), 4 * 120 + 1) << c.count;
         EXPECT_FALSE(r.text.contains("word120"));
     }
     EXPECT_EQ(render("word", 0, {}, 0).outcome, LookupResult::NotFound);
@@ -223,7 +231,7 @@ TEST(ResultRenderer, DictionaryLineIsNeverSearchedAndShowsCaptions)
     const LookupResult r = ResultRenderer::render(req, folded, {row("zz", "a book", "Phrase Book")}, 1);
     EXPECT_TRUE(r.text.contains("    [Libro de frases] Google | Images"));
     EXPECT_EQ(blueTexts(r), QList<QByteArray>{"book"});
-    EXPECT_EQ(r.records.at(3), std::make_pair(QString("D"), QString("Phrase Book")));
+    EXPECT_EQ(items(r.records).at(3), std::make_pair(QString("D"), QString("Phrase Book")));
 }
 
 TEST(ResultRenderer, AccentedHeadwordFoundByPlainWord)
