@@ -1,0 +1,52 @@
+// The Desktop facade: the URL rule and the choice between the real desktop and
+// a test's stand-in.
+#include "platform/Desktop.h"
+
+#include "platform/SystemDesktop.h"
+
+namespace {
+
+Desktop* testDesktop = nullptr;
+
+} // namespace
+
+Desktop* Desktop::current()
+{
+    static SystemDesktop system;
+    return testDesktop ? testDesktop : &system;
+}
+
+void Desktop::setForTesting(Desktop* desktop)
+{
+    testDesktop = desktop;
+}
+
+void Desktop::alert(const QString& message, const QString& explanation, int kind, const QString& buttonCaption)
+{
+    current()->showAlert(message, explanation, kind, buttonCaption);
+}
+
+void Desktop::beep()
+{
+    current()->doBeep();
+}
+
+bool Desktop::isAllowedUrl(const QString& url, UrlSchemes allowed)
+{
+    const QUrl parsed(url, QUrl::StrictMode);
+    if (!parsed.isValid() || parsed.isRelative())
+        return false;
+    const QString scheme = parsed.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !parsed.host().isEmpty();
+    if (scheme == QLatin1String("mailto"))
+        return allowed == UrlSchemes::WebOrMail && !parsed.path().isEmpty();
+    return false;
+}
+
+bool Desktop::openUrl(const QString& url, UrlSchemes allowed)
+{
+    if (!isAllowedUrl(url, allowed))
+        return false;
+    return current()->showUrl(QUrl(url, QUrl::StrictMode));
+}

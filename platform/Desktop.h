@@ -1,0 +1,33 @@
+// Desktop side effects (standard alert, beep, opening a URL) behind one
+// replaceable object, so tests can record them instead of showing them.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class Desktop {
+public:
+    enum class UrlSchemes { Web, WebOrMail };
+
+    virtual ~Desktop() = default;
+
+    // Modal alert with one default button; kind 0 stop, 1 note, 2 caution, 3 plain.
+    // An empty caption gives the system's own "OK".
+    static void alert(const QString& message, const QString& explanation, int kind,
+                      const QString& buttonCaption);
+    static void beep();
+    // Opens url in the web browser (or the mail program, when allowed) only when
+    // it parses as one of the allowed schemes; false when refused or not opened.
+    static bool openUrl(const QString& url, UrlSchemes allowed = UrlSchemes::Web);
+    static bool isAllowedUrl(const QString& url, UrlSchemes allowed = UrlSchemes::Web);
+
+    // Puts desktop in place of the real one; nullptr brings the real one back.
+    static void setForTesting(Desktop* desktop);
+    static Desktop* current();
+
+protected:
+    virtual void showAlert(const QString& message, const QString& explanation, int kind,
+                           const QString& buttonCaption) = 0;
+    virtual void doBeep() = 0;
+    virtual bool showUrl(const QUrl& url) = 0;
+};

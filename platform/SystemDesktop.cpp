@@ -1,0 +1,53 @@
+// SystemDesktop on Qt Widgets and QDesktopServices.
+#include "platform/SystemDesktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// The program's texts break lines with CR, which a label would not show as a break.
+QString withLineFeeds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QMessageBox::Icon iconFor(int kind)
+{
+    switch (kind) {
+    case 0: return QMessageBox::Critical;
+    case 1: return QMessageBox::Information;
+    case 2: return QMessageBox::Warning;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+void SystemDesktop::showAlert(const QString& message, const QString& explanation, int kind,
+                              const QString& buttonCaption)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(iconFor(kind));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(withLineFeeds(message));
+    box.setInformativeText(withLineFeeds(explanation));
+    QPushButton* button = buttonCaption.isEmpty() ? box.addButton(QMessageBox::Ok)
+                                                  : box.addButton(buttonCaption, QMessageBox::AcceptRole);
+    box.setDefaultButton(button);
+    box.exec();
+}
+
+void SystemDesktop::doBeep()
+{
+    QApplication::beep();
+}
+
+bool SystemDesktop::showUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,13 @@
+// SystemDesktop: the real desktop side effects (QMessageBox, the system beep,
+// the desktop's URL handler).
+#pragma once
+
+#include "platform/Desktop.h"
+
+class SystemDesktop : public Desktop {
+protected:
+    void showAlert(const QString& message, const QString& explanation, int kind,
+                   const QString& buttonCaption) override;
+    void doBeep() override;
+    bool showUrl(const QUrl& url) override;
+};

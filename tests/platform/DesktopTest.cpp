@@ -1,0 +1,118 @@
+// Desktop side effects: the recording stand-in, the URL rule, and the real
+// alert's texts and button.
+#include "platform/Desktop.h"
+#include "platform/RecordingDesktop.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Desktop, RecordingStandInKeepsEveryCall)
+{
+    RecordingDesktop desktop;
+    Desktop::alert("Sorry, Valentina was not initialized.", "Please try again. (0)", 0, "Quit");
+    Desktop::beep();
+    Desktop::beep();
+    EXPECT_TRUE(Desktop::openUrl("https://www.example.org/manual"));
+
+    ASSERT_EQ(desktop.alerts.size(), 1);
+    EXPECT_EQ(desktop.alerts[0].message, "Sorry, Valentina was not initialized.");
+    EXPECT_EQ(desktop.alerts[0].explanation, "Please try again. (0)");
+    EXPECT_EQ(desktop.alerts[0].kind, 0);
+    EXPECT_EQ(desktop.alerts[0].buttonCaption, "Quit");
+    EXPECT_EQ(desktop.beeps, 2);
+    ASSERT_EQ(desktop.urls.size(), 1);
+    EXPECT_EQ(desktop.urls[0], QUrl("https://www.example.org/manual"));
+
+    desktop.urlOpens = false;
+    EXPECT_FALSE(Desktop::openUrl("http://example.org/"));
+}
+
+TEST(Desktop, StandInsNestAndGiveWayWhenGone)
+{
+    RecordingDesktop outer;
+    {
+        RecordingDesktop inner;
+        Desktop::beep();
+        EXPECT_EQ(inner.beeps, 1);
+    }
+    Desktop::beep();
+    EXPECT_EQ(outer.beeps, 1);
+}
+
+TEST(Desktop, OnlyWebAddressesAreOpened)
+{
+    struct Case {
+        const char* url;
+        Desktop::UrlSchemes allowed;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"http://www.example.org/", Desktop::UrlSchemes::Web, true},
+        {"https://www.example.org/a?q=b#c", Desktop::UrlSchemes::Web, true},
+        {"HTTPS://EXAMPLE.ORG", Desktop::UrlSchemes::Web, true},
+        {"ftp://example.org/file", Desktop::UrlSchemes::Web, false},
+        {"file:///etc/passwd", Desktop::UrlSchemes::Web, false},
+        {"javascript:alert(1)", Desktop::UrlSchemes::Web, false},
+        {"www.example.org", Desktop::UrlSchemes::Web, false},
+        {"http://", Desktop::UrlSchemes::Web, false},
+        {"http:///path-without-host", Desktop::UrlSchemes::Web, false},
+        {"https://exa mple.org/", Desktop::UrlSchemes::Web, false},
+        {"", Desktop::UrlSchemes::Web, false},
+        {"mailto:someone@example.org", Desktop::UrlSchemes::Web, false},
+        {"mailto:someone@example.org", Desktop::UrlSchemes::WebOrMail, true},
+        {"mailto:", Desktop::UrlSchemes::WebOrMail, false},
+        {"file:///tmp/x", Desktop::UrlSchemes::WebOrMail, false},
+    };
+    RecordingDesktop desktop;
+    for (const auto& c : cases) {
+        desktop.urls.clear();
+        EXPECT_EQ(Desktop::openUrl(QString::fromUtf8(c.url), c.allowed), c.opens) << c.url;
+        EXPECT_EQ(desktop.urls.size(), c.opens ? 1 : 0) << c.url;
+    }
+}
+
+// Reads the real alert while it runs modally, then dismisses it.
+struct ShownAlert {
+    QString text, informative, button;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+ShownAlert showRealAlert(const QString& message, const QString& explanation, int kind, const QString& caption)
+{
+    ShownAlert shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown.text = box->text();
+        shown.informative = box->informativeText();
+        shown.icon = box->icon();
+        if (box->buttons().size() == 1)
+            shown.button = box->buttons().first()->text();
+        box->defaultButton()->click();
+    });
+    Desktop::alert(message, explanation, kind, caption);
+    return shown;
+}
+
+TEST(Desktop, RealAlertShowsPlainTextWithItsButton)
+{
+    Desktop::setForTesting(nullptr);
+    const ShownAlert quit = showRealAlert("An error occured.\r\rPlease relaunch.", "<b>not bold</b>", 0, "Quit");
+    EXPECT_EQ(quit.text, "An error occured.\n\nPlease relaunch.");
+    EXPECT_EQ(quit.informative, "<b>not bold</b>");
+    EXPECT_EQ(quit.icon, QMessageBox::Critical);
+    EXPECT_EQ(quit.button, "Quit");
+
+    const ShownAlert note = showRealAlert("Un error occured.", "", 1, "");
+    EXPECT_EQ(note.icon, QMessageBox::Information);
+    EXPECT_EQ(QString(note.button).remove(QLatin1Char('&')), "OK");
+}
+
+} // namespace
