@@ -1,0 +1,330 @@
+// The preferences store: its getters and setters, and reading and writing
+// its file with the backup copy and the corrupt-file recovery.
+#include "prefs/TolvekPrefs.h"
+
+#include "platform/RuntimeException.h"
+#include "prefs/PrefsFileChoices.h"
+#include "prefs/PrefsFileFormat.h"
+#include "prefs/PrefsStreams.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+// TODO: switch to Locales::kErrorPref() once ui/Locales.h is in.
+QString corruptFileMessage()
+{
+    return QStringLiteral("An error occured reading the preferences file.\r\rPlease relaunch the application.");
+}
+
+void defaultCorruptFileHandler(const QString& message)
+{
+    QString shown = message;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox::critical(nullptr, QString(), shown);
+    // Queued, so it also ends a start-up that runs before the event loop.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+TolvekPrefs::CorruptFileHandler& handlerSlot()
+{
+    static TolvekPrefs::CorruptFileHandler handler = defaultCorruptFileHandler;
+    return handler;
+}
+
+// The framework's Val: the longest leading decimal number, 0 when none.
+double leadingNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype n = 0;
+    if (n < t.size() && (t[n] == u'+' || t[n] == u'-'))
+        ++n;
+    const qsizetype digitsStart = n;
+    while (n < t.size() && t[n].isDigit() && t[n].unicode() < 128)
+        ++n;
+    if (n < t.size() && t[n] == u'.') {
+        ++n;
+        while (n < t.size() && t[n].isDigit() && t[n].unicode() < 128)
+            ++n;
+    }
+    if (n == digitsStart || (n == digitsStart + 1 && t[digitsStart] == u'.'))
+        return 0.0;
+    qsizetype end = n;
+    if (n < t.size() && (t[n] == u'e' || t[n] == u'E')) {
+        qsizetype e = n + 1;
+        if (e < t.size() && (t[e] == u'+' || t[e] == u'-'))
+            ++e;
+        const qsizetype expDigits = e;
+        while (e < t.size() && t[e].isDigit() && t[e].unicode() < 128)
+            ++e;
+        if (e > expDigits)
+            end = e;
+    }
+    bool ok = false;
+    const double v = t.left(end).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+qint32 toInt32(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    if (v >= double(std::numeric_limits<qint32>::max()))
+        return std::numeric_limits<qint32>::max();
+    if (v <= double(std::numeric_limits<qint32>::min()))
+        return std::numeric_limits<qint32>::min();
+    return static_cast<qint32>(std::trunc(v));
+}
+
+template <class Result, class Visitor>
+Result convertOr(const PrefsMap& map, const QString& key, Result fallback, Visitor visitor)
+{
+    const auto it = map.find(key);
+    if (it == map.end())
+        return fallback;
+    return std::visit(visitor, it->second);
+}
+
+} // namespace
+
+void TolvekPrefs::setCorruptFileHandler(CorruptFileHandler handler)
+{
+    handlerSlot() = handler ? std::move(handler) : CorruptFileHandler(defaultCorruptFileHandler);
+}
+
+TolvekPrefs::CorruptFileHandler TolvekPrefs::corruptFileHandler()
+{
+    return handlerSlot();
+}
+
+TolvekPrefs::TolvekPrefs(const QString& file, const QString& version)
+    : m_version(version), m_file(file)
+{
+    readFromFile();
+}
+
+TolvekPrefs::TolvekPrefs(const QString& file, const QString& version, const QString& previousVersion)
+    : TolvekPrefs(file, version)
+{
+    if (!isEmpty() || m_corrupt)
+        return;
+    m_version = previousVersion;
+    readFromFile();
+    m_version = version;
+    if (!isEmpty() && !m_corrupt) {
+        m_imported = true;
+        writeToFile();
+    }
+}
+
+TolvekPrefs::~TolvekPrefs()
+{
+    if (!m_changed)
+        return;
+    try {
+        writeToFile();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "preferences not saved: %s\n", e.what());
+    }
+}
+
+QString TolvekPrefs::scrambleKey(const QString& text)
+{
+    using namespace PrefsFileChoices;
+    return fromMacRoman(scrambleBytes(toMacRoman(text)));
+}
+
+QString TolvekPrefs::backupPath(const QString& file)
+{
+    return file + QStringLiteral(" 2");
+}
+
+void TolvekPrefs::readFromFile()
+{
+    m_read = PrefsMap();
+    QFile f(m_file);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = f.readAll();
+    const bool readWell = f.error() == QFileDevice::NoError;
+    f.close();
+    if (!readWell)
+        return;  // no backup: it must stay a copy of a file that read well
+    try {
+        m_read = PrefsFileFormat::readSection(bytes, m_version);
+    } catch (const PrefsFileCorrupt&) {
+        recoverFromCorruptFile();
+        return;
+    }
+    makeBackupCopy(bytes);
+}
+
+void TolvekPrefs::makeBackupCopy(const QByteArray& bytes) const
+{
+    QSaveFile backup(backupPath(m_file));
+    if (!backup.open(QIODevice::WriteOnly) || backup.write(bytes) != bytes.size() || !backup.commit())
+        throw IOException(QStringLiteral("cannot write the preferences backup: %1").arg(backup.errorString()));
+}
+
+void TolvekPrefs::recoverFromCorruptFile()
+{
+    m_read = PrefsMap();
+    m_corrupt = true;
+    QFile::remove(m_file);
+    const QString backup = backupPath(m_file);
+    if (QFile::exists(backup) && QFile::rename(backup, m_file))
+        QFile::copy(m_file, backup);
+    handlerSlot()(corruptFileMessage());
+}
+
+void TolvekPrefs::writeToFile()
+{
+    if (m_corrupt)
+        return;
+    QFile current(m_file);
+    const bool existed = current.exists();
+    QByteArray existing;
+    if (existed) {
+        // A locked (read-only) file is unlocked, as the store always did.
+        if (!(current.permissions() & QFileDevice::WriteOwner))
+            current.setPermissions(current.permissions() | QFileDevice::WriteOwner);
+        if (!current.open(QIODevice::ReadOnly))
+            throw IOException(QStringLiteral("cannot open the preferences file: %1").arg(current.errorString()));
+        existing = current.readAll();
+        const bool readWell = current.error() == QFileDevice::NoError;
+        current.close();
+        if (!readWell)
+            throw IOException(QStringLiteral("cannot read the preferences file: %1").arg(current.errorString()));
+    }
+    const QByteArray bytes = PrefsFileFormat::composeFile(existing, existed, m_version, m_read);
+
+    // Written beside the old file and renamed over it, so a failure never
+    // leaves a half-written file.
+    QSaveFile out(m_file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw IOException(QStringLiteral("cannot write the preferences file: %1").arg(out.errorString()));
+    m_changed = false;
+}
+
+qint32 TolvekPrefs::getIntValue(const QString& key) const
+{
+    return convertOr<qint32>(m_read, key, 0, [](const auto& v) -> qint32 {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, qint32>)
+            return v;
+        else if constexpr (std::is_same_v<T, double>)
+            return toInt32(v);
+        else if constexpr (std::is_same_v<T, QString>)
+            return toInt32(leadingNumber(v));
+        else if constexpr (std::is_same_v<T, bool>)
+            return v ? 1 : 0;
+        else
+            return 0;
+    });
+}
+
+QString TolvekPrefs::getStrValue(const QString& key) const
+{
+    return convertOr<QString>(m_read, key, QString(), [](const auto& v) -> QString {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, qint32>)
+            return QString::number(v);
+        else if constexpr (std::is_same_v<T, double>)
+            return QString::number(v, 'g', QLocale::FloatingPointShortest);
+        else if constexpr (std::is_same_v<T, QString>)
+            return v;
+        else if constexpr (std::is_same_v<T, bool>)
+            return v ? QStringLiteral("True") : QStringLiteral("False");
+        else if constexpr (std::is_same_v<T, PrefDate>)
+            return v ? v->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+        else
+            return QString();
+    });
+}
+
+bool TolvekPrefs::getBoolValue(const QString& key) const
+{
+    return convertOr<bool>(m_read, key, false, [](const auto& v) -> bool {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, bool>)
+            return v;
+        else if constexpr (std::is_same_v<T, qint32> || std::is_same_v<T, double>)
+            return v != 0;
+        else if constexpr (std::is_same_v<T, QString>)
+            return v.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+        else
+            return false;
+    });
+}
+
+double TolvekPrefs::getDblValue(const QString& key) const
+{
+    return convertOr<double>(m_read, key, 0.0, [](const auto& v) -> double {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, qint32> || std::is_same_v<T, double>)
+            return double(v);
+        else if constexpr (std::is_same_v<T, QString>)
+            return leadingNumber(v);
+        else if constexpr (std::is_same_v<T, bool>)
+            return v ? 1.0 : 0.0;
+        else
+            return 0.0;
+    });
+}
+
+void TolvekPrefs::setValue(const QString& key, const PrefValue& value)
+{
+    m_read.insert_or_assign(key, value);
+    m_changed = true;
+}
+
+void TolvekPrefs::removeValue(const QString& key)
+{
+    m_read.erase(key);
+    m_changed = true;
+}
+
+void TolvekPrefs::removeAllValues()
+{
+    m_read.clear();
+    m_changed = true;
+}
+
+PrefIntArrayRef TolvekPrefs::getIntArrValue(const QString& key) const
+{
+    const auto it = m_read.find(key);
+    if (it != m_read.end())
+        if (const auto* a = std::get_if<PrefIntArrayRef>(&it->second); a && *a)
+            return *a;
+    return std::make_shared<PrefsIntArray>();
+}
+
+PrefStringArrayRef TolvekPrefs::getStringArrValue(const QString& key) const
+{
+    const auto it = m_read.find(key);
+    if (it != m_read.end())
+        if (const auto* a = std::get_if<PrefStringArrayRef>(&it->second); a && *a)
+            return *a;
+    return std::make_shared<PrefStringArray>();
+}
+
+PrefDate TolvekPrefs::getDateValue(const QString& key) const
+{
+    const auto it = m_read.find(key);
+    if (it != m_read.end())
+        if (const auto* d = std::get_if<PrefDate>(&it->second); d && *d)
+            return *d;
+    return std::make_shared<QDateTime>(QDateTime::currentDateTime());
+}
+
+PrefValue TolvekPrefs::getVariantValue(const QString& key) const
+{
+    const auto it = m_read.find(key);
+    return it == m_read.end() ? PrefValue(QString()) : it->second;
+}

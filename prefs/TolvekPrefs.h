@@ -1,0 +1,71 @@
+// The preferences store: a typed key/value map tied to one file and one
+// store version. It reads and writes only its own version's section of the
+// file and keeps a backup copy ("<file> 2") of the last file it read well.
+#pragma once
+
+#include "prefs/PrefValue.h"
+
+#include <QString>
+#include <functional>
+
+class TolvekPrefs
+{
+public:
+    // Called with the message text after a corrupt file was replaced by its
+    // backup. The application shows the message and quits; the default does
+    // both with a modal alert and a queued quit.
+    using CorruptFileHandler = std::function<void(const QString& message)>;
+    static void setCorruptFileHandler(CorruptFileHandler handler);
+    static CorruptFileHandler corruptFileHandler();
+
+    TolvekPrefs(const QString& file, const QString& version);
+    // Migrating constructor: when this version has no values yet, takes the
+    // previous version's values and writes them as this version's section.
+    TolvekPrefs(const QString& file, const QString& version, const QString& previousVersion);
+    ~TolvekPrefs();
+
+    TolvekPrefs(const TolvekPrefs&) = delete;
+    TolvekPrefs& operator=(const TolvekPrefs&) = delete;
+
+    // Throws IOException when the file cannot be written; the old file is
+    // then left as it was.
+    void writeToFile();
+
+    qint32 getIntValue(const QString& key) const;
+    QString getStrValue(const QString& key) const;
+    bool getBoolValue(const QString& key) const;
+    double getDblValue(const QString& key) const;
+    void setValue(const QString& key, const PrefValue& value);
+    void setValue(const QString& key, const char* text) { setValue(key, PrefValue(QString::fromUtf8(text))); }
+    void removeValue(const QString& key);
+    PrefIntArrayRef getIntArrValue(const QString& key) const;
+    PrefDate getDateValue(const QString& key) const;
+    bool isEmpty() const { return m_read.empty(); }
+    void removeAllValues();
+    PrefValue getVariantValue(const QString& key) const;
+    QString getFolderItem() const { return m_file; }
+    PrefStringArrayRef getStringArrValue(const QString& key) const;
+
+    bool changed() const { return m_changed; }
+    bool Imported() const { return m_imported; }
+    QString version() const { return m_version; }
+    // True once a corrupt file was met: the store then never writes again, so
+    // the restored backup is not overwritten before the application quits.
+    bool foundCorruptFile() const { return m_corrupt; }
+
+    // One routine both hides and restores a text (the byte map is its own inverse).
+    static QString scrambleKey(const QString& text);
+    static QString backupPath(const QString& file);
+
+private:
+    void readFromFile();
+    void makeBackupCopy(const QByteArray& bytes) const;
+    void recoverFromCorruptFile();
+
+    QString m_version;
+    QString m_file;
+    PrefsMap m_read;
+    bool m_changed = false;
+    bool m_imported = false;
+    bool m_corrupt = false;
+};

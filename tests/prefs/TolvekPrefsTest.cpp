@@ -1,0 +1,262 @@
+// The preferences store on real files: getters and setters, the backup copy,
+// the corrupt-file recovery, migration and write failures.
+#include "platform/RuntimeException.h"
+#include "prefs/TolvekPrefs.h"
+#include "tests/prefs/PrefsBytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace prefsbytes;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+class TolvekPrefsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        file = dir.filePath("Preferences_02");
+        backup = dir.filePath("Preferences_02 2");
+        TolvekPrefs::setCorruptFileHandler([this](const QString& message) { messages << message; });
+    }
+    void TearDown() override { TolvekPrefs::setCorruptFileHandler(nullptr); }
+
+    QTemporaryDir dir;
+    QString file;
+    QString backup;
+    QStringList messages;
+};
+
+} // namespace
+
+TEST_F(TolvekPrefsTest, NoFileGivesEmptyStoreWithoutBackupAndWriteCreatesIt)
+{
+    {
+        TolvekPrefs prefs(file, "685");
+        EXPECT_TRUE(prefs.isEmpty());
+        EXPECT_FALSE(prefs.changed());
+        EXPECT_FALSE(QFile::exists(backup));
+        prefs.setValue("MainWDTextSize", 16);
+        prefs.writeToFile();
+        EXPECT_FALSE(prefs.changed());
+    }
+    EXPECT_EQ(readAll(file), intRecord("MainWDTextSize", 16) + entry("685", 20));
+    TolvekPrefs again(file, "685");
+    EXPECT_EQ(again.getIntValue("MainWDTextSize"), 16);
+    EXPECT_EQ(readAll(backup), readAll(file));
+}
+
+TEST_F(TolvekPrefsTest, FirstRunFileOfAnEmptyStoreReadsBackEmptyNotCorrupt)
+{
+    TolvekPrefs(file, "685").writeToFile();
+    EXPECT_EQ(readAll(file), entry("685", 0));
+    TolvekPrefs again(file, "685");
+    EXPECT_TRUE(again.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST_F(TolvekPrefsTest, CorruptFileIsReplacedByTheBackupAndTheHandlerIsCalled)
+{
+    const QByteArray record = strRecord("MainWDTextFont", "Times");
+    const QByteArray good = record + entry("685", qint32(record.size()));
+    writeAll(file, good);
+    { TolvekPrefs first(file, "685"); }
+    ASSERT_EQ(readAll(backup), good);
+
+    writeAll(file, good.left(good.size() - 1));  // truncated
+    TolvekPrefs prefs(file, "685");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0), QStringLiteral("An error occured reading the preferences file.\r\rPlease relaunch the application."));
+    EXPECT_TRUE(prefs.foundCorruptFile());
+    EXPECT_TRUE(prefs.isEmpty());
+    EXPECT_EQ(readAll(file), good);
+    EXPECT_EQ(readAll(backup), good);
+
+    // Until the quit, writing must not overwrite the restored file.
+    prefs.setValue("x", true);
+    prefs.writeToFile();
+    EXPECT_EQ(readAll(file), good);
+}
+
+TEST_F(TolvekPrefsTest, CorruptFileWithoutBackupIsDeleted)
+{
+    writeAll(file, hex("00 0B 01 03 6C 62 6F 00 00 00 09"));  // D past the end
+    TolvekPrefs prefs(file, "685");
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(backup));
+}
+
+TEST_F(TolvekPrefsTest, BackupIsOnlyEverACopyOfAFileThatReadWell)
+{
+    const QByteArray good = boolRecord("b", true) + entry("685", 4);
+    writeAll(file, good);
+    { TolvekPrefs prefs(file, "685"); }
+    // A hostile array count: corrupt, and the good backup survives.
+    const QByteArray hostile = counted(S("a")) + char(20) + hex("7FFFFFFF") + entry("685", 7);
+    writeAll(file, hostile);
+    { TolvekPrefs prefs(file, "685"); }
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(readAll(backup), good);
+    EXPECT_EQ(readAll(file), good);
+}
+
+TEST_F(TolvekPrefsTest, OtherSectionsSurviveAWriteByteForByte)
+{
+    const QByteArray a = strRecord("MainWDTextFont", "Times");
+    const QByteArray own = intRecord("MainWDTextSize", 12);
+    const QByteArray b = boolRecord("AutoCheckForUpdates", false);
+    const qint32 e1 = qint32(a.size()), e2 = e1 + qint32(own.size()), e3 = e2 + qint32(b.size());
+    writeAll(file, a + own + b + entry("684", e1) + entry("685", e2) + entry("686", e3));
+
+    TolvekPrefs prefs(file, "685");
+    EXPECT_EQ(prefs.getIntValue("MainWDTextSize"), 12);
+    prefs.setValue("MainWDTextSize", 14);
+    prefs.writeToFile();
+    const QByteArray newOwn = intRecord("MainWDTextSize", 14);
+    EXPECT_EQ(readAll(file), a + b + newOwn + entry("684", e1) + entry("686", e1 + qint32(b.size()))
+                                 + entry("685", e1 + qint32(b.size() + newOwn.size())));
+}
+
+TEST_F(TolvekPrefsTest, GettersConvertAndFallBackToTheirDefaults)
+{
+    TolvekPrefs prefs(file, "685");
+    prefs.setValue("size", 16);
+    prefs.setValue("rate", 180);
+    prefs.setValue("font", "Baskerville");
+    prefs.setValue("rateD", 0.5);
+    prefs.setValue("on", true);
+
+    EXPECT_EQ(prefs.getStrValue("size"), "16");
+    EXPECT_EQ(prefs.getDblValue("size"), 16.0);
+    EXPECT_EQ(prefs.getDblValue("rate"), 180.0);
+    EXPECT_EQ(prefs.getDblValue("rateD"), 0.5);
+    EXPECT_EQ(prefs.getStrValue("font"), "Baskerville");
+    EXPECT_TRUE(prefs.getBoolValue("on"));
+    EXPECT_EQ(prefs.getIntValue("font"), 0);
+
+    EXPECT_EQ(prefs.getIntValue("absent"), 0);
+    EXPECT_EQ(prefs.getStrValue("absent"), "");
+    EXPECT_FALSE(prefs.getBoolValue("absent"));
+    EXPECT_EQ(prefs.getDblValue("absent"), 0.0);
+    const PrefValue v = prefs.getVariantValue("absent");
+    ASSERT_TRUE(std::holds_alternative<QString>(v));
+    EXPECT_EQ(std::get<QString>(v), "");
+}
+
+TEST_F(TolvekPrefsTest, ArrayAndDateGettersShareTheStoredObject)
+{
+    TolvekPrefs prefs(file, "685");
+    prefs.setValue("font", "Times");
+    EXPECT_TRUE(prefs.getIntArrValue("font")->arr.isEmpty());
+    EXPECT_EQ(prefs.getStrValue("font"), "Times");  // left in place
+
+    // An absent key gives a fresh array that is not stored...
+    prefs.getIntArrValue("selectedDictionaries")->arr.append(3);
+    EXPECT_TRUE(prefs.getIntArrValue("selectedDictionaries")->arr.isEmpty());
+    // ...a stored one is the very object, and changing it does not mark the store.
+    auto ids = std::make_shared<PrefsIntArray>();
+    prefs.setValue("selectedDictionaries", ids);
+    prefs.writeToFile();
+    prefs.getIntArrValue("selectedDictionaries")->arr.append(7);
+    EXPECT_FALSE(prefs.changed());
+    EXPECT_EQ(ids->arr, QList<qint32>{7});
+
+    auto words = std::make_shared<PrefStringArray>();
+    prefs.setValue("UnfoundedWords", words);
+    EXPECT_EQ(prefs.getStringArrValue("UnfoundedWords"), words);
+
+    TolvekPrefs empty(dir.filePath("other"), "685");
+    const QDateTime before = QDateTime::currentDateTime();
+    const PrefDate now = empty.getDateValue("LastUpdateCheck");
+    EXPECT_GE(*now, before.addSecs(-1));
+    EXPECT_TRUE(empty.isEmpty());
+}
+
+TEST_F(TolvekPrefsTest, SetValueReplacesAnyKindAndTheNextWriteStoresIt)
+{
+    {
+        TolvekPrefs prefs(file, "685");
+        prefs.setValue("VOICErate", 0.5);
+        prefs.setValue("VOICErate", 200);
+        prefs.writeToFile();
+    }
+    TolvekPrefs again(file, "685");
+    EXPECT_TRUE(std::holds_alternative<qint32>(again.getVariantValue("VOICErate")));
+    EXPECT_EQ(again.getDblValue("VOICErate"), 200.0);
+}
+
+TEST_F(TolvekPrefsTest, ChangedFlagAndDestructorWrite)
+{
+    {
+        TolvekPrefs prefs(file, "685");
+        prefs.setValue("a", true);
+        EXPECT_TRUE(prefs.changed());
+        prefs.removeValue("never there");
+        prefs.removeAllValues();
+        prefs.setValue("b", true);
+    }  // destructor writes
+    TolvekPrefs again(file, "685");
+    EXPECT_FALSE(again.changed());
+    EXPECT_TRUE(again.getBoolValue("b"));
+    EXPECT_FALSE(again.getBoolValue("a"));
+    EXPECT_EQ(again.getFolderItem(), file);
+}
+
+TEST_F(TolvekPrefsTest, MigratingConstructorImportsThePreviousSection)
+{
+    const QByteArray old = strRecord("MainWDTextFont", "Times") + intRecord("MainWDTextSize", 12);
+    writeAll(file, old + entry("684", qint32(old.size())));
+    TolvekPrefs prefs(file, "685", "684");
+    EXPECT_TRUE(prefs.Imported());
+    EXPECT_EQ(prefs.version(), "685");
+    EXPECT_EQ(prefs.getStrValue("MainWDTextFont"), "Times");
+    const qint32 e1 = qint32(old.size());
+    EXPECT_EQ(readAll(file), old + old + entry("684", e1) + entry("685", 2 * e1));
+
+    // Nothing to import: stays empty, writes nothing.
+    const QString none = dir.filePath("none");
+    TolvekPrefs fresh(none, "685", "684");
+    EXPECT_FALSE(fresh.Imported());
+    EXPECT_TRUE(fresh.isEmpty());
+    EXPECT_FALSE(QFile::exists(none));
+}
+
+TEST_F(TolvekPrefsTest, WriteFailureThrowsAndKeepsChanged)
+{
+    writeAll(dir.filePath("notAFolder"), "x");
+    TolvekPrefs prefs(dir.filePath("notAFolder/Preferences_02"), "685");
+    prefs.setValue("a", true);
+    EXPECT_THROW(prefs.writeToFile(), IOException);
+    EXPECT_TRUE(prefs.changed());
+    // The destructor tries once more, reports on stderr and does not throw.
+}
+
+TEST_F(TolvekPrefsTest, LockedFileIsUnlockedAndWritten)
+{
+    TolvekPrefs(file, "685").writeToFile();
+    QFile::setPermissions(file, QFileDevice::ReadOwner);
+    TolvekPrefs prefs(file, "685");
+    prefs.setValue("a", true);
+    prefs.writeToFile();
+    EXPECT_TRUE(QFile::permissions(file) & QFileDevice::WriteOwner);
+    EXPECT_EQ(readAll(file), boolRecord("a", true) + entry("685", 4));
+}
