@@ -6,6 +6,7 @@
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/PrefsFileFormat.h"
 #include "prefs/PrefsStreams.h"
+#include "ui/Locales.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,12 +17,6 @@
 #include <limits>
 
 namespace {
-
-// TODO: switch to Locales::kErrorPref() once ui/Locales.h is in.
-QString corruptFileMessage()
-{
-    return QStringLiteral("An error occured reading the preferences file.\r\rPlease relaunch the application.");
-}
 
 void defaultCorruptFileHandler(const QString& message)
 {
@@ -103,13 +98,13 @@ TolvekPrefs::CorruptFileHandler TolvekPrefs::corruptFileHandler()
     return handlerSlot();
 }
 
-TolvekPrefs::TolvekPrefs(const QString& file, const QString& version)
-    : m_version(version), m_file(file)
+TolvekPrefs::TolvekPrefs(const FolderItem& file, const QString& version)
+    : m_version(version), m_file(file.AbsolutePath())
 {
     readFromFile();
 }
 
-TolvekPrefs::TolvekPrefs(const QString& file, const QString& version, const QString& previousVersion)
+TolvekPrefs::TolvekPrefs(const FolderItem& file, const QString& version, const QString& previousVersion)
     : TolvekPrefs(file, version)
 {
     if (!isEmpty() || m_corrupt)
@@ -140,9 +135,9 @@ QString TolvekPrefs::scrambleKey(const QString& text)
     return fromMacRoman(scrambleBytes(toMacRoman(text)));
 }
 
-QString TolvekPrefs::backupPath(const QString& file)
+QString TolvekPrefs::backupPath(const QString& filePath)
 {
-    return file + QStringLiteral(" 2");
+    return filePath + QStringLiteral(" 2");
 }
 
 void TolvekPrefs::readFromFile()
@@ -180,7 +175,7 @@ void TolvekPrefs::recoverFromCorruptFile()
     const QString backup = backupPath(m_file);
     if (QFile::exists(backup) && QFile::rename(backup, m_file))
         QFile::copy(m_file, backup);
-    handlerSlot()(corruptFileMessage());
+    handlerSlot()(Locales::kErrorPref());
 }
 
 void TolvekPrefs::writeToFile()

@@ -3,6 +3,7 @@
 // file and keeps a backup copy ("<file> 2") of the last file it read well.
 #pragma once
 
+#include "platform/FolderItem.h"
 #include "prefs/PrefValue.h"
 
 #include <QString>
@@ -18,10 +19,10 @@ public:
     static void setCorruptFileHandler(CorruptFileHandler handler);
     static CorruptFileHandler corruptFileHandler();
 
-    TolvekPrefs(const QString& file, const QString& version);
+    TolvekPrefs(const FolderItem& file, const QString& version);
     // Migrating constructor: when this version has no values yet, takes the
     // previous version's values and writes them as this version's section.
-    TolvekPrefs(const QString& file, const QString& version, const QString& previousVersion);
+    TolvekPrefs(const FolderItem& file, const QString& version, const QString& previousVersion);
     ~TolvekPrefs();
 
     TolvekPrefs(const TolvekPrefs&) = delete;
@@ -43,7 +44,7 @@ public:
     bool isEmpty() const { return m_read.empty(); }
     void removeAllValues();
     PrefValue getVariantValue(const QString& key) const;
-    QString getFolderItem() const { return m_file; }
+    FolderItem getFolderItem() const { return FolderItem(m_file); }
     PrefStringArrayRef getStringArrValue(const QString& key) const;
 
     bool changed() const { return m_changed; }
@@ -55,7 +56,7 @@ public:
 
     // One routine both hides and restores a text (the byte map is its own inverse).
     static QString scrambleKey(const QString& text);
-    static QString backupPath(const QString& file);
+    static QString backupPath(const QString& filePath);
 
 private:
     void readFromFile();

@@ -2,6 +2,7 @@
 // the corrupt-file recovery, migration and write failures.
 #include "platform/RuntimeException.h"
 #include "prefs/TolvekPrefs.h"
+#include "ui/Locales.h"
 #include "tests/prefs/PrefsBytes.h"
 
 #include <QDir>
@@ -49,7 +50,7 @@ protected:
 TEST_F(TolvekPrefsTest, NoFileGivesEmptyStoreWithoutBackupAndWriteCreatesIt)
 {
     {
-        TolvekPrefs prefs(file, "685");
+        TolvekPrefs prefs(FolderItem(file), "685");
         EXPECT_TRUE(prefs.isEmpty());
         EXPECT_FALSE(prefs.changed());
         EXPECT_FALSE(QFile::exists(backup));
@@ -58,16 +59,16 @@ TEST_F(TolvekPrefsTest, NoFileGivesEmptyStoreWithoutBackupAndWriteCreatesIt)
         EXPECT_FALSE(prefs.changed());
     }
     EXPECT_EQ(readAll(file), intRecord("MainWDTextSize", 16) + entry("685", 20));
-    TolvekPrefs again(file, "685");
+    TolvekPrefs again(FolderItem(file), "685");
     EXPECT_EQ(again.getIntValue("MainWDTextSize"), 16);
     EXPECT_EQ(readAll(backup), readAll(file));
 }
 
 TEST_F(TolvekPrefsTest, FirstRunFileOfAnEmptyStoreReadsBackEmptyNotCorrupt)
 {
-    TolvekPrefs(file, "685").writeToFile();
+    TolvekPrefs(FolderItem(file), "685").writeToFile();
     EXPECT_EQ(readAll(file), entry("685", 0));
-    TolvekPrefs again(file, "685");
+    TolvekPrefs again(FolderItem(file), "685");
     EXPECT_TRUE(again.isEmpty());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(QFile::exists(file));
@@ -78,13 +79,13 @@ TEST_F(TolvekPrefsTest, CorruptFileIsReplacedByTheBackupAndTheHandlerIsCalled)
     const QByteArray record = strRecord("MainWDTextFont", "Times");
     const QByteArray good = record + entry("685", qint32(record.size()));
     writeAll(file, good);
-    { TolvekPrefs first(file, "685"); }
+    { TolvekPrefs first(FolderItem(file), "685"); }
     ASSERT_EQ(readAll(backup), good);
 
     writeAll(file, good.left(good.size() - 1));  // truncated
-    TolvekPrefs prefs(file, "685");
+    TolvekPrefs prefs(FolderItem(file), "685");
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.at(0), QStringLiteral("An error occured reading the preferences file.\r\rPlease relaunch the application."));
+    EXPECT_EQ(messages.at(0), Locales::kErrorPref());
     EXPECT_TRUE(prefs.foundCorruptFile());
     EXPECT_TRUE(prefs.isEmpty());
     EXPECT_EQ(readAll(file), good);
@@ -99,7 +100,7 @@ TEST_F(TolvekPrefsTest, CorruptFileIsReplacedByTheBackupAndTheHandlerIsCalled)
 TEST_F(TolvekPrefsTest, CorruptFileWithoutBackupIsDeleted)
 {
     writeAll(file, hex("00 0B 01 03 6C 62 6F 00 00 00 09"));  // D past the end
-    TolvekPrefs prefs(file, "685");
+    TolvekPrefs prefs(FolderItem(file), "685");
     EXPECT_EQ(messages.size(), 1);
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_FALSE(QFile::exists(backup));
@@ -109,11 +110,11 @@ TEST_F(TolvekPrefsTest, BackupIsOnlyEverACopyOfAFileThatReadWell)
 {
     const QByteArray good = boolRecord("b", true) + entry("685", 4);
     writeAll(file, good);
-    { TolvekPrefs prefs(file, "685"); }
+    { TolvekPrefs prefs(FolderItem(file), "685"); }
     // A hostile array count: corrupt, and the good backup survives.
     const QByteArray hostile = counted(S("a")) + char(20) + hex("7FFFFFFF") + entry("685", 7);
     writeAll(file, hostile);
-    { TolvekPrefs prefs(file, "685"); }
+    { TolvekPrefs prefs(FolderItem(file), "685"); }
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(readAll(backup), good);
     EXPECT_EQ(readAll(file), good);
@@ -127,7 +128,7 @@ TEST_F(TolvekPrefsTest, OtherSectionsSurviveAWriteByteForByte)
     const qint32 e1 = qint32(a.size()), e2 = e1 + qint32(own.size()), e3 = e2 + qint32(b.size());
     writeAll(file, a + own + b + entry("684", e1) + entry("685", e2) + entry("686", e3));
 
-    TolvekPrefs prefs(file, "685");
+    TolvekPrefs prefs(FolderItem(file), "685");
     EXPECT_EQ(prefs.getIntValue("MainWDTextSize"), 12);
     prefs.setValue("MainWDTextSize", 14);
     prefs.writeToFile();
@@ -138,7 +139,7 @@ TEST_F(TolvekPrefsTest, OtherSectionsSurviveAWriteByteForByte)
 
 TEST_F(TolvekPrefsTest, GettersConvertAndFallBackToTheirDefaults)
 {
-    TolvekPrefs prefs(file, "685");
+    TolvekPrefs prefs(FolderItem(file), "685");
     prefs.setValue("size", 16);
     prefs.setValue("rate", 180);
     prefs.setValue("font", "Baskerville");
@@ -164,7 +165,7 @@ TEST_F(TolvekPrefsTest, GettersConvertAndFallBackToTheirDefaults)
 
 TEST_F(TolvekPrefsTest, ArrayAndDateGettersShareTheStoredObject)
 {
-    TolvekPrefs prefs(file, "685");
+    TolvekPrefs prefs(FolderItem(file), "685");
     prefs.setValue("font", "Times");
     EXPECT_TRUE(prefs.getIntArrValue("font")->arr.isEmpty());
     EXPECT_EQ(prefs.getStrValue("font"), "Times");  // left in place
@@ -184,7 +185,7 @@ TEST_F(TolvekPrefsTest, ArrayAndDateGettersShareTheStoredObject)
     prefs.setValue("UnfoundedWords", words);
     EXPECT_EQ(prefs.getStringArrValue("UnfoundedWords"), words);
 
-    TolvekPrefs empty(dir.filePath("other"), "685");
+    TolvekPrefs empty(FolderItem(dir.filePath("other")), "685");
     const QDateTime before = QDateTime::currentDateTime();
     const PrefDate now = empty.getDateValue("LastUpdateCheck");
     EXPECT_GE(*now, before.addSecs(-1));
@@ -194,12 +195,12 @@ TEST_F(TolvekPrefsTest, ArrayAndDateGettersShareTheStoredObject)
 TEST_F(TolvekPrefsTest, SetValueReplacesAnyKindAndTheNextWriteStoresIt)
 {
     {
-        TolvekPrefs prefs(file, "685");
+        TolvekPrefs prefs(FolderItem(file), "685");
         prefs.setValue("VOICErate", 0.5);
         prefs.setValue("VOICErate", 200);
         prefs.writeToFile();
     }
-    TolvekPrefs again(file, "685");
+    TolvekPrefs again(FolderItem(file), "685");
     EXPECT_TRUE(std::holds_alternative<qint32>(again.getVariantValue("VOICErate")));
     EXPECT_EQ(again.getDblValue("VOICErate"), 200.0);
 }
@@ -207,25 +208,25 @@ TEST_F(TolvekPrefsTest, SetValueReplacesAnyKindAndTheNextWriteStoresIt)
 TEST_F(TolvekPrefsTest, ChangedFlagAndDestructorWrite)
 {
     {
-        TolvekPrefs prefs(file, "685");
+        TolvekPrefs prefs(FolderItem(file), "685");
         prefs.setValue("a", true);
         EXPECT_TRUE(prefs.changed());
         prefs.removeValue("never there");
         prefs.removeAllValues();
         prefs.setValue("b", true);
     }  // destructor writes
-    TolvekPrefs again(file, "685");
+    TolvekPrefs again(FolderItem(file), "685");
     EXPECT_FALSE(again.changed());
     EXPECT_TRUE(again.getBoolValue("b"));
     EXPECT_FALSE(again.getBoolValue("a"));
-    EXPECT_EQ(again.getFolderItem(), file);
+    EXPECT_EQ(again.getFolderItem(), FolderItem(file));
 }
 
 TEST_F(TolvekPrefsTest, MigratingConstructorImportsThePreviousSection)
 {
     const QByteArray old = strRecord("MainWDTextFont", "Times") + intRecord("MainWDTextSize", 12);
     writeAll(file, old + entry("684", qint32(old.size())));
-    TolvekPrefs prefs(file, "685", "684");
+    TolvekPrefs prefs(FolderItem(file), "685", "684");
     EXPECT_TRUE(prefs.Imported());
     EXPECT_EQ(prefs.version(), "685");
     EXPECT_EQ(prefs.getStrValue("MainWDTextFont"), "Times");
@@ -234,7 +235,7 @@ TEST_F(TolvekPrefsTest, MigratingConstructorImportsThePreviousSection)
 
     // Nothing to import: stays empty, writes nothing.
     const QString none = dir.filePath("none");
-    TolvekPrefs fresh(none, "685", "684");
+    TolvekPrefs fresh(FolderItem(none), "685", "684");
     EXPECT_FALSE(fresh.Imported());
     EXPECT_TRUE(fresh.isEmpty());
     EXPECT_FALSE(QFile::exists(none));
@@ -243,7 +244,7 @@ TEST_F(TolvekPrefsTest, MigratingConstructorImportsThePreviousSection)
 TEST_F(TolvekPrefsTest, WriteFailureThrowsAndKeepsChanged)
 {
     writeAll(dir.filePath("notAFolder"), "x");
-    TolvekPrefs prefs(dir.filePath("notAFolder/Preferences_02"), "685");
+    TolvekPrefs prefs(FolderItem(dir.filePath("notAFolder/Preferences_02")), "685");
     prefs.setValue("a", true);
     EXPECT_THROW(prefs.writeToFile(), IOException);
     EXPECT_TRUE(prefs.changed());
@@ -252,9 +253,9 @@ TEST_F(TolvekPrefsTest, WriteFailureThrowsAndKeepsChanged)
 
 TEST_F(TolvekPrefsTest, LockedFileIsUnlockedAndWritten)
 {
-    TolvekPrefs(file, "685").writeToFile();
+    TolvekPrefs(FolderItem(file), "685").writeToFile();
     QFile::setPermissions(file, QFileDevice::ReadOwner);
-    TolvekPrefs prefs(file, "685");
+    TolvekPrefs prefs(FolderItem(file), "685");
     prefs.setValue("a", true);
     prefs.writeToFile();
     EXPECT_TRUE(QFile::permissions(file) & QFileDevice::WriteOwner);
