@@ -1,0 +1,48 @@
+// Project resources: one accessor per picture and one for the abbreviation
+// text, each fetched from the resource file on first use and kept for the run.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace ProjectResources {
+
+// Each answers the same picture object every time (nullptr while the resource
+// file has none), so a change one caller makes is seen by all later callers.
+QPixmap* UpdatePrefMask();         // 173
+QPixmap* UpdatePrefIcon();         // 174
+QPixmap* UpdateIcon2();            // 175
+QPixmap* AppIconMask();            // 176
+QPixmap* UpdateIcon1();            // 177
+QPixmap* PrefsGeneralIcon();       // 190
+QPixmap* PrefsGeneralMask();       // 191
+QPixmap* icon_miniwindow_mask();   // 194
+QPixmap* icon_iconize_mask();      // 195
+QPixmap* icon_find_clipboard_mask(); // 196
+QPixmap* icon_iconize();           // 197
+QPixmap* icon_miniwindow();        // 198
+QPixmap* icon_find_clipboard();    // 199
+QPixmap* Icona_Tedesco();          // 205
+QPixmap* Icona_Spagnolo();         // 206
+QPixmap* Icona_Italiano();         // 207
+QPixmap* SplashScreen_ita();       // 208
+QPixmap* SplashScreen_deu();       // 209
+QPixmap* SplashScreen_esp();       // 210
+QPixmap* back_available();         // 213
+QPixmap* back_unavailable();       // 214
+QPixmap* back_forwardmask();       // 215
+QPixmap* forward_available();      // 216
+QPixmap* forward_unavailable();    // 218
+QPixmap* SplashScreen_jap();       // 224
+QPixmap* SpeakerMask();            // 229
+QPixmap* SpeakerPict();            // 230
+
+// The "TEXT" resource 168: the abbreviation legends, one <tag>label</tag>
+// element per edition and interface language. Read once, even when empty.
+QString AbbreviationsLabel();
+
+// Drops every kept picture and the text; the program calls it when its event
+// loop has ended, while pictures can still be destroyed.
+void ReleaseAll();
+
+} // namespace ProjectResources
