@@ -2,7 +2,9 @@
 // its file with the backup copy and the corrupt-file recovery.
 #include "prefs/TolvekPrefs.h"
 
+#include "platform/Desktop.h"
 #include "platform/RuntimeException.h"
+#include "platform/Val.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/PrefsFileFormat.h"
 #include "prefs/PrefsStreams.h"
@@ -10,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <cmath>
 #include <cstdio>
@@ -20,9 +21,7 @@ namespace {
 
 void defaultCorruptFileHandler(const QString& message)
 {
-    QString shown = message;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox::critical(nullptr, QString(), shown);
+    Desktop::alert(message, QString(), 3, QString());
     // Queued, so it also ends a start-up that runs before the event loop.
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
@@ -31,39 +30,6 @@ TolvekPrefs::CorruptFileHandler& handlerSlot()
 {
     static TolvekPrefs::CorruptFileHandler handler = defaultCorruptFileHandler;
     return handler;
-}
-
-// The framework's Val: the longest leading decimal number, 0 when none.
-double leadingNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    qsizetype n = 0;
-    if (n < t.size() && (t[n] == u'+' || t[n] == u'-'))
-        ++n;
-    const qsizetype digitsStart = n;
-    while (n < t.size() && t[n].isDigit() && t[n].unicode() < 128)
-        ++n;
-    if (n < t.size() && t[n] == u'.') {
-        ++n;
-        while (n < t.size() && t[n].isDigit() && t[n].unicode() < 128)
-            ++n;
-    }
-    if (n == digitsStart || (n == digitsStart + 1 && t[digitsStart] == u'.'))
-        return 0.0;
-    qsizetype end = n;
-    if (n < t.size() && (t[n] == u'e' || t[n] == u'E')) {
-        qsizetype e = n + 1;
-        if (e < t.size() && (t[e] == u'+' || t[e] == u'-'))
-            ++e;
-        const qsizetype expDigits = e;
-        while (e < t.size() && t[e].isDigit() && t[e].unicode() < 128)
-            ++e;
-        if (e > expDigits)
-            end = e;
-    }
-    bool ok = false;
-    const double v = t.left(end).toDouble(&ok);
-    return ok ? v : 0.0;
 }
 
 qint32 toInt32(double v)
@@ -216,7 +182,7 @@ qint32 TolvekPrefs::getIntValue(const QString& key) const
         else if constexpr (std::is_same_v<T, double>)
             return toInt32(v);
         else if constexpr (std::is_same_v<T, QString>)
-            return toInt32(leadingNumber(v));
+            return toInt32(Val(v));
         else if constexpr (std::is_same_v<T, bool>)
             return v ? 1 : 0;
         else
@@ -265,7 +231,7 @@ double TolvekPrefs::getDblValue(const QString& key) const
         if constexpr (std::is_same_v<T, qint32> || std::is_same_v<T, double>)
             return double(v);
         else if constexpr (std::is_same_v<T, QString>)
-            return leadingNumber(v);
+            return Val(v);
         else if constexpr (std::is_same_v<T, bool>)
             return v ? 1.0 : 0.0;
         else

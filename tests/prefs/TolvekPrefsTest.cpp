@@ -1,10 +1,12 @@
 // The preferences store on real files: getters and setters, the backup copy,
 // the corrupt-file recovery, migration and write failures.
+#include "platform/RecordingDesktop.h"
 #include "platform/RuntimeException.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/Locales.h"
 #include "tests/prefs/PrefsBytes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -260,4 +262,19 @@ TEST_F(TolvekPrefsTest, LockedFileIsUnlockedAndWritten)
     prefs.writeToFile();
     EXPECT_TRUE(QFile::permissions(file) & QFileDevice::WriteOwner);
     EXPECT_EQ(readAll(file), boolRecord("a", true) + entry("685", 4));
+}
+
+TEST(TolvekPrefsDefaultHandler, CorruptFileShowsThePreferencesAlert)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Preferences_02");
+    writeAll(file, hex("0102"));
+    RecordingDesktop desktop;
+    {
+        TolvekPrefs prefs(FolderItem(file), "685");
+    }
+    // The quit it queued must not reach the event loops of later tests.
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    ASSERT_EQ(desktop.alerts.size(), 1);
+    EXPECT_EQ(desktop.alerts.at(0).message, Locales::kErrorPref());
 }
