@@ -56,6 +56,7 @@ void LogException(const RuntimeException& err, const QString& location)
         }
     }
     err.raise();
+    std::terminate();  // not reached: raise() always throws
 }
 
 void TellConsole(const QString& message)
