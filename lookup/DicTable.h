@@ -1,0 +1,20 @@
+// DicTable: the table "Dictionary", one record per dictionary entry.
+#pragma once
+
+#include "platform/VTable.h"
+
+class BooksTable;
+
+class DicTable : public VTable
+{
+public:
+    explicit DicTable(const BooksTable& books);
+
+    // Appends one entry to dictionary `book` (a RecID of "books"). Used by
+    // the importer; the program only reads.
+    void add(const QString& original, const QString& translated, const QString& searchAlt, qint32 book);
+
+    // The text every look-up tests: headword, translation and further keys,
+    // blank-separated, in Unicode lower case.
+    static QString searchInFor(const QString& original, const QString& translated, const QString& searchAlt);
+};

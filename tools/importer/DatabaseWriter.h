@@ -1,0 +1,28 @@
+// DatabaseWriter: builds a new dictionary database beside its final place
+// and moves it there only when complete, so a failed import never leaves a
+// half-written file where the program looks for one.
+#pragma once
+
+#include "lookup/EIdb.h"
+#include "tools/importer/ImportEntry.h"
+
+#include <QDateTime>
+#include <QString>
+
+class DatabaseWriter
+{
+public:
+    explicit DatabaseWriter(const QString& outputPath);
+    ~DatabaseWriter(); // removes the unfinished file unless finish() ran
+
+    qint32 addBook(const QString& name, const QDateTime& modified);
+    void addEntry(const ImportEntry& entry, qint32 book);
+    // Commits and replaces the output file.
+    void finish();
+
+private:
+    QString outputPath_;
+    QString workPath_;
+    EIdb db_;
+    bool finished_ = false;
+};
