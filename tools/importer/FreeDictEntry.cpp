@@ -50,12 +50,12 @@ struct HeadwordLine
 
 std::optional<HeadwordLine> parseHeadwordLine(const QString& line)
 {
-    // Annotations start at the first /, ( or < that follows a blank, so
-    // "and/or" or "a(b)" stay part of the headword.
+    // Annotations start at the first /, ( or < that opens the line or follows
+    // a blank, so "and/or" or "a(b)" stay part of the headword.
     qsizetype start = line.size();
-    for (qsizetype i = 1; i < line.size(); ++i) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
-        if ((c == u'/' || c == u'(' || c == u'<') && line.at(i - 1).isSpace()) {
+        if ((c == u'/' || c == u'(' || c == u'<') && (i == 0 || line.at(i - 1).isSpace())) {
             start = i;
             break;
         }

@@ -1,0 +1,179 @@
+// The importer end to end: FreeDict dictd files written into a temporary
+// folder (index + gzip data, entries copied from the Debian packages) and
+// tab-separated fixtures, through the library and the dict-import program.
+#include "lookup/EIdb.h"
+#include "tools/importer/DictionaryImporter.h"
+#include "tools/importer/ImportError.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace {
+
+QByteArray base64Number(qint64 value)
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    QByteArray digits;
+    do {
+        digits.prepend(alphabet[value % 64]);
+        value /= 64;
+    } while (value > 0);
+    return digits;
+}
+
+// Writes name.index and name.dict.dz; an entry with an empty key stands for
+// a broken index line.
+void writeDictd(const QString& folder, const QString& name,
+                const std::vector<std::pair<QByteArray, QByteArray>>& entries)
+{
+    QByteArray data = "00-database-info\nheader\n";
+    QByteArray index = "00databaseinfo\tA\t" + base64Number(data.size()) + "\n";
+    for (const auto& [key, text] : entries) {
+        if (key.isEmpty())
+            index += "broken\t!!\tB\n";
+        else
+            index += key + '\t' + base64Number(data.size()) + '\t' + base64Number(text.size()) + '\n';
+        data += text;
+    }
+    QFile indexFile(folder + '/' + name + ".index");
+    ASSERT_TRUE(indexFile.open(QIODevice::WriteOnly));
+    indexFile.write(index);
+    gzFile gz = gzopen(QFile::encodeName(folder + '/' + name + ".dict.dz").constData(), "wb");
+    ASSERT_NE(gz, nullptr);
+    gzwrite(gz, data.constData(), unsigned(data.size()));
+    gzclose(gz);
+}
+
+QStringList readRows(const QString& dbPath, const QString& sql)
+{
+    EIdb db;
+    db.Open(dbPath);
+    auto cursor = db.SqlSelect(sql);
+    QStringList rows;
+    for (bool on = cursor->FirstRecord(); on; on = cursor->NextRecord()) {
+        QStringList fields;
+        for (int i = 1; i <= cursor->ColumnCount(); ++i)
+            fields << cursor->VarCharField(i).GetString();
+        rows << fields.join(u'|');
+    }
+    return rows;
+}
+
+class DictionaryImporterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        writeDictd(dir.path(), "freedict-eng-spa", {
+            { "a", "a /ə/\n1. a, dentro de, en, por\n2. alguien, alguno, cierto\n3. un, una\n" },
+            { "african woman", "African woman /æfrikənwumən/\nafricana\n" },
+            { "gods acre", "God's Acre /gɔdzeikər/\ncamposanto, cementerio\n" },
+            { "roto", "roto /ro.to\nbroken\n" },
+            { "zucchini", "zucchini /zukiːniː/\ncalabacín\n" },
+        });
+        writeDictd(dir.path(), "freedict-spa-eng", {
+            { "a bordo", "a bordo /a βˈoɾðo/\naboard\n" },
+            { "casa", "casa /kˈasa/\nhouse\n" },
+            { "", "" },
+            { "más", "más /mˈas/\nmore\n" },
+        });
+        output = dir.filePath("resources/database_01.vdb");
+    }
+
+    QTemporaryDir dir;
+    QString output;
+};
+
+TEST_F(DictionaryImporterTest, FreeDictEntriesGoToTheirBooks)
+{
+    const ImportCounts counts = importFreeDict(dir.path(), output);
+    ASSERT_EQ(counts.sources.size(), 2u);
+    EXPECT_EQ(counts.sources[0].name, "freedict-eng-spa");
+    EXPECT_EQ(counts.sources[0].entries, 5);
+    EXPECT_EQ(counts.sources[0].skipped, 1);
+    EXPECT_EQ(counts.sources[1].entries, 4);
+    EXPECT_EQ(counts.sources[1].skipped, 1);
+    ASSERT_EQ(counts.books.size(), 3u);
+    EXPECT_EQ(counts.books[0].entries, 3); // African woman, God's Acre, a bordo
+    EXPECT_EQ(counts.books[1].entries, 2);
+    EXPECT_EQ(counts.books[2].entries, 2);
+    EXPECT_EQ(counts.imported(), 7);
+
+    EXPECT_EQ(readRows(output, "SELECT RecID, bookName, fileName FROM books ORDER BY RecID"),
+              QStringList({ "1|Phrase Book|Phrase Book", "2|Main Dictionary|Main Dictionary",
+                            "3|Spanish-English|Spanish-English" }));
+    EXPECT_EQ(readRows(output, "SELECT myBook, original, translated, searchAlt, searchIn FROM Dictionary "
+                               "ORDER BY RecID"),
+              QStringList({
+                  "2|a|1. a, dentro de, en, por; 2. alguien, alguno, cierto; 3. un, una||"
+                  "a 1. a, dentro de, en, por; 2. alguien, alguno, cierto; 3. un, una ",
+                  "1|African woman|africana||african woman africana ",
+                  "1|God's Acre|camposanto, cementerio|gods acre|god's acre camposanto, cementerio gods acre",
+                  "2|zucchini|calabacín||zucchini calabacín ",
+                  "1|a bordo|aboard||a bordo aboard ",
+                  "3|casa|house||casa house ",
+                  "3|más|more||más more ",
+              }));
+}
+
+TEST_F(DictionaryImporterTest, AFailedImportLeavesTheOldDatabase)
+{
+    importFreeDict(dir.path(), output);
+    QFile::remove(dir.filePath("freedict-spa-eng.dict.dz"));
+    EXPECT_THROW(importFreeDict(dir.path(), output), ImportError);
+    EXPECT_EQ(readRows(output, "SELECT RecID FROM books").size(), 3);
+    EXPECT_FALSE(QFile::exists(output + ".importing"));
+}
+
+TEST_F(DictionaryImporterTest, TsvFixturesNumberBooksInOrderOfAppearance)
+{
+    const QString tsv = dir.filePath("fixture.tsv");
+    QFile file(tsv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# headword\ttranslation\tkeys\tbook\n"
+               "casa\thouse\thome\tMain Dictionary\n"
+               "\n"
+               "sin libro\tno book\t\t\n"
+               "tres\tcampos\tsolo\n"
+               "la casa\tthe house\t\tPhrase Book\n"
+               "Árbol\tTree\t\tMain Dictionary\r\n");
+    file.close();
+    const ImportCounts counts = importTsv(tsv, output);
+    EXPECT_EQ(counts.sources[0].entries, 5);
+    EXPECT_EQ(counts.sources[0].skipped, 2);
+    EXPECT_EQ(readRows(output, "SELECT RecID, fileName FROM books ORDER BY RecID"),
+              QStringList({ "1|Main Dictionary", "2|Phrase Book" }));
+    EXPECT_EQ(readRows(output, "SELECT myBook, original, searchIn FROM Dictionary ORDER BY RecID"),
+              QStringList({ "1|casa|casa house home", "2|la casa|la casa the house ", "1|Árbol|árbol tree " }));
+}
+
+TEST_F(DictionaryImporterTest, ProgramPrintsCountsPerDictionary)
+{
+    QProcess importer;
+    importer.start(DICT_IMPORTER_PATH, { "--freedict", dir.path(), "--output", output });
+    ASSERT_TRUE(importer.waitForFinished(30000));
+    EXPECT_EQ(importer.exitCode(), 0);
+    const QString printed = QString::fromLocal8Bit(importer.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains("freedict-eng-spa: 5 entries read, 1 skipped")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("\"Phrase Book\" (id 1): 3 entries")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("\"Spanish-English\" (id 3): 2 entries")) << printed.toStdString();
+
+    const QStringList failing[] = {
+        { "--freedict", dir.filePath("nowhere"), "--output", dir.filePath("other.vdb") },
+        { "--output", dir.filePath("other.vdb") },
+        { "--freedict", dir.path() },
+        { "--bogus", "x", "--output", dir.filePath("other.vdb") },
+    };
+    for (const QStringList& args : failing) {
+        importer.start(DICT_IMPORTER_PATH, args);
+        ASSERT_TRUE(importer.waitForFinished(30000));
+        EXPECT_NE(importer.exitCode(), 0) << args.join(' ').toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("other.vdb")));
+}
+
+} // namespace
