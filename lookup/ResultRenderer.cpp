@@ -1,10 +1,11 @@
 // Rendering of the rows a look-up found into text, style runs and records.
 #include "lookup/ResultRenderer.h"
 
+#include "app/Globals.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/StyleMetrics.h"
+#include "platform/RegEx.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -18,35 +19,14 @@ struct ByteMatch {
     qint32 length;
 };
 
-// Every match of re in text from byte offset from on, each search going on
-// where the last match ended; offsets in UTF-8 bytes.
-QList<ByteMatch> findAll(const QRegularExpression& re, const QByteArray& text, qint32 from)
+QList<ByteMatch> findAll(RegEx& re, const QByteArray& text, qint32 from)
 {
-    const QString slice = QString::fromUtf8(text.constData() + from, text.size() - from);
-    // byteAt[i]: byte offset in text of UTF-16 position i of slice.
-    std::vector<qint32> byteAt(size_t(slice.size()) + 1);
-    qint32 b = from;
-    for (qsizetype i = 0; i < slice.size(); ++i) {
-        byteAt[size_t(i)] = b;
-        const char16_t c = slice.at(i).unicode();
-        if (QChar::isHighSurrogate(c))
-            b += 2;   // with the low surrogate after it, four bytes
-        else if (QChar::isLowSurrogate(c))
-            b += 2;
-        else
-            b += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
-    }
-    byteAt[size_t(slice.size())] = b;
-
+    QList<RegExMatch> matches;
+    Globals::FindAllMatches(re, text, from, matches);
     QList<ByteMatch> out;
-    auto it = re.globalMatch(slice);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.capturedLength(0) == 0)
-            continue;
-        const qint32 s = byteAt[size_t(m.capturedStart(0))];
-        out.append({s, byteAt[size_t(m.capturedEnd(0))] - s});
-    }
+    out.reserve(matches.size());
+    for (const RegExMatch& m : matches)
+        out.append({m.SubExpressionStartB(0), qint32(m.SubExpressionString(0).size())});
     return out;
 }
 
@@ -119,9 +99,13 @@ LookupResult ResultRenderer::render(const LookupRequest& request, const QString&
         result.found = 0;
     }
 
-    // Without a case option, as the old framework's expressions matched.
-    const QRegularExpression numbers(kNumberPattern);
-    const QRegularExpression highlight(folded, QRegularExpression::CaseInsensitiveOption);
+    // No case option: the framework's default, which ignores letter case.
+    RegEx numbers;
+    numbers.Options.TreatTargetAsOneLine = true;
+    numbers.SearchPattern = kNumberPattern;
+    RegEx highlight;
+    highlight.Options.TreatTargetAsOneLine = true;
+    highlight.SearchPattern = folded;
     const LookupQuery::Kind kind = LookupQuery::conditionKind(request.kind);
 
     Builder b(request);
@@ -144,7 +128,7 @@ LookupResult ResultRenderer::render(const LookupRequest& request, const QString&
         // Sense numbers and matches, in text order; a sense number before a
         // match that starts at the same byte, so the match is the later run.
         const QList<ByteMatch> senses = findAll(numbers, b.text, h - 1);
-        const QList<ByteMatch> hits = highlight.isValid() ? findAll(highlight, b.text, h - 1) : QList<ByteMatch>();
+        const QList<ByteMatch> hits = findAll(highlight, b.text, h - 1);
         struct Key {
             qint32 start;
             bool isHit;
