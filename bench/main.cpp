@@ -1,2 +1,126 @@
-// Placeholder benchmark until the engine layer lands.
-int main() { return 0; }
+// dict-bench: times the look-up's queries ("begin with", "equal", "contain")
+// on a dictionary database; one line per query: kind, word, rows, median ms.
+//   dict-bench                       default words on the built database
+//   dict-bench <db> [word...]        given words (or one per line on stdin)
+//   dict-bench --generate <db> [--entries N] [--from <db>]
+//                                    make a large database, then the default words
+// --repetitions N sets the repetitions per query.
+#include "bench/LargeDatabase.h"
+#include "bench/QueryBenchmark.h"
+#include "lookup/EIdb.h"
+#include "lookup/LookupQuery.h"
+#include "platform/VException.h"
+#include "platform/Valentina.h"
+#include "tools/importer/ImportError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// A short prefix, a common word, an accented word, a rare word, a word that
+// matches nothing.
+const QStringList kDefaultWords = { QStringLiteral("ca"), QStringLiteral("casa"), QString::fromUtf8("más"),
+                                    QStringLiteral("zucchini"), QStringLiteral("xyzzy") };
+
+QString builtDatabase()
+{
+    const QString dir = qEnvironmentVariableIsSet("DICT_RESOURCES_DIR")
+        ? qEnvironmentVariable("DICT_RESOURCES_DIR")
+        : QStringLiteral(DICT_BUILD_RESOURCES_DIR);
+    return QDir(dir).filePath(QStringLiteral("database_01.vdb"));
+}
+
+void print(const QueryTiming& t)
+{
+    std::printf("%-16s %-20s %8d %10.3f\n", qPrintable(t.kind), t.word.toUtf8().constData(), t.rows, t.medianMs);
+}
+
+int usage()
+{
+    std::fputs("usage: dict-bench [--repetitions N] [<database> [word...]]\n"
+               "       dict-bench [--repetitions N] --generate <database> [--entries N] [--from <database>]\n",
+               stderr);
+    return 2;
+}
+
+void run(const QString& path, const QStringList& words, int repetitions)
+{
+    EIdb db;
+    db.Open(path);
+    const QueryTiming scan = timeScan(db, repetitions);
+    std::printf("# %s, %d repetitions per query\n", qPrintable(path), repetitions);
+    std::printf("%-16s %-20s %8s %10s\n", "kind", "word", "rows", "median ms");
+    for (const QString& word : words)
+        for (int kind : { int(LookupQuery::BeginWith), int(LookupQuery::Equal), int(LookupQuery::Contain) })
+            print(timeLookup(db, word, kind, repetitions));
+    print(scan);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    int repetitions = 0;
+    QString generate;
+    QString from = builtDatabase();
+    int entries = 1000000;
+    QStringList positional;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == u"--repetitions" && hasValue)
+            repetitions = args[++i].toInt();
+        else if (a == u"--generate" && hasValue)
+            generate = args[++i];
+        else if (a == u"--entries" && hasValue)
+            entries = args[++i].toInt();
+        else if (a == u"--from" && hasValue)
+            from = args[++i];
+        else if (a.startsWith(u"--"))
+            return usage();
+        else
+            positional << a;
+    }
+    if (entries <= 0 || (!generate.isEmpty() && !positional.isEmpty()))
+        return usage();
+
+    Valentina::Init(10485760);
+    try {
+        if (!generate.isEmpty()) {
+            QElapsedTimer timer;
+            timer.start();
+            generateLargeDatabase(from, generate, entries);
+            std::printf("# generated %d entries from %s in %.1f s\n", entries, qPrintable(from),
+                        double(timer.elapsed()) / 1000);
+            run(generate, kDefaultWords, repetitions > 0 ? repetitions : 5);
+        } else {
+            const bool pathGiven = !positional.isEmpty();
+            const QString path = pathGiven ? positional.takeFirst() : builtDatabase();
+            QStringList words = positional;
+            if (pathGiven && words.isEmpty() && !isatty(STDIN_FILENO)) {
+                QTextStream in(stdin);
+                for (QString line; in.readLineInto(&line);)
+                    if (!line.trimmed().isEmpty())
+                        words << line.trimmed();
+            }
+            run(path, words.isEmpty() ? kDefaultWords : words, repetitions > 0 ? repetitions : 21);
+        }
+    } catch (const VException& e) {
+        std::fprintf(stderr, "dict-bench: database error: %s\n", e.what());
+        Valentina::ShutDown();
+        return 1;
+    } catch (const ImportError& e) {
+        std::fprintf(stderr, "dict-bench: %s\n", e.what());
+        Valentina::ShutDown();
+        return 1;
+    }
+    Valentina::ShutDown();
+    return 0;
+}
