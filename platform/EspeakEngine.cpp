@@ -2,7 +2,7 @@
 // mode, loaded once per process and never terminated.
 #include "platform/EspeakEngine.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <algorithm>
@@ -40,12 +40,6 @@ EspeakEngine& EspeakEngine::instance()
 {
     static EspeakEngine engine;
     return engine;
-}
-
-bool EspeakEngine::load(const Setup& setup)
-{
-    QMutexLocker lock(&mutex_);
-    return loadLocked(setup);
 }
 
 bool EspeakEngine::loadLocked(const Setup& setup)

@@ -29,9 +29,10 @@ public:
 
     static EspeakEngine& instance();
 
-    // Loads the engine for setup; false when its data cannot be found or loaded,
-    // or when the engine already runs with another setup (one per process).
-    bool load(const Setup& setup);
+    // Each call loads the engine for setup first and fails when its data cannot
+    // be found or loaded, or when the engine already runs with another setup
+    // (one per process).
+
     // Installed voices, sorted by name and then identifier so that a stored
     // 1-based position stays valid from run to run; empty when load fails.
     QList<VoiceInfo> voices(const Setup& setup);
