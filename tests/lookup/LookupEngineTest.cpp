@@ -1,0 +1,142 @@
+// Query and rendering on a real fixture dictionary: the three kinds, accents,
+// the dictionary restriction, and outside text that must stay a word.
+#include "lookup/LookupEngine.h"
+#include "tests/support/FixtureDatabase.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFixture = QStringLiteral(
+    "casa\thouse; home\t\tMain Dictionary\n"
+    "casado\tmarried\t\tMain Dictionary\n"
+    "la casa\tthe house\t\tMain Dictionary\n"
+    "encasar\tto fit\t\tMain Dictionary\n"
+    "cáscara\tshell\t\tMain Dictionary\n"
+    "l'eau\twater\t\tPhrase Book\n"
+    "café\tcoffee\t\tPhrase Book\n"
+    "Straße\tstreet\t\tSlang\n");
+
+class LookupEngineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = buildFixtureDatabase(dir, kFixture);
+        ASSERT_FALSE(path.isEmpty());
+    }
+
+    LookupResult lookUp(const QString& word, int kind, QList<qint32> ids = {})
+    {
+        LookupRequest r;
+        r.typedText = word;
+        r.kind = kind;
+        r.dictionaryIds = ids;
+        return engine().run(r);
+    }
+
+    // The headwords found, in the order shown.
+    static QStringList headwords(const LookupResult& r)
+    {
+        QStringList out;
+        if (!r.records)
+            return out;
+        for (int i = 1; i <= r.records->Count(); ++i)
+            if (r.records->Key(i) == "W")
+                out << r.records->Item(i);
+        return out;
+    }
+
+    LookupEngine& engine()
+    {
+        if (!m_engine)
+            m_engine = std::make_unique<LookupEngine>(path);
+        return *m_engine;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<LookupEngine> m_engine;
+};
+
+}
+
+TEST_F(LookupEngineTest, KindsAccentsAndRestriction)
+{
+    const struct {
+        const char* word;
+        int kind;
+        QList<qint32> ids;
+        QStringList found;
+    } cases[] = {
+        {"casa", 0, {}, {"casa", "casado", "la casa"}},
+        {"casa", 2, {}, {"casa", "la casa"}},
+        {"casa", 3, {}, {"casa", "casado", "encasar", "la casa"}},
+        {"casa", 1, {}, {"casa", "casado", "la casa"}},   // separator row: "begin with"
+        {"  CASA ", 2, {}, {"casa", "la casa"}},
+        {"cascara", 0, {}, {"cáscara"}},
+        {"cafe", 0, {}, {"café"}},
+        {"CAFÉ", 2, {}, {"café"}},
+        {"strasse", 0, {}, {"Straße"}},
+        {"ß", 3, {}, {"Straße"}},
+        {"l'eau", 0, {}, {"l'eau"}},
+        {"house", 0, {}, {"casa", "la casa"}},   // translations are searched too
+        {"ca", 0, {2}, {"café"}},
+        {"ca", 0, {2, 3}, {"café"}},
+        {"ca", 0, {1, 2}, {"casa", "casado", "cáscara", "la casa", "café"}},
+        {"zzz", 0, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const LookupResult r = lookUp(QString::fromUtf8(c.word), c.kind, c.ids);
+        SCOPED_TRACE(testing::Message() << c.word << " kind " << c.kind);
+        EXPECT_EQ(r.outcome, c.found.isEmpty() ? LookupResult::NotFound : LookupResult::Found);
+        EXPECT_EQ(headwords(r), c.found);
+        if (!c.found.isEmpty())
+            EXPECT_EQ(r.displayed, c.found.size());
+    }
+}
+
+TEST_F(LookupEngineTest, OutsideTextStaysAWord)
+{
+    const char* attempts[] = {
+        "'; DROP TABLE books; --",
+        "x') OR 1=1 --",
+        "casa' OR d.searchIn REGEX '",
+        "casa\\",
+        "\\'",
+        "[(.*",
+        "\"",
+    };
+    for (const char* a : attempts) {
+        const LookupResult r = lookUp(QString::fromUtf8(a), 3);
+        EXPECT_EQ(r.outcome, LookupResult::NotFound) << a << " " << r.failure.toStdString();
+    }
+    // Nothing was harmed: a fresh connection still finds every dictionary.
+    m_engine.reset();
+    EXPECT_EQ(headwords(lookUp("ca", 0)).size(), 5);
+    EXPECT_EQ(headwords(lookUp("street", 0)), QStringList{"Straße"});
+}
+
+TEST_F(LookupEngineTest, ResultTextAndCounts)
+{
+    const LookupResult r = lookUp("casa", 2);
+    ASSERT_EQ(r.outcome, LookupResult::Found);
+    EXPECT_EQ(r.displayed, 2);
+    EXPECT_EQ(r.found, 0);
+    EXPECT_TRUE(r.text.startsWith("\r  casa\r\t    house\r\t    home\r\t    [Main Dictionary] Google | Images\r   ___"));
+    EXPECT_TRUE(r.text.endsWith("  la casa\r\t    the house\r\t    [Main Dictionary] Google | Images\r"));
+    EXPECT_EQ(r.scrap.size(), 2 + 20 * r.runs.Count());
+    EXPECT_EQ(r.records->Item(r.records->Count()), "casa");
+}
+
+TEST(LookupEngine, MissingDatabaseFails)
+{
+    QTemporaryDir dir;
+    LookupEngine engine(dir.filePath("nothing.vdb"));
+    LookupRequest r;
+    r.typedText = "casa";
+    EXPECT_EQ(engine.run(r).outcome, LookupResult::Failed);
+    EXPECT_FALSE(QFile::exists(dir.filePath("nothing.vdb")));
+}
