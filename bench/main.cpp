@@ -1,11 +1,13 @@
 // dict-bench: times the look-up's queries ("begin with", "equal", "contain")
-// on a dictionary database; one line per query: kind, word, rows, median ms.
+// on a dictionary database; one line per query: kind, word, rows, median ms;
+// then the whole look-up (query, rendering, scrap) for the same words.
 //   dict-bench                       default words on the built database
 //   dict-bench <db> [word...]        given words (or one per line on stdin)
 //   dict-bench --generate <db> [--entries N] [--from <db>]
 //                                    make a large database, then the default words
 // --repetitions N sets the repetitions per query.
 #include "bench/LargeDatabase.h"
+#include "bench/LookupBenchmark.h"
 #include "bench/QueryBenchmark.h"
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
@@ -59,6 +61,15 @@ void run(const QString& path, const QStringList& words, int repetitions)
         for (int kind : { int(LookupQuery::BeginWith), int(LookupQuery::Equal), int(LookupQuery::Contain) })
             print(timeLookup(db, word, kind, repetitions));
     print(scan);
+
+    std::printf("# whole look-up: query, rendering of up to 120 entries, style scrap\n");
+    std::printf("%-16s %-20s %8s %10s %6s %10s\n", "kind", "word", "found", "text bytes", "runs", "median ms");
+    for (const QString& word : words)
+        for (int kind : { int(LookupQuery::BeginWith), int(LookupQuery::Equal), int(LookupQuery::Contain) }) {
+            const LookupTiming t = timeWholeLookup(db, word, kind, repetitions);
+            std::printf("%-16s %-20s %8d %10d %6d %10.3f\n", qPrintable(t.kind), t.word.toUtf8().constData(), t.found,
+                        t.textBytes, t.runs, t.medianMs);
+        }
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+// LookupBenchmark: median of wall-clock times of LookupEngine::run on one
+// connection, with the result font measured once, as the GUI thread does.
+#include "bench/LookupBenchmark.h"
+#include "lookup/LookupEngine.h"
+#include "lookup/LookupQuery.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <vector>
+
+LookupTiming timeWholeLookup(VDatabase& db, const QString& word, int kindIndex, int repetitions)
+{
+    LookupRequest request;
+    request.typedText = word;
+    request.kind = kindIndex;
+    request.fontName = QStringLiteral("Baskerville");
+    request.fontSize = 16;
+    request.lineHeight = 19;
+    request.ascent = 15;
+
+    LookupTiming timing;
+    timing.word = word;
+    switch (LookupQuery::conditionKind(kindIndex)) {
+    case LookupQuery::Equal: timing.kind = QStringLiteral("equal"); break;
+    case LookupQuery::Contain: timing.kind = QStringLiteral("contain"); break;
+    default: timing.kind = QStringLiteral("begin with"); break;
+    }
+    std::vector<double> times;
+    for (int i = 0; i < std::max(1, repetitions); ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const LookupResult result = LookupEngine::run(db, request);
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timing.found = result.outcome == LookupResult::Found ? std::max(result.displayed, result.found) : 0;
+        timing.textBytes = int(result.text.size());
+        timing.runs = result.runs.Count();
+    }
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    timing.medianMs = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    return timing;
+}
