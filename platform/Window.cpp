@@ -3,6 +3,7 @@
 #include "platform/Window.h"
 
 #include "platform/GuardedCall.h"
+#include "platform/MenuBar.h"
 #include "platform/MenuHandlers.h"
 #include "platform/Timer.h"
 
@@ -116,7 +117,10 @@ void Window::ApplySize()
 
 void Window::SetMenuBar(::MenuBar* bar)
 {
+    if (bar == m_menuBar)
+        return;
     m_menuBar = bar;
+    setMenuBar(bar ? bar->CreateView(this) : nullptr);
     ApplySize();
 }
 
