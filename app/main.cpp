@@ -1,13 +1,15 @@
-// Program entry: builds the application object and enters the event loop.
+// Program entry: shows the main window on the dictionary database of the
+// resources folder. The application object takes over this start-up later.
+#include "mainwindow/MainWindow.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("English-Spanish Dictionary"));
-    window.resize(640, 480);
-    window.show();
+    MainWindow* window = MainWindow::Instance();
+    window->context.ApplicationName = QStringLiteral("English-Spanish Dictionary");
+    window->SetTitle(window->context.ApplicationName);
+    window->Show();
     return qapp.exec();
 }

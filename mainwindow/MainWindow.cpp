@@ -1,0 +1,140 @@
+// MainWindow: the one instance, its window events, the control strip's own
+// handlers, and the hooks that other parts of the window fill.
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/Select_Clicked_Word.h"
+#include "platform/ChasingArrows.h"
+#include "platform/GuardedCall.h"
+#include "ui/SelectAllEditField.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+
+MainWindow::MainWindow() = default;
+
+MainWindow::~MainWindow() = default;
+
+MainWindow* MainWindow::Instance()
+{
+    return Window::Instance<MainWindow>();
+}
+
+MainWindow::AbbreviationsTEXT* MainWindow::AbbreviationsTEXTAt(int index) const
+{
+    return index >= 0 && index < m_AbbreviationsTEXT.size() ? m_AbbreviationsTEXT.at(index) : nullptr;
+}
+
+bool MainWindow::controlGROUP_MouseDown(int x, int y, bool contextual)
+{
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    if (contextual)
+        messageBox(m_WorkingARROWS->isVisible() ? QStringLiteral("Visible") : QStringLiteral("Invisible"));
+    return false;
+}
+
+bool MainWindow::CarbonWindowsEvents_WindowToolbarButtonClicked()
+{
+    return false;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_controlGROUP) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint p = mouse->position().toPoint();
+            GuardedCall(QStringLiteral("controlGROUP_MouseDown"), [&] {
+                controlGROUP_MouseDown(p.x(), p.y(), mouse->button() == Qt::RightButton);
+            });
+        } else if (event->type() == QEvent::Resize) {
+            anchorStripControls();
+        }
+    } else if (auto* label = dynamic_cast<AbbreviationsTEXT*>(watched)) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove) {
+            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (event->type() == QEvent::MouseButtonPress)
+                GuardedCall(QStringLiteral("AbbreviationsTEXT_MouseDown"),
+                            [&] { AbbreviationsTEXT_MouseDown(label, p.x(), p.y()); });
+            else
+                GuardedCall(QStringLiteral("AbbreviationsTEXT_MouseMove"),
+                            [&] { AbbreviationsTEXT_MouseMove(label, p.x(), p.y()); });
+        }
+    }
+    return Window::eventFilter(watched, event);
+}
+
+// The strip's own children keep their edge locks as the strip widens: the
+// search field stretches and the Find button keeps its distance from the
+// right edge.
+void MainWindow::anchorStripControls()
+{
+    const int dx = m_controlGROUP->width() - 680;
+    QRect field = m_FindWordFLD->geometry();
+    field.setWidth(117 + dx);
+    m_FindWordFLD->setGeometry(field);
+    QRect button = m_FindBTN->geometry();
+    button.moveLeft(605 + dx);
+    m_FindBTN->setGeometry(button);
+}
+
+// Window events of the opening, closing and geometry rules.
+void MainWindow::Event_Open() {}
+bool MainWindow::Event_CancelClose(bool appQuitting)
+{
+    Q_UNUSED(appQuitting);
+    return false;
+}
+void MainWindow::Event_Close() {}
+void MainWindow::Event_Deactivate() {}
+void MainWindow::Event_Maximize() {}
+void MainWindow::Event_Resized() {}
+void MainWindow::CheckExpandCollapseStatus() {}
+void MainWindow::CheckMinSize() {}
+void MainWindow::updatedPrefs() {}
+
+// Links panel: the labels' link files, clicks and cursor, and the triangle.
+void MainWindow::AbbreviationsTEXT_Open(AbbreviationsTEXT* label)
+{
+    // The found-count label takes only its grey here.
+    if (label->Index() == 0) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, QColor(147, 147, 147));
+        label->setPalette(pal);
+    }
+}
+bool MainWindow::AbbreviationsTEXT_MouseDown(AbbreviationsTEXT*, int, int) { return false; }
+void MainWindow::AbbreviationsTEXT_MouseEnter(AbbreviationsTEXT*) {}
+void MainWindow::AbbreviationsTEXT_MouseExit(AbbreviationsTEXT*) {}
+void MainWindow::AbbreviationsTEXT_MouseMove(AbbreviationsTEXT*, int, int) {}
+void MainWindow::AbbreviationsTRIANGLE_MouseEnter() {}
+void MainWindow::AbbreviationsTRIANGLE_MouseExit() {}
+void MainWindow::AbbreviationsTRIANGLE_Action() {}
+void MainWindow::AbbreviationsTRIANGLE_Open() {}
+
+// Menu commands and their enabling.
+void MainWindow::AddMenuHandlers() {}
+void MainWindow::Event_EnableMenuItems() {}
+bool MainWindow::_MenuEditUndo_Action() { return false; }
+bool MainWindow::_MenuEditFind_Action() { return false; }
+bool MainWindow::_MenuEditFindAgain_Action() { return false; }
+bool MainWindow::_MenuFileClose_Action() { return false; }
+bool MainWindow::_MenuFileVisitUs_Action() { return false; }
+bool MainWindow::_MENUEditSpeak_Action() { return false; }
+bool MainWindow::_MENUEditFindClipboard_Action() { return false; }
+
+// Find in result.
+void MainWindow::findField(const QString&) {}
+void MainWindow::openFindFieldWindow() {}
+
+// Start-up snapshot.
+void MainWindow::writeStartup_MainFLD(const QString&) {}
+void MainWindow::loadStartup_MainFLD(const QString&) {}
+void MainWindow::loadStartup_Found(const QString&) {}
+void MainWindow::writeStartup_Found(const QString&) {}
+void MainWindow::writeStartup() {}
+void MainWindow::loadStartup() {}
+
+// Speech and clipboard look-up.
+void MainWindow::doSpeakText() {}
+void MainWindow::doSearchClipboard() {}

@@ -1,0 +1,184 @@
+// MainWindow: the dictionary's one document window: the look-up strip, the
+// result field, the found-count label, the links panel and the toolbar. It
+// wires its controls and hands the work to the look-up and its helpers.
+#pragma once
+
+#include "mainwindow/MainWindowContext.h"
+#include "mainwindow/ResultHistory.h"
+#include "platform/Collection.h"
+#include "platform/Window.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <memory>
+
+class ChasingArrows;
+class DisclosureTriangle;
+class EIdb;
+class QComboBox;
+class QFrame;
+class QPushButton;
+class QToolBar;
+class SafePopupMenu;
+class SelectAllEditField;
+class Select_Clicked_Word;
+
+class MainWindow : public Window
+{
+    Q_OBJECT
+public:
+    // Control arrays: each member knows its index (set before its design
+    // values, by the window life cycle).
+    // AbbreviationsTEXT: index 0 is the found-count label, 1 to 12 the link
+    // labels of the links panel.
+    class AbbreviationsTEXT : public QLabel
+    {
+    public:
+        int Index() const { return property("Index").toInt(); }
+    };
+    // text: the strip's captions, (1) "In:" and (0) "find words that:".
+    class text : public QLabel
+    {
+    public:
+        int Index() const { return property("Index").toInt(); }
+    };
+    // BorderLine: the window's four hidden edge lines.
+    class BorderLine : public QWidget
+    {
+    public:
+        int Index() const { return property("Index").toInt(); }
+    };
+
+    MainWindow();
+    ~MainWindow() override;
+
+    // The implicit instance: the one main window, created on first use.
+    static MainWindow* Instance();
+
+    // What the application object gives the window (set before it opens).
+    MainWindowContext context;
+
+    // Controls of the contract.
+    QWidget* controlGROUP() const { return m_controlGROUP; }
+    AbbreviationsTEXT* AbbreviationsTEXTAt(int index) const;
+    Select_Clicked_Word* MainFLD() const { return m_MainFLD; }
+    SelectAllEditField* FindWordFLD() const { return m_FindWordFLD; }
+    QComboBox* kindOfSearchPOP() const { return m_kindOfSearchPOP; }
+    SafePopupMenu* chooseDictFilePOP() const { return m_chooseDictFilePOP; }
+    DisclosureTriangle* AbbreviationsTRIANGLE() const { return m_AbbreviationsTRIANGLE; }
+    ChasingArrows* WorkingARROWS() const { return m_WorkingARROWS; }
+    QPushButton* FindBTN() const { return m_FindBTN; }
+    QToolBar* ToolbarDict() const { return m_ToolbarDict; }
+
+    // Properties of the contract.
+    bool undoDone = false;
+    QString searchedString;
+    bool IsWindowToExpand = false;
+    std::shared_ptr<EIdb> theDatabase;
+    qint32 FoundDisplayed = 0;
+    qint32 FoundReally = 0;
+    bool NoChooseDictPOPTriggerActions = false;
+    CollectionRef cParallela;
+    ResultHistory history;
+    bool NOsearch = false;
+
+    // Look-up strip and status line.
+    void FindWordFLD_GotFocus();
+    void FindWordFLD_SelChange();
+    void kindOfSearchPOP_Open();
+    void WorkingARROWS_MouseEnter();
+    void FindBTN_Action();
+    void SearchArrowsManager(bool show);
+    void setFound(qint32 displayed, qint32 found);
+
+    // Dictionary chooser.
+    void chooseDictFilePOP_Change();
+    void updateChooseDictFilePOP();
+    void setChooseFileDictPopSelection();
+
+    bool controlGROUP_MouseDown(int x, int y, bool contextual);
+    bool CarbonWindowsEvents_WindowToolbarButtonClicked();
+
+    // Links panel (its labels' own handlers belong to the links panel).
+    void AbbreviationsTEXT_Open(AbbreviationsTEXT* label);
+    bool AbbreviationsTEXT_MouseDown(AbbreviationsTEXT* label, int x, int y);
+    void AbbreviationsTEXT_MouseEnter(AbbreviationsTEXT* label);
+    void AbbreviationsTEXT_MouseExit(AbbreviationsTEXT* label);
+    void AbbreviationsTEXT_MouseMove(AbbreviationsTEXT* label, int x, int y);
+    void AbbreviationsTRIANGLE_MouseEnter();
+    void AbbreviationsTRIANGLE_MouseExit();
+    void AbbreviationsTRIANGLE_Action();
+    void AbbreviationsTRIANGLE_Open();
+
+    // Toolbar.
+    void ToolbarDict_Open();
+    void ToolbarDict_Action(const QString& itemName);
+
+    // Menu commands.
+    bool _MenuEditUndo_Action();
+    bool _MenuEditFind_Action();
+    bool _MenuEditFindAgain_Action();
+    bool _MenuFileClose_Action();
+    bool _MenuFileVisitUs_Action();
+    bool _MENUEditSpeak_Action();
+    bool _MENUEditFindClipboard_Action();
+
+    // Find in result.
+    void findField(const QString& text);
+    void openFindFieldWindow();
+
+    // Start-up snapshot.
+    void writeStartup_MainFLD(const QString& volume);
+    void loadStartup_MainFLD(const QString& volume);
+    void loadStartup_Found(const QString& volume);
+    void writeStartup_Found(const QString& volume);
+    void writeStartup();
+    void loadStartup();
+
+    // Window height rules.
+    void CheckExpandCollapseStatus();
+    void CheckMinSize();
+
+    // Speech and clipboard look-up.
+    void doSpeakText();
+    void doSearchClipboard();
+
+    void updatedPrefs();
+
+    void Event_EnableMenuItems() override;
+
+protected:
+    void Layout() override;
+    void _CreateControls0() override;
+    void AddMenuHandlers() override;
+    void Event_Open() override;
+    bool Event_CancelClose(bool appQuitting) override;
+    void Event_Close() override;
+    void Event_Deactivate();
+    void Event_Maximize();
+    void Event_Resized();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void bindControlEvents();
+    void anchorStripControls();
+    // Services of the rest of the program, in one place.
+    void beep();
+    void messageBox(const QString& message);
+    void startLookUp();
+    void dictionaryList(QStringList& names, QList<qint32>& ids);
+    QList<qint32> selectedDictionaries() const;
+    static QString FormatString(const QString& tmpl, const QString& letter, const QString& value);
+
+    QWidget* m_controlGROUP = nullptr;
+    QList<AbbreviationsTEXT*> m_AbbreviationsTEXT;   // by index, 0 to 12
+    Select_Clicked_Word* m_MainFLD = nullptr;
+    SelectAllEditField* m_FindWordFLD = nullptr;
+    QComboBox* m_kindOfSearchPOP = nullptr;
+    SafePopupMenu* m_chooseDictFilePOP = nullptr;
+    DisclosureTriangle* m_AbbreviationsTRIANGLE = nullptr;
+    ChasingArrows* m_WorkingARROWS = nullptr;
+    QPushButton* m_FindBTN = nullptr;
+    QToolBar* m_ToolbarDict = nullptr;
+};

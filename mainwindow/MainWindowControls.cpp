@@ -1,0 +1,300 @@
+// MainWindow's window and control design values, and the creation of its
+// controls in design order with their handlers bound.
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/Select_Clicked_Word.h"
+#include "platform/ChasingArrows.h"
+#include "platform/DisclosureTriangle.h"
+#include "platform/GuardedCall.h"
+#include "ui/Locales.h"
+#include "ui/SafePopupMenu.h"
+#include "ui/SelectAllEditField.h"
+
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace {
+
+const QString kStrip = QStringLiteral("controlGROUP");
+
+WindowDesign windowDesign()
+{
+    WindowDesign w;
+    w.frame = 0;
+    w.placement = 2;
+    w.width = 680;
+    w.height = 520;
+    w.minWidth = 680;
+    w.minHeight = 260;
+    w.maxWidth = 32000;
+    w.maxHeight = 32000;
+    w.resizeable = true;
+    w.liveResize = false;
+    w.closeButton = true;
+    w.zoomIcon = true;
+    w.maximizeButton = true;
+    w.minimizeButton = true;
+    w.menuBarVisible = true;
+    w.fullScreen = false;
+    w.hasBackColor = false;
+    w.title = QStringLiteral("%a");
+    w.visible = true;
+    return w;
+}
+
+ControlDesign control(const char* name, int left, int top, int width, int height, const QString& parent = {})
+{
+    ControlDesign d;
+    d.name = QString::fromLatin1(name);
+    d.left = left;
+    d.top = top;
+    d.width = width;
+    d.height = height;
+    d.initialParent = parent;
+    return d;
+}
+
+ControlDesign systemFont(ControlDesign d)
+{
+    d.textFont = QStringLiteral("System");
+    d.textSize = 0;
+    return d;
+}
+
+ControlDesign lineDesign(int index, const QString& parent)
+{
+    ControlDesign d = control("BorderLine", 0, 0, 0, 0, parent);
+    d.index = index;
+    d.visible = false;
+    return d;
+}
+
+// A line from (x1, y1) to (x2, y2), one pixel wide, as a widget rectangle.
+void placeLine(QWidget* line, int x1, int y1, int x2, int y2, const QPoint& origin)
+{
+    line->setGeometry(std::min(x1, x2) - origin.x(), std::min(y1, y2) - origin.y(), std::abs(x2 - x1) + 1,
+                      std::abs(y2 - y1) + 1);
+    line->setAutoFillBackground(true);
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    line->setPalette(pal);
+}
+
+} // namespace
+
+void MainWindow::Layout()
+{
+    // The menu bar comes with the window life cycle (the shared bar of the
+    // application); the window's own values follow.
+    ApplyDesign(windowDesign());
+}
+
+void MainWindow::_CreateControls0()
+{
+    // controlGROUP: the look-up strip and the links panel lie on it.
+    {
+        ControlDesign d = control("controlGROUP", 0, -1, 680, 421);
+        d.lockLeft = true;
+        d.lockRight = true;
+        d.acceptFocus = false;
+        m_controlGROUP = CreateControl<QWidget>(d);
+        m_controlGROUP->setAutoFillBackground(true);   // erases its background
+    }
+
+    // AbbreviationsTEXT(1) to (12): the link labels, four columns of three.
+    static const char* const kLinkTexts[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "l", "m", "n"};
+    static const int kColumnLefts[] = {11, 177, 343, 509};
+    static const int kRowTops[] = {345, 370, 395};
+    m_AbbreviationsTEXT.fill(nullptr, 13);
+    for (int index = 1; index <= 12; ++index) {
+        ControlDesign d = control("AbbreviationsTEXT", kColumnLefts[(index - 1) / 3], kRowTops[(index - 1) % 3], 156,
+                                  16, kStrip);
+        d.index = index;
+        d.textFont = QStringLiteral("SmallSystem");
+        d.textColor = QColor(0, 0, 0);
+        d.textAlign = 0;
+        d.multiLine = false;
+        d.lockLeft = true;
+        d.text = QString::fromLatin1(kLinkTexts[index - 1]);
+        m_AbbreviationsTEXT[index] = CreateControl<AbbreviationsTEXT>(d);
+    }
+
+    // AbbreviationsTEXT(0): the found-count label.
+    {
+        ControlDesign d = control("AbbreviationsTEXT", -1, 312, 681, 18);
+        d.index = 0;
+        d.textFont = QStringLiteral("SmallSystem");
+        d.textColor = QColor(125, 125, 125);
+        d.textAlign = 1;
+        d.multiLine = true;
+        d.lockLeft = true;
+        d.text = Locales::kMainWDFoundLABEL();
+        m_AbbreviationsTEXT[0] = CreateControl<AbbreviationsTEXT>(d);
+    }
+
+    // MainFLD: the read-only styled result field.
+    {
+        ControlDesign d = control("MainFLD", -1, 47, 681, 265);
+        d.textFont = QStringLiteral("Baskerville");
+        d.textSize = 16;
+        d.multiLine = true;
+        d.lockLeft = true;
+        d.lockTop = true;
+        d.lockRight = true;
+        m_MainFLD = CreateControl<Select_Clicked_Word>(d);
+        m_MainFLD->setReadOnly(true);
+        m_MainFLD->setBorder(true);
+        m_MainFLD->setScrollBarVertical(true);
+        m_MainFLD->setScrollBarHorizontal(false);
+        m_MainFLD->setUseFocusRing(false);
+        m_MainFLD->setAcceptTabs(false);
+        m_MainFLD->setTextFont(DesignFont(d.textFont, d.textSize));
+        m_MainFLD->setTextColors(QColor(0, 0, 0), QColor(255, 255, 255));
+        m_MainFLD->SelByKey = false;
+        m_MainFLD->avoidClickWord = false;
+        m_MainFLD->doppioclick = false;
+    }
+
+    // FindWordFLD: the search field.
+    {
+        ControlDesign d = systemFont(control("FindWordFLD", 475, 12, 117, 22, kStrip));
+        d.lockLeft = true;
+        d.lockRight = true;
+        m_FindWordFLD = CreateControl<SelectAllEditField>(d);
+        m_FindWordFLD->setMultiLine(false);
+        m_FindWordFLD->setReadOnly(false);
+        m_FindWordFLD->setBorder(true);
+        m_FindWordFLD->setUseFocusRing(true);
+        m_FindWordFLD->setAcceptTabs(false);
+        m_FindWordFLD->setTextFont(DesignFont(d.textFont, d.textSize));
+    }
+
+    // kindOfSearchPOP: "begin with" / "equal" / "contain".
+    {
+        ControlDesign d = systemFont(control("kindOfSearchPOP", 327, 13, 121, 20, kStrip));
+        d.lockLeft = true;
+        m_kindOfSearchPOP = CreateControl<QComboBox>(d);
+        m_kindOfSearchPOP->setCurrentIndex(0);
+    }
+
+    // chooseDictFilePOP: the dictionary chooser, filled after start-up.
+    {
+        ControlDesign d = systemFont(control("chooseDictFilePOP", 37, 13, 172, 20, kStrip));
+        d.lockLeft = true;
+        m_chooseDictFilePOP = CreateControl<SafePopupMenu>(d);
+        m_chooseDictFilePOP->setCurrentIndex(0);
+    }
+
+    // text(1) "In:" and text(0) "find words that:".
+    {
+        ControlDesign d = systemFont(control("text", 5, 13, 25, 21, kStrip));
+        d.index = 1;
+        d.textAlign = 2;
+        d.lockLeft = true;
+        d.text = Locales::kMainWDChooseDictFileLABEL();
+        CreateControl<text>(d);
+    }
+    {
+        ControlDesign d = systemFont(control("text", 205, 12, 116, 23, kStrip));
+        d.index = 0;
+        d.textAlign = 2;
+        d.lockLeft = true;
+        d.text = Locales::kMainWDFindWordsThatLABEL();
+        CreateControl<text>(d);
+    }
+
+    // AbbreviationsTRIANGLE: the links panel's disclosure triangle, open.
+    {
+        ControlDesign d = control("AbbreviationsTRIANGLE", 13, 314, 12, 12);
+        d.acceptFocus = false;
+        d.lockLeft = true;
+        m_AbbreviationsTRIANGLE = CreateControl<DisclosureTriangle>(d);
+        m_AbbreviationsTRIANGLE->Facing = 0;
+        const QSignalBlocker designValue(m_AbbreviationsTRIANGLE);
+        m_AbbreviationsTRIANGLE->setValue(true);
+    }
+
+    // WorkingARROWS: the busy indicator, hidden between look-ups.
+    {
+        ControlDesign d = control("WorkingARROWS", 453, 14, 16, 16, kStrip);
+        d.visible = false;
+        d.lockTop = true;
+        m_WorkingARROWS = CreateControl<ChasingArrows>(d);
+    }
+
+    // FindBTN: the default button, so Return in the search field presses it.
+    {
+        ControlDesign d = systemFont(control("FindBTN", 605, 12, 67, 20, kStrip));
+        d.text = Locales::kMainWDFindBTN();
+        d.isDefault = true;
+        d.isCancel = false;
+        d.lockRight = true;
+        m_FindBTN = CreateControl<QPushButton>(d);
+    }
+
+    // BorderLine(1) to (3): the window's left, bottom and right edges, hidden.
+    {
+        const QPoint origin(0, 0);
+        placeLine(CreateControl<BorderLine>(lineDesign(1, {})), 0, 0, 0, 520, origin);
+        placeLine(CreateControl<BorderLine>(lineDesign(2, {})), 0, 520, 680, 520, origin);
+        placeLine(CreateControl<BorderLine>(lineDesign(3, {})), 680, 0, 680, 520, origin);
+    }
+
+    // ToolbarDict: the window's toolbar, above the content.
+    {
+        m_ToolbarDict = new QToolBar(this);
+        m_ToolbarDict->setObjectName(QStringLiteral("ToolbarDict"));
+        m_ToolbarDict->setProperty("Index", kNoIndex);
+        m_ToolbarDict->setMovable(false);
+        m_ToolbarDict->setFloatable(false);
+        m_ToolbarDict->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        m_ToolbarDict->setIconSize(QSize(24, 24));
+        m_ToolbarDict->toggleViewAction()->setEnabled(false);
+        addToolBar(Qt::TopToolBarArea, m_ToolbarDict);
+    }
+
+    // BorderLine(0): the top edge, on the strip, hidden.
+    {
+        ControlDesign d = lineDesign(0, kStrip);
+        auto* top = CreateControl<BorderLine>(d);
+        placeLine(top, 0, 0, 680, 0, m_controlGROUP->mapTo(Content(), QPoint(0, 0)));
+    }
+
+    bindControlEvents();
+}
+
+void MainWindow::bindControlEvents()
+{
+    for (AbbreviationsTEXT* label : std::as_const(m_AbbreviationsTEXT)) {
+        BindEvent(label, QStringLiteral("Open"), [this, label](QObject*) { AbbreviationsTEXT_Open(label); });
+        BindEvent(label, QStringLiteral("MouseEnter"), [this, label](QObject*) { AbbreviationsTEXT_MouseEnter(label); });
+        BindEvent(label, QStringLiteral("MouseExit"), [this, label](QObject*) { AbbreviationsTEXT_MouseExit(label); });
+        label->setMouseTracking(true);
+        label->installEventFilter(this);   // MouseDown and MouseMove carry a position
+    }
+    connect(m_FindWordFLD, &SelectAllEditField::GotFocus, this, [this] {
+        GuardedCall(QStringLiteral("FindWordFLD_GotFocus"), [this] { FindWordFLD_GotFocus(); });
+    });
+    connect(m_FindWordFLD, &SelectAllEditField::SelChange, this, [this] {
+        GuardedCall(QStringLiteral("FindWordFLD_SelChange"), [this] { FindWordFLD_SelChange(); });
+    });
+    BindEvent(m_kindOfSearchPOP, QStringLiteral("Open"), [this](QObject*) { kindOfSearchPOP_Open(); });
+    connect(m_chooseDictFilePOP, &SafePopupMenu::Change, this, [this] {
+        GuardedCall(QStringLiteral("chooseDictFilePOP_Change"), [this] { chooseDictFilePOP_Change(); });
+    });
+    BindEvent(m_AbbreviationsTRIANGLE, QStringLiteral("MouseEnter"), [this](QObject*) { AbbreviationsTRIANGLE_MouseEnter(); });
+    BindEvent(m_AbbreviationsTRIANGLE, QStringLiteral("MouseExit"), [this](QObject*) { AbbreviationsTRIANGLE_MouseExit(); });
+    connect(m_AbbreviationsTRIANGLE, &DisclosureTriangle::Action, this, [this] {
+        GuardedCall(QStringLiteral("AbbreviationsTRIANGLE_Action"), [this] { AbbreviationsTRIANGLE_Action(); });
+    });
+    BindEvent(m_AbbreviationsTRIANGLE, QStringLiteral("Open"), [this](QObject*) { AbbreviationsTRIANGLE_Open(); });
+    BindEvent(m_WorkingARROWS, QStringLiteral("MouseEnter"), [this](QObject*) { WorkingARROWS_MouseEnter(); });
+    BindEvent(m_FindBTN, QStringLiteral("Action"), [this](QObject*) { FindBTN_Action(); });
+    BindEvent(m_ToolbarDict, QStringLiteral("Open"), [this](QObject*) { ToolbarDict_Open(); });
+    connect(m_ToolbarDict, &QToolBar::actionTriggered, this, [this](QAction* item) {
+        GuardedCall(QStringLiteral("ToolbarDict_Action"), [this, item] { ToolbarDict_Action(item->objectName()); });
+    });
+    m_controlGROUP->installEventFilter(this);   // MouseDown: a contextual click reports the busy indicator
+}

@@ -1,0 +1,34 @@
+// What MainWindow asks of the rest of the program: beeps and message boxes,
+// the look-up, the dictionary list and the selected dictionaries.
+#include "mainwindow/MainWindow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void MainWindow::beep()
+{
+    QApplication::beep();
+}
+
+void MainWindow::messageBox(const QString& message)
+{
+    QMessageBox::information(this, QString(), message);
+}
+
+void MainWindow::startLookUp() {}
+
+void MainWindow::dictionaryList(QStringList&, QList<qint32>&) {}
+
+QList<qint32> MainWindow::selectedDictionaries() const
+{
+    return {};
+}
+
+QString MainWindow::FormatString(const QString& tmpl, const QString& letter, const QString& value)
+{
+    QString out = tmpl;
+    const qsizetype at = out.indexOf(QLatin1Char('%') + letter);
+    if (at >= 0)
+        out.replace(at, 1 + letter.size(), value);
+    return out;
+}
