@@ -3,6 +3,7 @@
 // wires its controls and hands the work to the look-up and its helpers.
 #pragma once
 
+#include "lookup/LookupHost.h"
 #include "mainwindow/MainWindowContext.h"
 #include "mainwindow/ResultHistory.h"
 #include "platform/Collection.h"
@@ -23,7 +24,7 @@ class SafePopupMenu;
 class SelectAllEditField;
 class Select_Clicked_Word;
 
-class MainWindow : public Window
+class MainWindow : public Window, public LookupHost
 {
     Q_OBJECT
 public:
@@ -88,8 +89,8 @@ public:
     void kindOfSearchPOP_Open();
     void WorkingARROWS_MouseEnter();
     void FindBTN_Action();
-    void SearchArrowsManager(bool show);
-    void setFound(qint32 displayed, qint32 found);
+    void SearchArrowsManager(bool show) override;
+    void setFound(qint32 displayed, qint32 found) override;
 
     // Dictionary chooser.
     void chooseDictFilePOP_Change();
@@ -146,6 +147,25 @@ public:
     void updatedPrefs();
 
     void Event_EnableMenuItems() override;
+
+    // What the look-up reads from and writes to the window.
+    QString databasePath() const override;
+    QString FindWordFLD_Text() const override;
+    int kindOfSearchPOP_ListIndex() const override;
+    void kindOfSearchPOP_setListIndex(int row) override;
+    TolvekPrefs* lookupPrefs() const override;
+    void MainFLD_setAvoidClickWord(bool on) override;
+    void setUndoDone(bool done) override;
+    void MainFLD_SetTextAndStyle(const QByteArray& text, const QByteArray& scrap) override;
+    void MainFLD_setScrollPosition(int line) override;
+    void setCParallela(const CollectionRef& records) override;
+    void addHistoryEntry(const QByteArray& text, const QByteArray& scrap) override;
+    void setNOsearch(bool done) override;
+    QString MainFLD_Text() const override;
+    void MainFLD_clear() override;
+    void FindWordFLD_selectAll() override;
+    int historyPosition() const override;
+    void showHistoryEntry(int k, bool withWord) override;
 
 protected:
     void Layout() override;

@@ -2,17 +2,16 @@
 // the look-up, the dictionary list and the selected dictionaries.
 #include "mainwindow/MainWindow.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include "platform/Desktop.h"
 
 void MainWindow::beep()
 {
-    QApplication::beep();
+    Desktop::beep();
 }
 
 void MainWindow::messageBox(const QString& message)
 {
-    QMessageBox::information(this, QString(), message);
+    Desktop::alert(message, QString(), 3, QString());
 }
 
 void MainWindow::startLookUp() {}

@@ -4,6 +4,7 @@
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/ChasingArrows.h"
 #include "platform/DisclosureTriangle.h"
+#include "platform/RecordingDesktop.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
 
@@ -167,6 +168,40 @@ TEST_F(MainWindowTest, WideningKeepsTheEdgeLocks)
     EXPECT_EQ(designBox(QStringLiteral("MainFLD")), result.adjusted(0, 0, 100, 0));
     EXPECT_EQ(designBox(QStringLiteral("FindBTN")), button.translated(100, 0));
     EXPECT_EQ(designBox(QStringLiteral("text"), 0), label) << "locked left only: stays";
+}
+
+TEST_F(MainWindowTest, ContextClickOnTheStripReportsTheBusyIndicator)
+{
+    RecordingDesktop desktop;
+    QWidget* strip = window->controlGROUP();
+    const QPoint empty(300, 42);   // below the strip's controls, above the result
+    ASSERT_EQ(strip->childAt(empty), nullptr);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, empty);
+    EXPECT_TRUE(desktop.alerts.isEmpty()) << "a plain click shows nothing";
+    QTest::mouseClick(strip, Qt::RightButton, {}, empty);
+    window->SearchArrowsManager(true);
+    QTest::mouseClick(strip, Qt::RightButton, {}, empty);
+    ASSERT_EQ(desktop.alerts.size(), 2);
+    EXPECT_EQ(desktop.alerts.at(0).message, QStringLiteral("Invisible"));
+    EXPECT_EQ(desktop.alerts.at(1).message, QStringLiteral("Visible"));
+}
+
+TEST_F(MainWindowTest, FindWithAnEmptyFieldOnlyBeeps)
+{
+    RecordingDesktop desktop;
+    window->searchedString = QStringLiteral("before");
+    window->FindBTN()->click();
+    EXPECT_EQ(desktop.beeps, 1);
+    EXPECT_EQ(window->searchedString, QStringLiteral("before"));
+}
+
+TEST_F(MainWindowTest, ReturnInTheSearchFieldPressesFind)
+{
+    RecordingDesktop desktop;
+    window->FindWordFLD()->setText(QStringLiteral("   "));
+    QTest::keyClick(window->FindWordFLD()->editor(), Qt::Key_Return);
+    EXPECT_EQ(window->searchedString, QStringLiteral("   ")) << "not trimmed by the window";
+    EXPECT_EQ(desktop.beeps, 0);
 }
 
 } // namespace
