@@ -189,7 +189,6 @@ private:
     void startLookUp();
     void dictionaryList(QStringList& names, QList<qint32>& ids);
     QList<qint32> selectedDictionaries() const;
-    static QString FormatString(const QString& tmpl, const QString& letter, const QString& value);
 
     QWidget* m_controlGROUP = nullptr;
     QList<AbbreviationsTEXT*> m_AbbreviationsTEXT;   // by index, 0 to 12

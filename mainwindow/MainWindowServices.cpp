@@ -2,6 +2,7 @@
 // the look-up, the dictionary list and the selected dictionaries.
 #include "mainwindow/MainWindow.h"
 
+#include "app/Globals.h"
 #include "platform/Desktop.h"
 
 void MainWindow::beep()
@@ -20,14 +21,5 @@ void MainWindow::dictionaryList(QStringList&, QList<qint32>&) {}
 
 QList<qint32> MainWindow::selectedDictionaries() const
 {
-    return {};
-}
-
-QString MainWindow::FormatString(const QString& tmpl, const QString& letter, const QString& value)
-{
-    QString out = tmpl;
-    const qsizetype at = out.indexOf(QLatin1Char('%') + letter);
-    if (at >= 0)
-        out.replace(at, 1 + letter.size(), value);
-    return out;
+    return Globals::seldict2 ? Globals::seldict2->arr : QList<qint32>();
 }

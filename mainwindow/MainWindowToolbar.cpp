@@ -2,6 +2,8 @@
 // buttons, built when the toolbar opens.
 #include "mainwindow/MainWindow.h"
 
+#include "app/ProjectResources.h"
+#include "platform/PictureMask.h"
 #include "ui/Locales.h"
 
 #include <QAction>
@@ -9,10 +11,15 @@
 
 namespace {
 
-QAction* button(QToolBar* bar, const char* name, const QString& caption, bool enabled = true)
+// A push button of the toolbar; its icon is the picture with its mask drawn in.
+QAction* button(QToolBar* bar, const char* name, const QString& caption, QPixmap* icon, const QPixmap* mask,
+                bool enabled = true)
 {
     auto* item = new QAction(caption, bar);
     item->setObjectName(QString::fromLatin1(name));
+    DrawMaskInto(icon, mask);
+    if (icon && !icon->isNull())
+        item->setIcon(QIcon(*icon));
     item->setEnabled(enabled);
     return item;
 }
@@ -22,12 +29,17 @@ QAction* button(QToolBar* bar, const char* name, const QString& caption, bool en
 void MainWindow::ToolbarDict_Open()
 {
     QToolBar* bar = m_ToolbarDict;
-    QAction* back = button(bar, "RecentSx", Locales::kMainWDBackRecent(), false);
-    QAction* forward = button(bar, "RecentDx", Locales::kMainWDForwardRecent(), false);
-    QAction* speak = button(bar, "SpeakBTN", Locales::kMainWDSpeakHELPTAG(), context.hasSpeech);
-    QAction* clipboard = button(bar, "FindClipboardBTN", Locales::kMainWDFindClipboardHELPTAG());
-    QAction* size = button(bar, "ExpandCollapseBTN", Locales::kMainWDCollapseHELPTAG());
-    QAction* iconize = button(bar, "iconizeBTN", Locales::kMainWDIconizeTAG());
+    using namespace ProjectResources;
+    QAction* back = button(bar, "RecentSx", Locales::kMainWDBackRecent(), back_unavailable(), back_forwardmask(), false);
+    QAction* forward = button(bar, "RecentDx", Locales::kMainWDForwardRecent(), forward_unavailable(),
+                              back_forwardmask(), false);
+    QAction* speak = button(bar, "SpeakBTN", Locales::kMainWDSpeakHELPTAG(), SpeakerPict(), SpeakerMask(),
+                            context.hasSpeech);
+    QAction* clipboard = button(bar, "FindClipboardBTN", Locales::kMainWDFindClipboardHELPTAG(),
+                                icon_find_clipboard(), icon_find_clipboard_mask());
+    QAction* size = button(bar, "ExpandCollapseBTN", Locales::kMainWDCollapseHELPTAG(), icon_miniwindow(),
+                           icon_miniwindow_mask());
+    QAction* iconize = button(bar, "iconizeBTN", Locales::kMainWDIconizeTAG(), icon_iconize(), icon_iconize_mask());
     // A Qt toolbar shows an action once, so each separator is its own item.
     bar->addAction(back);
     bar->addAction(forward);

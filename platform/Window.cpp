@@ -39,6 +39,9 @@ Window::Window(QWidget* parent) : QMainWindow(parent)
 Window::~Window()
 {
     s_order.removeAll(this);
+    // Controls go while the handler tables they unregister from still exist.
+    const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(children);
 }
 
 void Window::Build()
