@@ -4,6 +4,9 @@
 
 #include "platform/VTable.h"
 
+#include <QList>
+#include <QStringList>
+
 class BooksTable : public VTable
 {
 public:
@@ -12,4 +15,10 @@ public:
     // Appends one dictionary named after its source file, into both bookName
     // and fileName; returns its RecID. Used by the importer.
     qint32 add(const QString& fileName, const QDateTime& modified);
+
+    // Appends the dictionaries to names and ids (neither is emptied): the two
+    // built-in ones under their captions, then "-" (ID -1) and the others by
+    // name. Nothing at all when neither built-in one exists. Engine failures
+    // pass to the caller as VException.
+    void getList(QStringList& names, QList<qint32>& ids) const;
 };

@@ -48,4 +48,7 @@ public:
     virtual void FindWordFLD_selectAll() = 0;
     virtual int historyPosition() const = 0;   // 0 while the history is empty
     virtual void showHistoryEntry(int k, bool withWord) = 0;
+
+    // Refills the dictionary chooser from the database's list (CheckPlugins).
+    virtual void updateChooseDictFilePOP() = 0;
 };

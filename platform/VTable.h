@@ -19,6 +19,8 @@ public:
     VTable& operator=(const VTable&) = delete;
 
     QString Name() const { return name_; }
+    // The database the table is declared on; null before that.
+    VDatabase* Database() const { return database_; }
 
     // Record buffer: every field to its blank value ("" for text, 0 for a
     // link, no date).

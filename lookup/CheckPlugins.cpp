@@ -1,0 +1,30 @@
+// The post-start-up refresh of the dictionary chooser.
+#include "lookup/CheckPlugins.h"
+
+#include "lookup/LookupHost.h"
+
+#include <QTimer>
+#include <cstdio>
+#include <exception>
+
+CheckPlugins::CheckPlugins(LookupHost* mainWindow, QObject* parent)
+    : QObject(parent), m_win(mainWindow)
+{
+}
+
+void CheckPlugins::Run()
+{
+    QTimer::singleShot(0, this, &CheckPlugins::Event_Run);
+}
+
+void CheckPlugins::Event_Run()
+{
+    try {
+        if (m_win)
+            m_win->updateChooseDictFilePOP();
+    } catch (const std::exception& e) {
+        // A database failure leaves the chooser with its fixed rows only.
+        std::fprintf(stderr, "CheckPlugins: %s\n", e.what());
+    }
+    emit finished();
+}
