@@ -7,11 +7,11 @@
 #include "lookup/LookupHost.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/StyleMetrics.h"
-#include "ui/Locales.h"
-
 #include "platform/Desktop.h"
 #include "prefs/TolvekPrefs.h"
+#include "ui/Locales.h"
 
+#include <QPointer>
 #include <cstdio>
 #include <exception>
 

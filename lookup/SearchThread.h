@@ -8,7 +8,6 @@
 #include "lookup/LookupResult.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QThread>
 #include <functional>
 
