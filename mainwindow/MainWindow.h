@@ -21,6 +21,7 @@ class QFrame;
 class QPushButton;
 class QToolBar;
 class SafePopupMenu;
+class SearchThread;
 class SelectAllEditField;
 class Select_Clicked_Word;
 
@@ -70,6 +71,7 @@ public:
     ChasingArrows* WorkingARROWS() const { return m_WorkingARROWS; }
     QPushButton* FindBTN() const { return m_FindBTN; }
     QToolBar* ToolbarDict() const { return m_ToolbarDict; }
+    SearchThread* theSearchTHREAD() const { return m_theSearchTHREAD; }
 
     // Properties of the contract.
     bool undoDone = false;
@@ -200,4 +202,5 @@ private:
     ChasingArrows* m_WorkingARROWS = nullptr;
     QPushButton* m_FindBTN = nullptr;
     QToolBar* m_ToolbarDict = nullptr;
+    SearchThread* m_theSearchTHREAD = nullptr;
 };

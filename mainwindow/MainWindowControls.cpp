@@ -2,6 +2,7 @@
 // controls in design order with their handlers bound.
 #include "mainwindow/MainWindow.h"
 
+#include "lookup/SearchThread.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/ChasingArrows.h"
 #include "platform/DisclosureTriangle.h"
@@ -241,6 +242,12 @@ void MainWindow::_CreateControls0()
         placeLine(CreateControl<BorderLine>(lineDesign(2, {})), 0, 520, 680, 520, origin);
         placeLine(CreateControl<BorderLine>(lineDesign(3, {})), 680, 0, 680, 520, origin);
     }
+
+    // theSearchTHREAD: the look-up; the window's opening binds it to the
+    // window and its database.
+    m_theSearchTHREAD = new SearchThread(this);
+    m_theSearchTHREAD->setObjectName(QStringLiteral("theSearchTHREAD"));
+    m_theSearchTHREAD->setProperty("Index", kNoIndex);
 
     // ToolbarDict: the window's toolbar, above the content.
     {

@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/Globals.h"
+#include "lookup/SearchThread.h"
 #include "platform/Desktop.h"
 
 void MainWindow::beep()
@@ -15,7 +16,10 @@ void MainWindow::messageBox(const QString& message)
     Desktop::alert(message, QString(), 3, QString());
 }
 
-void MainWindow::startLookUp() {}
+void MainWindow::startLookUp()
+{
+    m_theSearchTHREAD->Run();
+}
 
 void MainWindow::dictionaryList(QStringList&, QList<qint32>&) {}
 

@@ -20,6 +20,14 @@ Select_Clicked_Word::Select_Clicked_Word(QWidget* parent)
     connect(this, &SelectAllEditField::SelChange, this, &Select_Clicked_Word::Event_SelChange);
 }
 
+void Select_Clicked_Word::setTextFont(const QFont& font)
+{
+    QFont f = font;
+    if (font.pointSize() > 0)
+        f.setPixelSize(font.pointSize());
+    SelectAllEditField::setTextFont(f);
+}
+
 void Select_Clicked_Word::SetTextAndStyle(const QByteArray& text, const QByteArray& scrap)
 {
     m_model.set(text, scrap);
@@ -61,7 +69,7 @@ void Select_Clicked_Word::render()
         if (!run.font.isEmpty())
             format.setFontFamilies({run.font});
         if (run.size > 0)
-            format.setFontPointSize(run.size);
+            format.setProperty(QTextFormat::FontPixelSize, run.size);
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
         format.setFontItalic(run.italic);
         format.setForeground(run.color);

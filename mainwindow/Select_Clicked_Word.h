@@ -16,6 +16,11 @@ public:
     // that does not fit the text shows the text unstyled.
     void SetTextAndStyle(const QByteArray& text, const QByteArray& scrap);
 
+    // Text sizes of the result are the old screen's points, 72 to the inch:
+    // one point is one pixel, so the result keeps its designed measure
+    // (a separator line fits the field's width) on any screen.
+    void setTextFont(const QFont& font) override;
+
     QString Text() const override;
     void setText(const QString& text) override;   // plain, unstyled
 

@@ -27,7 +27,7 @@ public:
     void setAcceptTabs(bool accept);
     void setScrollBarVertical(bool on);
     void setScrollBarHorizontal(bool on);
-    void setTextFont(const QFont& font);
+    virtual void setTextFont(const QFont& font);
     void setTextColors(const QColor& text, const QColor& back);
 
     virtual QString Text() const;

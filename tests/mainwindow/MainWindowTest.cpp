@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, ControlsCarryTheirDesignTextsFontsAndFlags)
     EXPECT_FALSE(result->UseFocusRing());
     EXPECT_EQ(result->textEditor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(result->textEditor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(result->textEditor()->document()->defaultFont().pointSize(), 16);
+    EXPECT_EQ(result->textEditor()->document()->defaultFont().pixelSize(), 16);
     EXPECT_TRUE(result->textEditor()->document()->defaultFont().families().contains(QStringLiteral("Baskerville")));
     EXPECT_FALSE(result->avoidClickWord);
     EXPECT_FALSE(result->doppioclick);

@@ -131,7 +131,7 @@ TEST_F(ResultFieldTest, ScrapGivesTheModelsColoursAndFaces)
         EXPECT_EQ(shown.foreground().color(), w.colour) << "what the widget draws";
         EXPECT_EQ(shown.fontWeight() >= QFont::Bold, w.bold);
         EXPECT_EQ(shown.fontItalic(), w.italic);
-        EXPECT_EQ(shown.fontPointSize(), 16);
+        EXPECT_EQ(shown.intProperty(QTextFormat::FontPixelSize), 16) << "sizes are 72-dpi points: pixels";
     }
 }
 

@@ -1,0 +1,115 @@
+// End to end in the window: a word typed into the search field and Find show
+// the formatted entries and their counts; a word that finds nothing beeps and
+// the shown entry stays. Runs on a fixture dictionary made by the importer.
+#include "app/Globals.h"
+#include "lookup/SearchThread.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Select_Clicked_Word.h"
+#include "platform/ChasingArrows.h"
+#include "platform/RecordingDesktop.h"
+#include "tests/support/FixtureDatabase.h"
+#include "ui/SelectAllEditField.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kFixture = "casa\thouse; home\t\tMain Dictionary\n"
+                             "casado\tmarried\t\tMain Dictionary\n"
+                             "la casa blanca\tthe White House\t\tPhrase Book\n"
+                             "perro\tdog\t\tMain Dictionary\n";
+
+class MainWindowLookupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString path = buildFixtureDatabase(dir, QString::fromLatin1(kFixture));
+        ASSERT_FALSE(path.isEmpty());
+        Globals::setBaseColors();
+        window = Window::New<MainWindow>();
+        window->context.percorsoDB = FolderItem(path);
+        window->Show();
+        window->theSearchTHREAD()->setWin(window);
+    }
+    void TearDown() override { delete window; }
+
+    // Types word into the search field and presses Find, then waits for the
+    // look-up to end.
+    bool find(const QString& word, bool withReturn = false)
+    {
+        QLineEdit* field = window->FindWordFLD()->lineEditor();
+        field->clear();
+        QTest::keyClicks(field, word);
+        QSignalSpy done(window->theSearchTHREAD(), &SearchThread::finished);
+        if (withReturn)
+            QTest::keyClick(field, Qt::Key_Return);
+        else
+            QTest::mouseClick(window->FindBTN(), Qt::LeftButton);
+        return done.wait(10000);
+    }
+
+    QTemporaryDir dir;
+    MainWindow* window = nullptr;
+};
+
+TEST_F(MainWindowLookupTest, FindShowsTheEntriesAndTheirCount)
+{
+    RecordingDesktop desktop;
+    ASSERT_TRUE(find(QStringLiteral("casa")));
+    const QString shown = window->MainFLD()->Text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("house")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("casado")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("la casa blanca")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("[Main Dictionary]")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("perro")));
+    EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), QStringLiteral("Found: 3"));
+    EXPECT_EQ(window->searchedString, QStringLiteral("casa"));
+    EXPECT_EQ(window->history.position(), 1);
+    EXPECT_TRUE(window->NOsearch);
+    EXPECT_FALSE(window->WorkingARROWS()->isVisible());
+    EXPECT_FALSE(window->MainFLD()->avoidClickWord);
+    EXPECT_EQ(window->FindWordFLD()->SelLength(), 4) << "the search field's text ends selected";
+    EXPECT_EQ(desktop.beeps, 0);
+
+    // The match in the shown headword is blue and bold.
+    const int headword = int(shown.indexOf(QStringLiteral("casa")));
+    ASSERT_NE(window->MainFLD()->styleAt(headword), nullptr);
+    EXPECT_TRUE(window->MainFLD()->styleAt(headword)->bold);
+    EXPECT_EQ(window->MainFLD()->styleAt(headword)->color, Globals::colBlue);
+    EXPECT_NE(Globals::colBlue, QColor(0, 0, 0));
+}
+
+TEST_F(MainWindowLookupTest, ReturnInTheSearchFieldLooksUpWithTheChosenKind)
+{
+    RecordingDesktop desktop;
+    window->kindOfSearchPOP()->setCurrentIndex(2);   // "equal"
+    ASSERT_TRUE(find(QStringLiteral("casa"), true));
+    EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), QStringLiteral("Found: 2"));
+    EXPECT_FALSE(window->MainFLD()->Text().contains(QStringLiteral("casado")));
+}
+
+TEST_F(MainWindowLookupTest, AWordThatFindsNothingBeepsAndKeepsTheShownEntry)
+{
+    RecordingDesktop desktop;
+    ASSERT_TRUE(find(QStringLiteral("perro")));
+    const QString before = window->MainFLD()->Text();
+    ASSERT_TRUE(before.contains(QStringLiteral("dog")));
+
+    ASSERT_TRUE(find(QStringLiteral("zzzz")));
+    EXPECT_EQ(desktop.beeps, 1);
+    EXPECT_EQ(window->MainFLD()->Text(), before);
+    EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), QStringLiteral("Found: 1"));
+    EXPECT_EQ(window->history.position(), 1) << "nothing added";
+    EXPECT_NE(window->MainFLD()->styleAt(int(before.indexOf(QStringLiteral("perro")))), nullptr)
+        << "shown again with its styles";
+    EXPECT_FALSE(window->WorkingARROWS()->isVisible());
+}
+
+} // namespace
