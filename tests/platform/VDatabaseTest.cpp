@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -127,6 +128,25 @@ TEST_F(VDatabaseTest, RegexWorksOnCharactersNotBytes)
     db.Open(fixture("ñu\tgnu\t\tMain Dictionary\nnu\tnu\t\tMain Dictionary\n"));
     auto cursor = db.SqlSelect(QString::fromUtf8("SELECT original FROM Dictionary WHERE searchIn REGEX '^.u '"));
     EXPECT_EQ(column(*cursor, 1), QStringList({ "ñu", "nu" }));
+}
+
+TEST_F(VDatabaseTest, ConnectionsOnTwoThreadsQueryAtOnce)
+{
+    const QString path = fixture("casa\thouse\t\tMain Dictionary\ncasado\tmarried\t\tMain Dictionary\n");
+    auto lookUp = [&path](int& found) {
+        EIdb db;
+        db.Open(path);
+        for (int i = 0; i < 200; ++i)
+            found = db.SqlSelect(QStringLiteral("SELECT original FROM Dictionary WHERE searchIn REGEX '^cas'"))
+                        ->RecordCount();
+    };
+    int first = 0;
+    int second = 0;
+    std::thread worker(lookUp, std::ref(first));
+    lookUp(second);
+    worker.join();
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 2);
 }
 
 } // namespace
