@@ -43,8 +43,20 @@ import_dictionary() {
   touch "$stamp"
 }
 
+# The default start-up snapshot, made by the program's own look-up of a word
+# that finds as many entries as the edition's default counts say (6).
+build_default_snapshot() {
+  local db="$BUILD_DIR/resources/database_01.vdb"
+  local snapshot="$BUILD_DIR/resources/Application Startup Settings PPC"
+  if [ -f "$snapshot" ] && [ "$snapshot" -nt "$db" ] && [ "$snapshot" -nt "$BUILD_DIR/tools/dict-snapshot" ]; then
+    return 0
+  fi
+  "$BUILD_DIR/tools/dict-snapshot" --database "$db" --word night --output "$snapshot"
+}
+
 setup_all() {
   install_missing_packages
   build_project
   import_dictionary
+  build_default_snapshot
 }

@@ -1,0 +1,59 @@
+// dict-snapshot: the default start-up snapshot made by the program's own
+// look-up, run as the set-up runs it, on a fixture dictionary.
+#include "mainwindow/StartupSnapshotFile.h"
+#include "platform/Base64.h"
+#include "tests/support/FixtureDatabase.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+int runTool(const QStringList& args, QByteArray* err = nullptr)
+{
+    QProcess tool;
+    tool.start(DICT_SNAPSHOT_TOOL_PATH, args);
+    if (!tool.waitForFinished(30000))
+        return -1;
+    if (err)
+        *err = tool.readAllStandardError();
+    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+}
+
+TEST(DictSnapshot, WritesTheLookupOfTheWordAsASnapshot)
+{
+    QTemporaryDir dir;
+    const QString db = buildFixtureDatabase(dir, "night\tnoche\t\tMain Dictionary\n"
+                                                 "nightmare\tpesadilla\tdream\tMain Dictionary\n"
+                                                 "day\tdía\t\tMain Dictionary\n");
+    const QString out = dir.filePath("Application Startup Settings PPC");
+    ASSERT_EQ(runTool({"--database", db, "--word", "night", "--output", out}), 0);
+
+    const std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(out);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->foundDisplayed, 2);
+    EXPECT_EQ(r->foundReally, 0);
+    EXPECT_TRUE(r->text.contains("noche"));
+    EXPECT_TRUE(r->text.contains("pesadilla"));
+    EXPECT_FALSE(r->text.contains("d\xc3\xad""a"));
+    EXPECT_FALSE(r->scrap.isEmpty());
+    EXPECT_EQ(EncodeBase64(r->scrap, 76), r->styleBase64);
+    ASSERT_TRUE(r->records.has_value());
+    ASSERT_EQ(r->records->size(), 4 * 2 + 1);
+    EXPECT_EQ(r->records->last(), "night");
+    EXPECT_TRUE(r->records->contains("pesadilla"));
+}
+
+TEST(DictSnapshot, RefusesWhatItCannotMake)
+{
+    QTemporaryDir dir;
+    const QString db = buildFixtureDatabase(dir, "night\tnoche\t\tMain Dictionary\n");
+    const QString out = dir.filePath("snapshot");
+    EXPECT_EQ(runTool({"--database", db, "--word", "zzzz", "--output", out}), 1);
+    EXPECT_EQ(runTool({"--database", dir.filePath("missing.vdb"), "--word", "night", "--output", out}), 1);
+    EXPECT_EQ(runTool({"--database", db, "--output", out}), 2);
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+} // namespace
