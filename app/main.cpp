@@ -3,6 +3,7 @@
 #include "app/AppTypeConst.h"
 #include "app/Globals.h"
 #include "app/ProjectResources.h"
+#include "lookup/CheckPlugins.h"
 #include "lookup/EIdb.h"
 #include "lookup/SearchThread.h"
 #include "mainwindow/MainWindow.h"
@@ -13,7 +14,6 @@
 #include "ui/SelectAllEditField.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QToolBar>
 #include <cstdio>
 
@@ -53,7 +53,8 @@ int main(int argc, char** argv)
     window->FindWordFLD()->setFocus();
     window->FindWordFLD()->selectAll();
     // The dictionary chooser is filled once the event loop runs.
-    QTimer::singleShot(0, window, [window] { window->updateChooseDictFilePOP(); });
+    Globals::tCheckplugins = std::make_shared<CheckPlugins>(window);
+    Globals::tCheckplugins->Run();
 
     const int status = qapp.exec();
     ProjectResources::ReleaseAll();

@@ -96,7 +96,7 @@ public:
 
     // Dictionary chooser.
     void chooseDictFilePOP_Change();
-    void updateChooseDictFilePOP();
+    void updateChooseDictFilePOP() override;
     void setChooseFileDictPopSelection();
 
     bool controlGROUP_MouseDown(int x, int y, bool contextual);

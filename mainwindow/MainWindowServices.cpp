@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/Globals.h"
+#include "lookup/EIdb.h"
 #include "lookup/SearchThread.h"
 #include "platform/Desktop.h"
 
@@ -21,7 +22,11 @@ void MainWindow::startLookUp()
     m_theSearchTHREAD->Run();
 }
 
-void MainWindow::dictionaryList(QStringList&, QList<qint32>&) {}
+void MainWindow::dictionaryList(QStringList& names, QList<qint32>& ids)
+{
+    if (theDatabase)
+        theDatabase->booksT->getList(names, ids);
+}
 
 QList<qint32> MainWindow::selectedDictionaries() const
 {

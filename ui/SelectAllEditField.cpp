@@ -1,6 +1,9 @@
 // SelectAllEditField: one-line or multi-line edit field with its own Select All.
 #include "ui/SelectAllEditField.h"
 
+#include "platform/MenuBar.h"
+#include "platform/MenuHandlers.h"
+#include "platform/Window.h"
 #include "ui/AppFlags.h"
 
 #include <QEvent>
@@ -220,6 +223,20 @@ void SelectAllEditField::selectAll()
 bool SelectAllEditField::selectAllEnabled() const
 {
     return SelLength() != Text().size();
+}
+
+void SelectAllEditField::Event_EnableMenuItems()
+{
+    auto* w = qobject_cast<Window*>(window());
+    MenuItem* item = w && w->MenuBar() ? w->MenuBar()->Lookup(QStringLiteral("EditSelectAll")) : nullptr;
+    if (item)
+        item->SetEnabled(selectAllEnabled());
+}
+
+void SelectAllEditField::AddMenuHandlers()
+{
+    MenuHandlers::Add(this, QStringLiteral("EditSelectAll"), [this] { return _EditSelectAll_Action(); });
+    MenuHandlers::SetEnabler(this, [this] { Event_EnableMenuItems(); });
 }
 
 bool SelectAllEditField::_EditSelectAll_Action()

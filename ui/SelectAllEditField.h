@@ -42,6 +42,10 @@ public:
     virtual void selectAll();
     // The field's menu enabling: Select All is offered while not all is selected.
     bool selectAllEnabled() const;
+    void Event_EnableMenuItems();
+    // Binds "EditSelectAll" on this field (the window life cycle calls it
+    // while it builds the field).
+    void AddMenuHandlers();
     // Handler of the menu item "EditSelectAll".
     bool _EditSelectAll_Action();
 
