@@ -21,6 +21,7 @@ class QFrame;
 class QPushButton;
 class QToolBar;
 class SafePopupMenu;
+class SpeechChannelMBS;
 class SearchThread;
 class SelectAllEditField;
 class Select_Clicked_Word;
@@ -81,6 +82,7 @@ public:
     qint32 FoundDisplayed = 0;
     qint32 FoundReally = 0;
     bool NoChooseDictPOPTriggerActions = false;
+    std::shared_ptr<SpeechChannelMBS> SpeechVoice;   // none when speech is not available
     CollectionRef cParallela;
     ResultHistory history;
     bool NOsearch = false;

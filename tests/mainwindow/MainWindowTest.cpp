@@ -204,4 +204,14 @@ TEST_F(MainWindowTest, ReturnInTheSearchFieldPressesFind)
     EXPECT_EQ(desktop.beeps, 0);
 }
 
+TEST(MainWindowInstance, EveryReferenceReachesTheOneWindowAlsoWhileHidden)
+{
+    MainWindow* first = MainWindow::Instance();
+    first->Show();
+    first->Hide();
+    EXPECT_EQ(MainWindow::Instance(), first);
+    EXPECT_TRUE(first->IsOpen());
+    delete first;
+}
+
 } // namespace
