@@ -1,11 +1,13 @@
 // dict-bench: times the look-up's queries ("begin with", "equal", "contain")
 // on a dictionary database; one line per query: kind, word, rows, median ms;
-// then the whole look-up (query, rendering, scrap) for the same words.
+// then the whole look-up (query, rendering, scrap) for the same words, and
+// putting each "begin with" result into the result field.
 //   dict-bench                       default words on the built database
 //   dict-bench <db> [word...]        given words (or one per line on stdin)
 //   dict-bench --generate <db> [--entries N] [--from <db>]
 //                                    make a large database, then the default words
 // --repetitions N sets the repetitions per query.
+#include "bench/FieldBenchmark.h"
 #include "bench/LargeDatabase.h"
 #include "bench/LookupBenchmark.h"
 #include "bench/QueryBenchmark.h"
@@ -15,7 +17,7 @@
 #include "platform/Valentina.h"
 #include "tools/importer/ImportError.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTextStream>
@@ -70,13 +72,24 @@ void run(const QString& path, const QStringList& words, int repetitions)
             std::printf("%-16s %-20s %8d %10d %6d %10.3f\n", qPrintable(t.kind), t.word.toUtf8().constData(), t.found,
                         t.textBytes, t.runs, t.medianMs);
         }
+
+    std::printf("# the \"begin with\" result put into the result field (text and style scrap)\n");
+    std::printf("%-20s %8s %6s %10s\n", "word", "shown", "runs", "median ms");
+    for (const QString& word : words) {
+        const FieldTiming t = timeApplyToField(db, word, repetitions);
+        std::printf("%-20s %8d %6d %10.3f\n", t.word.toUtf8().constData(), t.displayed, t.runs, t.medianMs);
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The result field is a widget; without a display it draws offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     int repetitions = 0;
     QString generate;
