@@ -1,62 +1,51 @@
-// Program entry: shows the main window on the dictionary database of the
-// resources folder. The application object takes this start-up over later.
-#include "app/AppTypeConst.h"
-#include "app/Globals.h"
+// Program entry: a second launch hands over to the running instance; the first
+// declares the file types, makes the application object with its menu bar and
+// commands and the main window, and runs the event loop, which starts with
+// the application's open event and ends with its close event.
+#include "app/App.h"
+#include "app/FileTypes.h"
 #include "app/ProjectResources.h"
-#include "lookup/CheckPlugins.h"
-#include "lookup/EIdb.h"
-#include "lookup/SearchThread.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/Desktop.h"
-#include "platform/Folders.h"
-#include "platform/SpeechMBS.h"
-#include "platform/VException.h"
-#include "ui/SelectAllEditField.h"
+#include "platform/GuardedCall.h"
+#include "platform/MenuDispatch.h"
+#include "platform/SingleInstance.h"
 
 #include <QApplication>
-#include <QToolBar>
-#include <cstdio>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
-    const AppTypeConst appType;
-    const FolderItem database = Folders::BundleResourceFolder().Child(QStringLiteral("database_01.vdb"));
-    if (!database.Exists()) {
-        Desktop::alert(QStringLiteral("No Dict available!"), QString(), 0, QString());
-        return 1;
+    // Closing the main window only hides it; the run ends with Quit.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SingleInstance single(SingleInstance::DefaultKey(QStringLiteral(DICT_EDITION)));
+    if (single.ActivateRunning())
+        return 0;
+    single.Listen();
+
+    FileTypes::Initialize();
+    int status = 0;
+    {
+        App app;
+        app.AddMenuHandlers();
+        MenuDispatch::SetQuitAction([&app] { app.Quit(); });
+        MenuDispatch::InstallShortcutPass();
+        MainWindow::Instance();
+
+        QObject::connect(&single, &SingleInstance::ReopenRequested, &app, [&app] {
+            GuardedCall(QStringLiteral("App.Event_HandleAppleEvent"),
+                        [&app] { app.Event_HandleAppleEvent(QStringLiteral("aevt"), QStringLiteral("rapp")); });
+        });
+        QObject::connect(&qapp, &QCoreApplication::aboutToQuit, &app,
+                         [&app] { GuardedCall(QStringLiteral("App.Event_Close"), [&app] { app.Event_Close(); }); });
+        QTimer::singleShot(0, &app, [&app] {
+            GuardedCall(QStringLiteral("App.Event_Open"), [&app] { app.Event_Open(); });
+        });
+
+        status = qapp.exec();
     }
-    Globals::setBaseColors();
-    Globals::kStartupFileNAME = QStringLiteral("Application Startup Settings PPC");
-    Globals::seldict2 = std::make_shared<PrefsIntArray>();
-    const SpeechMBS speech;
-
-    MainWindow* window = MainWindow::Instance();
-    window->context.ApplicationName = appType.ApplicationName;
-    window->context.percorsoDB = database;
-    window->context.kStartupFileNAME = Globals::kStartupFileNAME;
-    window->context.hasSpeech = speech.Available();
-    try {
-        auto db = std::make_shared<EIdb>();
-        db->Open(database.AbsolutePath());
-        window->theDatabase = db;
-    } catch (const VException& e) {
-        Desktop::alert(QStringLiteral("No Dict available!"), QString::fromUtf8(e.what()), 0, QString());
-        return 1;
-    }
-
-    window->Show();
-    window->SetTitle(appType.ApplicationName);
-    window->theSearchTHREAD()->setWin(window);
-    // The content keeps its design height below the toolbar.
-    window->resize(window->width(), window->height() + window->ToolbarDict()->sizeHint().height());
-    window->FindWordFLD()->setFocus();
-    window->FindWordFLD()->selectAll();
-    // The dictionary chooser is filled once the event loop runs.
-    Globals::tCheckplugins = std::make_shared<CheckPlugins>(window);
-    Globals::tCheckplugins->Run();
-
-    const int status = qapp.exec();
     ProjectResources::ReleaseAll();
+    FileTypes::Release();
     return status;
 }

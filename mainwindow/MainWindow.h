@@ -23,6 +23,7 @@ class QToolBar;
 class SafePopupMenu;
 class SpeechChannelMBS;
 class SearchThread;
+class SpeechChannelMBS;
 class SelectAllEditField;
 class Select_Clicked_Word;
 
@@ -86,6 +87,8 @@ public:
     CollectionRef cParallela;
     ResultHistory history;
     bool NOsearch = false;
+    // The speech command's channel; set by the start-up, null without speech.
+    std::shared_ptr<SpeechChannelMBS> SpeechVoice;
 
     // Look-up strip and status line.
     void FindWordFLD_GotFocus();

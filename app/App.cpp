@@ -1,0 +1,264 @@
+// App: the object itself, its activation, menu enabling, Apple events,
+// shut-down, the application-wide commands and the standard alert.
+#include "app/App.h"
+
+#include "app/AppTypeConst.h"
+#include "app/Globals.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/Desktop.h"
+#include "platform/GuardedCall.h"
+#include "platform/MenuHandlers.h"
+#include "platform/MenuBar.h"
+#include "platform/Valentina.h"
+#include "platform/Window.h"
+#include "preferences/Cron.h"
+#include "prefs/TolvekPrefs.h"
+#include "ui/AppearanceModule.h"
+#include "ui/Locales.h"
+
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+
+namespace {
+
+App* s_instance = nullptr;
+
+bool defaultQuit()
+{
+    if (!Window::CloseAllForQuit())
+        return false;
+    QCoreApplication::quit();
+    return true;
+}
+
+} // namespace
+
+const char* const App::kDatabaseFileName = "database_01.vdb";
+const char* const App::kPrefsFileName = "Preferences_02";
+const char* const App::kPrefsVersion = "685";
+
+App::App() : App(Options()) {}
+
+App::App(Options options) : m_options(std::move(options))
+{
+    s_instance = this;
+    // A corrupt preferences file ends the run through the application's own
+    // quit, so a start-up in progress stops there too.
+    TolvekPrefs::setCorruptFileHandler([](const QString& message) {
+        Desktop::alert(message, QString(), 3, QString());
+        if (s_instance)
+            s_instance->Quit();
+    });
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+App::~App()
+{
+    TolvekPrefs::setCorruptFileHandler(nullptr);
+    // The module's objects end with the run (the store's arrays with the store).
+    Globals::seldict2.reset();
+    Globals::unfoundWord.reset();
+    Globals::tCheckplugins.reset();
+    CheckTimer.reset();
+    prefs.reset();
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+App* App::instance()
+{
+    return s_instance;
+}
+
+MenuItem* App::menuItem(const char* name) const
+{
+    return m_menuBar ? m_menuBar->Lookup(QLatin1String(name)) : nullptr;
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != QCoreApplication::instance())
+        return QObject::eventFilter(watched, event);
+    auto appearance = [this](const char* code) {
+        GuardedCall(QStringLiteral("App.Event_HandleAppleEvent"),
+                    [&] { Event_HandleAppleEvent(QStringLiteral("appr"), QLatin1String(code)); });
+    };
+    switch (event->type()) {
+    case QEvent::ApplicationStateChange: {
+        const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+        GuardedCall(active ? QStringLiteral("App.Event_Activate") : QStringLiteral("App.Event_Deactivate"),
+                    [&] { active ? Event_Activate() : Event_Deactivate(); });
+        break;
+    }
+    case QEvent::ApplicationFontChange:
+        appearance("sysf");
+        appearance("ssfn");
+        appearance("vfnt");
+        break;
+    case QEvent::ApplicationPaletteChange:
+        appearance("thme");
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void App::Event_Activate()
+{
+    if (!percorsoDB.isNull())
+        testoClipboard = false;
+}
+
+// The clipboard cut the old program carried here only ever ran before the
+// database was located, when nothing had offered a long selection: it never
+// changed the clipboard, and neither does this.
+void App::Event_Deactivate() {}
+
+void App::Event_EnableMenuItems()
+{
+    auto setEnabled = [this](const char* name, bool on) {
+        if (MenuItem* item = menuItem(name))
+            item->SetEnabled(on);
+    };
+    setEnabled("MENUAppleAboutThisApplication", true);
+    setEnabled("EditPaste", true);
+    setEnabled("MENUFileChiudiProgramma", true);
+    // The preferences window and the update checker are not part of the
+    // program yet; their commands stay off until they are.
+    setEnabled("MENUEditPreferences", false);
+    setEnabled("MenuFileCheckUpdates", false);
+}
+
+bool App::Event_HandleAppleEvent(const QString& eventClass, const QString& eventID)
+{
+    if (eventClass == QLatin1String("appr")) {
+        AppearanceModule::SetThemeProperties(eventID);
+        return false;
+    }
+    if (eventClass == QLatin1String("aevt") && eventID == QLatin1String("rapp")) {
+        MainWindow::Instance()->Show();
+        if (chiusura) {
+            if (m_miniWindow)
+                m_miniWindow->Close();
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+void App::Event_Close()
+{
+    if (percorsoDB.isNull())
+        return;
+    // A start-up that stopped early has no store or arrays to save.
+    if (prefs) {
+        if (Globals::seldict2)
+            prefs->setValue(QStringLiteral("selectedDictionaries"), PrefValue(Globals::seldict2));
+        if (Globals::unfoundWord)
+            prefs->setValue(QStringLiteral("UnfoundedWords"), PrefValue(Globals::unfoundWord));
+        prefs->writeToFile();
+    }
+    if (m_engineStarted) {
+        Valentina::ShutDown();
+        m_engineStarted = false;
+    }
+}
+
+bool App::_MENUAppleAboutThisApplication_Action()
+{
+    return false;
+}
+
+bool App::_MENUEditPreferences_Action()
+{
+    return false;
+}
+
+bool App::_MenuFileCheckUpdates_Action()
+{
+    return false;
+}
+
+bool App::_MENUFileQuit_Action()
+{
+    Quit();
+    return false;
+}
+
+bool App::_MENUHelp_Action()
+{
+    const QString url = helpPageURL(QStringLiteral(DICT_EDITION));
+    if (!url.isEmpty())
+        Desktop::openUrl(url);
+    return false;
+}
+
+QString App::helpPageURL(const QString& editionCode)
+{
+    static const struct
+    {
+        const char* edition;
+        const char* path;
+    } pages[] = {
+        {"ei", "english-italian_dictionary/manual"},
+        {"eg", "english-german_dictionary/manual"},
+        {"es", "english-spanish_dictionary/manual"},
+        {"je", "japanese-english_dictionary/help/"},
+    };
+    const QString pair = editionCode.left(2);
+    for (const auto& page : pages) {
+        if (pair == QLatin1String(page.edition))
+            return Locales::OurSiteURL() + QLatin1String(page.path);
+    }
+    return QString();
+}
+
+void App::AddMenuHandlers()
+{
+    QObject* application = QCoreApplication::instance();
+    MenuHandlers::Add(application, QStringLiteral("MENUAppleAboutThisApplication"),
+                      [this] { return _MENUAppleAboutThisApplication_Action(); });
+    MenuHandlers::Add(application, QStringLiteral("MENUEditPreferences"),
+                      [this] { return _MENUEditPreferences_Action(); });
+    MenuHandlers::Add(application, QStringLiteral("MenuFileCheckUpdates"),
+                      [this] { return _MenuFileCheckUpdates_Action(); });
+    MenuHandlers::Add(application, QStringLiteral("MENUHelp"), [this] { return _MENUHelp_Action(); });
+    MenuHandlers::Add(application, QStringLiteral("MENUFileQuit"), [this] { return _MENUFileQuit_Action(); });
+    MenuHandlers::SetEnabler(application, [this] { Event_EnableMenuItems(); });
+}
+
+void App::updateClipBoardContent()
+{
+    QGuiApplication::clipboard()->setText(MainWindow::Instance()->MainFLD_Text());
+}
+
+void App::showMessageBox(const QString& message, const QString& explanation, int kind,
+                         const QString& buttonCaption)
+{
+    // An empty caption gives the desktop's default button.
+    Desktop::alert(message, explanation, kind, buttonCaption);
+}
+
+bool App::Quit()
+{
+    const bool quitting = m_options.quit ? m_options.quit() : defaultQuit();
+    if (quitting)
+        m_quitRequested = true;
+    return quitting;
+}
+
+void App::miniWindowOpened(Window* miniWindow)
+{
+    m_miniWindow = miniWindow;
+    chiusura = true;
+}
+
+void App::miniWindowClosed()
+{
+    m_miniWindow = nullptr;
+    chiusura = false;
+}

@@ -1,0 +1,138 @@
+// App: the one application object. It owns what lives for the whole run
+// (preferences store, edition constants, speech, update timer, data folders,
+// database path), answers the application's events and carries the
+// application-wide menu commands.
+#pragma once
+
+#include "platform/FolderItem.h"
+#include "platform/SpeechMBS.h"
+#include "ui/AppFlags.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class AppTypeConst;
+class Cron;
+class MenuBar;
+class MenuItem;
+class TolvekPrefs;
+class Window;
+
+class App : public QObject
+{
+    Q_OBJECT
+public:
+    // What a run may change about start-up and quitting; tests use it to run
+    // the start-up in-process.
+    struct Options
+    {
+        // Shows the splash window and returns once it has closed; empty = no splash.
+        std::function<void()> showSplash;
+        // Ends the run; empty = close every window (so each stores its state),
+        // then leave the event loop. False when a window refused to close.
+        std::function<bool()> quit;
+        // The synthesizer's engine set-up (tests speak into memory).
+        SpeechMBS::Options speech;
+    };
+
+    App();
+    explicit App(Options options);
+    ~App() override;
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The application object; null before it is made and after it is gone.
+    static App* instance();
+
+    // Properties, in their declared order; nil, false or 0 at creation.
+    FolderItem EIFolder;
+    std::unique_ptr<Cron> CheckTimer;
+    bool updateCheckInProgress = false;
+    std::unique_ptr<SpeechMBS> theSpeech;
+    std::unique_ptr<AppTypeConst> AppType;
+    std::unique_ptr<TolvekPrefs> prefs;
+    FolderItem EIFolder2;
+    // The controls set it before the application object exists; one flag for both.
+    bool& testoClipboard = AppFlags::testoClipboard;
+    bool chiusura = false;
+    FolderItem percorsoDB;
+
+    // The application's menu bar (the shared one); its items' captions and
+    // enabling are the application's.
+    ::MenuBar* MenuBar() const { return m_menuBar; }
+    void SetMenuBar(::MenuBar* bar) { m_menuBar = bar; }
+
+    // Application events.
+    void Event_Activate();
+    void Event_Close();
+    void Event_Deactivate();
+    void Event_EnableMenuItems();
+    // eventClass/eventID as four-character codes: "appr" + a theme code is an
+    // appearance change, "aevt"/"rapp" a re-open. True when handled.
+    bool Event_HandleAppleEvent(const QString& eventClass, const QString& eventID);
+    void Event_Open();
+
+    // Menu commands, bound by item name.
+    bool _MENUAppleAboutThisApplication_Action();
+    bool _MENUEditPreferences_Action();
+    bool _MenuFileCheckUpdates_Action();
+    bool _MENUFileQuit_Action();
+    bool _MENUHelp_Action();
+    // Binds the commands above to their item names, and the enabling pass.
+    void AddMenuHandlers();
+
+    void updateClipBoardContent();
+    void showMessageBox(const QString& message, const QString& explanation, int kind,
+                        const QString& buttonCaption);
+
+    // Quits the application; a quit during start-up also ends the start-up.
+    bool Quit();
+    bool quitRequested() const { return m_quitRequested; }
+
+    // The mini window reports its opening and closing, so `chiusura` tells
+    // whether the main window is iconized right now.
+    void miniWindowOpened(Window* miniWindow);
+    void miniWindowClosed();
+
+    // The help page of an edition on the maker's site; empty for an edition without one.
+    static QString helpPageURL(const QString& editionCode);
+
+    // Start-up constants.
+    static constexpr qint64 kEngineCacheSize = 10485760;
+    static constexpr int kUpdateTimerPeriod = 60000;
+    static const char* const kDatabaseFileName;
+    static const char* const kPrefsFileName;
+    static const char* const kPrefsVersion;
+
+protected:
+    // The desktop's activation and appearance changes become the application's events.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Steps of the open event that have a failure path of their own; false ends the start-up.
+    bool locateDatabase();
+    bool startEngine();
+    bool makeDataFolders();
+    bool openPreferences();
+    void setMenuCaptions();
+    void applyIconMask();
+    void startSpeech();
+    void showMainWindow();
+    void writeFirstRunValues();
+    void applySavedSettings();
+    void startRefresh();
+    void startUpdateTimer();
+    // An item of the menu bar by name; null without a bar.
+    MenuItem* menuItem(const char* name) const;
+    // A folder made when missing; an alert and false when it cannot be.
+    bool ensureFolder(const FolderItem& folder);
+
+    Options m_options;
+    ::MenuBar* m_menuBar = nullptr;
+    bool m_quitRequested = false;
+    bool m_engineStarted = false;
+    QPointer<Window> m_miniWindow;
+};

@@ -1,0 +1,277 @@
+// App.Event_Open: the start-up, from locating the dictionary database to the
+// update timer, with the early exits of its failure paths.
+#include "app/App.h"
+
+#include "app/AppTypeConst.h"
+#include "app/Globals.h"
+#include "app/ProjectResources.h"
+#include "lookup/CheckPlugins.h"
+#include "lookup/EIdb.h"
+#include "lookup/SearchThread.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/Desktop.h"
+#include "platform/Folders.h"
+#include "platform/RuntimeException.h"
+#include "platform/SpeechChannelMBS.h"
+#include "platform/Valentina.h"
+#include "platform/VException.h"
+#include "platform/VoiceMBS.h"
+#include "preferences/Cron.h"
+#include "prefs/PrefsFileChoices.h"
+#include "prefs/TolvekPrefs.h"
+#include "ui/AppearanceModule.h"
+#include "ui/Locales.h"
+#include "ui/SelectAllEditField.h"
+
+#include <QBitmap>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QToolBar>
+
+namespace {
+
+const QString kMakerFolder = QStringLiteral("Tolvek");
+const QString kDataFolderSuffix = QStringLiteral(" Dict");
+
+QString folderNotCreatedText()
+{
+    const char* key = "kFolderNotCreatedTEXT";
+    const QString translated = QCoreApplication::translate("App", key);
+    return translated == QLatin1String(key) ? QStringLiteral("The folder \u201c%1\u201d could not be created.")
+                                            : translated;
+}
+
+} // namespace
+
+void App::Event_Open()
+{
+    AppType = std::make_unique<AppTypeConst>();
+    if (!locateDatabase())
+        return;
+    setMenuCaptions();
+
+    if (m_options.showSplash)
+        m_options.showSplash();
+    if (m_quitRequested)
+        return;
+
+    Globals::setBaseColors();
+    if (!startEngine())
+        return;
+    applyIconMask();
+    startSpeech();
+    if (!makeDataFolders())
+        return;
+    if (!openPreferences())
+        return;
+
+    const bool firstRun = prefs->isEmpty();
+    Globals::seldict2 = std::make_shared<PrefsIntArray>();
+    Globals::unfoundWord = std::make_shared<PrefStringArray>();
+    Globals::kStartupFileNAME = QStringLiteral("Application Startup Settings PPC");
+
+    showMainWindow();
+    if (m_quitRequested)
+        return;
+    if (firstRun)
+        writeFirstRunValues();
+    else
+        applySavedSettings();
+
+    startRefresh();
+    startUpdateTimer();
+}
+
+// A database that is missing, cannot be opened or holds no dictionary gives
+// the same alert; nothing is created in the resources folder.
+bool App::locateDatabase()
+{
+    percorsoDB = Folders::BundleResourceFolder().Child(QLatin1String(kDatabaseFileName));
+    bool usable = percorsoDB.Exists() && !percorsoDB.Directory();
+    if (usable) {
+        try {
+            EIdb probe;
+            probe.Open(percorsoDB.AbsolutePath());
+            probe.SqlSelect(QStringLiteral("SELECT RecID FROM books WHERE fileName='Main Dictionary'"));
+        } catch (const VException&) {
+            usable = false;
+        }
+    }
+    if (usable)
+        return true;
+    // The message is the one fixed text of the program; icon 0 is the note icon.
+    Desktop::alert(QStringLiteral("No Dict available!"), QString(), 1, Locales::kSorryNoAvailableDictsQuitBTN());
+    Quit();
+    return false;
+}
+
+void App::setMenuCaptions()
+{
+    const struct
+    {
+        const char* item;
+        QString caption;
+    } captions[] = {
+        {"MENUAppleAboutThisApplication", Locales::kMENUApple()},
+        {"MENUFileChiudiProgramma", Locales::kMENUFileQuit()},
+        {"MENUHelp", Locales::kMENUHelpManual2()},
+    };
+    for (const auto& c : captions) {
+        if (MenuItem* item = menuItem(c.item))
+            item->SetText(AppType->addAppName(c.caption));
+    }
+}
+
+bool App::startEngine()
+{
+    Valentina::Init(kEngineCacheSize);
+    if (Valentina::CacheSize() != 0) {
+        m_engineStarted = true;
+        return true;
+    }
+    showMessageBox(Locales::kSorryValentinaWasNotInitializedTEXT(),
+                   Locales::kSorryValentinaWasNotInitializedTEXT2() + QStringLiteral(" (0)"), 0,
+                   Locales::kSorryValentinaWasNotInitializedBTN());
+    Quit();
+    return false;
+}
+
+// The mini window's icon: the mask picture becomes the icon's transparency.
+void App::applyIconMask()
+{
+    QPixmap* mask = ProjectResources::AppIconMask();
+    QPixmap* icon = ProjectResources::Icona_Italiano();
+    if (!mask || !icon || icon->isNull())
+        return;
+    QImage drawn(icon->size(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    painter.drawPixmap(0, 0, *mask);
+    painter.end();
+    icon->setMask(QBitmap::fromImage(drawn.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)));
+}
+
+void App::startSpeech()
+{
+    theSpeech = std::make_unique<SpeechMBS>(m_options.speech);
+    if (!theSpeech->Available())
+        theSpeech.reset();
+}
+
+bool App::ensureFolder(const FolderItem& folder)
+{
+    if (folder.Directory() || folder.CreateAsFolder())
+        return true;
+    Desktop::alert(folderNotCreatedText().arg(folder.AbsolutePath()), QString(), 0,
+                   Locales::kSorryNoAvailableDictsQuitBTN());
+    Quit();
+    return false;
+}
+
+bool App::makeDataFolders()
+{
+    const FolderItem makerPrefs = Folders::PreferencesFolder().Child(kMakerFolder);
+    const FolderItem makerData = Folders::ApplicationSupportFolder().Child(kMakerFolder);
+    const QString dictFolder = AppType->DictTypeE + kDataFolderSuffix;
+    if (!ensureFolder(makerPrefs) || !ensureFolder(makerData))
+        return false;
+    EIFolder = makerPrefs.Child(dictFolder);
+    if (!ensureFolder(EIFolder))
+        return false;
+    EIFolder2 = makerData.Child(dictFolder);
+    return ensureFolder(EIFolder2);
+}
+
+bool App::openPreferences()
+{
+    const FolderItem file = EIFolder.Child(QLatin1String(kPrefsFileName));
+    if (file.isNull())
+        throw RuntimeException(QStringLiteral("no preferences file in %1").arg(EIFolder.AbsolutePath()));
+    prefs = std::make_unique<TolvekPrefs>(file, QLatin1String(kPrefsVersion));
+    // A corrupt file has been dealt with and the quit requested by now.
+    if (m_quitRequested || prefs->foundCorruptFile())
+        return false;
+    prefs->writeToFile();
+    return true;
+}
+
+void App::showMainWindow()
+{
+    MainWindow* window = MainWindow::Instance();
+    MainWindowContext& context = window->context;
+    context.prefs = prefs.get();
+    context.percorsoDB = percorsoDB;
+    context.EIFolder2 = EIFolder2;
+    context.ApplicationName = AppType->ApplicationName;
+    context.kStartupFileNAME = Globals::kStartupFileNAME;
+    context.hasSpeech = theSpeech != nullptr;
+    window->Show();
+    // The window's opening does not set up its database and look-up yet;
+    // until it does, the start-up does it here.
+    if (!window->theDatabase) {
+        auto database = std::make_shared<EIdb>();
+        database->Open(percorsoDB.AbsolutePath());
+        window->theDatabase = database;
+        window->SetTitle(AppType->ApplicationName);
+        window->theSearchTHREAD()->setWin(window);
+        window->resize(window->width(), window->height() + window->ToolbarDict()->sizeHint().height());
+        window->FindWordFLD()->setFocus();
+    }
+}
+
+void App::writeFirstRunValues()
+{
+    MainWindow* window = MainWindow::Instance();
+    auto* field = window->ControlAs<SelectAllEditField>(QStringLiteral("FindWordFLD"));
+    field->setText(QStringLiteral("apple"));
+    window->ControlAs<QComboBox>(QStringLiteral("kindOfSearchPOP"))->setCurrentIndex(0);
+    field->selectAll();
+
+    AppearanceModule::SetThemeProperties(QString());
+    prefs->setValue(QStringLiteral("MainWDTextFont"), "Baskerville");
+    prefs->setValue(QStringLiteral("MainWDTextSize"), PrefValue(qint32(16)));
+    prefs->setValue(QStringLiteral("LastUpdateCheck"),
+                    PrefValue(std::make_shared<QDateTime>(PrefsFileChoices::dateFromTotalSeconds(0))));
+    if (theSpeech) {
+        const std::shared_ptr<VoiceMBS> voice = theSpeech->DefaultVoice();
+        prefs->setValue(QStringLiteral("VOICEindex"), PrefValue(Globals::getVoiceIndex(theSpeech.get(), voice)));
+        window->SpeechVoice = voice->NewChannel();
+        prefs->setValue(QStringLiteral("VOICErate"), PrefValue(window->SpeechVoice->Rate()));
+    }
+    prefs->setValue(QStringLiteral("AutoCheckForUpdates"), PrefValue(true));
+}
+
+void App::applySavedSettings()
+{
+    if (theSpeech) {
+        MainWindow* window = MainWindow::Instance();
+        std::shared_ptr<VoiceMBS> voice = theSpeech->Voice(prefs->getIntValue(QStringLiteral("VOICEindex")));
+        const bool stored = voice != nullptr;
+        // A stored index that names no voice (none was stored, or the voice
+        // has gone from the system) takes the default voice.
+        if (!stored)
+            voice = theSpeech->DefaultVoice();
+        window->SpeechVoice = voice->NewChannel();
+        const double rate = prefs->getDblValue(QStringLiteral("VOICErate"));
+        if (stored || rate > 0)
+            window->SpeechVoice->SetRate(rate);
+    }
+    Globals::seldict2 = prefs->getIntArrValue(QStringLiteral("selectedDictionaries"));
+    Globals::unfoundWord = prefs->getStringArrValue(QStringLiteral("UnfoundedWords"));
+}
+
+void App::startRefresh()
+{
+    // Queued on the GUI thread (it fills a widget), so no priority to set.
+    Globals::tCheckplugins = std::make_shared<CheckPlugins>(MainWindow::Instance());
+    Globals::tCheckplugins->Run();
+}
+
+void App::startUpdateTimer()
+{
+    CheckTimer = std::make_unique<Cron>(kUpdateTimerPeriod);
+    CheckTimer->SetMode(prefs->getBoolValue(QStringLiteral("AutoCheckForUpdates")) ? Timer::ModeMultiple
+                                                                                   : Timer::ModeOff);
+}

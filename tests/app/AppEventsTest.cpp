@@ -1,0 +1,145 @@
+// The application object's events and commands: re-open, appearance changes,
+// activation, Help, the standard alert and a close event with nothing to save.
+#include "tests/app/AppRun.h"
+
+#include "mainwindow/MainWindow.h"
+#include "platform/ThemeService.h"
+#include "platform/Window.h"
+#include "ui/AppearanceModule.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace {
+
+using AppEvents = AppRun;
+
+TEST_F(AppEvents, ReopenShowsTheMainWindowAndClosesTheMiniWindow)
+{
+    start();
+    MainWindow* main = MainWindow::Instance();
+    main->Hide();
+    ASSERT_FALSE(main->isVisible());
+
+    // Never iconized: shown again, not reported as handled.
+    EXPECT_FALSE(app->Event_HandleAppleEvent("aevt", "rapp"));
+    EXPECT_TRUE(main->isVisible());
+
+    // Iconized: the mini window goes and the event is handled.
+    QPointer<Window> mini = Window::New<Window>();
+    mini->Show();
+    QObject::connect(mini, &Window::Closed, app.get(), [this] { app->miniWindowClosed(); });
+    app->miniWindowOpened(mini);
+    main->Hide();
+    EXPECT_TRUE(app->chiusura);
+    EXPECT_TRUE(app->Event_HandleAppleEvent("aevt", "rapp"));
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(!mini || !mini->isVisible());
+    EXPECT_FALSE(app->chiusura);
+
+    // Once the mini window has closed, a re-open is the plain one again.
+    EXPECT_FALSE(app->Event_HandleAppleEvent("aevt", "rapp"));
+    EXPECT_FALSE(app->Event_HandleAppleEvent("aevt", "oapp"));
+}
+
+class FixedTheme : public ThemeService
+{
+public:
+    std::optional<int> Version() const override { return 0x110; }
+    std::optional<Font> ThemeFont(int id) const override { return Font{QStringLiteral("Fixed %1").arg(id), 11}; }
+    std::array<quint16, 3> ThemeTextColor(int id) const override
+    {
+        return {quint16(id * 0x0100), 0x8080, 0xFFFF};
+    }
+};
+
+TEST_F(AppEvents, AppearanceChangesRereadTheTheme)
+{
+    FixedTheme theme;
+    ThemeService::setForTesting(&theme);
+    AppearanceModule::ThemeTextColorActive = Qt::black;
+    AppearanceModule::ThemeViewsFont.clear();
+
+    EXPECT_FALSE(App().Event_HandleAppleEvent("appr", "thme"));
+    EXPECT_EQ(AppearanceModule::ThemeTextColorActive, QColor(1, 128, 255));
+    EXPECT_TRUE(AppearanceModule::ThemeViewsFont.isEmpty()) << "only the colours were asked for";
+
+    // The desktop's own notifications take the same path.
+    App watcher;
+    AppearanceModule::ThemeTextColorActive = Qt::black;
+    QEvent palette(QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &palette);
+    EXPECT_EQ(AppearanceModule::ThemeTextColorActive, QColor(1, 128, 255));
+    QEvent font(QEvent::ApplicationFontChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &font);
+    EXPECT_EQ(AppearanceModule::ThemeViewsFont, "Fixed 3");
+    ThemeService::setForTesting(nullptr);
+}
+
+TEST_F(AppEvents, ActivationClearsTheClipboardOfferOnceTheDatabaseIsKnown)
+{
+    App early;
+    early.testoClipboard = true;
+    early.Event_Activate();
+    EXPECT_TRUE(early.testoClipboard) << "before start-up located the database";
+
+    start();
+    app->testoClipboard = true;
+    app->Event_Activate();
+    EXPECT_FALSE(app->testoClipboard);
+}
+
+TEST_F(AppEvents, HelpOpensTheEditionsPageOnly)
+{
+    const struct
+    {
+        const char* edition;
+        const char* page;
+    } cases[] = {
+        {"es902", "english-spanish_dictionary/manual"},
+        {"ei800", "english-italian_dictionary/manual"},
+        {"eg1", "english-german_dictionary/manual"},
+        {"je2", "japanese-english_dictionary/help/"},
+        {"fr902", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        const QString url = App::helpPageURL(c.edition);
+        if (!c.page) {
+            EXPECT_TRUE(url.isEmpty()) << c.edition;
+            continue;
+        }
+        EXPECT_TRUE(url.endsWith(c.page)) << url.toStdString();
+        EXPECT_TRUE(url.startsWith("https://") || url.startsWith("http://")) << url.toStdString();
+    }
+
+    App a;
+    EXPECT_FALSE(a._MENUHelp_Action());
+    ASSERT_EQ(desktop.urls.size(), 1);
+    EXPECT_EQ(desktop.urls[0].toString(), App::helpPageURL(QStringLiteral(DICT_EDITION)));
+}
+
+TEST_F(AppEvents, StandardAlertPassesItsTextsKindAndButton)
+{
+    App a;
+    a.showMessageBox("Sorry, Valentina was not initialized.", "Please try to open the application again. (0)", 0,
+                     "Quit");
+    a.showMessageBox("An error occured trying to speak the text.", "", 0, "");
+    ASSERT_EQ(desktop.alerts.size(), 2);
+    EXPECT_EQ(desktop.alerts[0].explanation, "Please try to open the application again. (0)");
+    EXPECT_EQ(desktop.alerts[0].buttonCaption, "Quit");
+    EXPECT_EQ(desktop.alerts[1].kind, 0);
+    EXPECT_TRUE(desktop.alerts[1].buttonCaption.isEmpty());
+}
+
+TEST_F(AppEvents, CloseBeforeStartUpSavesNothing)
+{
+    {
+        App a;
+        a.Event_Close();
+    }
+    EXPECT_TRUE(entriesBelow(configDir()).isEmpty());
+    EXPECT_TRUE(desktop.alerts.isEmpty());
+}
+
+} // namespace

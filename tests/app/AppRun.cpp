@@ -1,0 +1,107 @@
+// AppRun: the in-process start-up harness.
+#include "tests/app/AppRun.h"
+
+#include "platform/Window.h"
+#include "tests/support/FixtureDatabase.h"
+
+#include <QApplication>
+#include <QDirIterator>
+
+namespace {
+
+const char* const kEnv[3] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "DICT_RESOURCES_DIR"};
+
+const char* const kFixture =
+    "good morning\tbuenos días\t\tPhrase Book\n"
+    "apple\tmanzana\t\tMain Dictionary\n"
+    "apple tree\tmanzano\t\tMain Dictionary\n"
+    "pineapple\tpiña\t\tMain Dictionary\n"
+    "cool\tguay\t\tSlang\n";
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void AppRun::SetUp()
+{
+    ASSERT_TRUE(root.isValid());
+    for (const QString& dir : {configDir(), dataDir(), resourcesDir()})
+        ASSERT_TRUE(QDir().mkpath(dir));
+    const QString values[3] = {configDir(), dataDir(), resourcesDir()};
+    for (int i = 0; i < 3; ++i) {
+        m_savedEnv[i] = qgetenv(kEnv[i]);
+        qputenv(kEnv[i], values[i].toUtf8());
+    }
+    QTemporaryDir fixtureDir;
+    const QString built = buildFixtureDatabase(fixtureDir, QString::fromUtf8(kFixture));
+    ASSERT_FALSE(built.isEmpty());
+    ASSERT_TRUE(QFile::copy(built, resourcesDir() + QStringLiteral("/database_01.vdb")));
+}
+
+void AppRun::TearDown()
+{
+    discard();
+    for (int i = 0; i < 3; ++i) {
+        if (m_savedEnv[i].isNull())
+            qunsetenv(kEnv[i]);
+        else
+            qputenv(kEnv[i], m_savedEnv[i]);
+    }
+}
+
+App* AppRun::start(bool speech)
+{
+    App::Options options;
+    options.showSplash = [this] {
+        ++splashes;
+        if (duringSplash)
+            duringSplash();
+    };
+    options.quit = [this] {
+        ++quits;
+        return true;
+    };
+    if (speech)
+        options.speech.output = SpeechMBS::Output::Memory;
+    else
+        options.speech.audioDevice = false;
+    app = std::make_unique<App>(options);
+    app->AddMenuHandlers();
+    app->Event_Open();
+    QCoreApplication::processEvents();
+    return app.get();
+}
+
+void AppRun::quit()
+{
+    ASSERT_TRUE(app);
+    Window::CloseAllForQuit();
+    flushDeletes();
+    app->Event_Close();
+    app.reset();
+}
+
+void AppRun::discard()
+{
+    app.reset();
+    flushDeletes();
+    const auto widgets = QApplication::topLevelWidgets();
+    for (QWidget* widget : widgets) {
+        if (qobject_cast<Window*>(widget))
+            delete widget;
+    }
+}
+
+QStringList AppRun::entriesBelow(const QString& dir)
+{
+    QStringList found;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(dir).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}

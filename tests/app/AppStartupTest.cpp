@@ -1,0 +1,278 @@
+// Start-up and shut-down of the application object on real folders and a real
+// fixture database: first run, later run, and the failure paths.
+#include "tests/app/AppRun.h"
+
+#include "app/Globals.h"
+#include "lookup/CheckPlugins.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/SpeechChannelMBS.h"
+#include "platform/Timer.h"
+#include "preferences/Cron.h"
+#include "prefs/PrefsFileChoices.h"
+#include "prefs/TolvekPrefs.h"
+#include "ui/Locales.h"
+#include "ui/SafePopupMenu.h"
+#include "ui/SelectAllEditField.h"
+
+#include <QComboBox>
+#include <QFile>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+SelectAllEditField* searchField()
+{
+    return MainWindow::Instance()->ControlAs<SelectAllEditField>(QStringLiteral("FindWordFLD"));
+}
+
+int searchKind()
+{
+    return MainWindow::Instance()->ControlAs<QComboBox>(QStringLiteral("kindOfSearchPOP"))->currentIndex();
+}
+
+using AppStartup = AppRun;
+
+TEST_F(AppStartup, FirstRunMakesTheFoldersShowsAppleAndStoresTheFirstRunValues)
+{
+    QStringList atSplash;
+    duringSplash = [&] { atSplash = entriesBelow(configDir()) + entriesBelow(dataDir()); };
+    App* a = start();
+
+    EXPECT_EQ(splashes, 1);
+    EXPECT_TRUE(atSplash.isEmpty()) << atSplash.join(", ").toStdString();
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(desktop.alerts.isEmpty());
+    EXPECT_EQ(a->EIFolder.AbsolutePath(), prefsFolder());
+    EXPECT_EQ(a->EIFolder2.AbsolutePath(), dataFolder());
+    EXPECT_EQ(a->percorsoDB.AbsolutePath(), resourcesDir() + "/database_01.vdb");
+    EXPECT_EQ(entriesBelow(configDir()),
+              QStringList({"Tolvek", "Tolvek/English-Spanish Dict", "Tolvek/English-Spanish Dict/Preferences_02"}));
+    EXPECT_TRUE(QFileInfo(dataFolder()).isDir());
+    EXPECT_EQ(Globals::kStartupFileNAME, "Application Startup Settings PPC");
+    EXPECT_EQ(a->theSpeech, nullptr);
+
+    EXPECT_TRUE(MainWindow::Instance()->isVisible());
+    EXPECT_EQ(searchField()->Text(), "apple");
+    EXPECT_EQ(searchField()->SelStart(), 0);
+    EXPECT_EQ(searchField()->SelLength(), 5);
+    EXPECT_EQ(searchKind(), 0);
+
+    ASSERT_TRUE(a->CheckTimer);
+    EXPECT_EQ(a->CheckTimer->Period(), 60000);
+    EXPECT_EQ(a->CheckTimer->Mode(), Timer::ModeMultiple);
+    EXPECT_TRUE(Globals::tCheckplugins);
+
+    quit();
+    TolvekPrefs stored(FolderItem(prefsFile()), "685");
+    EXPECT_EQ(stored.getStrValue("MainWDTextFont"), "Baskerville");
+    EXPECT_EQ(stored.getIntValue("MainWDTextSize"), 16);
+    ASSERT_TRUE(stored.getDateValue("LastUpdateCheck"));
+    EXPECT_EQ(PrefsFileChoices::dateToTotalSeconds(*stored.getDateValue("LastUpdateCheck")), 0.0);
+    EXPECT_TRUE(stored.getBoolValue("AutoCheckForUpdates"));
+    // No speech: no voice keys.
+    EXPECT_FALSE(std::holds_alternative<qint32>(stored.getVariantValue("VOICEindex")));
+    EXPECT_FALSE(std::holds_alternative<double>(stored.getVariantValue("VOICErate")));
+    EXPECT_TRUE(stored.getIntArrValue("selectedDictionaries")->arr.isEmpty());
+    EXPECT_TRUE(stored.getStringArrValue("UnfoundedWords")->arr.isEmpty());
+}
+
+TEST_F(AppStartup, FirstRunWithSpeechStoresTheDefaultVoiceAndItsRate)
+{
+    App* a = start(true);
+    if (!a->theSpeech)
+        GTEST_SKIP() << "no espeak-ng voices";
+    ASSERT_TRUE(MainWindow::Instance()->SpeechVoice);
+    const double rate = MainWindow::Instance()->SpeechVoice->Rate();
+    const qint32 index = Globals::getVoiceIndex(a->theSpeech.get(), a->theSpeech->DefaultVoice());
+    quit();
+
+    TolvekPrefs stored(FolderItem(prefsFile()), "685");
+    EXPECT_GT(index, 0);
+    EXPECT_EQ(stored.getIntValue("VOICEindex"), index);
+    EXPECT_EQ(stored.getDblValue("VOICErate"), rate);
+}
+
+TEST_F(AppStartup, LaterRunTakesTheStoredArraysAndSettings)
+{
+    start();
+    Globals::seldict2->arr.append(2);
+    Globals::unfoundWord->arr.append("zzyzx");
+    app->prefs->setValue("AutoCheckForUpdates", PrefValue(false));
+    quit();
+
+    App* a = start();
+    EXPECT_TRUE(desktop.alerts.isEmpty());
+    EXPECT_EQ(splashes, 2);
+    // The module's arrays are the store's own objects.
+    EXPECT_EQ(Globals::seldict2, a->prefs->getIntArrValue("selectedDictionaries"));
+    EXPECT_EQ(Globals::unfoundWord, a->prefs->getStringArrValue("UnfoundedWords"));
+    EXPECT_EQ(Globals::seldict2->arr, QList<qint32>({2}));
+    EXPECT_EQ(Globals::unfoundWord->arr, QStringList({"zzyzx"}));
+    EXPECT_NE(searchField()->Text(), "apple");
+    EXPECT_EQ(a->CheckTimer->Mode(), Timer::ModeOff);
+
+    // Emptying the array is what the close event saves.
+    Globals::seldict2->arr.clear();
+    quit();
+    TolvekPrefs stored(FolderItem(prefsFile()), "685");
+    EXPECT_TRUE(stored.getIntArrValue("selectedDictionaries")->arr.isEmpty());
+}
+
+TEST_F(AppStartup, UpdateTimerFollowsAutomaticChecking)
+{
+    for (bool automatic : {true, false, true}) {
+        start();
+        app->prefs->setValue("AutoCheckForUpdates", PrefValue(automatic));
+        quit();
+        App* a = start();
+        ASSERT_TRUE(a->CheckTimer);
+        EXPECT_EQ(a->CheckTimer->Period(), 60000);
+        EXPECT_EQ(a->CheckTimer->Mode(), automatic ? Timer::ModeMultiple : Timer::ModeOff) << automatic;
+        EXPECT_EQ(a->CheckTimer->IsRunning(), automatic);
+        quit();
+    }
+}
+
+TEST_F(AppStartup, StoredVoiceThatNamesNoVoiceFallsBackToTheDefaultVoice)
+{
+    struct Case
+    {
+        const char* what;
+        bool storeIndex;
+        qint32 index;
+        double rate;
+        double expectedRate;
+    } cases[] = {
+        {"index past the voices", true, 100000, 210.0, 210.0},
+        {"index 0, rate kept", true, 0, 150.0, 150.0},
+        {"no voice keys (no speech on the first run)", false, 0, 0.0, SpeechChannelMBS::kNormalRate},
+    };
+    for (const Case& c : cases) {
+        start();
+        app->prefs->removeValue("VOICEindex");
+        app->prefs->removeValue("VOICErate");
+        if (c.storeIndex) {
+            app->prefs->setValue("VOICEindex", PrefValue(c.index));
+            app->prefs->setValue("VOICErate", PrefValue(c.rate));
+        }
+        quit();
+        App* a = start(true);
+        if (!a->theSpeech)
+            GTEST_SKIP() << "no espeak-ng voices";
+        const auto& channel = MainWindow::Instance()->SpeechVoice;
+        ASSERT_TRUE(channel) << c.what;
+        EXPECT_EQ(channel->Rate(), c.expectedRate) << c.what;
+        quit();
+    }
+}
+
+TEST_F(AppStartup, MissingOrUnopenableDatabaseOnlyShowsNoDictAvailable)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const QString&)> make;
+    } cases[] = {
+        {"missing", [](const QString&) {}},
+        {"not a database", [](const QString& path) { writeAll(path, "this is no database\n"); }},
+        {"empty file", [](const QString& path) { writeAll(path, ""); }},
+        {"a folder", [](const QString& path) { QDir().mkpath(path); }},
+    };
+    const QString db = resourcesDir() + "/database_01.vdb";
+    for (const Case& c : cases) {
+        QFile::remove(db);
+        QDir(db).removeRecursively();
+        c.make(db);
+        desktop.alerts.clear();
+        quits = splashes = 0;
+
+        App* a = start();
+        ASSERT_EQ(desktop.alerts.size(), 1) << c.what;
+        EXPECT_EQ(desktop.alerts[0].message, "No Dict available!");
+        EXPECT_EQ(desktop.alerts[0].buttonCaption, "Quit");
+        EXPECT_EQ(quits, 1) << c.what;
+        EXPECT_EQ(splashes, 0) << c.what;
+        EXPECT_FALSE(a->prefs);
+        EXPECT_FALSE(MainWindow::Instance()->isVisible());
+        quit();
+        EXPECT_TRUE(entriesBelow(configDir()).isEmpty()) << c.what;
+        EXPECT_TRUE(entriesBelow(dataDir()).isEmpty()) << c.what;
+        EXPECT_EQ(QFileInfo::exists(db), QString(c.what) != "missing") << "nothing is created: " << c.what;
+        EXPECT_EQ(desktop.alerts.size(), 1) << c.what;
+    }
+}
+
+TEST_F(AppStartup, CorruptPreferencesFileIsReplacedByItsBackupAndTheRunEnds)
+{
+    start();
+    quit();
+    start(); // a good read leaves the backup copy
+    quit();
+    const QByteArray good = readAll(prefsFile());
+    ASSERT_EQ(readAll(prefsFile() + " 2"), good);
+    writeAll(prefsFile(), good.left(good.size() - 1));
+
+    App* a = start();
+    ASSERT_EQ(desktop.alerts.size(), 1);
+    EXPECT_EQ(desktop.alerts[0].message, Locales::kErrorPref());
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(a->quitRequested());
+    EXPECT_FALSE(MainWindow::Instance()->isVisible());
+    EXPECT_FALSE(a->CheckTimer);
+    quit();
+    EXPECT_EQ(readAll(prefsFile()), good);
+    EXPECT_EQ(desktop.alerts.size(), 1);
+}
+
+TEST_F(AppStartup, DataFolderThatCannotBeMadeGivesAnAlertAndEndsTheRun)
+{
+    // A file where the maker's folder should go.
+    writeAll(dataDir() + "/Tolvek", "in the way");
+    App* a = start();
+    ASSERT_EQ(desktop.alerts.size(), 1);
+    EXPECT_TRUE(desktop.alerts[0].message.contains(dataDir() + "/Tolvek")) << desktop.alerts[0].message.toStdString();
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(a->prefs);
+    EXPECT_FALSE(MainWindow::Instance()->isVisible());
+    quit();
+    EXPECT_FALSE(QFileInfo::exists(prefsFile()));
+}
+
+TEST_F(AppStartup, QuitDuringTheSplashEndsTheStartUpAndSavesNothing)
+{
+    duringSplash = [this] { app->Quit(); };
+    App* a = start();
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(desktop.alerts.isEmpty());
+    EXPECT_FALSE(a->prefs);
+    EXPECT_FALSE(a->CheckTimer);
+    EXPECT_FALSE(MainWindow::Instance()->isVisible());
+    quit();
+    EXPECT_TRUE(entriesBelow(configDir()).isEmpty());
+    EXPECT_TRUE(entriesBelow(dataDir()).isEmpty());
+}
+
+TEST_F(AppStartup, RefreshFillsTheDictionaryChooserAfterStartUp)
+{
+    start();
+    auto* chooser = MainWindow::Instance()->ControlAs<QComboBox>(QStringLiteral("chooseDictFilePOP"));
+    QStringList rows;
+    for (int i = 0; i < chooser->count(); ++i)
+        rows << chooser->itemText(i);
+    const QStringList fixed = {Locales::kMainWDchooseDictFilePOP1(), "", Locales::kMainWDchooseDictFilePOP4(), ""};
+    EXPECT_EQ(rows.mid(0, 4).join("|"), fixed.join("|"));
+}
+
+} // namespace
