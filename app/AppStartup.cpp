@@ -11,6 +11,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
+#include "platform/MenuBar.h"
 #include "platform/RuntimeException.h"
 #include "platform/SpeechChannelMBS.h"
 #include "platform/Valentina.h"

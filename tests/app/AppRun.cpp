@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QPointer>
 
 namespace {
 
@@ -89,11 +90,14 @@ void AppRun::discard()
 {
     app.reset();
     flushDeletes();
-    const auto widgets = QApplication::topLevelWidgets();
-    for (QWidget* widget : widgets) {
-        if (qobject_cast<Window*>(widget))
-            delete widget;
+    // Deleting one window may take others with it.
+    QList<QPointer<Window>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget))
+            windows << window;
     }
+    for (const QPointer<Window>& window : windows)
+        delete window.data();
 }
 
 QStringList AppRun::entriesBelow(const QString& dir)
