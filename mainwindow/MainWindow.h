@@ -21,7 +21,6 @@ class QFrame;
 class QPushButton;
 class QToolBar;
 class SafePopupMenu;
-class SpeechChannelMBS;
 class SearchThread;
 class SpeechChannelMBS;
 class SelectAllEditField;
@@ -87,8 +86,6 @@ public:
     CollectionRef cParallela;
     ResultHistory history;
     bool NOsearch = false;
-    // The speech command's channel; set by the start-up, null without speech.
-    std::shared_ptr<SpeechChannelMBS> SpeechVoice;
 
     // Look-up strip and status line.
     void FindWordFLD_GotFocus();
