@@ -7,7 +7,6 @@
 #include "app/ProjectResources.h"
 #include "lookup/CheckPlugins.h"
 #include "lookup/EIdb.h"
-#include "lookup/SearchThread.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
@@ -29,7 +28,6 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
-#include <QToolBar>
 
 namespace {
 
@@ -208,18 +206,9 @@ void App::showMainWindow()
     context.ApplicationName = AppType->ApplicationName;
     context.kStartupFileNAME = Globals::kStartupFileNAME;
     context.hasSpeech = theSpeech != nullptr;
+    // Its open event opens the database, binds the look-up, shows the start-up
+    // snapshot and restores the window's place.
     window->Show();
-    // The window's opening does not set up its database and look-up yet;
-    // until it does, the start-up does it here.
-    if (!window->theDatabase) {
-        auto database = std::make_shared<EIdb>();
-        database->Open(percorsoDB.AbsolutePath());
-        window->theDatabase = database;
-        window->SetTitle(AppType->ApplicationName);
-        window->theSearchTHREAD()->setWin(window);
-        window->resize(window->width(), window->height() + window->ToolbarDict()->sizeHint().height());
-        window->FindWordFLD()->setFocus();
-    }
 }
 
 void App::writeFirstRunValues()

@@ -78,20 +78,9 @@ void MainWindow::anchorStripControls()
     m_FindBTN->setGeometry(button);
 }
 
-// Window events of the opening, closing and geometry rules.
-void MainWindow::Event_Open() {}
-bool MainWindow::Event_CancelClose(bool appQuitting)
-{
-    Q_UNUSED(appQuitting);
-    return false;
-}
-void MainWindow::Event_Close() {}
+// Window events with no action of their own (the others: MainWindowOpenClose.cpp).
 void MainWindow::Event_Deactivate() {}
 void MainWindow::Event_Maximize() {}
-void MainWindow::Event_Resized() {}
-void MainWindow::CheckExpandCollapseStatus() {}
-void MainWindow::CheckMinSize() {}
-void MainWindow::updatedPrefs() {}
 
 // Links panel: the labels' link files, clicks and cursor, and the triangle.
 void MainWindow::AbbreviationsTEXT_Open(AbbreviationsTEXT* label)
@@ -109,8 +98,6 @@ void MainWindow::AbbreviationsTEXT_MouseExit(AbbreviationsTEXT*) {}
 void MainWindow::AbbreviationsTEXT_MouseMove(AbbreviationsTEXT*, int, int) {}
 void MainWindow::AbbreviationsTRIANGLE_MouseEnter() {}
 void MainWindow::AbbreviationsTRIANGLE_MouseExit() {}
-void MainWindow::AbbreviationsTRIANGLE_Action() {}
-void MainWindow::AbbreviationsTRIANGLE_Open() {}
 
 // Menu commands and their enabling.
 void MainWindow::AddMenuHandlers() {}
@@ -126,14 +113,6 @@ bool MainWindow::_MENUEditFindClipboard_Action() { return false; }
 // Find in result.
 void MainWindow::findField(const QString&) {}
 void MainWindow::openFindFieldWindow() {}
-
-// Start-up snapshot.
-void MainWindow::writeStartup_MainFLD(const QString&) {}
-void MainWindow::loadStartup_MainFLD(const QString&) {}
-void MainWindow::loadStartup_Found(const QString&) {}
-void MainWindow::writeStartup_Found(const QString&) {}
-void MainWindow::writeStartup() {}
-void MainWindow::loadStartup() {}
 
 // Speech and clipboard look-up.
 void MainWindow::doSpeakText() {}

@@ -132,13 +132,15 @@ public:
     void findField(const QString& text);
     void openFindFieldWindow();
 
-    // Start-up snapshot.
-    void writeStartup_MainFLD(const QString& volume);
-    void loadStartup_MainFLD(const QString& volume);
-    void loadStartup_Found(const QString& volume);
-    void writeStartup_Found(const QString& volume);
+    // Start-up snapshot (its entries: StartupSnapshotFile; reading rules: StartupSnapshot).
     void writeStartup();
     void loadStartup();
+
+    // Result history: the toolbar's Back and Forward, and the forms of their buttons.
+    void historyBack();
+    void historyForward();
+    enum class HistoryButton { Back, Forward };
+    void setHistoryButton(HistoryButton which, bool enabled);
 
     // Window height rules.
     void CheckExpandCollapseStatus();
@@ -180,12 +182,22 @@ protected:
     void Event_Close() override;
     void Event_Deactivate();
     void Event_Maximize();
-    void Event_Resized();
+    void Event_Resized() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void bindControlEvents();
+    // Appends the shown result with its style as the history keeps it (Base64).
+    void addHistoryEntryStored(const QByteArray& text, const QByteArray& styleBase64);
+    QString startupFilePath() const;
+    // The content area under the toolbar, whose height and top the geometry rules use.
+    int chromeHeight() const;
+    int toolbarHeight() const;
+    int contentHeight() const;
+    void setContentHeight(int height);
+    int contentTop() const;
+    void setContentTop(int top);
     void anchorStripControls();
     // Services of the rest of the program, in one place.
     void beep();

@@ -3,7 +3,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/Base64.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
@@ -58,17 +57,6 @@ void MainWindow::setCParallela(const CollectionRef& records)
     cParallela = records;
 }
 
-void MainWindow::addHistoryEntry(const QByteArray& text, const QByteArray& scrap)
-{
-    HistoryEntry entry;
-    entry.foundLabel = AbbreviationsTEXTAt(0)->text();
-    entry.searchedWord = m_FindWordFLD->Text();
-    entry.text = text;
-    entry.styleBase64 = EncodeBase64(scrap, 76);
-    entry.records = cParallela;
-    history.addHistoryEntry(std::move(entry));
-}
-
 void MainWindow::setNOsearch(bool done)
 {
     NOsearch = done;
@@ -87,24 +75,4 @@ void MainWindow::MainFLD_clear()
 void MainWindow::FindWordFLD_selectAll()
 {
     m_FindWordFLD->selectAll();
-}
-
-int MainWindow::historyPosition() const
-{
-    return history.position();
-}
-
-void MainWindow::showHistoryEntry(int k, bool withWord)
-{
-    const HistoryEntry* entry = history.entry(k);
-    if (!entry)
-        return;
-    const bool guard = m_MainFLD->avoidClickWord;
-    m_MainFLD->avoidClickWord = true;
-    m_MainFLD->SetTextAndStyle(entry->text, DecodeBase64(entry->styleBase64).value_or(QByteArray()));
-    m_MainFLD->avoidClickWord = guard;
-    AbbreviationsTEXTAt(0)->setText(entry->foundLabel);
-    if (withWord)
-        m_FindWordFLD->setText(entry->searchedWord);
-    cParallela = entry->records;
 }

@@ -54,5 +54,8 @@ void MainWindow::ToolbarDict_Open()
 
 void MainWindow::ToolbarDict_Action(const QString& itemName)
 {
-    Q_UNUSED(itemName);
+    if (itemName == QLatin1String("RecentSx"))
+        historyBack();
+    else if (itemName == QLatin1String("RecentDx"))
+        historyForward();
 }

@@ -251,6 +251,7 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_content && event->type() == QEvent::Resize) {
         Reanchor();
+        RunGuarded(QStringLiteral("Event_Resized"), [this] { Event_Resized(); });
     } else {
         auto handlers = m_filteredHandlers.constFind(watched);
         if (handlers != m_filteredHandlers.constEnd()) {

@@ -119,6 +119,8 @@ protected:
         return false;
     }
     virtual void Event_Close() {}
+    // The content area changed size; the edge locks have already moved the controls.
+    virtual void Event_Resized() {}
 
     // Window design values; Layout calls it after the code-set values.
     void ApplyDesign(const WindowDesign& design);

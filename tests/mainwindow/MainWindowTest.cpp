@@ -40,6 +40,9 @@ protected:
 
 TEST_F(MainWindowTest, ControlsExistByNameWithTheirDesignBoxes)
 {
+    // Before it opens: opening lays the controls out for the window's height.
+    delete window;
+    window = Window::New<MainWindow>();
     struct Want
     {
         const char* name;

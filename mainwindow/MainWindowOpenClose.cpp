@@ -1,0 +1,211 @@
+// MainWindow's opening, closing and geometry: restore of the stored place,
+// size, kind of search and links panel; layout on resize; hiding on close.
+// Heights and tops here are those of the content area under the toolbar.
+#include "mainwindow/MainWindow.h"
+
+#include "app/Globals.h"
+#include "lookup/EIdb.h"
+#include "lookup/SearchThread.h"
+#include "mainwindow/Select_Clicked_Word.h"
+#include "mainwindow/WindowGeometry.h"
+#include "platform/DesignValues.h"
+#include "platform/DisclosureTriangle.h"
+#include "prefs/TolvekPrefs.h"
+#include "ui/SelectAllEditField.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolBar>
+
+namespace {
+
+QRect availableArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+} // namespace
+
+// Menu bar and toolbar lie above the content; their hinted heights hold before
+// the window is first laid out as well as after.
+int MainWindow::chromeHeight() const
+{
+    int h = 0;
+    if (menuWidget() && menuWidget()->isVisibleTo(this))
+        h += menuWidget()->sizeHint().height();
+    if (m_ToolbarDict && m_ToolbarDict->isVisibleTo(this))
+        h += m_ToolbarDict->sizeHint().height();
+    return h;
+}
+
+int MainWindow::toolbarHeight() const
+{
+    return m_ToolbarDict ? m_ToolbarDict->sizeHint().height() : 0;
+}
+
+int MainWindow::contentHeight() const
+{
+    return Height() - chromeHeight();
+}
+
+void MainWindow::setContentHeight(int height)
+{
+    SetHeight(height + chromeHeight());
+}
+
+int MainWindow::contentTop() const
+{
+    return Top() + chromeHeight();
+}
+
+void MainWindow::setContentTop(int top)
+{
+    SetTop(top - chromeHeight());
+}
+
+void MainWindow::Event_Open()
+{
+    if (!context.ApplicationName.isEmpty())
+        SetTitle(context.ApplicationName);
+    // The title-bar toolbar button and the two Carbon listeners have no
+    // counterpart here: the listeners carried no behaviour of the program.
+
+    // Only ever opened, read-only: a missing file fails here and ends the
+    // opening, never a new empty database in the resources folder.
+    theDatabase = std::make_shared<EIdb>();
+    theDatabase->Open(context.percorsoDB.AbsolutePath());
+
+    history.clear();
+    loadStartup();
+    m_theSearchTHREAD->setWin(this);
+
+    TolvekPrefs* prefs = context.prefs;
+    const auto intValue = [prefs](const char* key) { return prefs ? prefs->getIntValue(QLatin1String(key)) : 0; };
+    m_kindOfSearchPOP->setCurrentIndex(intValue("WINkindOfSearch"));
+    if (m_kindOfSearchPOP->currentIndex() < 0 || m_kindOfSearchPOP->currentIndex() > 3)
+        m_kindOfSearchPOP->setCurrentIndex(0);
+
+    WindowGeometry::StoredGeometry stored;
+    stored.height = intValue("WINheight");
+    stored.width = intValue("WINwidth");
+    stored.left = intValue("WINleft");
+    stored.top = intValue("WINtop");
+    stored.showAbbr = prefs && prefs->getBoolValue(QStringLiteral("WINshowAbbr"));
+    const WindowGeometry::OpenedGeometry g = WindowGeometry::openedGeometry(stored, toolbarHeight());
+    SetWidth(g.width);
+    setContentHeight(g.height);
+    if (g.restored) {
+        SetLeft(g.left);
+        setContentTop(g.top);
+        // Its Action takes the link rows' height away (or adds it) and hides or shows them.
+        if (g.panelOpen != m_AbbreviationsTRIANGLE->Value())
+            m_AbbreviationsTRIANGLE->setValue(g.panelOpen);
+    }
+
+    const QRect area = availableArea();
+    const WindowGeometry::TopAndHeight reachable =
+        WindowGeometry::titleBarReachable(contentTop(), contentHeight(), toolbarHeight(), area.top(), area.height());
+    if (reachable.top != contentTop()) {
+        setContentTop(reachable.top);
+        setContentHeight(reachable.height);
+    }
+    // The layout must hold now, not only after the next resize.
+    Event_Resized();
+
+    m_FindWordFLD->setFocus();
+    m_FindWordFLD->selectAll();
+}
+
+bool MainWindow::Event_CancelClose(bool appQuitting)
+{
+    if (TolvekPrefs* prefs = context.prefs) {
+        prefs->setValue(QStringLiteral("WINheight"), PrefValue(qint32(contentHeight())));
+        prefs->setValue(QStringLiteral("WINwidth"), PrefValue(qint32(Width())));
+        prefs->setValue(QStringLiteral("WINleft"), PrefValue(qint32(Left())));
+        prefs->setValue(QStringLiteral("WINtop"), PrefValue(qint32(contentTop())));
+    }
+    if (NOsearch)
+        writeStartup();
+    if (!appQuitting) {
+        Hide();
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::Event_Close()
+{
+    TolvekPrefs* prefs = context.prefs;
+    if (prefs && !context.percorsoDB.isNull()) {
+        prefs->setValue(QStringLiteral("WINshowAbbr"), PrefValue(Globals::valueAbbrevation));
+        prefs->setValue(QStringLiteral("WINkindOfSearch"), PrefValue(qint32(m_kindOfSearchPOP->currentIndex())));
+    }
+}
+
+void MainWindow::Event_Resized()
+{
+    const int height = contentHeight();
+    const int stripTop = m_controlGROUP->y();
+    const WindowGeometry::ResizedLayout l =
+        WindowGeometry::resizedLayout(height, m_AbbreviationsTRIANGLE->Value(), m_MainFLD->y(), stripTop);
+    if (stripTop + m_controlGROUP->height() != height)
+        m_controlGROUP->resize(m_controlGROUP->width(), l.controlGroupHeight);
+    if (l.linkRowsMoved) {
+        // The link labels sit on the strip; their rows are given in window terms.
+        for (int column = 0; column < 4; ++column) {
+            for (int row = 0; row < 3; ++row) {
+                QWidget* label = AbbreviationsTEXTAt(1 + 3 * column + row);
+                label->move(label->x(), l.linkRowTops[size_t(row)] - stripTop);
+            }
+        }
+    }
+    m_MainFLD->resize(m_MainFLD->width(), l.mainFldHeight);
+    QWidget* found = AbbreviationsTEXTAt(0);
+    found->move(found->x(), l.foundLabelTop);
+    m_AbbreviationsTRIANGLE->move(m_AbbreviationsTRIANGLE->x(), l.triangleTop);
+}
+
+void MainWindow::CheckMinSize()
+{
+    const int min = WindowGeometry::minHeight(toolbarHeight(), m_ToolbarDict->isEnabled(),
+                                              m_AbbreviationsTRIANGLE->Value());
+    setMinimumHeight(min + chromeHeight());
+}
+
+void MainWindow::CheckExpandCollapseStatus()
+{
+    IsWindowToExpand = WindowGeometry::isWindowToExpand(contentHeight());
+    const int kept = WindowGeometry::heightKeptOnScreen(contentTop(), contentHeight(), availableArea().height());
+    if (kept != contentHeight())
+        setContentHeight(kept);
+}
+
+void MainWindow::AbbreviationsTRIANGLE_Open()
+{
+    Globals::valueAbbrevation = m_AbbreviationsTRIANGLE->Value();
+}
+
+void MainWindow::AbbreviationsTRIANGLE_Action()
+{
+    const bool open = m_AbbreviationsTRIANGLE->Value();
+    const int height = contentHeight();
+    CheckMinSize();
+    const int rows = AbbreviationsTEXTAt(1)->height() + AbbreviationsTEXTAt(2)->height() + AbbreviationsTEXTAt(3)->height();
+    setContentHeight(open ? height + rows : height - rows);
+    for (int i = 1; i <= 12; ++i)
+        AbbreviationsTEXTAt(i)->setVisible(open);
+    AbbreviationsTEXTAt(0)->setVisible(true);
+    Globals::valueAbbrevation = open;
+    CheckExpandCollapseStatus();
+}
+
+void MainWindow::updatedPrefs()
+{
+    TolvekPrefs* prefs = context.prefs;
+    if (!prefs)
+        return;
+    m_MainFLD->setTextFont(DesignFont(prefs->getStrValue(QStringLiteral("MainWDTextFont")),
+                                      prefs->getIntValue(QStringLiteral("MainWDTextSize"))));
+}

@@ -1,0 +1,66 @@
+// MainWindow's start-up snapshot: the result shown at closing written to the
+// data folder, and read back (or the default one) when the window opens.
+#include "mainwindow/MainWindow.h"
+
+#include "app/Globals.h"
+#include "mainwindow/Select_Clicked_Word.h"
+#include "mainwindow/StartupSnapshot.h"
+#include "platform/Folders.h"
+#include "ui/SelectAllEditField.h"
+
+namespace {
+
+QString fileName(const MainWindowContext& context)
+{
+    return context.kStartupFileNAME.isEmpty() ? Globals::kStartupFileNAME : context.kStartupFileNAME;
+}
+
+} // namespace
+
+QString MainWindow::startupFilePath() const
+{
+    return context.EIFolder2.Child(fileName(context)).AbsolutePath();
+}
+
+void MainWindow::writeStartup()
+{
+    const QString path = startupFilePath();
+    if (path.isEmpty())
+        return;
+    StartupSnapshotData data;
+    data.foundDisplayed = FoundDisplayed;
+    data.foundReally = FoundReally;
+    data.text = m_MainFLD->Text().toUtf8();
+    if (const HistoryEntry* shown = history.current())
+        data.styleBase64 = shown->styleBase64;
+    if (cParallela) {
+        for (int i = 1; i <= cParallela->Count(); ++i)
+            data.records.append(cParallela->Item(i));
+    }
+    // A failed write leaves the previous snapshot in place and says nothing.
+    StartupSnapshotFile::write(path, data);
+}
+
+void MainWindow::loadStartup()
+{
+    const QString defaultPath = Folders::BundleResourceFolder().Child(fileName(context)).AbsolutePath();
+    const SnapshotLoadPlan plan = StartupSnapshot::planLoad(startupFilePath(), defaultPath, Globals::kAppType2());
+    if (plan.found)
+        setFound(plan.found->first, plan.found->second);
+    // The reader's own text and selection changes are not the user's clicks.
+    const bool guard = m_MainFLD->avoidClickWord;
+    m_MainFLD->avoidClickWord = true;
+    if (plan.showText)
+        m_MainFLD->SetTextAndStyle(plan.text, plan.scrap);
+    if (plan.replaceRecords)
+        cParallela = plan.records;
+    if (plan.resetScroll) {
+        m_MainFLD->setScrollPosition(0);
+        m_MainFLD->setSelLength(0);
+    }
+    m_MainFLD->avoidClickWord = guard;
+    if (plan.setWord) {
+        m_FindWordFLD->setText(plan.word);
+        addHistoryEntryStored(plan.text, plan.styleBase64);
+    }
+}

@@ -1,0 +1,188 @@
+// The main window's start-up snapshot end to end: the default standing in, a
+// result written at closing and shown again at the next opening, damaged files.
+#include "tests/mainwindow/MainWindowFixture.h"
+
+#include "mainwindow/Select_Clicked_Word.h"
+#include "platform/Base64.h"
+#include "platform/VirtualVolume.h"
+#include "ui/SelectAllEditField.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QToolBar>
+
+namespace {
+
+class MainWindowSnapshotTest : public MainWindowFixture {
+protected:
+    QString label() const { return window->AbbreviationsTEXTAt(0)->text(); }
+    QStringList records() const
+    {
+        QStringList items;
+        for (int i = 1; window->cParallela && i <= window->cParallela->Count(); ++i)
+            items << window->cParallela->Item(i);
+        return items;
+    }
+};
+
+TEST_F(MainWindowSnapshotTest, DefaultSnapshotStandsInWhenTheUserHasNone)
+{
+    StartupSnapshotData d = snapshot("house", 3);
+    d.foundDisplayed = 99;  // the edition fixes the default's counts
+    ASSERT_TRUE(StartupSnapshotFile::write(defaultSnapshot(), d));
+    openWindow();
+
+    EXPECT_EQ(label(), "Found: 6");
+    EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(d.text));
+    EXPECT_EQ(window->FindWordFLD()->Text(), "house");
+    EXPECT_EQ(records(), d.records);
+    EXPECT_EQ(window->history.Count(), 1);
+    EXPECT_EQ(window->history.position(), 1);
+    EXPECT_EQ(window->history.current()->searchedWord, "house");
+    EXPECT_EQ(window->history.current()->styleBase64, d.styleBase64);
+    EXPECT_FALSE(QFileInfo::exists(userSnapshot()));
+}
+
+TEST_F(MainWindowSnapshotTest, ResultShownAtClosingComesBackAtTheNextOpening)
+{
+    StartupSnapshotData old = snapshot("house", 2);
+    old.foundDisplayed = 120;
+    old.foundReally = 450;
+    ASSERT_TRUE(StartupSnapshotFile::write(userSnapshot(), old));
+    ASSERT_TRUE(StartupSnapshotFile::write(defaultSnapshot(), snapshot("default", 1)));
+    openWindow();
+    EXPECT_EQ(label(), "Found 450, displayed 120");
+    EXPECT_EQ(window->FindWordFLD()->Text(), "house");
+
+    lookUp("apple", 4);
+    closeWindow();
+    EXPECT_FALSE(window->isVisible());
+
+    const StartupSnapshotData now = snapshot("apple", 4);
+    openWindow();
+    EXPECT_EQ(label(), "Found: 4");
+    EXPECT_EQ(window->FoundDisplayed, 4);
+    EXPECT_EQ(window->FoundReally, 0);
+    EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(now.text));
+    EXPECT_EQ(window->FindWordFLD()->Text(), "apple");
+    EXPECT_EQ(records(), now.records);
+    EXPECT_EQ(window->history.current()->styleBase64, now.styleBase64);
+    // The style came through: the first headword is bold.
+    const auto* run = window->MainFLD()->styleAt(3);
+    ASSERT_NE(run, nullptr);
+}
+
+TEST_F(MainWindowSnapshotTest, OlderEntryIsStoredWithTheLastLookupsCounts)
+{
+    ASSERT_TRUE(StartupSnapshotFile::write(defaultSnapshot(), snapshot("house", 1)));
+    openWindow();
+    lookUp("apple", 2);
+    lookUp("pear", 5);
+    window->historyBack();
+    closeWindow();
+
+    const std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(userSnapshot());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->foundDisplayed, 5);
+    EXPECT_EQ(r->text, snapshot("apple", 2).text);
+    EXPECT_EQ(r->styleBase64, snapshot("apple", 2).styleBase64);
+    EXPECT_EQ(r->records.value_or(QStringList()), snapshot("apple", 2).records);
+}
+
+TEST_F(MainWindowSnapshotTest, ClosingWithoutASuccessfulLookupLeavesTheFileAlone)
+{
+    ASSERT_TRUE(StartupSnapshotFile::write(userSnapshot(), snapshot("house", 2)));
+    QFile file(userSnapshot());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    openWindow();
+    closeWindow();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+TEST_F(MainWindowSnapshotTest, NoSnapshotAnywhereLeavesTheWindowEmptyAndUsable)
+{
+    openWindow();
+    EXPECT_EQ(label(), "Found: 0");
+    EXPECT_TRUE(window->MainFLD_Text().isEmpty());
+    EXPECT_EQ(window->history.Count(), 0);
+    // The re-show after a failed look-up has nothing to show and does no harm.
+    window->showHistoryEntry(window->historyPosition(), false);
+    lookUp("apple", 1);
+    EXPECT_EQ(window->history.position(), 1);
+}
+
+// Damaged user snapshots: the window opens and shows what is sound.
+struct Damage {
+    const char* name;
+    QList<std::pair<QString, QByteArray>> entries;
+    QString label;
+    QString text;
+    QString word;
+};
+
+class DamagedUserSnapshot : public MainWindowSnapshotTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedUserSnapshot, IsSurvived)
+{
+    VirtualVolume v;
+    for (const auto& [name, data] : GetParam().entries)
+        v.addFile(name, data);
+    ASSERT_TRUE(v.save(userSnapshot()));
+    openWindow();
+    EXPECT_EQ(label(), GetParam().label);
+    EXPECT_EQ(window->MainFLD_Text(), GetParam().text);
+    EXPECT_EQ(window->FindWordFLD()->Text(), GetParam().word);
+    // The window goes on working after it.
+    lookUp("apple", 1);
+    EXPECT_EQ(window->FindWordFLD()->Text(), "apple");
+}
+
+const QByteArray kTwo("\0\0\0\x02\0\0\0\0", 8);
+QByteArray oneRunAt(qint32 start)
+{
+    QByteArray scrap("\x00\x01", 2);
+    scrap += QByteArray(20, '\0');
+    scrap[2] = char(start >> 24);
+    scrap[3] = char(start >> 16);
+    scrap[4] = char(start >> 8);
+    scrap[5] = char(start);
+    return EncodeBase64(scrap, 76);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedUserSnapshot,
+    ::testing::Values(
+        Damage{"scrap runs past the text",
+               {{"Found", kTwo}, {"MainFLD/text", "abc\r"}, {"MainFLD/style", oneRunAt(5000)},
+                {"MainFLD/stylecP", "w\nt\nk\nd\nabc\n"}},
+               "Found: 2", "abc\r", "abc"},
+        Damage{"scrap count larger than its bytes",
+               {{"Found", kTwo}, {"MainFLD/text", "abc\r"}, {"MainFLD/style", EncodeBase64("\x7f\xff", 76)},
+                {"MainFLD/stylecP", "abc\n"}},
+               "Found: 2", "abc\r", "abc"},
+        Damage{"bad Base64",
+               {{"Found", kTwo}, {"MainFLD/text", "abc\r"}, {"MainFLD/style", "**not base64**"},
+                {"MainFLD/stylecP", "abc\n"}},
+               "Found: 2", "abc\r", "abc"},
+        Damage{"short Found", {{"Found", "\x01"}, {"MainFLD/text", "abc"}, {"MainFLD/style", ""}}, "Found: 0", "",
+               ""},
+        Damage{"too few record lines",
+               {{"Found", kTwo}, {"MainFLD/text", "abc\r"}, {"MainFLD/style", ""}, {"MainFLD/stylecP", "abc"}},
+               "Found: 2", "abc\r", "abc"},
+        Damage{"invalid UTF-8 text",
+               {{"Found", kTwo}, {"MainFLD/text", "\xff\xfe\xfd"}, {"MainFLD/style", oneRunAt(1)},
+                {"MainFLD/stylecP", "\xff\n"}},
+               "Found: 2", QString(3, QChar::ReplacementCharacter), QString(QChar::ReplacementCharacter)}),
+    [](const ::testing::TestParamInfo<Damage>& info) {
+        QString name = QString::fromLatin1(info.param.name);
+        for (QChar& ch : name)
+            if (!ch.isLetterOrNumber())
+                ch = '_';
+        return name.toStdString();
+    });
+
+} // namespace
