@@ -32,9 +32,8 @@ protected:
         ASSERT_FALSE(path.isEmpty());
         Globals::seldict2 = std::make_shared<PrefsIntArray>();
         window = Window::New<MainWindow>();
-        auto db = std::make_shared<EIdb>();
-        db->Open(path);
-        window->theDatabase = db;
+        // The window's open event opens its database on this file.
+        window->context.percorsoDB = FolderItem(path);
         window->Show();
     }
     void TearDown() override
