@@ -22,7 +22,6 @@ class QPushButton;
 class QToolBar;
 class SafePopupMenu;
 class SearchThread;
-class SpeechChannelMBS;
 class SelectAllEditField;
 class Select_Clicked_Word;
 
