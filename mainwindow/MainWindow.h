@@ -22,6 +22,7 @@ class QPushButton;
 class QToolBar;
 class SafePopupMenu;
 class SearchThread;
+class SpeechChannelMBS;
 class SelectAllEditField;
 class Select_Clicked_Word;
 
