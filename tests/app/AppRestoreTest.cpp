@@ -1,0 +1,92 @@
+// A run's last result, window place and settings come back at the next run:
+// the real start-up, a real look-up, quitting, and starting again.
+#include "tests/app/AppRun.h"
+
+#include "lookup/SearchThread.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/StartupSnapshotFile.h"
+#include "platform/DisclosureTriangle.h"
+#include "ui/SelectAllEditField.h"
+
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QToolBar>
+
+namespace {
+
+using AppRestore = AppRun;
+
+QStringList records(const MainWindow* w)
+{
+    QStringList items;
+    for (int i = 1; w->cParallela && i <= w->cParallela->Count(); ++i)
+        items << w->cParallela->Item(i);
+    return items;
+}
+
+TEST_F(AppRestore, NextRunShowsTheLastResultAtTheSamePlace)
+{
+    start();
+    MainWindow* w = MainWindow::Instance();
+    w->FindWordFLD()->setText("apple");
+    w->kindOfSearchPOP()->setCurrentIndex(3);  // "contain": apple, apple tree, pineapple
+    QSignalSpy done(w->theSearchTHREAD(), &SearchThread::finished);
+    w->FindBTN_Action();
+    ASSERT_TRUE(done.wait(10000));
+    const QString text = w->MainFLD_Text();
+    const QStringList found = records(w);
+    ASSERT_EQ(found.size(), 3 * 4 + 1);
+    EXPECT_EQ(w->AbbreviationsTEXTAt(0)->text(), "Found: 3");
+
+    w->AbbreviationsTRIANGLE()->setValue(false);
+    w->move(w->x() + 7, w->y() + 9);
+    const int height = w->Content()->height();
+    const int width = w->width();
+    const int left = w->Left();
+    const int top = w->Content()->mapToGlobal(QPoint(0, 0)).y();
+    const int toolbar = w->ToolbarDict()->sizeHint().height();
+    quit();
+    EXPECT_TRUE(StartupSnapshotFile::read(dataFolder() + "/Application Startup Settings PPC").has_value());
+
+    start();
+    w = MainWindow::Instance();
+    EXPECT_EQ(w->MainFLD_Text(), text);
+    EXPECT_EQ(w->AbbreviationsTEXTAt(0)->text(), "Found: 3");
+    EXPECT_EQ(w->FoundDisplayed, 3);
+    EXPECT_EQ(records(w), found);
+    EXPECT_EQ(w->FindWordFLD()->Text(), "apple");
+    EXPECT_EQ(w->history.Count(), 1);
+    EXPECT_EQ(w->kindOfSearchPOP()->currentIndex(), 3);
+    EXPECT_FALSE(w->AbbreviationsTRIANGLE()->Value());
+    EXPECT_FALSE(w->AbbreviationsTEXTAt(1)->isVisible());
+    EXPECT_EQ(w->width(), width);
+    EXPECT_EQ(w->Left(), left);
+    EXPECT_EQ(w->Content()->mapToGlobal(QPoint(0, 0)).y(), top);
+    // A closed panel comes back as the stored height, plus the toolbar's, less the link rows.
+    EXPECT_EQ(w->Content()->height(), height + toolbar - 48);
+}
+
+TEST_F(AppRestore, RunWithoutASuccessfulLookupKeepsThePreviousSnapshot)
+{
+    start();
+    MainWindow* w = MainWindow::Instance();
+    w->FindWordFLD()->setText("pineapple");
+    QSignalSpy done(w->theSearchTHREAD(), &SearchThread::finished);
+    w->FindBTN_Action();
+    ASSERT_TRUE(done.wait(10000));
+    quit();
+
+    start();
+    w = MainWindow::Instance();
+    w->FindWordFLD()->setText("zzzz");
+    QSignalSpy again(w->theSearchTHREAD(), &SearchThread::finished);
+    w->FindBTN_Action();
+    ASSERT_TRUE(again.wait(10000));
+    quit();
+
+    start();
+    EXPECT_EQ(MainWindow::Instance()->FindWordFLD()->Text(), "pineapple");
+    EXPECT_EQ(MainWindow::Instance()->AbbreviationsTEXTAt(0)->text(), "Found: 1");
+}
+
+} // namespace
