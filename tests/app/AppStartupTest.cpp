@@ -4,7 +4,9 @@
 
 #include "app/Globals.h"
 #include "lookup/CheckPlugins.h"
+#include "lookup/SearchThread.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/Collection.h"
 #include "platform/SpeechChannelMBS.h"
 #include "platform/Timer.h"
 #include "preferences/Cron.h"
@@ -15,6 +17,8 @@
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace {
@@ -128,6 +132,39 @@ TEST_F(AppStartup, LaterRunTakesTheStoredArraysAndSettings)
     quit();
     TolvekPrefs stored(FolderItem(prefsFile()), "685");
     EXPECT_TRUE(stored.getIntArrValue("selectedDictionaries")->arr.isEmpty());
+}
+
+TEST_F(AppStartup, LaterRunShowsTheLastResultWithItsCountsAndRecords)
+{
+    start();
+    MainWindow* window = MainWindow::Instance();
+    searchField()->setText("apple");
+    window->FindBTN_Action();
+    QElapsedTimer clock;
+    clock.start();
+    while (window->theSearchTHREAD()->isRunning() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(window->theSearchTHREAD()->isRunning());
+    const QString text = window->MainFLD_Text();
+    const QString label = window->AbbreviationsTEXTAt(0)->text();
+    ASSERT_TRUE(window->cParallela);
+    QStringList records;
+    for (int i = 1; i <= window->cParallela->Count(); ++i)
+        records << window->cParallela->Item(i);
+    ASSERT_TRUE(text.contains("manzana")) << text.toStdString();
+    ASSERT_GT(records.size(), 1);
+    quit();
+
+    start();
+    window = MainWindow::Instance();
+    EXPECT_EQ(window->MainFLD_Text(), text);
+    EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), label);
+    EXPECT_EQ(searchField()->Text(), "apple");
+    ASSERT_TRUE(window->cParallela);
+    QStringList restored;
+    for (int i = 1; i <= window->cParallela->Count(); ++i)
+        restored << window->cParallela->Item(i);
+    EXPECT_EQ(restored, records);
 }
 
 TEST_F(AppStartup, UpdateTimerFollowsAutomaticChecking)
@@ -271,8 +308,10 @@ TEST_F(AppStartup, RefreshFillsTheDictionaryChooserAfterStartUp)
     QStringList rows;
     for (int i = 0; i < chooser->count(); ++i)
         rows << chooser->itemText(i);
-    const QStringList fixed = {Locales::kMainWDchooseDictFilePOP1(), "", Locales::kMainWDchooseDictFilePOP4(), ""};
-    EXPECT_EQ(rows.mid(0, 4).join("|"), fixed.join("|"));
+    const QStringList expected = {Locales::kMainWDchooseDictFilePOP1(), "", Locales::kMainWDchooseDictFilePOP4(), "",
+                                  Locales::kMainWDchooseDictFilePOP2(), Locales::kMainWDchooseDictFilePOP3(), "",
+                                  "Slang"};
+    EXPECT_EQ(rows.join("|"), expected.join("|"));
 }
 
 } // namespace
