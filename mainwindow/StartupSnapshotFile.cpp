@@ -91,7 +91,12 @@ std::optional<StartupSnapshotRead> StartupSnapshotFile::read(const QString& path
         result.styleBase64 = *style;
         result.scrap = *scrap;
     }
-    if (const std::optional<QByteArray> records = volume->read(kRecords))
-        result.records = splitRecordLines(*records);
+    if (const std::optional<QByteArray> records = volume->read(kRecords)) {
+        if (records->count('\n') + records->count('\r') <= 2 * kMaxRecordLines) {
+            QStringList lines = splitRecordLines(*records);
+            if (lines.size() <= kMaxRecordLines)
+                result.records = std::move(lines);
+        }
+    }
     return result;
 }

@@ -32,6 +32,10 @@ struct StartupSnapshotRead {
 
 class StartupSnapshotFile {
 public:
+    // A result has at most 4 x 120 + 1 record lines; far more means a file
+    // made to exhaust memory, and its records count as unreadable.
+    static constexpr int kMaxRecordLines = 100000;
+
     static bool write(const QString& path, const StartupSnapshotData& data);
     // nullopt when the file is missing or not a volume.
     static std::optional<StartupSnapshotRead> read(const QString& path);

@@ -154,6 +154,16 @@ TEST_F(StartupSnapshotFileTest, MissingAndEmptyRecordsDiffer)
     EXPECT_TRUE(r->records->isEmpty());
 }
 
+TEST_F(StartupSnapshotFileTest, FloodOfRecordLinesCountsAsUnreadable)
+{
+    craft({{"MainFLD/text", "abc"}, {"MainFLD/style", ""},
+           {"MainFLD/stylecP", QByteArray(StartupSnapshotFile::kMaxRecordLines + 1, '\n')}});
+    const std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(file());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->textAndStyleRead);
+    EXPECT_FALSE(r->records.has_value());
+}
+
 struct LinesCase {
     QByteArray bytes;
     QStringList lines;
