@@ -28,6 +28,8 @@ bool Window::s_quitting = false;
 
 Window::Window(QWidget* parent) : QMainWindow(parent)
 {
+    static int nextRef = 1000;
+    m_windowRef = nextRef++;
     setAttribute(Qt::WA_DeleteOnClose);
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("_content"));
@@ -338,6 +340,8 @@ void Window::Show()
     }
     if (m_closed)
         return;
+    if (isMinimized())
+        showNormal();
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
@@ -453,6 +457,23 @@ Window* Window::WindowAt(int index)
             return w;
     }
     return nullptr;
+}
+
+Window* Window::FrontNonFloatingWindow()
+{
+    for (Window* w : std::as_const(s_order)) {
+        if (w->isVisible() && !w->IsFloating())
+            return w;
+    }
+    return nullptr;
+}
+
+QRect Window::ScreenAvailable(int index)
+{
+    const auto screens = QGuiApplication::screens();
+    if (index < 0 || index >= screens.size())
+        return QRect();
+    return (index == 0 ? QGuiApplication::primaryScreen() : screens.at(index))->availableGeometry();
 }
 
 void Window::BringToFront(Window* window)

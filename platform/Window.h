@@ -66,6 +66,9 @@ public:
     void SetTop(int top);
     void SetWidth(int width);
     void SetHeight(int height);
+    // A number that names the window for its whole life (the system window reference).
+    int MacWindowPtr() const { return m_windowRef; }
+    bool IsFloating() const { return windowFlags().testFlag(Qt::Tool) && !windowFlags().testFlag(Qt::Dialog); }
     bool ZoomIcon() const { return m_design.zoomIcon && m_design.resizeable; }
     bool Collapsible() const { return m_design.minimizeButton; }
     void Collapse() { showMinimized(); }
@@ -93,6 +96,9 @@ public:
     static int WindowCount();
     static Window* WindowAt(int index);
     static Window* FrontWindow() { return WindowAt(0); }
+    static Window* FrontNonFloatingWindow();
+    // The available area (without panels and docks) of screen `index`; 0 is the main screen.
+    static QRect ScreenAvailable(int index);
     // Places `window` directly behind `other` in the stacking order.
     static void SendBehind(Window* window, Window* other);
     // Closes every window as for quitting; false when one refused.
@@ -174,6 +180,7 @@ private:
     [[noreturn]] static void ThrowMissingControl(const QString& name, int index);
     static void BringToFront(Window* window);
 
+    int m_windowRef;
     WindowDesign m_design;
     bool m_designApplied = false;
     bool m_built = false;
