@@ -129,6 +129,18 @@ void Window::SetMenuBar(::MenuBar* bar)
     ApplySize();
 }
 
+void Window::SetBackdrop(const QPixmap* picture)
+{
+    QPalette palette = m_content->palette();
+    if (picture && !picture->isNull()) {
+        palette.setBrush(QPalette::Window, QBrush(*picture));
+        m_content->setAutoFillBackground(true);
+    } else {
+        palette.setBrush(QPalette::Window, m_design.hasBackColor ? QBrush(m_design.backColor) : QPalette().window());
+    }
+    m_content->setPalette(palette);
+}
+
 void Window::PlaceControl(QWidget* control, const ControlDesign& design)
 {
     QWidget* parent = m_content;
@@ -304,9 +316,12 @@ void Window::Place()
     QRect area = screen->availableGeometry();
     switch (m_design.placement) {
     case 1:
-    case 3:
         if (front)
             area = front->frameGeometry();
+        break;
+    case 3:
+        if (front && front->screen())
+            area = front->screen()->availableGeometry();
         break;
     case 4:
         if (front) {

@@ -77,6 +77,9 @@ public:
     ::MenuBar* MenuBar() const { return m_menuBar; }
     void SetMenuBar(::MenuBar* bar);
 
+    // The window's `Backdrop`: a picture drawn at the top-left of its content.
+    void SetBackdrop(const QPixmap* picture);
+
     // The area the controls sit on; its size is the design Width x Height.
     QWidget* Content() const { return m_content; }
 

@@ -1,0 +1,163 @@
+// About window: design values, edition picture, version line, site link.
+#include "app/AboutBox.h"
+
+#include "app/App.h"
+#include "app/AppTypeConst.h"
+#include "app/CreditsWindow.h"
+#include "app/ProjectResources.h"
+#include "app/ResourceFile.h"
+#include "platform/Canvas.h"
+#include "platform/Desktop.h"
+#include "ui/Locales.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The application object's edition constants, or the build's own before it exists.
+QString AddAppName(const QString& text)
+{
+    if (App* app = App::instance(); app && app->AppType)
+        return app->AppType->addAppName(text);
+    return AppTypeConst().addAppName(text);
+}
+
+// `Application.ShortVersion`: the version the program was built with.
+QString ShortVersion()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? AppTypeConst().version : version;
+}
+
+} // namespace
+
+QString AboutBox::NoticeText()
+{
+    return QStringLiteral("Copyright \u00A9 2001-2006 Tolvek. All rights reserved");
+}
+
+AboutBox::Variant AboutBox::Design() const
+{
+    return {316, ProjectResources::SplashScreen_ita(), true, 430, 276, 279};
+}
+
+void AboutBox::Layout()
+{
+    SetTitle(Locales::kAboutBoxWDTITLE());
+    WindowDesign d;
+    d.frame = 1;
+    d.placement = 3;
+    d.width = 517;
+    d.height = Design().height;
+    d.minWidth = 64;
+    d.minHeight = 64;
+    d.maxWidth = 32000;
+    d.maxHeight = 32000;
+    d.hasBackColor = true;
+    d.backColor = Qt::white;
+    d.closeButton = true;
+    d.resizeable = false;
+    d.liveResize = false;
+    d.maximizeButton = false;
+    d.minimizeButton = true;
+    d.menuBarVisible = true;
+    ApplyDesign(d);
+}
+
+void AboutBox::_CreateControls0()
+{
+    const Variant v = Design();
+
+    auto* canvas = CreateControl<Canvas>({.name = QStringLiteral("Canvas1"), .left = 12, .top = 11, .width = 494,
+                                          .height = 229, .acceptFocus = false});
+    canvas->SetBackdrop(v.canvasPicture);
+    canvas->SetEraseBackground(true);
+    if (v.canvasOpens)
+        BindEvent(canvas, QStringLiteral("Open"), [this](QObject* c) { Canvas1_Open(c); });
+
+    auto* ok = CreateControl<QPushButton>({.name = QStringLiteral("OKBTN"), .left = v.buttonsLeft,
+                                           .top = v.buttonsTop, .width = 68, .height = 20,
+                                           .text = Locales::kAboutBoxWDDefaultBUTTON(),
+                                           .textFont = QStringLiteral("System"), .isDefault = true});
+    BindEvent(ok, QStringLiteral("Action"), [this](QObject* b) { OKBTN_Action(b); });
+
+    auto* credits = CreateControl<QPushButton>({.name = QStringLiteral("CreditsBTN"), .left = v.buttonsLeft - 111,
+                                                .top = v.buttonsTop, .width = 100, .height = 20,
+                                                .text = Locales::kAboutBoxWDcreditsBTN(),
+                                                .textFont = QStringLiteral("System")});
+    BindEvent(credits, QStringLiteral("Action"), [this](QObject* b) { CreditsBTN_Action(b); });
+
+    auto* notice = CreateControl<QLabel>({.name = QStringLiteral("text"), .index = 0, .left = 30, .top = v.noticeTop,
+                                          .width = 273, .height = 16, .text = NoticeText(),
+                                          .textFont = QStringLiteral("SmallSystem"), .textSize = 10,
+                                          .textColor = QColor(0, 0, 0)});
+    BindEvent(notice, QStringLiteral("Open"), [this](QObject* l) { text_Open(l); });
+
+    auto* version = CreateControl<QLabel>({.name = QStringLiteral("text"), .index = 1, .left = 30, .top = 241,
+                                           .width = 287, .height = 20, .text = QString(),
+                                           .textFont = QStringLiteral("SmallSystem"), .textSize = 0,
+                                           .textColor = QColor(0x7F, 0x7F, 0x7F)});
+    BindEvent(version, QStringLiteral("Open"), [this](QObject* l) { text_Open(l); });
+
+    auto* link = CreateControl<QLabel>({.name = QStringLiteral("UrlTolvek"), .left = 348, .top = 20, .width = 148,
+                                        .height = 27, .initialParent = QStringLiteral("Canvas1"), .text = QString(),
+                                        .textFont = QStringLiteral("Lucida Grande"), .textSize = 13,
+                                        .textColor = QColor(0, 0, 0)});
+    BindEvent(link, QStringLiteral("MouseDown"), [this](QObject* l) { UrlTolvek_MouseDown(l); });
+    BindEvent(link, QStringLiteral("MouseEnter"), [this](QObject* l) { UrlTolvek_MouseEnter(l); });
+    BindEvent(link, QStringLiteral("MouseExit"), [this](QObject* l) { UrlTolvek_MouseExit(l); });
+
+    CreateExtraControls();
+}
+
+void AboutBox::Canvas1_Open(QObject* canvas)
+{
+    const QString edition = AppTypeConst::buildEdition().left(2);
+    auto* c = static_cast<Canvas*>(canvas);
+    if (edition == QLatin1String("es"))
+        c->SetBackdrop(ProjectResources::SplashScreen_esp());
+    else if (edition == QLatin1String("eg"))
+        c->SetBackdrop(ProjectResources::SplashScreen_deu());
+}
+
+void AboutBox::OKBTN_Action(QObject*)
+{
+    Close();
+}
+
+void AboutBox::CreditsBTN_Action(QObject*)
+{
+    CreditsWindow::Instance()->Show();
+}
+
+void AboutBox::text_Open(QObject* label)
+{
+    if (label->property("Index").toInt() == 1)
+        static_cast<QLabel*>(label)->setText(QStringLiteral("Version ") + ShortVersion());
+}
+
+bool AboutBox::UrlTolvek_MouseDown(QObject*)
+{
+    // Only an http(s) address is handed to the browser.
+    Desktop::openUrl(Locales::OurSiteURL());
+    return false;
+}
+
+void AboutBox::UrlTolvek_MouseEnter(QObject* link)
+{
+    // On the link itself rather than application-wide, so a window that
+    // closes under the mouse cannot leave the hand behind.
+    static_cast<QWidget*>(link)->setCursor(ResourceFile::application()->getCursor(ResourceFile::kLinkCursor));
+}
+
+void AboutBox::UrlTolvek_MouseExit(QObject* link)
+{
+    static_cast<QWidget*>(link)->setCursor(Qt::ArrowCursor);
+}
+
+void AboutBox::Event_Open()
+{
+    SetTitle(AddAppName(Locales::kAboutBoxWDTITLE()));
+}

@@ -1,0 +1,18 @@
+// CreditsWindow: the people who made the program, opened from the About window.
+#pragma once
+
+#include "platform/Window.h"
+
+class CreditsWindow : public Window
+{
+    Q_OBJECT
+public:
+    static CreditsWindow* Instance() { return Window::Instance<CreditsWindow>(); }
+
+protected:
+    void Layout() override;
+    void _CreateControls0() override;
+    void AddMenuHandlers() override {}
+    void CreditsTEXT_Open(QObject* label);
+    void PushButton1_Action(QObject* button);
+};

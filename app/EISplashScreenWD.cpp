@@ -1,0 +1,68 @@
+// Splash window: design values, the edition's picture, the count-down.
+#include "app/EISplashScreenWD.h"
+
+#include "app/AppTypeConst.h"
+#include "app/ProjectResources.h"
+#include "platform/Canvas.h"
+#include "platform/Timer.h"
+
+void EISplashScreenWD::Layout()
+{
+    SetBackdrop(ProjectResources::SplashScreen_deu());
+    WindowDesign d;
+    d.placement = 0;
+    d.width = 495;
+    d.height = 219;
+    d.minWidth = 64;
+    d.minHeight = 64;
+    d.maxWidth = 32000;
+    d.maxHeight = 32000;
+    d.frame = 4;
+    d.hasBackColor = false;
+    d.backColor = Qt::white;
+    d.title = QStringLiteral("Untitled");
+    d.menuBarVisible = true;
+    d.closeButton = true;
+    d.resizeable = false;
+    d.liveResize = false;
+    d.maximizeButton = true;
+    d.minimizeButton = true;
+    ApplyDesign(d);
+}
+
+void EISplashScreenWD::_CreateControls0()
+{
+    auto* canvas = CreateControl<Canvas>({.name = QStringLiteral("EISplashScreenCanvas"), .left = 0, .top = 0,
+                                          .width = 495, .height = 219, .acceptFocus = false});
+    canvas->SetBackdrop(ProjectResources::SplashScreen_ita());
+    canvas->SetEraseBackground(true);
+    BindEvent(canvas, QStringLiteral("Open"), [this](QObject* c) { EISplashScreenCanvas_Open(c); });
+
+    Timer* timer = CreateTimer(QStringLiteral("Timer1"), 1000, Timer::ModeMultiple);
+    BindEvent(timer, QStringLiteral("Action"), [this](QObject* t) { Timer1_Action(t); });
+}
+
+void EISplashScreenWD::EISplashScreenCanvas_Open(QObject* control)
+{
+    auto* canvas = static_cast<Canvas*>(control);
+    const QString edition = AppTypeConst::buildEdition().left(2);
+    if (edition == QLatin1String("eg"))
+        canvas->SetBackdrop(ProjectResources::SplashScreen_deu());
+    else if (edition == QLatin1String("es"))
+        canvas->SetBackdrop(ProjectResources::SplashScreen_esp());
+    else if (edition == QLatin1String("ei"))
+        canvas->SetBackdrop(ProjectResources::SplashScreen_ita());
+}
+
+void EISplashScreenWD::Timer1_Action(QObject*)
+{
+    if (1 < theCountDownNumber)
+        --theCountDownNumber;
+    else
+        Close();
+}
+
+void EISplashScreenWD::Event_Open()
+{
+    theCountDownNumber = 1;
+}

@@ -1,0 +1,24 @@
+// EISplashScreenWD: the splash window shown modally at start-up with the
+// edition's picture; it closes itself at its one-second timer's first tick.
+#pragma once
+
+#include "platform/Window.h"
+
+class EISplashScreenWD : public Window
+{
+    Q_OBJECT
+public:
+    // The open splash window, or a new one.
+    static EISplashScreenWD* Instance() { return Window::Instance<EISplashScreenWD>(); }
+
+    // Timer ticks still to wait before closing.
+    int theCountDownNumber = 0;
+
+protected:
+    void Layout() override;
+    void _CreateControls0() override;
+    void EISplashScreenCanvas_Open(QObject* control);
+    void Timer1_Action(QObject* timer);
+    void AddMenuHandlers() override {}
+    void Event_Open() override;
+};

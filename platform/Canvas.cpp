@@ -1,0 +1,28 @@
+// Canvas painting.
+#include "platform/Canvas.h"
+
+#include <QPainter>
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent)
+{
+    SetEraseBackground(true);
+}
+
+void Canvas::SetBackdrop(const QPixmap* picture)
+{
+    m_backdrop = picture ? *picture : QPixmap();
+    update();
+}
+
+void Canvas::SetEraseBackground(bool erase)
+{
+    setAutoFillBackground(erase);
+}
+
+void Canvas::paintEvent(QPaintEvent*)
+{
+    if (m_backdrop.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_backdrop);
+}

@@ -1,0 +1,24 @@
+// The framework's canvas: a control that shows its `Backdrop` picture at its
+// top-left corner over its background.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class Canvas : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+
+    QPixmap Backdrop() const { return m_backdrop; }
+    // A null picture leaves the canvas empty.
+    void SetBackdrop(const QPixmap* picture);
+    void SetEraseBackground(bool erase);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_backdrop;
+};
