@@ -2,6 +2,7 @@
 // controls in design order with their handlers bound.
 #include "mainwindow/MainWindow.h"
 
+#include "app/Menu.h"
 #include "lookup/SearchThread.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/ChasingArrows.h"
@@ -87,8 +88,7 @@ void placeLine(QWidget* line, int x1, int y1, int x2, int y2, const QPoint& orig
 
 void MainWindow::Layout()
 {
-    // The menu bar comes with the window life cycle (the shared bar of the
-    // application); the window's own values follow.
+    SetMenuBar(Menu::Instance());
     ApplyDesign(windowDesign());
 }
 

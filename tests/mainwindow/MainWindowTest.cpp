@@ -1,5 +1,6 @@
 // MainWindow: controls by name with their design values, the found-count
 // label, the kind-of-search rows, the busy indicator and the edge locks.
+#include "app/Menu.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/ChasingArrows.h"
@@ -112,6 +113,7 @@ TEST_F(MainWindowTest, ControlsCarryTheirDesignTextsFontsAndFlags)
     EXPECT_TRUE(window->AbbreviationsTRIANGLE()->Value()) << "the links panel starts open";
     EXPECT_EQ(window->AbbreviationsTRIANGLE()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(window->minimumWidth(), 680);
+    EXPECT_EQ(window->MenuBar(), Menu::Instance()) << "the application's menu bar";
 }
 
 TEST_F(MainWindowTest, KindOfSearchHasFourRowsTheSecondASeparator)
