@@ -6,7 +6,11 @@
 #include "ui/NotifyingMenuItem.h"
 #include "ui/WindowMenuItem.h"
 
+#include "platform/MenuHandlers.h"
+
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -157,6 +161,40 @@ TEST(MenuTest, CaptionChangeShowsInEveryWindow)
     EXPECT_EQ(about->action()->text(), "About English-Spanish Dictionary");
     about->SetText(before);
     delete a;
+}
+
+TEST(MenuTest, ApplicationHandlerBoundByNameRunsFromTheMenuAndItsShortcut)
+{
+    int runs = 0;
+    MenuHandlers::Add(qApp, "MENUHelp", [&runs] {
+        ++runs;
+        return false;
+    });
+    auto* w = Window::New<BarWindow>();
+    w->Show();
+    QApplication::setActiveWindow(w);
+
+    QMenu* help = w->menuBar()->findChild<QMenu*>("HelpMenu");
+    ASSERT_NE(help, nullptr);
+    help->popup(w->mapToGlobal(QPoint(0, 0)));
+    QAction* action = Menu::Instance()->Lookup("MENUHelp")->action();
+    QTest::mouseClick(help, Qt::LeftButton, {}, help->actionGeometry(action).center());
+    help->hide();
+    EXPECT_EQ(runs, 1);
+
+    QTest::keyClick(w, Qt::Key_Question, Qt::ControlModifier);
+    EXPECT_EQ(runs, 2);
+
+    // Items that nobody enables stay off: their shortcut does nothing.
+    int closes = 0;
+    MenuHandlers::Add(w, "MenuFileClose", [&closes] {
+        ++closes;
+        return true;
+    });
+    QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(closes, 0);
+    MenuHandlers::Add(qApp, "MENUHelp", [] { return false; });
+    delete w;
 }
 
 } // namespace
