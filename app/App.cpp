@@ -2,6 +2,8 @@
 // shut-down, the application-wide commands and the standard alert.
 #include "app/App.h"
 
+#include "app/AboutBox.h"
+#include "app/AboutBoxNOTourDict.h"
 #include "app/AppTypeConst.h"
 #include "app/Globals.h"
 #include "mainwindow/MainWindow.h"
@@ -170,6 +172,10 @@ void App::Event_Close()
 
 bool App::_MENUAppleAboutThisApplication_Action()
 {
+    if (AppTypeConst::buildEdition().startsWith(QLatin1String("je")))
+        AboutBoxNOTourDict::Instance()->Show();
+    else
+        AboutBox::Instance()->Show();
     return false;
 }
 

@@ -3,7 +3,9 @@
 // commands and the main window, and runs the event loop, which starts with
 // the application's open event and ends with its close event.
 #include "app/App.h"
+#include "app/EISplashScreenWD.h"
 #include "app/FileTypes.h"
+#include "app/Menu.h"
 #include "app/ProjectResources.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/GuardedCall.h"
@@ -27,7 +29,10 @@ int main(int argc, char** argv)
     FileTypes::Initialize();
     int status = 0;
     {
-        App app;
+        App::Options options;
+        options.showSplash = [] { EISplashScreenWD::Instance()->ShowModal(); };
+        App app(options);
+        app.SetMenuBar(Menu::Instance());
         app.AddMenuHandlers();
         MenuDispatch::SetQuitAction([&app] { app.Quit(); });
         MenuDispatch::InstallShortcutPass();
