@@ -45,6 +45,7 @@ App::App() : App(Options()) {}
 App::App(Options options) : m_options(std::move(options))
 {
     s_instance = this;
+    testoClipboard = false;
     // A corrupt preferences file ends the run through the application's own
     // quit, so a start-up in progress stops there too.
     TolvekPrefs::setCorruptFileHandler([](const QString& message) {

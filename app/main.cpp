@@ -35,7 +35,6 @@ int main(int argc, char** argv)
         app.SetMenuBar(Menu::Instance());
         app.AddMenuHandlers();
         MenuDispatch::SetQuitAction([&app] { app.Quit(); });
-        MenuDispatch::InstallShortcutPass();
         MainWindow::Instance();
 
         QObject::connect(&single, &SingleInstance::ReopenRequested, &app, [&app] {

@@ -2,7 +2,10 @@
 // activation, Help, the standard alert and a close event with nothing to save.
 #include "tests/app/AppRun.h"
 
+#include "app/Menu.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/MenuDispatch.h"
+#include "platform/MenuItem.h"
 #include "platform/ThemeService.h"
 #include "platform/Window.h"
 #include "ui/AppearanceModule.h"
@@ -115,6 +118,42 @@ TEST_F(AppEvents, HelpOpensTheEditionsPageOnly)
 
     App a;
     EXPECT_FALSE(a._MENUHelp_Action());
+    ASSERT_EQ(desktop.urls.size(), 1);
+    EXPECT_EQ(desktop.urls[0].toString(), App::helpPageURL(QStringLiteral(DICT_EDITION)));
+}
+
+TEST_F(AppEvents, MenuCaptionsCarryTheApplicationsName)
+{
+    start();
+    const struct
+    {
+        const char* item;
+        const char* caption;
+    } cases[] = {
+        {"MENUAppleAboutThisApplication", "About English-Spanish Dictionary"},
+        {"MENUFileChiudiProgramma", "Quit English-Spanish Dictionary"},
+        {"MENUHelp", "English-Spanish Dictionary Help"},
+    };
+    for (const auto& c : cases) {
+        MenuItem* item = Menu::Instance()->Lookup(c.item);
+        ASSERT_TRUE(item) << c.item;
+        EXPECT_EQ(item->Text(), c.caption);
+    }
+}
+
+TEST_F(AppEvents, EnablingPassAndCommandsGoThroughTheMenuBar)
+{
+    start();
+    Menu* bar = Menu::Instance();
+    app->updateCheckInProgress = false;
+    MenuDispatch::RunEnablingPass(bar, nullptr);
+    for (const char* on : {"MENUAppleAboutThisApplication", "EditPaste", "MENUFileChiudiProgramma", "MENUHelp"})
+        EXPECT_TRUE(bar->Lookup(on)->Enabled()) << on;
+    // Their windows are not part of the program yet.
+    for (const char* off : {"MENUEditPreferences", "MenuFileCheckUpdates"})
+        EXPECT_FALSE(bar->Lookup(off)->Enabled()) << off;
+
+    MenuDispatch::Run(bar->Lookup("MENUHelp"));
     ASSERT_EQ(desktop.urls.size(), 1);
     EXPECT_EQ(desktop.urls[0].toString(), App::helpPageURL(QStringLiteral(DICT_EDITION)));
 }

@@ -1,6 +1,7 @@
 // AppRun: the in-process start-up harness.
 #include "tests/app/AppRun.h"
 
+#include "app/Menu.h"
 #include "platform/Window.h"
 #include "tests/support/FixtureDatabase.h"
 
@@ -71,6 +72,7 @@ App* AppRun::start(bool speech)
     else
         options.speech.audioDevice = false;
     app = std::make_unique<App>(options);
+    app->SetMenuBar(Menu::Instance());
     app->AddMenuHandlers();
     app->Event_Open();
     QCoreApplication::processEvents();

@@ -20,7 +20,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // One start-up: a new App, its menu handlers, Event_Open, then the queued
+    // One start-up: a new App with the menu bar and its handlers, Event_Open, then the queued
     // work (the chooser's refresh) let run.
     App* start(bool speech = false);
     // The quit path: the windows close as for quitting, then the close event;
