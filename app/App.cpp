@@ -11,6 +11,7 @@
 #include "platform/GuardedCall.h"
 #include "platform/MenuHandlers.h"
 #include "platform/MenuBar.h"
+#include "platform/MenuDispatch.h"
 #include "platform/Valentina.h"
 #include "platform/Window.h"
 #include "preferences/Cron.h"
@@ -20,7 +21,8 @@
 
 #include <QClipboard>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -60,6 +62,7 @@ App::App(Options options) : m_options(std::move(options))
 App::~App()
 {
     TolvekPrefs::setCorruptFileHandler(nullptr);
+    MenuDispatch::SetQuitAction(nullptr);
     // The module's objects end with the run (the store's arrays with the store).
     Globals::seldict2.reset();
     Globals::unfoundWord.reset();
@@ -236,6 +239,7 @@ void App::AddMenuHandlers()
     MenuHandlers::Add(application, QStringLiteral("MENUHelp"), [this] { return _MENUHelp_Action(); });
     MenuHandlers::Add(application, QStringLiteral("MENUFileQuit"), [this] { return _MENUFileQuit_Action(); });
     MenuHandlers::SetEnabler(application, [this] { Event_EnableMenuItems(); });
+    MenuDispatch::SetQuitAction([this] { Quit(); });
 }
 
 void App::updateClipBoardContent()
@@ -248,6 +252,19 @@ void App::showMessageBox(const QString& message, const QString& explanation, int
 {
     // An empty caption gives the desktop's default button.
     Desktop::alert(message, explanation, kind, buttonCaption);
+}
+
+int App::Run()
+{
+    // Closing the main window only hides it; the run ends with Quit.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QMetaObject::Connection closing = connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                                              [this] { GuardedCall(QStringLiteral("App.Event_Close"), [this] { Event_Close(); }); });
+    // From inside the loop, so a quit during start-up has a loop to end.
+    QTimer::singleShot(0, this, [this] { GuardedCall(QStringLiteral("App.Event_Open"), [this] { Event_Open(); }); });
+    const int status = QCoreApplication::exec();
+    disconnect(closing);
+    return status;
 }
 
 bool App::Quit()

@@ -81,13 +81,16 @@ public:
     bool _MenuFileCheckUpdates_Action();
     bool _MENUFileQuit_Action();
     bool _MENUHelp_Action();
-    // Binds the commands above to their item names, and the enabling pass.
+    // Binds the commands above to their item names, the enabling pass, and Quit.
     void AddMenuHandlers();
 
     void updateClipBoardContent();
     void showMessageBox(const QString& message, const QString& explanation, int kind,
                         const QString& buttonCaption);
 
+    // The event loop: Event_Open runs first, inside it; a quit ends it and
+    // raises Event_Close. Returns the loop's exit status.
+    int Run();
     // Quits the application; a quit during start-up also ends the start-up.
     bool Quit();
     bool quitRequested() const { return m_quitRequested; }

@@ -9,18 +9,13 @@
 #include "app/ProjectResources.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/GuardedCall.h"
-#include "platform/MenuDispatch.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
-    // Closing the main window only hides it; the run ends with Quit.
-    QApplication::setQuitOnLastWindowClosed(false);
-
     SingleInstance single(SingleInstance::DefaultKey(QStringLiteral(DICT_EDITION)));
     if (single.ActivateRunning())
         return 0;
@@ -34,20 +29,13 @@ int main(int argc, char** argv)
         App app(options);
         app.SetMenuBar(Menu::Instance());
         app.AddMenuHandlers();
-        MenuDispatch::SetQuitAction([&app] { app.Quit(); });
         MainWindow::Instance();
 
         QObject::connect(&single, &SingleInstance::ReopenRequested, &app, [&app] {
             GuardedCall(QStringLiteral("App.Event_HandleAppleEvent"),
                         [&app] { app.Event_HandleAppleEvent(QStringLiteral("aevt"), QStringLiteral("rapp")); });
         });
-        QObject::connect(&qapp, &QCoreApplication::aboutToQuit, &app,
-                         [&app] { GuardedCall(QStringLiteral("App.Event_Close"), [&app] { app.Event_Close(); }); });
-        QTimer::singleShot(0, &app, [&app] {
-            GuardedCall(QStringLiteral("App.Event_Open"), [&app] { app.Event_Open(); });
-        });
-
-        status = qapp.exec();
+        status = app.Run();
     }
     ProjectResources::ReleaseAll();
     FileTypes::Release();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -63,10 +64,12 @@ App* AppRun::start(bool speech)
         if (duringSplash)
             duringSplash();
     };
-    options.quit = [this] {
-        ++quits;
-        return true;
-    };
+    if (!realQuit) {
+        options.quit = [this] {
+            ++quits;
+            return true;
+        };
+    }
     if (speech)
         options.speech.output = SpeechMBS::Output::Memory;
     else
@@ -77,6 +80,31 @@ App* AppRun::start(bool speech)
     app->Event_Open();
     QCoreApplication::processEvents();
     return app.get();
+}
+
+int AppRun::runLoop(const std::function<void()>& afterStart)
+{
+    realQuit = true;
+    App::Options options;
+    options.showSplash = [this] { ++splashes; };
+    options.speech.audioDevice = false;
+    app = std::make_unique<App>(options);
+    app->SetMenuBar(Menu::Instance());
+    app->AddMenuHandlers();
+    // Posted before Run posts Event_Open, so the inner one runs after it.
+    QTimer::singleShot(0, [afterStart] { QTimer::singleShot(0, afterStart); });
+    bool stopped = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&stopped] {
+        stopped = true;
+        QCoreApplication::exit(-1);
+    });
+    guard.start(15000);
+    const int status = app->Run();
+    flushDeletes();
+    QApplication::setQuitOnLastWindowClosed(true);
+    return stopped ? -1 : status;
 }
 
 void AppRun::quit()

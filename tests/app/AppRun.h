@@ -26,6 +26,10 @@ protected:
     // The quit path: the windows close as for quitting, then the close event;
     // the application object goes.
     void quit();
+    // The whole run as the program has it: App::Run's event loop with the
+    // real quit; `afterStart` runs in the loop once start-up is done. The
+    // loop's exit status, or -1 when it had to be stopped.
+    int runLoop(const std::function<void()>& afterStart);
     // Drops the application object and its windows without the quit path.
     void discard();
 
@@ -45,6 +49,8 @@ protected:
     int quits = 0;
     // Runs while the splash would show.
     std::function<void()> duringSplash;
+    // When set, start() keeps the real quit (close the windows, end the loop).
+    bool realQuit = false;
 
 private:
     QByteArray m_savedEnv[3];

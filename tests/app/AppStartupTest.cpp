@@ -3,12 +3,16 @@
 #include "tests/app/AppRun.h"
 
 #include "app/Globals.h"
+#include "app/Menu.h"
 #include "lookup/CheckPlugins.h"
 #include "lookup/SearchThread.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Collection.h"
 #include "platform/SpeechChannelMBS.h"
+#include "platform/MenuDispatch.h"
+#include "platform/MenuItem.h"
 #include "platform/Timer.h"
+#include "platform/Window.h"
 #include "preferences/Cron.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
@@ -297,6 +301,41 @@ TEST_F(AppStartup, QuitDuringTheSplashEndsTheStartUpAndSavesNothing)
     EXPECT_FALSE(a->CheckTimer);
     EXPECT_FALSE(MainWindow::Instance()->isVisible());
     quit();
+    EXPECT_TRUE(entriesBelow(configDir()).isEmpty());
+    EXPECT_TRUE(entriesBelow(dataDir()).isEmpty());
+}
+
+TEST_F(AppStartup, QuitItemClosesTheWindowsThenTheCloseEventSaves)
+{
+    bool windowOpenAtQuit = false;
+    const int status = runLoop([&] {
+        Globals::seldict2->arr = {1, 2};
+        Globals::unfoundWord->arr = {"zzyzx"};
+        windowOpenAtQuit = MainWindow::Instance()->isVisible();
+        MenuDispatch::Run(Menu::Instance()->Lookup("MENUFileChiudiProgramma"));
+    });
+    ASSERT_EQ(status, 0) << "the loop ended by the quit, not by the guard";
+    EXPECT_TRUE(windowOpenAtQuit);
+    EXPECT_TRUE(app->quitRequested());
+    EXPECT_EQ(Window::WindowCount(), 0);
+    EXPECT_TRUE(desktop.alerts.isEmpty());
+
+    TolvekPrefs stored(FolderItem(prefsFile()), "685");
+    EXPECT_EQ(stored.getIntArrValue("selectedDictionaries")->arr, QList<qint32>({1, 2}));
+    EXPECT_EQ(stored.getStringArrValue("UnfoundedWords")->arr, QStringList({"zzyzx"}));
+    // The window stored its own state as it closed, before the file was written.
+    EXPECT_GT(stored.getIntValue("WINwidth"), 0);
+    EXPECT_EQ(stored.getStrValue("MainWDTextFont"), "Baskerville");
+}
+
+TEST_F(AppStartup, MissingDatabaseEndsTheEventLoopWithoutSaving)
+{
+    QFile::remove(resourcesDir() + "/database_01.vdb");
+    const int status = runLoop([] {});
+    ASSERT_EQ(status, 0) << "the start-up's quit ended the loop";
+    ASSERT_EQ(desktop.alerts.size(), 1);
+    EXPECT_EQ(desktop.alerts[0].message, "No Dict available!");
+    EXPECT_EQ(splashes, 0);
     EXPECT_TRUE(entriesBelow(configDir()).isEmpty());
     EXPECT_TRUE(entriesBelow(dataDir()).isEmpty());
 }
