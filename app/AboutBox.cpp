@@ -35,7 +35,7 @@ QString ShortVersion()
 
 QString AboutBox::NoticeText()
 {
-    return QStringLiteral("Copyright \u00A9 2001-2006 Tolvek. All rights reserved");
+    return QStringLiteral("\u00A9 2001-2006 Tolvek. All rights reserved.");
 }
 
 AboutBox::Variant AboutBox::Design() const

@@ -10,8 +10,10 @@
 #include "mainwindow/WindowGeometry.h"
 #include "platform/DesignValues.h"
 #include "platform/DisclosureTriangle.h"
+#include "platform/MenuBar.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/SelectAllEditField.h"
+#include "ui/WindowMenuItem.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -24,6 +26,13 @@ QRect availableArea()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
+}
+
+// The Window menu of the window's menu bar (the shared one), where the main
+// window lists itself while it is open.
+WindowMenuItem* windowMenu(const ::MenuBar* bar)
+{
+    return bar ? qobject_cast<WindowMenuItem*>(bar->Child(QStringLiteral("WindowMenu"))) : nullptr;
 }
 
 } // namespace
@@ -116,6 +125,9 @@ void MainWindow::Event_Open()
 
     m_FindWordFLD->setFocus();
     m_FindWordFLD->selectAll();
+
+    if (WindowMenuItem* windows = windowMenu(MenuBar()))
+        windows->AddWindowToMenu(this);
 }
 
 bool MainWindow::Event_CancelClose(bool appQuitting)
@@ -137,6 +149,8 @@ bool MainWindow::Event_CancelClose(bool appQuitting)
 
 void MainWindow::Event_Close()
 {
+    if (WindowMenuItem* windows = windowMenu(MenuBar()))
+        windows->RemoveWindowFromMenu(this);
     TolvekPrefs* prefs = context.prefs;
     if (prefs && !context.percorsoDB.isNull()) {
         prefs->setValue(QStringLiteral("WINshowAbbr"), PrefValue(Globals::valueAbbrevation));

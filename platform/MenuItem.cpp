@@ -30,8 +30,9 @@ void MenuItem::SetText(const QString& text)
 {
     m_text = text;
     m_action->setSeparator(IsSeparator());
-    // A caption is plain text: "&" is no mnemonic mark here.
-    QString shown = text;
+    // A caption is plain text: "&" is no mnemonic mark here. A separator
+    // shows no text (some styles would draw it as a section title).
+    QString shown = IsSeparator() ? QString() : text;
     m_action->setText(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
     emit TextChanged();
 }

@@ -38,8 +38,7 @@ TEST(AboutBoxTest, ControlsHaveTheirDesignValuesBeforeTheWindowOpens)
     EXPECT_EQ(about->ControlAs<QPushButton>("CreditsBTN")->text(), "Credits...");
     auto* notice = about->ControlAs<QLabel>("text", 0);
     EXPECT_EQ(notice->text(), AboutBox::NoticeText());
-    EXPECT_EQ(AboutBox::NoticeText().size(), 49);
-    EXPECT_EQ(AboutBox::NoticeText().toUtf8().size(), 50);
+    EXPECT_LE(notice->fontMetrics().horizontalAdvance(notice->text()), notice->width()) << "fits its line";
     EXPECT_EQ(notice->font().pointSize(), 10);
     auto* version = about->ControlAs<QLabel>("text", 1);
     EXPECT_EQ(version->text(), "");
