@@ -20,14 +20,28 @@ FolderItem BundleResourceFolder()
     return FolderItem(QStringLiteral(DICT_BUILD_RESOURCES_DIR));
 }
 
+namespace {
+
+// The user's base folders always exist on the desktops the program came from;
+// on a fresh Linux account ~/.local/share (or a custom XDG folder) may not yet.
+FolderItem existingSystemFolder(QStandardPaths::StandardLocation location)
+{
+    const QString path = QStandardPaths::writableLocation(location);
+    if (!path.isEmpty())
+        QDir().mkpath(path);
+    return FolderItem(path);
+}
+
+} // namespace
+
 FolderItem PreferencesFolder()
 {
-    return FolderItem(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    return existingSystemFolder(QStandardPaths::GenericConfigLocation);
 }
 
 FolderItem ApplicationSupportFolder()
 {
-    return FolderItem(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    return existingSystemFolder(QStandardPaths::GenericDataLocation);
 }
 
 } // namespace Folders

@@ -2,9 +2,11 @@
 // line and waits for the running instance's reply before it exits.
 #include "platform/SingleInstance.h"
 
+#include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QStandardPaths>
 #include <unistd.h>
 
 namespace {
@@ -20,8 +22,11 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::DefaultKey(const QString& edition)
 {
-    // Per user: the socket lives in a shared temporary folder.
-    return QStringLiteral("dictionary-%1-%2").arg(edition).arg(::getuid());
+    // Per user and per settings folder: the socket lives in a shared temporary
+    // folder, and a run with its own XDG folders is another user's program.
+    const QByteArray profile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toUtf8();
+    const QByteArray tag = QCryptographicHash::hash(profile, QCryptographicHash::Sha1).toHex().left(12);
+    return QStringLiteral("dictionary-%1-%2-%3").arg(edition).arg(::getuid()).arg(QString::fromLatin1(tag));
 }
 
 bool SingleInstance::ActivateRunning(int timeoutMs) const

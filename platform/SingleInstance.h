@@ -21,7 +21,7 @@ public:
     // Starts answering later launches; false when the socket cannot be made.
     bool Listen();
 
-    // The key of this program for the current user and edition.
+    // The key of this program for the current user, settings folder and edition.
     static QString DefaultKey(const QString& edition);
 
 signals:

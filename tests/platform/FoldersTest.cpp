@@ -65,6 +65,19 @@ TEST(Folders, UserFoldersFollowXdgVariables)
     EXPECT_EQ(Folders::ApplicationSupportFolder(), FolderItem(data.path()));
 }
 
+TEST(Folders, MissingUserBaseFoldersAreMade)
+{
+    // A fresh account may have no ~/.local/share yet; the program's own folders go inside it.
+    QTemporaryDir root;
+    const QString config = root.path() + QStringLiteral("/no/config");
+    const QString data = root.path() + QStringLiteral("/no/data");
+    EnvGuard c("XDG_CONFIG_HOME", config.toUtf8());
+    EnvGuard d("XDG_DATA_HOME", data.toUtf8());
+    EXPECT_TRUE(Folders::PreferencesFolder().Directory());
+    EXPECT_TRUE(Folders::ApplicationSupportFolder().Directory());
+    EXPECT_TRUE(Folders::ApplicationSupportFolder().Child(QStringLiteral("Tolvek")).CreateAsFolder());
+}
+
 TEST(Folders, ResourcesFolderTakesTheEnvironmentFirst)
 {
     QTemporaryDir res;

@@ -86,4 +86,17 @@ TEST(SingleInstance, AStrangerOnTheSocketReopensNothing)
     EXPECT_EQ(reopens, 0);
 }
 
+TEST(SingleInstance, RunsWithTheirOwnSettingsFoldersDoNotMeet)
+{
+    const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/tmp/profile-a");
+    const QString a = SingleInstance::DefaultKey(QStringLiteral("es902"));
+    qputenv("XDG_CONFIG_HOME", "/tmp/profile-b");
+    const QString b = SingleInstance::DefaultKey(QStringLiteral("es902"));
+    const QString bAgain = SingleInstance::DefaultKey(QStringLiteral("es902"));
+    qputenv("XDG_CONFIG_HOME", old);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(b, bAgain);
+}
+
 } // namespace
