@@ -8,9 +8,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace Globals {
 
@@ -146,14 +144,7 @@ qint32 Search(const QComboBox* popup, const QString& text)
 
 qint32 CInt(const QString& text)
 {
-    const double v = Val(text);
-    if (!std::isfinite(v))
-        return 0;
-    if (v >= double(std::numeric_limits<qint32>::max()))
-        return std::numeric_limits<qint32>::max();
-    if (v <= double(std::numeric_limits<qint32>::min()))
-        return std::numeric_limits<qint32>::min();
-    return static_cast<qint32>(std::trunc(v));
+    return ClampToInt32(Val(text));
 }
 
 } // namespace Globals

@@ -1,5 +1,8 @@
-// Val: the leading decimal number of a text.
+// Val: the leading decimal number of a text; a Double made Int32.
 #include "platform/Val.h"
+
+#include <cmath>
+#include <limits>
 
 double Val(const QString& text)
 {
@@ -29,4 +32,15 @@ double Val(const QString& text)
             end = n;
     }
     return t.left(end).toDouble();
+}
+
+qint32 ClampToInt32(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    if (v >= double(std::numeric_limits<qint32>::max()))
+        return std::numeric_limits<qint32>::max();
+    if (v <= double(std::numeric_limits<qint32>::min()))
+        return std::numeric_limits<qint32>::min();
+    return static_cast<qint32>(std::trunc(v));
 }

@@ -1,4 +1,4 @@
-// Val: the framework's text-to-number conversion.
+// Val: the framework's text-to-number conversion, and a Double made Int32.
 #pragma once
 
 #include <QString>
@@ -6,3 +6,6 @@
 // The longest leading decimal number of text (sign, digits, fraction,
 // exponent; leading blanks skipped) as a Double; 0 when text starts with none.
 double Val(const QString& text);
+
+// v truncated toward zero and clamped to the Int32 range; 0 for NaN.
+qint32 ClampToInt32(double v);

@@ -13,9 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
-#include <cmath>
 #include <cstdio>
-#include <limits>
 
 namespace {
 
@@ -30,17 +28,6 @@ TolvekPrefs::CorruptFileHandler& handlerSlot()
 {
     static TolvekPrefs::CorruptFileHandler handler = defaultCorruptFileHandler;
     return handler;
-}
-
-qint32 toInt32(double v)
-{
-    if (!std::isfinite(v))
-        return 0;
-    if (v >= double(std::numeric_limits<qint32>::max()))
-        return std::numeric_limits<qint32>::max();
-    if (v <= double(std::numeric_limits<qint32>::min()))
-        return std::numeric_limits<qint32>::min();
-    return static_cast<qint32>(std::trunc(v));
 }
 
 template <class Result, class Visitor>
@@ -180,9 +167,9 @@ qint32 TolvekPrefs::getIntValue(const QString& key) const
         if constexpr (std::is_same_v<T, qint32>)
             return v;
         else if constexpr (std::is_same_v<T, double>)
-            return toInt32(v);
+            return ClampToInt32(v);
         else if constexpr (std::is_same_v<T, QString>)
-            return toInt32(Val(v));
+            return ClampToInt32(Val(v));
         else if constexpr (std::is_same_v<T, bool>)
             return v ? 1 : 0;
         else
