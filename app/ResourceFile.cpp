@@ -3,6 +3,7 @@
 #include "app/ResourceFile.h"
 
 #include "app/ProjectPictures.h"
+#include "platform/Replaceable.h"
 
 #include <QFile>
 
@@ -16,21 +17,14 @@ static void loadCompiledResources()
     Q_UNUSED(once);
 }
 
-namespace {
-
-ResourceFile* testFile = nullptr;
-
-} // namespace
-
 ResourceFile* ResourceFile::application()
 {
-    static ResourceFile own;
-    return testFile ? testFile : &own;
+    return Replaceable<ResourceFile>::current();
 }
 
 void ResourceFile::setForTesting(ResourceFile* file)
 {
-    testFile = file;
+    Replaceable<ResourceFile>::setForTesting(file);
 }
 
 QPixmap ResourceFile::GetPicture(int id)

@@ -2,23 +2,19 @@
 // a test's stand-in.
 #include "platform/Desktop.h"
 
+#include "platform/Replaceable.h"
 #include "platform/SystemDesktop.h"
 
-namespace {
-
-Desktop* testDesktop = nullptr;
-
-} // namespace
+using DesktopSlot = Replaceable<Desktop, SystemDesktop>;
 
 Desktop* Desktop::current()
 {
-    static SystemDesktop system;
-    return testDesktop ? testDesktop : &system;
+    return DesktopSlot::current();
 }
 
 void Desktop::setForTesting(Desktop* desktop)
 {
-    testDesktop = desktop;
+    DesktopSlot::setForTesting(desktop);
 }
 
 void Desktop::alert(const QString& message, const QString& explanation, int kind, const QString& buttonCaption)

@@ -2,6 +2,8 @@
 // application palette for the text colours.
 #include "platform/ThemeService.h"
 
+#include "platform/Replaceable.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
@@ -46,17 +48,16 @@ public:
     }
 };
 
-ThemeService* testService = nullptr;
+using ThemeServiceSlot = Replaceable<ThemeService, QtThemeService>;
 
 } // namespace
 
 ThemeService* ThemeService::current()
 {
-    static QtThemeService desktop;
-    return testService ? testService : &desktop;
+    return ThemeServiceSlot::current();
 }
 
 void ThemeService::setForTesting(ThemeService* service)
 {
-    testService = service;
+    ThemeServiceSlot::setForTesting(service);
 }
