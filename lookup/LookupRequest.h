@@ -24,4 +24,8 @@ struct LookupRequest {
     QString imagesSearch = QStringLiteral("Images");
     QString phraseBookCaption = QStringLiteral("Phrase Book");
     QString mainDictionaryCaption = QStringLiteral("Main Dictionary");
+
+    // The result font with its measured metrics, the program's colours and
+    // the localized captions; colours as Globals holds them now.
+    void setResultLook(const QString& font, qint32 size);
 };

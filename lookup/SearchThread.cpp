@@ -6,10 +6,8 @@
 #include "lookup/LookupEngine.h"
 #include "lookup/LookupHost.h"
 #include "lookup/LookupQuery.h"
-#include "lookup/StyleMetrics.h"
 #include "platform/Desktop.h"
 #include "prefs/TolvekPrefs.h"
-#include "ui/Locales.h"
 
 #include <QPointer>
 #include <cstdio>
@@ -116,19 +114,13 @@ LookupRequest SearchThread::readInputs(const QString& typed, int kind) const
     r.kind = kind;
     if (Globals::seldict2)
         r.dictionaryIds = Globals::seldict2->arr;
-    r.blue = Globals::colBlue;
-    r.green = Globals::colGreen;
+    QString fontName;
+    qint32 fontSize = 0;
     if (TolvekPrefs* prefs = win->lookupPrefs()) {
-        r.fontName = prefs->getStrValue(QStringLiteral("MainWDTextFont"));
-        r.fontSize = Globals::CInt(prefs->getStrValue(QStringLiteral("MainWDTextSize")));
+        fontName = prefs->getStrValue(QStringLiteral("MainWDTextFont"));
+        fontSize = Globals::CInt(prefs->getStrValue(QStringLiteral("MainWDTextSize")));
     }
-    const FixedStyleMetrics metrics = FixedStyleMetrics::measured(r.fontName, r.fontSize);
-    r.lineHeight = metrics.lineHeight(r.fontName, r.fontSize);
-    r.ascent = metrics.ascent(r.fontName, r.fontSize);
-    r.googleSearch = Locales::kGoogleSearch();
-    r.imagesSearch = Locales::kGoogleImagesSearch();
-    r.phraseBookCaption = Locales::kMainWDchooseDictFilePOP2();
-    r.mainDictionaryCaption = Locales::kMainWDchooseDictFilePOP3();
+    r.setResultLook(fontName, fontSize);
     return r;
 }
 

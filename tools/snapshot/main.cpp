@@ -3,10 +3,8 @@
 // the first-run result font, and writing the result as a snapshot to --output.
 #include "app/Globals.h"
 #include "lookup/LookupEngine.h"
-#include "lookup/StyleMetrics.h"
 #include "mainwindow/StartupSnapshotFile.h"
 #include "platform/Base64.h"
-#include "ui/Locales.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -52,17 +50,7 @@ int main(int argc, char** argv)
 
     // The first run's result font and the program's colours and captions.
     Globals::setBaseColors();
-    request.blue = Globals::colBlue;
-    request.green = Globals::colGreen;
-    request.fontName = QStringLiteral("Baskerville");
-    request.fontSize = 16;
-    const FixedStyleMetrics metrics = FixedStyleMetrics::measured(request.fontName, request.fontSize);
-    request.lineHeight = metrics.lineHeight(request.fontName, request.fontSize);
-    request.ascent = metrics.ascent(request.fontName, request.fontSize);
-    request.googleSearch = Locales::kGoogleSearch();
-    request.imagesSearch = Locales::kGoogleImagesSearch();
-    request.phraseBookCaption = Locales::kMainWDchooseDictFilePOP2();
-    request.mainDictionaryCaption = Locales::kMainWDchooseDictFilePOP3();
+    request.setResultLook(QStringLiteral("Baskerville"), 16);
 
     LookupEngine engine(database);
     const LookupResult result = engine.run(request);
