@@ -1,6 +1,7 @@
 // Start-up and shut-down of the application object on real folders and a real
 // fixture database: first run, later run, and the failure paths.
 #include "tests/app/AppRun.h"
+#include "tests/support/FileBytes.h"
 
 #include "app/Globals.h"
 #include "app/Menu.h"
@@ -27,18 +28,8 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using testsupport::readAll;
+using testsupport::writeAll;
 
 SelectAllEditField* searchField()
 {

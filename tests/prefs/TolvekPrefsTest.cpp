@@ -5,6 +5,7 @@
 #include "prefs/TolvekPrefs.h"
 #include "ui/Locales.h"
 #include "tests/prefs/PrefsBytes.h"
+#include "tests/support/FileBytes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,18 +17,8 @@ using namespace prefsbytes;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using testsupport::readAll;
+using testsupport::writeAll;
 
 class TolvekPrefsTest : public ::testing::Test
 {
