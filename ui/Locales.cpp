@@ -151,6 +151,10 @@ QString kconstantIngleseCommerciale() { return text("kconstantIngleseCommerciale
 QString kUnfoundTITLE() { return text("kUnfoundTITLE", u"Unfound Words"); }
 QString kUnfoundedWordsClearListBTN() { return text("kUnfoundedWordsClearListBTN", u"Clear List"); }
 QString kBuildDBWDRecordLABEL() { return text("kBuildDBWDRecordLABEL", u" items"); }
+QString kSuggestionNotSentMessage() { return text("kSuggestionNotSentMessage", u"Your suggestion could not be sent."); }
+QString kSuggestionNotSentExplanation() { return text("kSuggestionNotSentExplanation", u"The mail program could not hand it over. Your text is still in the window: please try again later."); }
+QString kModifyEntryLinkLABEL() { return text("kModifyEntryLinkLABEL", u"Edit"); }
+QString kModifyEntryLinkTEXT() { return text("kModifyEntryLinkTEXT", u"Suggest a change"); }
 
 // Language names and application name
 QString kLangItalian() { return text("kLangItalian", u"Italian"); }

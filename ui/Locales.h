@@ -137,6 +137,10 @@ QString kconstantIngleseCommerciale();
 QString kUnfoundTITLE();
 QString kUnfoundedWordsClearListBTN();
 QString kBuildDBWDRecordLABEL();
+QString kSuggestionNotSentMessage();
+QString kSuggestionNotSentExplanation();
+QString kModifyEntryLinkLABEL();
+QString kModifyEntryLinkTEXT();
 
 // Language names and application name
 QString kLangItalian();

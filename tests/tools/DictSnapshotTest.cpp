@@ -1,5 +1,6 @@
 // dict-snapshot: the default start-up snapshot made by the program's own
 // look-up, run as the set-up runs it, on a fixture dictionary.
+#include "lookup/StyleScrap.h"
 #include "mainwindow/StartupSnapshotFile.h"
 #include "platform/Base64.h"
 #include "tests/support/FixtureDatabase.h"
@@ -43,6 +44,31 @@ TEST(DictSnapshot, WritesTheLookupOfTheWordAsASnapshot)
     ASSERT_EQ(r->records->size(), 4 * 2 + 1);
     EXPECT_EQ(r->records->last(), "night");
     EXPECT_TRUE(r->records->contains("pesadilla"));
+}
+
+TEST(DictSnapshot, EveryEntryEndsWithAnEditLink)
+{
+    QTemporaryDir dir;
+    const QString db = buildFixtureDatabase(dir, "night\tnoche\t\tMain Dictionary\n"
+                                                 "nightmare\tpesadilla\tdream\tMain Dictionary\n");
+    const QString out = dir.filePath("snapshot");
+    ASSERT_EQ(runTool({"--database", db, "--word", "night", "--output", out}), 0);
+    const std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(out);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->text.count("] S"), 2);
+    EXPECT_EQ(r->text.count("Images   [Edit] Suggest a change\r"), 2);
+
+    const std::optional<QList<CStyleRun>> runs = StyleScrap::decode(r->scrap, r->text.size());
+    ASSERT_TRUE(runs.has_value());
+    QList<QByteArray> links;
+    for (const CStyleRun& run : *runs) {
+        // The last run reaches to the end of the text, its closing CR included.
+        if (run.TextColor == QColor(147, 147, 147))
+            links.append(r->text.mid(run.Start, run.Length).replace('\r', ""));
+        if (run.TextColor == QColor(146, 146, 147))
+            EXPECT_EQ(r->text.mid(run.Start, run.Length), "Google | Images");
+    }
+    EXPECT_EQ(links, (QList<QByteArray>{"Suggest a change", "Suggest a change"}));
 }
 
 TEST(DictSnapshot, RefusesWhatItCannotMake)

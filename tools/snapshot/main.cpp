@@ -4,7 +4,10 @@
 #include "app/Globals.h"
 #include "lookup/LookupEngine.h"
 #include "mainwindow/StartupSnapshotFile.h"
+#include "lookup/StyleMetrics.h"
 #include "platform/Base64.h"
+#include "tools/snapshot/EditLinks.h"
+#include "ui/Locales.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -53,7 +56,7 @@ int main(int argc, char** argv)
     request.setResultLook(QStringLiteral("Baskerville"), 16);
 
     LookupEngine engine(database);
-    const LookupResult result = engine.run(request);
+    LookupResult result = engine.run(request);
     if (result.outcome == LookupResult::Failed) {
         std::fprintf(stderr, "dict-snapshot: %s\n", qPrintable(result.failure));
         return 1;
@@ -62,6 +65,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "dict-snapshot: \"%s\" finds nothing\n", qPrintable(request.typedText));
         return 1;
     }
+
+    // A first start can reach the suggestion windows from the result.
+    EditLinks::add(result, request.green, Locales::kModifyEntryLinkLABEL(), Locales::kModifyEntryLinkTEXT());
+    result.scrap = result.runs.BinaryData(FixedStyleMetrics(request.lineHeight, request.ascent));
 
     StartupSnapshotData data;
     data.foundDisplayed = result.displayed;

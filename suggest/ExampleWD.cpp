@@ -1,0 +1,174 @@
+// Example window: design values, the samples, docking beside the new-entry
+// window and remembering its place.
+#include "suggest/ExampleWD.h"
+
+#include "app/Globals.h"
+#include "platform/Canvas.h"
+#include "prefs/TolvekPrefs.h"
+#include "suggest/NewEntryWD.h"
+#include "suggest/SuggestContext.h"
+#include "suggest/SuggestionForm.h"
+#include "ui/Locales.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+QPointer<ExampleWD> s_open;
+
+const QColor kLabelGrey(127, 127, 127);
+
+// The framed white panel under the sample fields.
+class ExamplePanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(kLabelGrey);
+        painter.drawRect(0, 0, width() - 1, height() - 1);
+        painter.fillRect(2, 2, width() - 3, height() - 3, Qt::white);
+    }
+};
+
+QPlainTextEdit* sampleField(QPlainTextEdit* field)
+{
+    field->setReadOnly(true);
+    field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    field->setTabChangesFocus(true);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    field->setPalette(palette);
+    return field;
+}
+
+} // namespace
+
+ExampleWD* ExampleWD::Instance()
+{
+    ExampleWD* window = Window::Instance<ExampleWD>();
+    if (!window->IsOpen())
+        window->Show();
+    return window;
+}
+
+ExampleWD* ExampleWD::OpenInstance()
+{
+    return s_open;
+}
+
+ExampleWD::Sample ExampleWD::SampleFor(const QString& dictionary)
+{
+    // The samples are in this edition's languages, so they match the
+    // translation label above them.
+    if (dictionary == Locales::kMainWDchooseDictFilePOP3())
+        return {QStringLiteral("back"),
+                QStringLiteral("(n) parte posterior\r(pl) espaldas\r(a) trasero, posterior\r"
+                               "(av) atr\u00E1s, de vuelta\r(vt, vi) retroceder"),
+                QStringLiteral("backs posteriores")};
+    if (dictionary == Locales::kMainWDchooseDictFilePOP2())
+        return {QStringLiteral("A first-class compartment"), QStringLiteral("Un compartimento de primera clase"), {}};
+    if (dictionary == Locales::kconstantAmericanSlang())
+        return {QStringLiteral("Can I bum an apple?"), QStringLiteral("\u00BFMe gorroneas una manzana?"), {}};
+    if (dictionary == Locales::kconstantIngleseCommerciale())
+        return {QStringLiteral("administration department"),
+                QStringLiteral("departamento de administraci\u00F3n"), {}};
+    if (dictionary == Locales::kconstantInternet())
+        return {QStringLiteral("LLAP"),
+                QStringLiteral("(= live long and prosper) larga vida y prosperidad (de StarTrek)"), {}};
+    return {};
+}
+
+void ExampleWD::Layout()
+{
+    WindowDesign d;
+    d.width = 300;
+    d.height = 445;
+    d.frame = 3;
+    d.placement = 0;
+    d.closeButton = true;
+    d.minimizeButton = true;
+    d.maximizeButton = false;
+    d.resizeable = false;
+    d.liveResize = false;
+    d.menuBarVisible = true;
+    ApplyDesign(d);
+}
+
+void ExampleWD::_CreateControls0()
+{
+    const QString system = QStringLiteral("System");
+    CreateControl<ExamplePanel>({.name = QStringLiteral("Sfondo"), .left = 12, .top = 46, .width = 276,
+                                 .height = 379, .acceptFocus = false});
+    const QString panel = QStringLiteral("Sfondo");
+    sampleField(CreateControl<QPlainTextEdit>({.name = QStringLiteral("WordTranslate"), .left = 25, .top = 197,
+                                               .width = 250, .height = 128, .initialParent = panel,
+                                               .text = QString(), .textFont = system, .multiLine = true}));
+    sampleField(CreateControl<QPlainTextEdit>({.name = QStringLiteral("WordtoTranslate"), .left = 25, .top = 94,
+                                               .width = 250, .height = 59, .initialParent = panel,
+                                               .text = QString(), .textFont = system, .multiLine = true}));
+    sampleField(CreateControl<QPlainTextEdit>({.name = QStringLiteral("Keys"), .left = 25, .top = 372, .width = 250,
+                                               .height = 39, .initialParent = panel, .text = QString(),
+                                               .textFont = system, .multiLine = true}));
+    CreateControl<QLabel>({.name = QStringLiteral("KeysLabel"), .left = 26, .top = 339, .width = 250, .height = 20,
+                           .initialParent = panel, .text = Locales::kNewModifyEntryWDKeysLabel(),
+                           .textFont = system, .textColor = kLabelGrey});
+    auto* translationLabel = CreateControl<QLabel>(
+        {.name = QStringLiteral("WordTranslateLabel"), .left = 26, .top = 165, .width = 250, .height = 20,
+         .initialParent = panel, .text = Locales::kNewModifyEntryWDTranslateLabel1(), .textFont = system,
+         .textColor = kLabelGrey});
+    BindEvent(translationLabel, QStringLiteral("Open"), [](QObject* l) {
+        static_cast<QLabel*>(l)->setText(SuggestionForm::translationLabel(QStringLiteral(DICT_EDITION)));
+    });
+    CreateControl<QLabel>({.name = QStringLiteral("WordtoTranslateLabel"), .left = 26, .top = 62, .width = 250,
+                           .height = 20, .initialParent = panel, .text = Locales::kNewModifyEntryWDWordLabel1(),
+                           .textFont = system, .textColor = kLabelGrey});
+    CreateControl<QLabel>({.name = QStringLiteral("TitleLabel"), .left = 14, .top = 14, .width = 256, .height = 20,
+                           .text = Locales::kNewEntryWDexampleBTNCaption(), .textFont = system, .bold = true,
+                           .textColor = kLabelGrey});
+}
+
+void ExampleWD::Event_Open()
+{
+    s_open = this;
+    const TolvekPrefs* prefs = SuggestContext::current().prefs;
+    if (prefs && prefs->getIntValue(QStringLiteral("NewEntryExampleTOP")) > 0) {
+        SetTop(prefs->getIntValue(QStringLiteral("NewEntryExampleTOP")));
+        SetLeft(prefs->getIntValue(QStringLiteral("NewEntryExampleLEFT")));
+    } else {
+        m_docked = true;
+        Dock();
+    }
+    Globals::ExampleVisible = true;
+}
+
+void ExampleWD::Dock()
+{
+    NewEntryWD* entry = NewEntryWD::OpenInstance();
+    if (!m_docked || !entry)
+        return;
+    SetTop(entry->Top());
+    SetLeft(entry->Left() + entry->Width() + 4);
+}
+
+void ExampleWD::Event_Close()
+{
+    if (TolvekPrefs* prefs = SuggestContext::current().prefs) {
+        prefs->setValue(QStringLiteral("NewEntryExampleTOP"), qint32(Top()));
+        prefs->setValue(QStringLiteral("NewEntryExampleLEFT"), qint32(Left()));
+    }
+    if (NewEntryWD* entry = NewEntryWD::OpenInstance())
+        entry->ExampleBTN()->setEnabled(true);
+    Globals::ExampleVisible = false;
+    if (s_open == this)
+        s_open = nullptr;
+}

@@ -1,0 +1,43 @@
+// ExampleWD: the small floating window beside the new-entry window that shows
+// how an entry of the chosen dictionary should look.
+#pragma once
+
+#include "platform/Window.h"
+
+class ExampleWD : public Window
+{
+    Q_OBJECT
+public:
+    struct Sample
+    {
+        QString word;
+        QString translation;   // one sense per line, CR between lines
+        QString keys;
+    };
+
+    // The open example window, or a new one, opened and shown.
+    static ExampleWD* Instance();
+    // The open one only; null when none is open.
+    static ExampleWD* OpenInstance();
+
+    // The built-in sample of a dictionary, chosen by its name; empty for a
+    // dictionary without one.
+    static Sample SampleFor(const QString& dictionary);
+
+    // Beside the open new-entry window, 4 pixels to its right, unless the
+    // window has a place of its own.
+    void Dock();
+
+    QWidget* WordtoTranslate() const { return ControlAs<QWidget>(QStringLiteral("WordtoTranslate")); }
+    QWidget* WordTranslate() const { return ControlAs<QWidget>(QStringLiteral("WordTranslate")); }
+    QWidget* Keys() const { return ControlAs<QWidget>(QStringLiteral("Keys")); }
+
+protected:
+    void Layout() override;
+    void _CreateControls0() override;
+    void Event_Open() override;
+    void Event_Close() override;
+
+private:
+    bool m_docked = false;
+};

@@ -1,0 +1,171 @@
+// Modify-entry window: design values, opening, Escape, the buttons and the change mail.
+#include "suggest/ModifyEntryWD.h"
+
+#include "app/Globals.h"
+#include "platform/MenuBar.h"
+#include "suggest/NewEntryWD.h"
+#include "suggest/SuggestContext.h"
+#include "suggest/SuggestionMail.h"
+#include "ui/Locales.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+ModifyEntryWD* ModifyEntryWD::Instance()
+{
+    return Window::Instance<ModifyEntryWD>();
+}
+
+void ModifyEntryWD::ShowWithin(QWidget* parent)
+{
+    if (parent && parentWidget() != parent) {
+        const Qt::WindowFlags flags = windowFlags();
+        setParent(parent->window(), flags);
+        setWindowModality(Qt::WindowModal);
+    }
+    Show();
+    if (parent) {
+        const QRect p = parent->window()->geometry();
+        move(p.x() + (p.width() - width()) / 2, p.y());
+    }
+}
+
+void ModifyEntryWD::FillWithEntry(const QString& word, const QString& translation, const QString& keys,
+                                  const QString& dictionary)
+{
+    QString senses = translation;
+    senses.replace(QStringLiteral("; "), QStringLiteral("\r"));
+    SuggestionForm::setText(WordtoTranslate(), word);
+    SuggestionForm::setText(WordTranslate(), senses);
+    SuggestionForm::setText(Keys(), keys);
+    ControlAs<QLineEdit>(QStringLiteral("OldWord"))->setText(word);
+    ControlAs<QLineEdit>(QStringLiteral("OldTranslate"))->setText(senses);
+    ControlAs<QLineEdit>(QStringLiteral("OldKeys"))->setText(keys);
+    ControlAs<QLabel>(QStringLiteral("SelectedDictionaryLabel"))->setText(dictionary);
+}
+
+void ModifyEntryWD::Layout()
+{
+    SetMenuBar(SuggestContext::current().menuBar);
+    WindowDesign d;
+    d.width = 616;
+    d.height = 513;
+    d.frame = 8;
+    d.placement = 0;
+    d.title = QStringLiteral("Untitled");
+    d.closeButton = true;
+    d.minimizeButton = true;
+    d.maximizeButton = false;
+    d.resizeable = false;
+    d.liveResize = false;
+    d.hasBackColor = false;
+    d.menuBarVisible = true;
+    ApplyDesign(d);
+}
+
+void ModifyEntryWD::_CreateControls0()
+{
+    const QString system = QStringLiteral("System");
+    CreateAbbreviations(282);
+    CreateWordtoTranslate(46);
+    CreateWordTranslate(108);
+    CreateControl<QLabel>({.name = QStringLiteral("SelectedDictionaryLabel"), .left = 579, .top = 425, .width = 28,
+                           .height = 20, .text = QStringLiteral("dict"), .textFont = system,
+                           .textColor = QColor(0, 0, 0), .textAlign = 2, .visible = false, .enabled = false});
+    auto* separator = CreateControl<QFrame>({.name = QStringLiteral("SeparatorTextButton"), .left = 20, .top = 457,
+                                             .width = 576, .height = 4});
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    auto* other = CreateControl<QPushButton>({.name = QStringLiteral("OtherActionButton"), .left = 20, .top = 473,
+                                              .width = 194, .height = 20, .text = Locales::kNewModifyEntryWDButton1(),
+                                              .textFont = system});
+    BindEvent(other, QStringLiteral("Action"), [this](QObject*) { OtherActionButton_Action(); });
+    auto* cancel = CreateControl<QPushButton>({.name = QStringLiteral("CancelButton"), .left = 427, .top = 473,
+                                               .width = 75, .height = 20,
+                                               .text = Locales::kNewModifyEntryWDCancelButton(), .textFont = system});
+    BindEvent(cancel, QStringLiteral("Action"), [this](QObject*) { CancelButton_Action(); });
+    auto* submit = CreateControl<QPushButton>({.name = QStringLiteral("SubmitButton"), .left = 514, .top = 473,
+                                               .width = 82, .height = 20,
+                                               .text = Locales::kNewModifyEntryWDSubmitButton(), .textFont = system,
+                                               .isDefault = true});
+    BindEvent(submit, QStringLiteral("Action"), [this](QObject*) { SubmitButton_Action(); });
+    CreateAbbreviationsLabel(253);
+    CreateWordTranslateLabel(80);
+    CreateWordtoTranslateLabel(18);
+    CreateKeysLabel(342);
+    CreateInfokeysLabel(401);
+    CreateKeys(367);
+    BindEvent(Keys(), QStringLiteral("TextChange"), [this](QObject*) { Keys_TextChange(); });
+    // The entry as opened, beyond the right edge and never shown.
+    const std::pair<const char*, int> oldFields[] = {{"OldWord", 7}, {"OldTranslate", 41}, {"OldKeys", 75}};
+    for (const auto& [name, top] : oldFields) {
+        CreateControl<QLineEdit>({.name = QString::fromLatin1(name), .left = 636, .top = top, .width = 80,
+                                  .height = 22, .text = QString(), .textFont = QStringLiteral("Lucida Grande"),
+                                  .textSize = 13, .visible = false, .enabled = false});
+    }
+}
+
+void ModifyEntryWD::AddMenuHandlers()
+{
+    AddMenuHandler(QStringLiteral("MenuFileClose"), [this] { return _MenuFileClose_Action(); });
+}
+
+void ModifyEntryWD::Event_EnableMenuItems()
+{
+    if (!MenuBar())
+        return;
+    for (const char* name : {"MenuFileClose", "MENUFileChiudiProgramma"}) {
+        if (MenuItem* item = MenuBar()->Lookup(QString::fromLatin1(name)))
+            item->Enable();
+    }
+}
+
+void ModifyEntryWD::Event_Open()
+{
+    ApplyResultFont();
+    connected = false;
+    setFocus();
+}
+
+bool ModifyEntryWD::_MenuFileClose_Action()
+{
+    Close();
+    return false;
+}
+
+void ModifyEntryWD::OtherActionButton_Action()
+{
+    NewEntryWD::Instance()->Show();
+    Close();
+}
+
+void ModifyEntryWD::CancelButton_Action()
+{
+    Close();
+}
+
+void ModifyEntryWD::SubmitButton_Action()
+{
+    StartRecipientLookUp();
+}
+
+void ModifyEntryWD::Keys_TextChange()
+{
+    if (!SuggestionForm::text(Keys()).isEmpty())
+        FieldsBlack();
+}
+
+void ModifyEntryWD::SendEmail()
+{
+    const SuggestedEntry opened{ControlAs<QLineEdit>(QStringLiteral("OldWord"))->text(),
+                                ControlAs<QLineEdit>(QStringLiteral("OldTranslate"))->text(),
+                                ControlAs<QLineEdit>(QStringLiteral("OldKeys"))->text()};
+    const SuggestedEntry edited{SuggestionForm::text(WordtoTranslate()), SuggestionForm::text(WordTranslate()),
+                                SuggestionForm::text(Keys())};
+    const QString dictionary = ControlAs<QLabel>(QStringLiteral("SelectedDictionaryLabel"))->text();
+    if (HandOverMail(SuggestionMail::changeSubject(Globals::kAppType2(), dictionary),
+                     SuggestionMail::changeBody(opened, edited)))
+        Close();
+}

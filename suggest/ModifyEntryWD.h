@@ -1,0 +1,41 @@
+// ModifyEntryWD: the sheet over the main window in which the user proposes a
+// change to one entry of the result; the entry as opened rides along in
+// hidden fields so the mail can show old and new side by side.
+#pragma once
+
+#include "suggest/SuggestionForm.h"
+
+class ModifyEntryWD : public SuggestionWindow
+{
+    Q_OBJECT
+public:
+    // The open modify-entry window, or a new one, built.
+    static ModifyEntryWD* Instance();
+
+    // Opens the window (its Open events run the first time) and shows it as
+    // a window-modal sheet of `parent`.
+    void ShowWithin(QWidget* parent);
+
+    // Fills the window with one entry of the result: the translation's
+    // senses ("; "-separated) go one per line.
+    void FillWithEntry(const QString& word, const QString& translation, const QString& keys,
+                       const QString& dictionary);
+
+    // Mails the suggestion to `emailWiki` and closes the window; a failing
+    // mail program leaves it open with its text.
+    void SendEmail() override;
+
+    bool _MenuFileClose_Action();
+    void Event_EnableMenuItems() override;
+
+protected:
+    void Layout() override;
+    void _CreateControls0() override;
+    void AddMenuHandlers() override;
+    void Event_Open() override;
+
+    void OtherActionButton_Action();
+    void CancelButton_Action();
+    void SubmitButton_Action();
+    void Keys_TextChange();
+};

@@ -1,0 +1,282 @@
+// New-entry window: design values, opening and closing with the example
+// window, the dictionary popup, the field rules, Submit and the new-entry mail.
+#include "suggest/NewEntryWD.h"
+
+#include "app/Globals.h"
+#include "platform/Desktop.h"
+#include "platform/MenuBar.h"
+#include "prefs/TolvekPrefs.h"
+#include "suggest/ExampleWD.h"
+#include "suggest/SuggestContext.h"
+#include "suggest/SuggestionMail.h"
+#include "suggest/UnfoundWD.h"
+#include "ui/Locales.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+QPointer<NewEntryWD> s_open;
+
+TolvekPrefs* prefs()
+{
+    return SuggestContext::current().prefs;
+}
+
+} // namespace
+
+NewEntryWD* NewEntryWD::Instance()
+{
+    NewEntryWD* window = Window::Instance<NewEntryWD>();
+    if (!window->IsOpen()) {
+        window->Show();
+        // Showing gives the window its frame, which moves it a little.
+        if (ExampleWD* example = ExampleWD::OpenInstance())
+            example->Dock();
+    }
+    return window;
+}
+
+NewEntryWD* NewEntryWD::OpenInstance()
+{
+    return s_open;
+}
+
+QComboBox* NewEntryWD::PopupDictionary() const
+{
+    return ControlAs<QComboBox>(QStringLiteral("PopupDictionary"));
+}
+
+QPushButton* NewEntryWD::ExampleBTN() const
+{
+    return ControlAs<QPushButton>(QStringLiteral("ExampleBTN"));
+}
+
+void NewEntryWD::Layout()
+{
+    SetTitle(Locales::kNewModifyEntryWDTitle());
+    SetMenuBar(SuggestContext::current().menuBar);
+    WindowDesign d;
+    d.width = 616;
+    d.height = 537;
+    d.frame = 0;
+    d.placement = 0;
+    d.closeButton = true;
+    d.minimizeButton = true;
+    d.maximizeButton = false;
+    d.resizeable = false;
+    d.liveResize = false;
+    d.menuBarVisible = true;
+    ApplyDesign(d);
+}
+
+void NewEntryWD::_CreateControls0()
+{
+    const QString system = QStringLiteral("System");
+    CreateAbbreviations(309);
+    auto* separator = CreateControl<QFrame>({.name = QStringLiteral("SeparatorTextButton"), .left = 20, .top = 481,
+                                             .width = 576, .height = 4});
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    auto* other = CreateControl<QPushButton>({.name = QStringLiteral("OtherActionButton"), .left = 20, .top = 497,
+                                              .width = 192, .height = 20, .text = Locales::kNewModifyEntryWDButton2(),
+                                              .textFont = system});
+    BindEvent(other, QStringLiteral("Action"), [this](QObject*) { OtherActionButton_Action(); });
+    auto* cancel = CreateControl<QPushButton>({.name = QStringLiteral("CancelButton"), .left = 427, .top = 497,
+                                               .width = 75, .height = 20,
+                                               .text = Locales::kNewModifyEntryWDCancelButton(), .textFont = system});
+    BindEvent(cancel, QStringLiteral("Action"), [this](QObject*) { CancelButton_Action(); });
+    auto* submit = CreateControl<QPushButton>({.name = QStringLiteral("SubmitButton"), .left = 514, .top = 497,
+                                               .width = 82, .height = 20,
+                                               .text = Locales::kNewModifyEntryWDSubmitButton(), .textFont = system,
+                                               .isDefault = true});
+    BindEvent(submit, QStringLiteral("Action"), [this](QObject*) { SubmitButton_Action(); });
+    CreateAbbreviationsLabel(281);
+    CreateWordTranslateLabel(111);
+    CreateWordtoTranslateLabel(56);
+    CreateWordtoTranslate(81);
+    CreateWordTranslate(136);
+    CreateControl<QLabel>({.name = QStringLiteral("TitleLabel"), .left = 20, .top = 14, .width = 170, .height = 20,
+                           .text = Locales::kNewModifyEntryWDLabel1(), .textFont = system,
+                           .textColor = QColor(0, 0, 0)});
+    auto* popup = CreateControl<QComboBox>({.name = QStringLiteral("PopupDictionary"), .left = 202, .top = 13,
+                                            .width = 175, .height = 20, .textFont = system});
+    BindEvent(popup, QStringLiteral("Open"), [this](QObject*) { PopulatePopupMenu(); });
+    BindEvent(popup, QStringLiteral("Change"), [this](QObject*) { PopupDictionary_Change(); });
+    CreateKeysLabel(366);
+    CreateInfokeysLabel(425);
+    CreateKeys(391);
+    auto* example = CreateControl<QPushButton>({.name = QStringLiteral("ExampleBTN"), .left = 520, .top = 14,
+                                                .width = 76, .height = 22,
+                                                .text = Locales::kNewEntryWDexampleBTNCaption(), .textFont = system,
+                                                .textSize = 12, .acceptFocus = false});
+    BindEvent(example, QStringLiteral("Action"), [this](QObject*) { ExampleBTN_Action(); });
+
+    for (QWidget* field : {WordtoTranslate(), WordTranslate(), Keys()}) {
+        BindEvent(field, QStringLiteral("GotFocus"), [this, field](QObject*) { Field_GotFocus(field); });
+        BindEvent(field, QStringLiteral("LostFocus"), [this, field](QObject*) { Field_LostFocus(field); });
+        BindEvent(field, QStringLiteral("TextChange"), [this, field](QObject*) { Field_TextChange(field); });
+    }
+}
+
+void NewEntryWD::AddMenuHandlers()
+{
+    AddMenuHandler(QStringLiteral("MenuFileClose"), [this] { return _MenuFileClose_Action(); });
+}
+
+void NewEntryWD::Event_EnableMenuItems()
+{
+    if (!MenuBar())
+        return;
+    if (MenuItem* item = MenuBar()->Lookup(QStringLiteral("MenuFileClose")))
+        item->Enable();
+}
+
+void NewEntryWD::PopulatePopupMenu()
+{
+    QStringList names;
+    QList<qint32> ids;
+    QComboBox* popup = PopupDictionary();
+    {
+        const QSignalBlocker quiet(popup);
+        popup->clear();
+        if (SuggestContext::current().dictionaryList)
+            SuggestContext::current().dictionaryList(names, ids);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (names.at(i) == QLatin1String("-"))
+                popup->insertSeparator(popup->count());
+            else
+                popup->addItem(names.at(i), i < ids.size() ? QVariant(ids.at(i)) : QVariant());
+        }
+        popup->setCurrentIndex(-1);
+    }
+    if (popup->count() > 1)
+        popup->setCurrentIndex(1);
+}
+
+void NewEntryWD::Event_Open()
+{
+    s_open = this;
+    ApplyResultFont();
+    if (TolvekPrefs* p = prefs(); p && p->getIntValue(QStringLiteral("NewEntryTOP")) > 0) {
+        SetTop(p->getIntValue(QStringLiteral("NewEntryTOP")));
+        SetLeft(p->getIntValue(QStringLiteral("NewEntryLEFT")));
+    }
+    PopulateExample();
+    connected = false;
+    ExampleBTN()->setEnabled(false);
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    setFocus();
+}
+
+void NewEntryWD::Event_Close()
+{
+    CloseExample();
+    if (TolvekPrefs* p = prefs()) {
+        p->setValue(QStringLiteral("NewEntryTOP"), qint32(Top()));
+        p->setValue(QStringLiteral("NewEntryLEFT"), qint32(Left()));
+    }
+    if (s_open == this)
+        s_open = nullptr;
+}
+
+bool NewEntryWD::_MenuFileClose_Action()
+{
+    CloseExample();
+    Close();
+    return false;
+}
+
+void NewEntryWD::OtherActionButton_Action()
+{
+    UnfoundWD::Instance();
+}
+
+void NewEntryWD::CancelButton_Action()
+{
+    if (SuggestContext::current().showMainWindow)
+        SuggestContext::current().showMainWindow();
+    CloseExample();
+    Close();
+}
+
+void NewEntryWD::SubmitButton_Action()
+{
+    if (SuggestionForm::text(WordtoTranslate()).isEmpty() || SuggestionForm::text(WordTranslate()).isEmpty()) {
+        Desktop::alert(Locales::kNewEntryWDAlertMessage(), QString(), 1, QStringLiteral("OK"));
+        return;
+    }
+    StartRecipientLookUp();
+}
+
+void NewEntryWD::ExampleBTN_Action()
+{
+    ExampleWD::Instance();
+    PopulateExample();
+    ExampleBTN()->setEnabled(false);
+}
+
+void NewEntryWD::PopupDictionary_Change()
+{
+    if (Globals::ExampleVisible)
+        PopulateExample();
+}
+
+void NewEntryWD::Field_GotFocus(QWidget* field)
+{
+    if (field == WordtoTranslate())
+        return;
+    // The caret before the first character, nothing selected.
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        line->deselect();
+        line->setCursorPosition(0);
+    } else if (auto* area = qobject_cast<QPlainTextEdit*>(field)) {
+        area->moveCursor(QTextCursor::Start);
+    }
+}
+
+void NewEntryWD::Field_LostFocus(QWidget* field)
+{
+    // Leaving a field empty shows the chosen dictionary's sample again.
+    if (SuggestionForm::text(field).isEmpty())
+        PopupDictionary_Change();
+}
+
+void NewEntryWD::Field_TextChange(QWidget* field)
+{
+    if (!SuggestionForm::text(field).isEmpty())
+        FieldsBlack();
+}
+
+void NewEntryWD::SendEmail()
+{
+    const SuggestedEntry entry{SuggestionForm::text(WordtoTranslate()), SuggestionForm::text(WordTranslate()),
+                               SuggestionForm::text(Keys())};
+    if (!HandOverMail(SuggestionMail::newEntrySubject(Globals::kAppType2(), PopupDictionary()->currentText()),
+                      SuggestionMail::newEntryBody(entry)))
+        return;
+    CloseExample();
+    Close();
+}
+
+void NewEntryWD::CloseExample()
+{
+    if (ExampleWD* example = ExampleWD::OpenInstance())
+        example->Close();
+}
+
+void NewEntryWD::PopulateExample()
+{
+    const ExampleWD::Sample sample = ExampleWD::SampleFor(PopupDictionary()->currentText());
+    ExampleWD* example = ExampleWD::Instance();
+    SuggestionForm::setText(example->WordtoTranslate(), sample.word);
+    SuggestionForm::setText(example->WordTranslate(), sample.translation);
+    SuggestionForm::setText(example->Keys(), sample.keys);
+}

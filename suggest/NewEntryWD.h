@@ -1,0 +1,53 @@
+// NewEntryWD: the window in which the user proposes a new entry for one of
+// the dictionaries, with the example window beside it and the list of words
+// not found one button away.
+#pragma once
+
+#include "suggest/SuggestionForm.h"
+
+class QComboBox;
+
+class NewEntryWD : public SuggestionWindow
+{
+    Q_OBJECT
+public:
+    // The open new-entry window, or a new one, opened and shown.
+    static NewEntryWD* Instance();
+    // The open one only; null when none is open.
+    static NewEntryWD* OpenInstance();
+
+    QComboBox* PopupDictionary() const;
+    QPushButton* ExampleBTN() const;
+
+    // Writes the sample of the chosen dictionary into the example window,
+    // opening one when none is open.
+    void PopulateExample();
+    void PopulatePopupMenu();
+
+    // Mails the suggestion to `emailWiki` and closes the window; a failing
+    // mail program leaves it open with its text.
+    void SendEmail() override;
+
+    bool _MenuFileClose_Action();
+    void Event_EnableMenuItems() override;
+
+protected:
+    void Layout() override;
+    void _CreateControls0() override;
+    void AddMenuHandlers() override;
+    void Event_Open() override;
+    void Event_Close() override;
+
+    void OtherActionButton_Action();
+    void CancelButton_Action();
+    void SubmitButton_Action();
+    void ExampleBTN_Action();
+    void PopupDictionary_Change();
+    void Field_GotFocus(QWidget* field);
+    void Field_LostFocus(QWidget* field);
+    void Field_TextChange(QWidget* field);
+
+private:
+    // Closes the example window when one is open.
+    static void CloseExample();
+};

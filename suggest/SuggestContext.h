@@ -1,0 +1,28 @@
+// What the suggestion windows take from the rest of the program. The
+// application fills it at start-up; tests fill it with their own values.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class MenuBar;
+class TolvekPrefs;
+
+struct SuggestContext
+{
+    TolvekPrefs* prefs = nullptr;             // `App.prefs`
+    ::MenuBar* menuBar = nullptr;             // the application's menu bar
+    QString abbreviations;                    // `App.AppType.getAbbreviations()`
+    // The main window brought to the front (the new-entry window's Cancel).
+    std::function<void()> showMainWindow;
+    // The dictionaries of the database's books table: names and record IDs, "-" for a separator.
+    std::function<void(QStringList& names, QList<qint32>& ids)> dictionaryList;
+    // The mail command and the domain after "@" in the suggestion's address.
+    QString mailProgram = QStringLiteral("mail");
+    QString mailDomain;
+    int mailTimeoutMs = 30000;
+
+    static SuggestContext& current();
+};

@@ -1,0 +1,281 @@
+// The suggestion form: design values shared by both windows and the legend's
+// column rule.
+#include "suggest/SuggestionForm.h"
+
+#include "platform/Desktop.h"
+#include "platform/GuardedCall.h"
+#include "platform/MailProgram.h"
+#include "prefs/TolvekPrefs.h"
+#include "suggest/RecipientLookUp.h"
+#include "suggest/SuggestContext.h"
+#include "suggest/SuggestionMail.h"
+#include "ui/Locales.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace SuggestionForm {
+
+QString abbreviationColumn(const QString& abbreviations, int k)
+{
+    const QStringList lines = abbreviations.split(u'\r');
+    QString column;
+    for (int i = 3 * k; i < 3 * k + 3; ++i) {
+        column += i < lines.size() ? lines.at(i) : QString();
+        column += u'\r';
+    }
+    column.chop(1);
+    return column;
+}
+
+QString translationLabel(const QString& editionCode)
+{
+    const QString pair = editionCode.left(2);
+    if (pair == QLatin1String("eg"))
+        return Locales::kNewModifyEntryWDTranslateLabel1bis();
+    if (pair == QLatin1String("es"))
+        return Locales::kNewModifyEntryWDTranslateLabel1tris();
+    return Locales::kNewModifyEntryWDTranslateLabel1();
+}
+
+QString text(const QWidget* field)
+{
+    if (auto* line = qobject_cast<const QLineEdit*>(field))
+        return line->text();
+    if (auto* area = qobject_cast<const QPlainTextEdit*>(field)) {
+        QString t = area->toPlainText();
+        t.replace(u'\n', u'\r');
+        return t;
+    }
+    return QString();
+}
+
+void setText(QWidget* field, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        line->setText(text);
+    } else if (auto* area = qobject_cast<QPlainTextEdit*>(field)) {
+        QString shown = text;
+        shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        shown.replace(u'\r', u'\n');
+        area->setPlainText(shown);
+    }
+}
+
+void setTextColor(QWidget* field, const QColor& color)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::WindowText, color);
+    field->setPalette(palette);
+}
+
+void setFont(QWidget* field, const QString& family, int size)
+{
+    QFont font = field->font();
+    if (!family.isEmpty())
+        font.setFamilies({family, font.family()});
+    if (size > 0)
+        font.setPointSize(size);
+    field->setFont(font);
+}
+
+} // namespace SuggestionForm
+
+namespace {
+
+const QString kSystem = QStringLiteral("System");
+const QString kSmallSystem = QStringLiteral("SmallSystem");
+
+void editFieldValues(QWidget* field)
+{
+    SuggestionForm::setTextColor(field, Qt::black);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    field->setPalette(palette);
+}
+
+} // namespace
+
+void SuggestionWindow::CreateAbbreviations(int top)
+{
+    static const int lefts[] = {20, 166, 312, 456};
+    for (int k = 0; k < 4; ++k) {
+        auto* column = CreateControl<QLabel>({.name = QStringLiteral("Abbreviation"), .index = k, .left = lefts[k],
+                                              .top = top, .width = 140, .height = 55, .text = QString(),
+                                              .textFont = kSmallSystem, .textColor = QColor(0, 0, 0),
+                                              .multiLine = true, .lockLeft = true});
+        BindEvent(column, QStringLiteral("Open"), [this](QObject* c) { Abbreviation_Open(static_cast<QLabel*>(c)); });
+    }
+}
+
+void SuggestionWindow::CreateWordtoTranslate(int top)
+{
+    auto* field = CreateControl<QLineEdit>({.name = QStringLiteral("WordtoTranslate"), .left = 20, .top = top,
+                                            .width = 576, .height = 26, .text = QString(), .textFont = kSystem,
+                                            .bold = true});
+    editFieldValues(field);
+}
+
+void SuggestionWindow::CreateWordTranslate(int top)
+{
+    auto* field = CreateControl<QPlainTextEdit>({.name = QStringLiteral("WordTranslate"), .left = 20, .top = top,
+                                                 .width = 576, .height = 133, .text = QString(),
+                                                 .textFont = kSystem, .multiLine = true});
+    field->setTabChangesFocus(true);
+    field->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editFieldValues(field);
+}
+
+void SuggestionWindow::CreateAbbreviationsLabel(int top)
+{
+    auto* label = CreateControl<QLabel>({.name = QStringLiteral("AbbreviationsLabel"), .left = 20, .top = top,
+                                         .width = 401, .height = 20, .text = Locales::kNewModifyEntryWDAbbreviations(),
+                                         .textFont = kSmallSystem, .textColor = QColor(0, 0, 0)});
+    BindEvent(label, QStringLiteral("Open"), [this](QObject* l) { GreyLabel_Open(static_cast<QLabel*>(l)); });
+}
+
+void SuggestionWindow::CreateWordTranslateLabel(int top)
+{
+    auto* label = CreateControl<QLabel>({.name = QStringLiteral("WordTranslateLabel"), .left = 20, .top = top,
+                                         .width = 214, .height = 20,
+                                         .text = Locales::kNewModifyEntryWDTranslateLabel1(), .textFont = kSystem,
+                                         .textColor = QColor(0, 0, 0)});
+    BindEvent(label, QStringLiteral("Open"),
+              [this](QObject* l) { WordTranslateLabel_Open(static_cast<QLabel*>(l)); });
+}
+
+void SuggestionWindow::CreateWordtoTranslateLabel(int top)
+{
+    CreateControl<QLabel>({.name = QStringLiteral("WordtoTranslateLabel"), .left = 20, .top = top, .width = 214,
+                           .height = 20, .text = Locales::kNewModifyEntryWDWordLabel1(), .textFont = kSystem,
+                           .textColor = QColor(0, 0, 0)});
+}
+
+void SuggestionWindow::CreateKeysLabel(int top)
+{
+    CreateControl<QLabel>({.name = QStringLiteral("KeysLabel"), .left = 20, .top = top, .width = 214, .height = 20,
+                           .text = Locales::kNewModifyEntryWDKeysLabel(), .textFont = kSystem,
+                           .textColor = QColor(0, 0, 0)});
+}
+
+void SuggestionWindow::CreateKeys(int top)
+{
+    auto* field = CreateControl<QLineEdit>({.name = QStringLiteral("Keys"), .left = 20, .top = top, .width = 576,
+                                            .height = 22, .text = QString(), .textFont = kSystem});
+    editFieldValues(field);
+}
+
+void SuggestionWindow::CreateInfokeysLabel(int top)
+{
+    auto* label = CreateControl<QLabel>({.name = QStringLiteral("InfokeysLabel"), .left = 20, .top = top,
+                                         .width = 576, .height = 44, .text = Locales::kNewModifyEntryWDKeysInfo(),
+                                         .textFont = kSmallSystem, .textColor = QColor(0, 0, 0), .multiLine = true});
+    BindEvent(label, QStringLiteral("Open"), [this](QObject* l) { GreyLabel_Open(static_cast<QLabel*>(l)); });
+}
+
+void SuggestionWindow::Abbreviation_Open(QLabel* column)
+{
+    const int k = column->property("Index").toInt();
+    if (k == 0)
+        theAbbreviations = SuggestContext::current().abbreviations;
+    QString shown = SuggestionForm::abbreviationColumn(theAbbreviations, k);
+    column->setProperty("Text", shown);
+    shown.replace(u'\r', u'\n');
+    column->setText(shown);
+    if (k == 3)
+        theAbbreviations.clear();
+    GreyLabel_Open(column);
+}
+
+void SuggestionWindow::GreyLabel_Open(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, SuggestionForm::kLegendGrey);
+    label->setPalette(palette);
+}
+
+void SuggestionWindow::WordTranslateLabel_Open(QLabel* label)
+{
+    label->setText(SuggestionForm::translationLabel(QStringLiteral(DICT_EDITION)));
+}
+
+void SuggestionWindow::ApplyResultFont()
+{
+    const TolvekPrefs* prefs = SuggestContext::current().prefs;
+    const QString family = prefs ? prefs->getStrValue(QStringLiteral("MainWDTextFont")) : QString();
+    const int size = prefs ? prefs->getIntValue(QStringLiteral("MainWDTextSize")) : 0;
+    SuggestionForm::setFont(WordtoTranslate(), family, size);
+    SuggestionForm::setFont(WordTranslate(), family, size);
+}
+
+void SuggestionWindow::FieldsBlack()
+{
+    for (QWidget* field : {WordtoTranslate(), WordTranslate(), Keys()})
+        SuggestionForm::setTextColor(field, Qt::black);
+}
+
+QPushButton* SuggestionWindow::SubmitButton() const
+{
+    return ControlAs<QPushButton>(QStringLiteral("SubmitButton"));
+}
+
+void SuggestionWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Close();
+        return;
+    }
+    Window::keyPressEvent(event);
+}
+
+void SuggestionWindow::StartRecipientLookUp()
+{
+    if (m_lookUp)
+        return;
+    m_lookUp = new RecipientLookUp(this);
+    connect(m_lookUp, &RecipientLookUp::Connected, this, [this] { connected = true; });
+    connect(m_lookUp, &RecipientLookUp::Found, this, [this](const QString& mailbox) {
+        GuardedCall(QStringLiteral("SuggestionWindow.RecipientFound"), [&] { RecipientFound(mailbox); });
+    });
+    connect(m_lookUp, &RecipientLookUp::NotFound, this, [this] {
+        GuardedCall(QStringLiteral("SuggestionWindow.RecipientNotFound"), [&] { RecipientNotFound(); });
+    });
+    SubmitButton()->setEnabled(false);
+    m_lookUp->Start();
+}
+
+void SuggestionWindow::RecipientFound(const QString& mailbox)
+{
+    m_lookUp->deleteLater();
+    m_lookUp = nullptr;
+    emailWiki = mailbox;
+    SendEmail();
+}
+
+void SuggestionWindow::RecipientNotFound()
+{
+    m_lookUp->deleteLater();
+    m_lookUp = nullptr;
+    SubmitButton()->setEnabled(true);
+    Desktop::alert(Locales::kMessageAlertSendEmail(), Locales::kExplanationAlertSendEmail(), 3, QStringLiteral("OK"));
+}
+
+bool SuggestionWindow::HandOverMail(const QString& subject, const QString& body)
+{
+    const SuggestContext& context = SuggestContext::current();
+    const QString address = SuggestionMail::address(emailWiki, context.mailDomain);
+    const MailProgram::Outcome outcome = MailProgram::send(context.mailProgram, subject, address,
+                                                           SuggestionMail::standardInput(body), context.mailTimeoutMs);
+    if (outcome == MailProgram::Outcome::Sent)
+        return true;
+    SubmitButton()->setEnabled(true);
+    Desktop::alert(Locales::kSuggestionNotSentMessage(), Locales::kSuggestionNotSentExplanation(), 2,
+                   QStringLiteral("OK"));
+    return false;
+}

@@ -1,0 +1,162 @@
+// Unfound-words window: design values, the list and its count, the click that
+// starts a proposal, Clear List, and its remembered place and size.
+#include "suggest/UnfoundWD.h"
+
+#include "app/Globals.h"
+#include "platform/GuardedCall.h"
+#include "platform/MenuBar.h"
+#include "prefs/TolvekPrefs.h"
+#include "suggest/NewEntryWD.h"
+#include "suggest/SuggestContext.h"
+#include "suggest/SuggestionForm.h"
+#include "ui/Locales.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+UnfoundWD* UnfoundWD::Instance()
+{
+    UnfoundWD* window = Window::Instance<UnfoundWD>();
+    window->Show();
+    return window;
+}
+
+QListWidget* UnfoundWD::ListBoxUnfoundWords() const
+{
+    return ControlAs<QListWidget>(QStringLiteral("ListBoxUnfoundWords"));
+}
+
+void UnfoundWD::Layout()
+{
+    SetTitle(Locales::kUnfoundTITLE());
+    SetMenuBar(SuggestContext::current().menuBar);
+    WindowDesign d;
+    d.width = 250;
+    d.height = 350;
+    d.minWidth = 250;
+    d.minHeight = 350;
+    d.frame = 0;
+    d.placement = 0;
+    d.resizeable = true;
+    d.liveResize = false;
+    d.closeButton = true;
+    d.minimizeButton = true;
+    d.maximizeButton = true;
+    ApplyDesign(d);
+}
+
+void UnfoundWD::_CreateControls0()
+{
+    auto* list = CreateControl<QListWidget>({.name = QStringLiteral("ListBoxUnfoundWords"), .left = 0, .top = 0,
+                                             .width = 250, .height = 324,
+                                             .textFont = QStringLiteral("Lucida Grande"), .lockLeft = true});
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
+        GuardedCall(QStringLiteral("UnfoundWD.ListBoxUnfoundWords_CellClick"),
+                    [&] { ListBoxUnfoundWords_CellClick(list->row(item)); });
+    });
+    auto* clear = CreateControl<QPushButton>({.name = QStringLiteral("ClearUnfoundedBTN"), .left = 9, .top = 328,
+                                              .width = 90, .height = 18,
+                                              .text = Locales::kUnfoundedWordsClearListBTN(),
+                                              .textFont = QStringLiteral("SmallSystem"), .acceptFocus = false,
+                                              .lockBottom = true});
+    BindEvent(clear, QStringLiteral("Action"), [this](QObject*) { ClearUnfoundedBTN_Action(); });
+    CreateControl<QLabel>({.name = QStringLiteral("LabelShowWords"), .left = 107, .top = 329, .width = 134,
+                           .height = 16, .text = QString(), .textFont = QStringLiteral("SmallSystem"),
+                           .textColor = QColor(0, 0, 0), .textAlign = 1, .lockBottom = true});
+}
+
+void UnfoundWD::AddMenuHandlers()
+{
+    AddMenuHandler(QStringLiteral("MenuFileClose"), [this] { return _MenuFileClose_Action(); });
+}
+
+void UnfoundWD::Event_EnableMenuItems()
+{
+    if (!MenuBar())
+        return;
+    if (MenuItem* item = MenuBar()->Lookup(QStringLiteral("MenuFileClose")))
+        item->Enable();
+}
+
+void UnfoundWD::Event_Open()
+{
+    const TolvekPrefs* prefs = SuggestContext::current().prefs;
+    QListWidget* list = ListBoxUnfoundWords();
+    if (prefs) {
+        SuggestionForm::setFont(list, prefs->getStrValue(QStringLiteral("MainWDTextFont")),
+                                prefs->getIntValue(QStringLiteral("MainWDTextSize")));
+        if (prefs->getIntValue(QStringLiteral("UnfoundedWordsTOP")) > 0) {
+            SetTop(prefs->getIntValue(QStringLiteral("UnfoundedWordsTOP")));
+            SetLeft(prefs->getIntValue(QStringLiteral("UnfoundedWordsLEFT")));
+            SetWidth(prefs->getIntValue(QStringLiteral("UnfoundedWordsWIDTH")));
+            SetHeight(prefs->getIntValue(QStringLiteral("UnfoundedWordsHEIGHT")));
+        }
+    }
+    if (Globals::unfoundWord)
+        list->addItems(Globals::unfoundWord->arr);
+    ShowCount();
+}
+
+void UnfoundWD::ListBoxUnfoundWords_CellClick(int row)
+{
+    QListWidgetItem* item = ListBoxUnfoundWords()->item(row);
+    if (!item)
+        return;
+    const QString word = item->text();
+    NewEntryWD* entry = NewEntryWD::Instance();
+    SuggestionForm::setTextColor(entry->WordtoTranslate(), Qt::black);
+    SuggestionForm::setTextColor(entry->WordTranslate(), Qt::black);
+    SuggestionForm::setText(entry->WordtoTranslate(), word);
+    SuggestionForm::setText(entry->WordTranslate(), QString());
+    SuggestionForm::setText(entry->Keys(), QString());
+}
+
+void UnfoundWD::ClearUnfoundedBTN_Action()
+{
+    if (Globals::unfoundWord)
+        Globals::unfoundWord->arr.clear();
+    ListBoxUnfoundWords()->clear();
+    ShowCount();
+}
+
+bool UnfoundWD::Event_CancelClose(bool)
+{
+    StorePlace();
+    return false;
+}
+
+void UnfoundWD::Event_Close()
+{
+    StorePlace();
+}
+
+void UnfoundWD::Event_Resized()
+{
+    QListWidget* list = ListBoxUnfoundWords();
+    list->resize(Content()->width(), Content()->height() - 26);
+}
+
+bool UnfoundWD::_MenuFileClose_Action()
+{
+    Close();
+    return false;
+}
+
+void UnfoundWD::StorePlace()
+{
+    if (TolvekPrefs* prefs = SuggestContext::current().prefs) {
+        prefs->setValue(QStringLiteral("UnfoundedWordsTOP"), qint32(Top()));
+        prefs->setValue(QStringLiteral("UnfoundedWordsLEFT"), qint32(Left()));
+        prefs->setValue(QStringLiteral("UnfoundedWordsWIDTH"), qint32(Width()));
+        prefs->setValue(QStringLiteral("UnfoundedWordsHEIGHT"), qint32(Height()));
+    }
+}
+
+void UnfoundWD::ShowCount()
+{
+    ControlAs<QLabel>(QStringLiteral("LabelShowWords"))
+        ->setText(QString::number(ListBoxUnfoundWords()->count()) + Locales::kBuildDBWDRecordLABEL());
+}

@@ -1,0 +1,85 @@
+// The unfound-words window: the stored list and its count, a click that starts
+// a proposal, Clear List, and its place and size across a restart.
+#include "app/Globals.h"
+#include "suggest/NewEntryWD.h"
+#include "suggest/UnfoundWD.h"
+#include "tests/suggest/SuggestFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class UnfoundWDTest : public SuggestFixture
+{
+protected:
+    void SetUp() override
+    {
+        SuggestFixture::SetUp();
+        auto words = std::make_shared<PrefStringArray>();
+        words->arr = {"zeitgeist", "apple", "zeitgeist"};
+        prefs->setValue("UnfoundedWords", words);
+        Globals::unfoundWord = prefs->getStringArrValue("UnfoundedWords");
+    }
+
+    QString count(UnfoundWD* w) { return w->ControlAs<QLabel>("LabelShowWords")->text(); }
+};
+
+TEST_F(UnfoundWDTest, ListsTheStoredWordsInOrderAndStartsAProposal)
+{
+    UnfoundWD* unfound = UnfoundWD::Instance();
+    EXPECT_EQ(unfound->Title(), "Unfound Words");
+    QListWidget* list = unfound->ListBoxUnfoundWords();
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), "zeitgeist");
+    EXPECT_EQ(list->item(2)->text(), "zeitgeist") << "duplicates stay";
+    EXPECT_EQ(count(unfound), "3 items");
+
+    EXPECT_EQ(NewEntryWD::OpenInstance(), nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    NewEntryWD* entry = NewEntryWD::OpenInstance();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->ControlAs<QLineEdit>("WordtoTranslate")->text(), "apple");
+
+    entry->ControlAs<QPlainTextEdit>("WordTranslate")->setPlainText("manzana");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(NewEntryWD::OpenInstance(), entry);
+    EXPECT_EQ(entry->ControlAs<QLineEdit>("WordtoTranslate")->text(), "zeitgeist");
+    EXPECT_EQ(entry->ControlAs<QPlainTextEdit>("WordTranslate")->toPlainText(), "");
+}
+
+TEST_F(UnfoundWDTest, ClearListEmptiesTheStoredList)
+{
+    UnfoundWD* unfound = UnfoundWD::Instance();
+    unfound->ControlAs<QPushButton>("ClearUnfoundedBTN")->click();
+    EXPECT_EQ(unfound->ListBoxUnfoundWords()->count(), 0);
+    EXPECT_EQ(count(unfound), "0 items");
+    EXPECT_TRUE(prefs->getStringArrValue("UnfoundedWords")->arr.isEmpty());
+    CloseAll();
+    EXPECT_EQ(UnfoundWD::Instance()->ListBoxUnfoundWords()->count(), 0);
+}
+
+TEST_F(UnfoundWDTest, PlaceAndSizeSurviveARestart)
+{
+    UnfoundWD* unfound = UnfoundWD::Instance();
+    unfound->SetTop(77);
+    unfound->SetLeft(66);
+    unfound->SetWidth(300);
+    unfound->SetHeight(420);
+    EXPECT_EQ(unfound->ListBoxUnfoundWords()->width(), 300);
+    EXPECT_FALSE(unfound->_MenuFileClose_Action());
+    CloseAll();
+    Restart();
+
+    UnfoundWD* again = UnfoundWD::Instance();
+    EXPECT_EQ(again->Top(), 77);
+    EXPECT_EQ(again->Left(), 66);
+    EXPECT_EQ(again->Width(), 300);
+    EXPECT_EQ(again->Height(), 420);
+}
+
+} // namespace
