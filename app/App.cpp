@@ -11,6 +11,7 @@
 #include "platform/GuardedCall.h"
 #include "platform/MenuHandlers.h"
 #include "platform/MenuBar.h"
+#include "suggest/SuggestContext.h"
 #include "platform/MenuDispatch.h"
 #include "platform/Valentina.h"
 #include "platform/Window.h"
@@ -67,6 +68,7 @@ App::~App()
     Globals::seldict2.reset();
     Globals::unfoundWord.reset();
     Globals::tCheckplugins.reset();
+    SuggestContext::current() = SuggestContext();
     CheckTimer.reset();
     prefs.reset();
     if (s_instance == this)

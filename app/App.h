@@ -124,6 +124,8 @@ private:
     void applyIconMask();
     void startSpeech();
     void showMainWindow();
+    // Gives the suggestion windows what they take from the application.
+    void connectSuggestions();
     void writeFirstRunValues();
     void applySavedSettings();
     void startRefresh();

@@ -206,6 +206,7 @@ void App::showMainWindow()
     context.ApplicationName = AppType->ApplicationName;
     context.kStartupFileNAME = Globals::kStartupFileNAME;
     context.hasSpeech = theSpeech != nullptr;
+    connectSuggestions();
     // Its open event opens the database, binds the look-up, shows the start-up
     // snapshot and restores the window's place.
     window->Show();

@@ -21,7 +21,7 @@ struct SuggestContext
     std::function<void(QStringList& names, QList<qint32>& ids)> dictionaryList;
     // The mail command and the domain after "@" in the suggestion's address.
     QString mailProgram = QStringLiteral("mail");
-    QString mailDomain;
+    QString mailDomain = QStringLiteral("tolvek.com");
     int mailTimeoutMs = 30000;
 
     static SuggestContext& current();

@@ -1,0 +1,22 @@
+// The suggestion windows' context: the run's preferences, menu bar and
+// abbreviation legend, the main window and its database's dictionaries.
+#include "app/App.h"
+
+#include "app/AppTypeConst.h"
+#include "lookup/BooksTable.h"
+#include "lookup/EIdb.h"
+#include "mainwindow/MainWindow.h"
+#include "suggest/SuggestContext.h"
+
+void App::connectSuggestions()
+{
+    SuggestContext& context = SuggestContext::current();
+    context.prefs = prefs.get();
+    context.menuBar = m_menuBar;
+    context.abbreviations = AppType->getAbbreviations();
+    context.showMainWindow = [] { MainWindow::Instance()->Show(); };
+    context.dictionaryList = [](QStringList& names, QList<qint32>& ids) {
+        if (const auto& database = MainWindow::Instance()->theDatabase)
+            database->booksT->getList(names, ids);
+    };
+}
