@@ -1,10 +1,12 @@
-// QueryBenchmark: median of wall-clock times, each repetition a fresh
-// SqlSelect on the same connection, as one look-up after another would be.
+// QueryBenchmark: median of wall-clock times, each repetition a fresh query
+// on the same connection, as one look-up after another would be.
 #include "bench/QueryBenchmark.h"
 #include "lookup/LookupQuery.h"
+#include "lookup/LookupSelect.h"
 #include "platform/VDatabase.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <algorithm>
 #include <vector>
 
@@ -19,45 +21,56 @@ QString kindName(int kindIndex)
     }
 }
 
-QueryTiming timeQuery(VDatabase& db, const QString& sql, int repetitions)
+QStringList rowsOf(VCursor& cursor)
 {
-    std::vector<double> times;
-    QueryTiming timing;
-    for (int i = 0; i < std::max(1, repetitions); ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        auto cursor = db.SqlSelect(sql, 1, 2, 1);
-        timing.rows = cursor->RecordCount();
-        cursor->FirstRecord();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
+    QStringList rows;
+    for (bool on = cursor.FirstRecord(); on; on = cursor.NextRecord())
+        rows << cursor.VarCharField(1).GetString() + '|' + cursor.VarCharField(3).GetString();
+    return rows;
+}
+
+double median(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     const size_t n = times.size();
-    timing.medianMs = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    return timing;
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
 }
 
 } // namespace
 
-QString lookupSql(const QString& word, int kindIndex)
-{
-    const QString folded = LookupQuery::fold(LookupQuery::escapeString(word.trimmed()));
-    return LookupQuery::sqlText(folded, kindIndex, {});
-}
-
 QueryTiming timeLookup(VDatabase& db, const QString& word, int kindIndex, int repetitions)
 {
-    QueryTiming timing = timeQuery(db, lookupSql(word, kindIndex), repetitions);
+    const QString folded = LookupQuery::fold(LookupQuery::escapeString(word.trimmed()));
+    QueryTiming timing;
     timing.kind = kindName(kindIndex);
     timing.word = word;
+    QStringList shown[2];
+    int totals[2] = {};
+    for (LookupSelect::Path path : { LookupSelect::Path::Indexed, LookupSelect::Path::Scan }) {
+        const int p = path == LookupSelect::Path::Indexed ? 0 : 1;
+        std::vector<double> times;
+        for (int i = 0; i < std::max(1, repetitions); ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            auto cursor = LookupSelect::rows(db, folded, kindIndex, {}, 120, path);
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+            totals[p] = cursor->RecordCount();
+            shown[p] = rowsOf(*cursor);
+        }
+        (p == 0 ? timing.indexedMs : timing.scanMs) = median(times);
+    }
+    timing.rows = totals[0];
+    timing.same = totals[0] == totals[1] && shown[0] == shown[1];
     return timing;
 }
 
-QueryTiming timeScan(VDatabase& db, int repetitions)
+long anonymousMemoryKb()
 {
-    QueryTiming timing = timeQuery(
-        db, QStringLiteral("SELECT d.original FROM [Dictionary] d, [books] b WHERE d.myBook=b.RecID AND d.searchIn=''"),
-        repetitions);
-    timing.kind = QStringLiteral("scan (no REGEX)");
-    return timing;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').first().toLong();
+    return -1;
 }

@@ -1,5 +1,6 @@
-// QueryBenchmark: times the look-up's query (SqlSelect, RecordCount,
-// FirstRecord) for one word and search kind on an open database.
+// QueryBenchmark: times the look-up's query for one word and search kind on
+// an open database, as the look-up runs it (the total and the first 120 rows
+// in display order), through the candidate indexes and by the plain scan.
 #pragma once
 
 #include <QString>
@@ -11,15 +12,12 @@ struct QueryTiming
     QString kind; // "begin with", "equal", "contain"
     QString word;
     int rows = 0;
-    double medianMs = 0;
+    double indexedMs = 0; // median
+    double scanMs = 0;    // median
+    bool same = true;     // same total and first rows on both paths
 };
-
-// The look-up's SQL text for `word` and the search kind's list index
-// (0 begin with, 2 equal, 3 contain), over all dictionaries.
-QString lookupSql(const QString& word, int kindIndex);
 
 QueryTiming timeLookup(VDatabase& db, const QString& word, int kindIndex, int repetitions);
 
-// The same row loop with no REGEX test, for comparison: what SQLite alone
-// costs to walk the dictionary.
-QueryTiming timeScan(VDatabase& db, int repetitions);
+// The program's own anonymous memory (RssAnon) in kB; -1 when unknown.
+long anonymousMemoryKb();

@@ -1,34 +1,38 @@
 // dict-bench: times the look-up's queries ("begin with", "equal", "contain")
-// on a dictionary database; one line per query: kind, word, rows, median ms;
-// then the whole look-up (query, rendering, scrap) for the same words, and
-// putting each "begin with" result into the result field.
+// on a dictionary database; one line per query: kind, word, rows, median ms
+// through the candidate indexes and by the plain scan, their ratio, and
+// whether both gave the same rows; then the whole look-up (query, rendering,
+// scrap) for the same words, and putting each "begin with" result into the
+// result field.
 //   dict-bench                       default words on the built database
 //   dict-bench <db> [word...]        given words (or one per line on stdin)
 //   dict-bench --generate <db> [--entries N] [--from <db>]
 //                                    make a large database, then the default words
 // --repetitions N sets the repetitions per query.
 #include "bench/FieldBenchmark.h"
-#include "bench/LargeDatabase.h"
+#include "tools/importer/GeneratedDictionary.h"
 #include "bench/LookupBenchmark.h"
 #include "bench/QueryBenchmark.h"
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
 #include "platform/VException.h"
+#include "platform/VIndexWriter.h"
 #include "platform/Valentina.h"
 #include "tools/importer/ImportError.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
 
-// A short prefix, a common word, an accented word, a rare word, a word that
+// One letter, a short prefix, a common word, an accented word, a rare word, a word that
 // matches nothing.
-const QStringList kDefaultWords = { QStringLiteral("ca"), QStringLiteral("casa"), QString::fromUtf8("más"),
+const QStringList kDefaultWords = { QStringLiteral("a"), QStringLiteral("ca"), QStringLiteral("casa"), QString::fromUtf8("más"),
                                     QStringLiteral("zucchini"), QStringLiteral("xyzzy") };
 
 QString builtDatabase()
@@ -41,7 +45,8 @@ QString builtDatabase()
 
 void print(const QueryTiming& t)
 {
-    std::printf("%-16s %-20s %8d %10.3f\n", qPrintable(t.kind), t.word.toUtf8().constData(), t.rows, t.medianMs);
+    std::printf("%-12s %-20s %8d %11.3f %9.3f %7.1f %s\n", qPrintable(t.kind), t.word.toUtf8().constData(), t.rows,
+                t.indexedMs, t.scanMs, t.indexedMs > 0 ? t.scanMs / t.indexedMs : 0.0, t.same ? "same" : "DIFFERENT");
 }
 
 int usage()
@@ -56,13 +61,12 @@ void run(const QString& path, const QStringList& words, int repetitions)
 {
     EIdb db;
     db.Open(path);
-    const QueryTiming scan = timeScan(db, repetitions);
-    std::printf("# %s, %d repetitions per query\n", qPrintable(path), repetitions);
-    std::printf("%-16s %-20s %8s %10s\n", "kind", "word", "rows", "median ms");
+    std::printf("# %s, %d repetitions per query; RssAnon %ld kB\n", qPrintable(path), repetitions, anonymousMemoryKb());
+    std::printf("%-12s %-20s %8s %11s %9s %7s %s\n", "kind", "word", "rows", "indexed ms", "scan ms", "ratio", "rows");
     for (const QString& word : words)
         for (int kind : { int(LookupQuery::BeginWith), int(LookupQuery::Equal), int(LookupQuery::Contain) })
             print(timeLookup(db, word, kind, repetitions));
-    print(scan);
+    std::printf("# RssAnon after the queries: %ld kB\n", anonymousMemoryKb());
 
     std::printf("# whole look-up: query, rendering of up to 120 entries, style scrap\n");
     std::printf("%-16s %-20s %8s %10s %6s %10s\n", "kind", "word", "found", "text bytes", "runs", "median ms");
@@ -120,9 +124,13 @@ int main(int argc, char** argv)
         if (!generate.isEmpty()) {
             QElapsedTimer timer;
             timer.start();
-            generateLargeDatabase(from, generate, entries);
-            std::printf("# generated %d entries from %s in %.1f s\n", entries, qPrintable(from),
-                        double(timer.elapsed()) / 1000);
+            generateDictionary(from, generate, entries);
+            const double seconds = double(timer.elapsed()) / 1000;
+            EIdb made;
+            made.Open(generate);
+            std::printf("# generated and imported %d entries from %s in %.1f s: file %.1f MB, indexes %.1f MB\n",
+                        entries, qPrintable(from), seconds, double(QFileInfo(generate).size()) / 1e6,
+                        double(VIndexWriter::indexBytes(made)) / 1e6);
             run(generate, kDefaultWords, repetitions > 0 ? repetitions : 5);
         } else {
             const bool pathGiven = !positional.isEmpty();

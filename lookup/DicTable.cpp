@@ -17,17 +17,29 @@ QString DicTable::searchInFor(const QString& original, const QString& translated
     return (original + u' ' + translated + u' ' + searchAlt).toLower();
 }
 
+DicTable::Stored DicTable::stored(const QString& original, const QString& translated, const QString& searchAlt) const
+{
+    Stored out;
+    out.original = Fitted(QStringLiteral("original"), original);
+    out.translated = Fitted(QStringLiteral("translated"), translated);
+    out.searchAlt = Fitted(QStringLiteral("searchAlt"), searchAlt);
+    out.searchIn = Fitted(QStringLiteral("searchIn"), searchInFor(out.original, out.translated, out.searchAlt));
+    return out;
+}
+
 void DicTable::add(const QString& original, const QString& translated, const QString& searchAlt, qint32 book)
 {
+    add(stored(original, translated, searchAlt), book);
+}
+
+qint64 DicTable::add(const Stored& entry, qint32 book)
+{
     SetBlank();
-    SetString(QStringLiteral("original"), original);
-    SetString(QStringLiteral("translated"), translated);
-    if (!searchAlt.isEmpty())
-        SetString(QStringLiteral("searchAlt"), searchAlt);
+    SetString(QStringLiteral("original"), entry.original);
+    SetString(QStringLiteral("translated"), entry.translated);
+    if (!entry.searchAlt.isEmpty())
+        SetString(QStringLiteral("searchAlt"), entry.searchAlt);
     SetLong(QStringLiteral("myBook"), book);
-    // From the buffered parts, already cut to their field lengths.
-    SetString(QStringLiteral("searchIn"),
-              searchInFor(GetString(QStringLiteral("original")), GetString(QStringLiteral("translated")),
-                          GetString(QStringLiteral("searchAlt"))));
-    AddRecord();
+    SetString(QStringLiteral("searchIn"), entry.searchIn);
+    return AddRecord();
 }

@@ -14,6 +14,19 @@ public:
     // the importer; the program only reads.
     void add(const QString& original, const QString& translated, const QString& searchAlt, qint32 book);
 
+    // An entry's fields as the table stores them: cut to their lengths, and
+    // searchIn made from the cut parts.
+    struct Stored
+    {
+        QString original;
+        QString translated;
+        QString searchAlt;
+        QString searchIn;
+    };
+    Stored stored(const QString& original, const QString& translated, const QString& searchAlt) const;
+    // Appends an entry made by stored(); returns its RecID.
+    qint64 add(const Stored& entry, qint32 book);
+
     // The text every look-up tests: headword, translation and further keys,
     // blank-separated, in Unicode lower case.
     static QString searchInFor(const QString& original, const QString& translated, const QString& searchAlt);

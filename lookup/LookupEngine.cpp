@@ -3,6 +3,7 @@
 
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
+#include "lookup/LookupSelect.h"
 #include "lookup/ResultRenderer.h"
 #include "platform/VException.h"
 
@@ -30,12 +31,12 @@ LookupResult LookupEngine::run(const LookupRequest& request)
     return run(*m_db, request);
 }
 
-LookupResult LookupEngine::run(VDatabase& db, const LookupRequest& request)
+LookupResult LookupEngine::run(VDatabase& db, const LookupRequest& request, LookupSelect::Path path)
 {
     const QString folded = LookupQuery::fold(LookupQuery::escapeString(request.typedText.trimmed()));
-    const QString sql = LookupQuery::sqlText(folded, request.kind, request.dictionaryIds);
     try {
-        std::unique_ptr<VCursor> cursor = db.SqlSelect(sql, 1, 2, 1);
+        std::unique_ptr<VCursor> cursor = LookupSelect::rows(db, folded, request.kind, request.dictionaryIds,
+                                                             ResultRenderer::kDisplayLimit, path);
         const qint32 found = cursor->RecordCount();
         std::vector<ResultRow> rows;
         if (found > 0 && cursor->FirstRecord()) {

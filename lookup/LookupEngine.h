@@ -4,6 +4,7 @@
 
 #include "lookup/LookupRequest.h"
 #include "lookup/LookupResult.h"
+#include "lookup/LookupSelect.h"
 
 #include <QString>
 #include <memory>
@@ -24,7 +25,9 @@ public:
     LookupResult run(const LookupRequest& request);
 
     // Query and rendering on db. An engine failure comes back as Failed.
-    static LookupResult run(VDatabase& db, const LookupRequest& request);
+    // The scan path is for comparisons: the indexed one gives the same result.
+    static LookupResult run(VDatabase& db, const LookupRequest& request,
+                            LookupSelect::Path path = LookupSelect::Path::Indexed);
 
 private:
     QString m_path;

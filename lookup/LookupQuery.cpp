@@ -10,17 +10,11 @@ struct FoldGroup {
     QString replacement;
 };
 
-const QList<FoldGroup>& foldGroups()
+const QList<FoldGroup>& groupTable()
 {
     static const QList<FoldGroup> groups = [] {
-        const QStringList sets = {
-            QStringLiteral("a á à â ä ã å"), QStringLiteral("e é è ê ë"), QStringLiteral("i í ì î ï"),
-            QStringLiteral("o ó ò ô ö õ"),   QStringLiteral("u ú ù û ü"), QStringLiteral("n ñ"),
-            QStringLiteral("ss ß"),          QStringLiteral("y ÿ"),       QStringLiteral("c ç"),
-        };
         QList<FoldGroup> out;
-        for (const QString& set : sets) {
-            const QStringList letters = set.split(' ');
+        for (const QStringList& letters : LookupQuery::foldGroups()) {
             FoldGroup g;
             g.replacement = '(' + letters.join('|') + ')';
             for (const QString& l : letters)
@@ -37,6 +31,22 @@ const QString kHead = QStringLiteral(
     "SELECT d.original, d.myBook, d.translated, b.bookName, d.searchAlt FROM [Dictionary] d, [books] b "
     "WHERE d.myBook=b.RecID AND ");
 
+}
+
+const QList<QStringList>& LookupQuery::foldGroups()
+{
+    static const QList<QStringList> groups = [] {
+        const QStringList sets = {
+            QStringLiteral("a á à â ä ã å"), QStringLiteral("e é è ê ë"), QStringLiteral("i í ì î ï"),
+            QStringLiteral("o ó ò ô ö õ"),   QStringLiteral("u ú ù û ü"), QStringLiteral("n ñ"),
+            QStringLiteral("ss ß"),          QStringLiteral("y ÿ"),       QStringLiteral("c ç"),
+        };
+        QList<QStringList> out;
+        for (const QString& set : sets)
+            out.append(set.split(' '));
+        return out;
+    }();
+    return groups;
 }
 
 QString LookupQuery::escapeString(const QString& s)
@@ -57,7 +67,7 @@ QString LookupQuery::fold(const QString& escaped)
     // nine groups gives: at any place at most one alternative can match, and
     // "ss" is the only one longer than a letter. Letters compare without case,
     // as the look-up's expressions do.
-    const QString& ss = foldGroups().at(6).replacement;
+    const QString& ss = groupTable().at(6).replacement;
     QString out;
     out.reserve(escaped.size() * 8);
     for (qsizetype i = 0; i < escaped.size(); ++i) {
@@ -68,7 +78,7 @@ QString LookupQuery::fold(const QString& escaped)
             continue;
         }
         const FoldGroup* hit = nullptr;
-        for (const FoldGroup& g : foldGroups())
+        for (const FoldGroup& g : groupTable())
             if (g.letters.contains(c)) {
                 hit = &g;
                 break;

@@ -4,10 +4,15 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace LookupQuery {
 
 enum Kind { BeginWith = 0, Separator = 1, Equal = 2, Contain = 3 };
+
+// The nine letter groups in order, each its letters in lower case ("ss" is
+// one letter of group 7).
+const QList<QStringList>& foldGroups();
 
 // Backslash before each of \ . + * ? ^ $ { } ( ) [ ] | ' " so the word
 // matches literally.

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <QSet>
+#include <utility>
 
 namespace {
 
@@ -29,26 +30,54 @@ class Translator
 public:
     explicit Translator(const QString& query) : tokens_(tokenizeSql(query)) {}
 
-    TranslatedSql run()
+    TranslatedSql run(const SqlRowRestriction* restriction)
     {
         expectKeyword("SELECT");
-        out_ += "SELECT ";
         selectList();
+        const QByteArray select = std::exchange(out_, {});
         expectKeyword("FROM");
-        out_ += " FROM ";
         tableList();
+        const QByteArray from = std::exchange(out_, {});
+        QByteArray where;
         if (acceptKeyword("WHERE")) {
-            out_ += " WHERE ";
             orExpression();
+            where = std::exchange(out_, {});
         }
+        QByteArray order;
         if (acceptKeyword("ORDER")) {
             expectKeyword("BY");
-            out_ += " ORDER BY ";
             orderList();
+            order = std::exchange(out_, {});
         }
         if (peek().kind != Kind::End)
             fail("end of query");
-        return { out_, std::move(parameters_) };
+
+        QByteArray sql = "SELECT " + select + " FROM " + from;
+        if (!restriction) {
+            if (!where.isEmpty())
+                sql += " WHERE " + where;
+            if (!order.isEmpty())
+                sql += " ORDER BY " + order;
+            return { sql, std::move(parameters_) };
+        }
+        const QByteArray rowId = firstTable_ + ".rowid";
+        if (restriction->rowIdsOnly)
+            sql = "SELECT " + rowId + " FROM " + from;
+        else if (restriction->appendRowId)
+            sql = "SELECT " + select + ", " + rowId + " FROM " + from;
+        sql += " WHERE " + (where.isEmpty() ? QByteArray() : '(' + where + ") AND ") + rowId
+               + " IN (SELECT value FROM json_each(?" + QByteArray::number(qulonglong(parameters_.size() + 1)) + "))";
+        QByteArray rows = "[";
+        for (size_t i = 0; i < restriction->rows.size(); ++i)
+            rows += (i ? "," : "") + QByteArray::number(restriction->rows[i]);
+        SqlParameter list;
+        list.text = rows + ']';
+        parameters_.push_back(list);
+        if (restriction->rowIdsOnly)
+            sql += " ORDER BY " + rowId;
+        else if (!order.isEmpty())
+            sql += " ORDER BY " + order;
+        return { sql, std::move(parameters_) };
     }
 
 private:
@@ -238,5 +267,10 @@ private:
 
 TranslatedSql translateSql(const QString& query)
 {
-    return Translator(query).run();
+    return Translator(query).run(nullptr);
+}
+
+TranslatedSql translateSql(const QString& query, const SqlRowRestriction& restriction)
+{
+    return Translator(query).run(&restriction);
 }

@@ -24,8 +24,19 @@ struct TranslatedSql
 // connection by VDatabase).
 inline constexpr const char* kDictionaryCollation = "dictorder";
 
+// Limits a translated query to given rows of its first table, for the
+// candidate indexes: their candidates are tested by the query's own
+// conditions. The rows are bound as one parameter (a JSON array).
+struct SqlRowRestriction
+{
+    std::vector<qint64> rows;
+    bool rowIdsOnly = false; // select only the first table's row id, in row-id order
+    bool appendRowId = false; // add the first table's row id after the select list
+};
+
 // Accepts: SELECT columns (plain or alias-qualified; RecID is the row id)
 // FROM tables (names plain or in [brackets], optional alias) [WHERE
 // conditions of =, <>, REGEX joined by AND, OR and parentheses] [ORDER BY
 // columns ASC/DESC]. Throws VException for anything else.
 TranslatedSql translateSql(const QString& query);
+TranslatedSql translateSql(const QString& query, const SqlRowRestriction& restriction);

@@ -1,6 +1,8 @@
 // VCursor: the rows of one SqlSelect, read by 1-based column index. The rows
 // are fetched when the query runs, so RecordCount is known at once and the
-// cursor outlives nothing but itself.
+// cursor outlives nothing but itself. A select may hold only its first rows
+// (a look-up shows 120): RecordCount still counts them all, and the cursor
+// moves over the rows it holds.
 #pragma once
 
 #include <QString>
@@ -30,7 +32,9 @@ private:
 class VCursor
 {
 public:
-    int RecordCount() const { return rows_; }
+    int RecordCount() const { return total_ >= 0 ? total_ : rows_; }
+    // The rows the cursor holds and can move over.
+    int HeldCount() const { return rows_; }
     // 1-based number of the current row; 0 when there is none.
     int Position() const { return position_; }
     // True when the cursor stands on a row after the move.
@@ -46,7 +50,9 @@ public:
 
 private:
     friend class VDatabase;
+    friend class CandidateIndex;
     explicit VCursor(int columns) : columns_(columns) {}
+    void setRecordCount(int total) { total_ = total; }
     void appendCell(const char* data, size_t size, bool isNull);
     void finishRow();
     // Bytes of the cell; nullptr for NULL. Throws VException without a row.
@@ -54,6 +60,7 @@ private:
 
     int columns_;
     int rows_ = 0;
+    int total_ = -1; // -1: every row is held
     int position_ = 0;
     std::string bytes_;          // every cell's text, back to back
     std::vector<size_t> starts_; // per cell, where its text starts in bytes_

@@ -1,6 +1,7 @@
 // VDatabase: SQLite connection handling, the translated SELECT with its
 // bound literals, and the cached INSERT per table for bulk loads.
 #include "platform/VDatabase.h"
+#include "platform/CandidateIndex.h"
 #include "platform/DictionaryCollation.h"
 #include "platform/EngineState.h"
 #include "platform/RegexFunction.h"
@@ -12,6 +13,7 @@
 
 #include <QFileInfo>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -38,9 +40,12 @@ struct VDatabase::Connection
     sqlite3* db = nullptr;
     QString path;
     std::map<const VTable*, sqlite3_stmt*> inserts;
+    std::unique_ptr<CandidateIndex> index; // loaded at the first indexed select
+    bool indexChecked = false;
 
     ~Connection()
     {
+        index.reset();
         for (auto& entry : inserts)
             sqlite3_finalize(entry.second);
         sqlite3_close_v2(db);
@@ -89,6 +94,9 @@ void VDatabase::Open(const QString& path)
             fail(SQLITE_ERROR, QStringLiteral("Cannot set up %1").arg(path));
         if (cacheBytes > 0)
             execute(QByteArray("PRAGMA cache_size=-" + QByteArray::number(cacheBytes / 1024)).constData());
+        // Read-only pages straight from the file's mapping: no copy into the
+        // page cache, and the memory is the file's, not the program's.
+        execute("PRAGMA mmap_size=1073741824");
         // SQLite reads lazily: touch the schema so a file that is no database
         // fails here and not at the first look-up.
         execute("SELECT count(*) FROM sqlite_master");
@@ -141,11 +149,18 @@ QString VDatabase::Path() const
     return connection_ ? connection_->path : QString();
 }
 
-std::unique_ptr<VCursor> VDatabase::SqlSelect(const QString& query, int, int, int)
+sqlite3* VDatabase::handle() const
 {
     if (!connection_)
         throw VException(SQLITE_MISUSE, QStringLiteral("The database is not open"));
-    const TranslatedSql translated = translateSql(query);
+    return connection_->db;
+}
+
+sqlite3_stmt* VDatabase::prepareTranslated(const QString& query, const SqlRowRestriction* restriction)
+{
+    if (!connection_)
+        throw VException(SQLITE_MISUSE, QStringLiteral("The database is not open"));
+    const TranslatedSql translated = restriction ? translateSql(query, *restriction) : translateSql(query);
     StatementGuard guard;
     int rc = sqlite3_prepare_v2(connection_->db, translated.sql.constData(), int(translated.sql.size()),
                                 &guard.statement, nullptr);
@@ -160,17 +175,50 @@ std::unique_ptr<VCursor> VDatabase::SqlSelect(const QString& query, int, int, in
         if (rc != SQLITE_OK)
             fail(rc, QStringLiteral("Query parameter rejected"));
     }
+    return std::exchange(guard.statement, nullptr);
+}
+
+std::unique_ptr<VCursor> VDatabase::SqlSelect(const QString& query, int, int, int, int keepRows)
+{
+    StatementGuard guard{ prepareTranslated(query, nullptr) };
     const int columns = sqlite3_column_count(guard.statement);
     std::unique_ptr<VCursor> cursor(new VCursor(columns));
+    int rc;
+    int total = 0;
     while ((rc = sqlite3_step(guard.statement)) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(guard.statement, c));
-            cursor->appendCell(text, size_t(sqlite3_column_bytes(guard.statement, c)), text == nullptr);
+        if (keepRows < 0 || total < keepRows) {
+            for (int c = 0; c < columns; ++c) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(guard.statement, c));
+                cursor->appendCell(text, size_t(sqlite3_column_bytes(guard.statement, c)), text == nullptr);
+            }
+            cursor->finishRow();
         }
-        cursor->finishRow();
+        ++total;
     }
     if (rc != SQLITE_DONE)
         fail(rc, QStringLiteral("Query failed"));
+    if (keepRows >= 0)
+        cursor->setRecordCount(total);
+    return cursor;
+}
+
+std::unique_ptr<VCursor> VDatabase::SqlSelectIndexed(const QString& query, const VIndexHint& hint, int keepRows)
+{
+    if (!connection_)
+        throw VException(SQLITE_MISUSE, QStringLiteral("The database is not open"));
+    if (hint.source == VIndexHint::Source::None || keepRows < 0)
+        return nullptr;
+    if (!connection_->indexChecked) {
+        connection_->indexChecked = true;
+        connection_->index = CandidateIndex::load(*this);
+    }
+    if (!connection_->index)
+        return nullptr;
+    std::unique_ptr<VCursor> cursor = connection_->index->select(query, hint, keepRows);
+    // Rows that the query's own conditions refuse mean the index no longer
+    // fits its table: the scan answers from now on.
+    if (!cursor && connection_->index->damaged())
+        connection_->index.reset();
     return cursor;
 }
 

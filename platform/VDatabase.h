@@ -4,12 +4,17 @@
 #pragma once
 
 #include "platform/VCursor.h"
+#include "platform/VIndexHint.h"
 
 #include <QString>
 #include <memory>
 #include <vector>
 
 class VTable;
+class CandidateIndex;
+struct SqlRowRestriction;
+struct sqlite3;
+struct sqlite3_stmt;
 
 class VDatabase
 {
@@ -30,9 +35,19 @@ public:
     QString Path() const;
 
     // Runs a SELECT of the dialect (see SqlDialect.h). The cursor arguments
-    // are accepted for the callers' sake and change nothing.
+    // are accepted for the callers' sake and change nothing. keepRows >= 0:
+    // every row is counted, only the first keepRows are held.
     std::unique_ptr<VCursor> SqlSelect(const QString& query, int cursorLocation = 1, int lockType = 2,
-                                       int direction = 1);
+                                       int direction = 1, int keepRows = -1);
+
+    // The same rows as SqlSelect(query, ..., keepRows), found through the
+    // candidate indexes the importer stores beside the tables; query is a
+    // look-up's SELECT and hint names the index and key its planner chose.
+    // Index hits are tested by the query's own conditions wherever the index
+    // cannot decide alone. Null when the database holds no sound index for
+    // it (an older file, a damaged index, no index for the hint): the caller
+    // then scans with SqlSelect.
+    std::unique_ptr<VCursor> SqlSelectIndexed(const QString& query, const VIndexHint& hint, int keepRows);
 
     // Groups the AddRecord calls of a bulk load into one write.
     void BeginTransaction();
@@ -45,6 +60,11 @@ protected:
 
 private:
     friend class VTable;
+    friend class VIndexWriter;
+    friend class CandidateIndex;
+    sqlite3* handle() const;
+    // Prepared and bound; the caller finalizes.
+    sqlite3_stmt* prepareTranslated(const QString& query, const SqlRowRestriction* restriction);
     qint64 insertRecord(VTable& table);
     void forgetTable(VTable* table);
     void execute(const char* sql);

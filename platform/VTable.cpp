@@ -65,14 +65,20 @@ void VTable::SetBlank()
     }
 }
 
-void VTable::SetString(const QString& field, const QString& value)
+QString VTable::Fitted(const QString& field, const QString& value) const
 {
-    const int i = fieldIndex(field, FieldKind::VarChar);
-    const int maxLength = fields_[size_t(i)].maxLength;
+    const int maxLength = fields_[size_t(fieldIndex(field, FieldKind::VarChar))].maxLength;
+    if (value.size() <= maxLength)
+        return value; // never more code points than UTF-16 units
     const QList<uint> codePoints = value.toUcs4();
-    buffer_[size_t(i)] = codePoints.size() > maxLength
+    return codePoints.size() > maxLength
         ? QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData()), maxLength)
         : value;
+}
+
+void VTable::SetString(const QString& field, const QString& value)
+{
+    buffer_[size_t(fieldIndex(field, FieldKind::VarChar))] = Fitted(field, value);
 }
 
 QString VTable::GetString(const QString& field) const

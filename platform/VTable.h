@@ -29,6 +29,8 @@ public:
     void SetString(const QString& field, const QString& value);
     void SetLong(const QString& field, qint64 value);
     void SetDateTime(const QString& field, const QDateTime& value);
+    // value as SetString would store it in field.
+    QString Fitted(const QString& field, const QString& value) const;
     // The text now in the buffer for a text field.
     QString GetString(const QString& field) const;
     // Appends the buffer as a new record of a database opened for writing;

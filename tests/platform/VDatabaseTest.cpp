@@ -33,7 +33,7 @@ protected:
 TEST_F(VDatabaseTest, CursorWalksRowsAndReadsTypedFields)
 {
     EIdb db;
-    db.Open(fixture("uno\tone\t\tMain Dictionary\ndos\ttwo\t\tMain Dictionary\ntres\tthree\t\tSlang\n"));
+    db.Open(fixture("uno\tone\t\tMain Dictionary\nveinte\ttwenty\t\tMain Dictionary\ntres\tthree\t\tSlang\n"));
     auto cursor = db.SqlSelect(QStringLiteral("SELECT original, myBook, RecID FROM Dictionary ORDER BY RecID"));
     EXPECT_EQ(cursor->RecordCount(), 3);
     EXPECT_EQ(cursor->Position(), 1);
@@ -127,7 +127,9 @@ TEST_F(VDatabaseTest, RegexWorksOnCharactersNotBytes)
     EIdb db;
     db.Open(fixture("ñu\tgnu\t\tMain Dictionary\nnu\tnu\t\tMain Dictionary\n"));
     auto cursor = db.SqlSelect(QString::fromUtf8("SELECT original FROM Dictionary WHERE searchIn REGEX '^.u '"));
-    EXPECT_EQ(column(*cursor, 1), QStringList({ "ñu", "nu" }));
+    QStringList found = column(*cursor, 1);
+    found.sort();
+    EXPECT_EQ(found, QStringList({ "nu", "ñu" }));
 }
 
 TEST_F(VDatabaseTest, ConnectionsOnTwoThreadsQueryAtOnce)

@@ -109,12 +109,13 @@ TEST_F(DictionaryImporterTest, FreeDictEntriesGoToTheirBooks)
     EXPECT_EQ(readRows(output, "SELECT myBook, original, translated, searchAlt, searchIn FROM Dictionary "
                                "ORDER BY RecID"),
               QStringList({
-                  "2|a|1. a, dentro de, en, por; 2. alguien, alguno, cierto; 3. un, una||"
-                  "a 1. a, dentro de, en, por; 2. alguien, alguno, cierto; 3. un, una ",
+                  // Stored in display order: dictionary, then headword.
+                  "1|a bordo|aboard||a bordo aboard ",
                   "1|African woman|africana||african woman africana ",
                   "1|God's Acre|camposanto, cementerio|gods acre|god's acre camposanto, cementerio gods acre",
+                  "2|a|1. a, dentro de, en, por; 2. alguien, alguno, cierto; 3. un, una||"
+                  "a 1. a, dentro de, en, por; 2. alguien, alguno, cierto; 3. un, una ",
                   "2|zucchini|calabacín||zucchini calabacín ",
-                  "1|a bordo|aboard||a bordo aboard ",
                   "3|casa|house||casa house ",
                   "3|más|more||más more ",
               }));
@@ -148,7 +149,7 @@ TEST_F(DictionaryImporterTest, TsvFixturesNumberBooksInOrderOfAppearance)
     EXPECT_EQ(readRows(output, "SELECT RecID, fileName FROM books ORDER BY RecID"),
               QStringList({ "1|Main Dictionary", "2|Phrase Book" }));
     EXPECT_EQ(readRows(output, "SELECT myBook, original, searchIn FROM Dictionary ORDER BY RecID"),
-              QStringList({ "1|casa|casa house home", "2|la casa|la casa the house ", "1|Árbol|árbol tree " }));
+              QStringList({ "1|Árbol|árbol tree ", "1|casa|casa house home", "2|la casa|la casa the house " }));
 }
 
 TEST_F(DictionaryImporterTest, ProgramPrintsCountsPerDictionary)

@@ -1,6 +1,8 @@
 // DatabaseWriter: builds a new dictionary database beside its final place
 // and moves it there only when complete, so a failed import never leaves a
-// half-written file where the program looks for one.
+// half-written file where the program looks for one. Entries are held until
+// finish(), then written in the look-up's display order (dictionary, then
+// headword in the collation's order) with the candidate indexes beside them.
 #pragma once
 
 #include "lookup/EIdb.h"
@@ -8,6 +10,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <vector>
 
 class DatabaseWriter
 {
@@ -17,12 +20,18 @@ public:
 
     qint32 addBook(const QString& name, const QDateTime& modified);
     void addEntry(const ImportEntry& entry, qint32 book);
-    // Commits and replaces the output file.
+    // Writes the entries and the indexes, commits and replaces the output file.
     void finish();
 
 private:
     QString outputPath_;
     QString workPath_;
     EIdb db_;
+    struct Pending
+    {
+        DicTable::Stored entry;
+        qint32 book;
+    };
+    std::vector<Pending> pending_;
     bool finished_ = false;
 };

@@ -1,0 +1,51 @@
+// CandidatePlan: a pure function of the query; the database decides later
+// whether it holds the index the plan names.
+#include "lookup/CandidatePlan.h"
+#include "lookup/LookupQuery.h"
+#include "lookup/SearchFold.h"
+
+#include <string>
+
+namespace CandidatePlan {
+
+VIndexHint plan(const QString& folded, int listIndex, const QList<qint32>& dictionaryIds)
+{
+    VIndexHint hint;
+    hint.books = dictionaryIds;
+    const std::optional<std::u32string> atoms = SearchFold::atoms(folded);
+    if (!atoms || atoms->empty())
+        return hint;
+    const LookupQuery::Kind kind = LookupQuery::conditionKind(listIndex);
+    if (atoms->size() <= 2) {
+        hint.source = VIndexHint::Source::ShortAnswer;
+        hint.kind = kind == LookupQuery::BeginWith ? 0 : kind == LookupQuery::Equal ? 1 : 2;
+        hint.key = SearchFold::fromU32(*atoms);
+        return hint;
+    }
+    const std::u32string key = SearchFold::textKey(*atoms);
+    if (kind == LookupQuery::Contain) {
+        hint.source = VIndexHint::Source::Trigram;
+        hint.key = SearchFold::fromU32(key);
+        return hint;
+    }
+    // A word start runs to the next separator: a key holding one can only
+    // name the word before it, and the query's conditions decide the rest.
+    size_t end = 0;
+    while (end < key.size() && !SearchFold::isWordEnd(key[end]))
+        ++end;
+    if (end == 0)
+        return hint;
+    hint.key = SearchFold::fromU32(key.substr(0, end));
+    if (end < key.size()) {
+        hint.source = VIndexHint::Source::WordStart;
+        hint.exact = false;
+    } else if (kind == LookupQuery::Equal) {
+        hint.source = VIndexHint::Source::WordStart;
+        hint.equalOnly = true;
+    } else {
+        hint.source = VIndexHint::Source::WordStartPrefix;
+    }
+    return hint;
+}
+
+} // namespace CandidatePlan

@@ -1,0 +1,39 @@
+// IndexTerms: what the importer's candidate indexes record for one searchIn
+// text (one that SearchFold::isIndexable accepts): its word starts for
+// "begin with" and "equal", and every one- and two-atom query that each kind
+// of look-up finds in it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace IndexTerms {
+
+// A place where "begin with" may match (the text's start, or after one of
+// the characters it accepts before a match), up to the next separator, in
+// folded text. `equal`: "equal" accepts what follows (a separator it allows
+// after a match, or the end when the word is the whole text).
+struct WordStart
+{
+    std::u32string word;
+    bool equal = false;
+};
+
+// Each distinct word once, `equal` set when any of its places has it.
+std::vector<WordStart> wordStarts(const std::u32string& text);
+
+// A query of one or two atoms (SearchFold::atoms) packed in one number:
+// the first atom, and the second shifted by 21 bits (0 when there is none).
+using ShortKey = std::uint64_t;
+ShortKey shortKey(const std::u32string& atoms);
+
+// The short queries each kind finds in text: [0] "begin with", [1] "equal",
+// [2] "contain"; each sorted, without repeats.
+struct ShortKeys
+{
+    std::vector<ShortKey> byKind[3];
+};
+ShortKeys shortKeys(const std::u32string& text);
+
+} // namespace IndexTerms

@@ -1,0 +1,22 @@
+// LookupSelect: the SQL text is always the look-up's own; the plan only
+// tells the database where to find its candidates.
+#include "lookup/LookupSelect.h"
+#include "lookup/CandidatePlan.h"
+#include "lookup/LookupQuery.h"
+#include "platform/VDatabase.h"
+
+namespace LookupSelect {
+
+std::unique_ptr<VCursor> rows(VDatabase& db, const QString& folded, int listIndex, const QList<qint32>& dictionaryIds,
+                              int keepRows, Path path)
+{
+    const QString sql = LookupQuery::sqlText(folded, listIndex, dictionaryIds);
+    if (path == Path::Indexed) {
+        if (std::unique_ptr<VCursor> cursor =
+                db.SqlSelectIndexed(sql, CandidatePlan::plan(folded, listIndex, dictionaryIds), keepRows))
+            return cursor;
+    }
+    return db.SqlSelect(sql, 1, 2, 1, keepRows);
+}
+
+} // namespace LookupSelect

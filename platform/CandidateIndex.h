@@ -1,0 +1,58 @@
+// CandidateIndex: reads a database's candidate indexes (IndexSchema.h) for
+// VDatabase::SqlSelectIndexed; internal to platform/. Loaded once per
+// connection, and only when the stamp says the indexes are whole and fit
+// the table.
+#pragma once
+
+#include "platform/VCursor.h"
+#include "platform/VIndexHint.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class VDatabase;
+struct sqlite3_stmt;
+
+class CandidateIndex
+{
+public:
+    // Null when the database has no usable indexes.
+    static std::unique_ptr<CandidateIndex> load(VDatabase& db);
+    ~CandidateIndex();
+
+    // Null when the hint cannot be served, or the index proved damaged.
+    std::unique_ptr<VCursor> select(const QString& query, const VIndexHint& hint, int keepRows);
+    bool damaged() const { return damaged_; }
+
+private:
+    struct Range
+    {
+        qint64 first;
+        qint64 last;
+        qint32 book;
+    };
+    // Rows the index alone found: how many, and the first ones ascending.
+    struct Hits
+    {
+        qint64 count = 0;
+        std::vector<qint64> first;
+    };
+    enum Statement { Prefix, Word, Short, TrigramCount, TrigramFirst, StatementCount };
+
+    explicit CandidateIndex(VDatabase& db) : db_(db) {}
+    std::vector<Range> allowedRanges(const QList<qint32>& books) const;
+    bool shortAnswer(const VIndexHint& hint, const std::vector<Range>& ranges, int keepRows, Hits& hits);
+    bool wordStarts(const VIndexHint& hint, const std::vector<Range>& ranges, int keepRows, Hits& hits,
+                    std::vector<qint64>& candidates);
+    bool trigrams(const VIndexHint& hint, const std::vector<Range>& ranges, int keepRows, Hits& hits);
+    std::vector<qint64> confirmed(const QString& query, std::vector<qint64> candidates);
+    std::unique_ptr<VCursor> fetch(const QString& query, const std::vector<qint64>& rows, int total);
+
+    VDatabase& db_;
+    sqlite3_stmt* statements_[StatementCount] = {};
+    qint64 lastRow_ = 0;
+    std::vector<Range> books_;         // dictionaries of "books" with rows, by first row
+    std::vector<qint64> unindexed_;    // ascending
+    bool damaged_ = false;
+};

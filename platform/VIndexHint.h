@@ -1,0 +1,27 @@
+// VIndexHint: which of a dictionary database's candidate indexes can answer
+// a look-up's query, and with which key. The look-up's planner makes it;
+// VDatabase::SqlSelectIndexed reads the index and lets the query's own
+// conditions decide wherever the index cannot.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct VIndexHint
+{
+    enum class Source {
+        None,            // no index serves the query: scan
+        ShortAnswer,     // precomputed answers of one- and two-atom queries
+        WordStartPrefix, // word starts beginning with key
+        WordStart,       // word starts equal to key
+        Trigram,         // folded texts holding key (three characters or more)
+    };
+    Source source = Source::None;
+    QString key;           // folded as the index holds it
+    int kind = 0;          // ShortAnswer: 0 "begin with", 1 "equal", 2 "contain"
+    bool equalOnly = false;// WordStart: only places "equal" accepts
+    // True: for the rows the index covers, an index hit is a match. False:
+    // the hits are candidates that the query's conditions test.
+    bool exact = true;
+    QList<qint32> books;   // the query's dictionaries; empty means all
+};

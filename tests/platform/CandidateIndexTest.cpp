@@ -1,0 +1,128 @@
+// The candidate indexes on real files: a database without them (an older
+// file), with them half written or out of step with the table, answers
+// through the scan and never with wrong rows; rows the indexes leave out
+// ("ß") are still found.
+#include "lookup/CandidatePlan.h"
+#include "lookup/EIdb.h"
+#include "lookup/LookupQuery.h"
+#include "lookup/LookupSelect.h"
+#include "tests/support/FixtureDatabase.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+const QString kFixture = QString::fromUtf8(
+    "casa\thouse; home\t\tMain Dictionary\n"
+    "casado\tmarried\t\tMain Dictionary\n"
+    "la casa\tthe house\t\tMain Dictionary\n"
+    "cáscara\tshell\t\tMain Dictionary\n"
+    "Straße\tstreet\tstrasse\tMain Dictionary\n"
+    "Strasser\tname\t\tMain Dictionary\n");
+
+QStringList headwords(VCursor& cursor)
+{
+    QStringList out;
+    for (bool on = cursor.FirstRecord(); on; on = cursor.NextRecord())
+        out << cursor.VarCharField(1).GetString();
+    return out;
+}
+
+void damage(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+struct Query
+{
+    QString word;
+    int kind;
+};
+
+class CandidateIndexTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = buildFixtureDatabase(dir, kFixture);
+        ASSERT_FALSE(path.isEmpty());
+    }
+
+    // Through the index when it serves, else null.
+    static std::unique_ptr<VCursor> indexed(EIdb& db, const Query& q)
+    {
+        const QString folded = LookupQuery::fold(LookupQuery::escapeString(q.word));
+        return db.SqlSelectIndexed(LookupQuery::sqlText(folded, q.kind, {}), CandidatePlan::plan(folded, q.kind, {}),
+                                   120);
+    }
+
+    static std::unique_ptr<VCursor> lookUp(EIdb& db, const Query& q, LookupSelect::Path path)
+    {
+        const QString folded = LookupQuery::fold(LookupQuery::escapeString(q.word));
+        return LookupSelect::rows(db, folded, q.kind, {}, 120, path);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+const Query kQueries[] = { { "casa", 0 }, { "casa", 2 }, { "asa", 3 }, { "ca", 0 }, { "ss", 3 }, { "stras", 0 } };
+
+TEST_F(CandidateIndexTest, IndexedRowsAreTheScansAndRowsLeftOutStillCount)
+{
+    EIdb db;
+    db.Open(path);
+    for (const Query& q : kQueries) {
+        auto viaIndex = indexed(db, q);
+        ASSERT_TRUE(viaIndex) << q.word.toStdString();
+        auto scan = lookUp(db, q, LookupSelect::Path::Scan);
+        EXPECT_EQ(viaIndex->RecordCount(), scan->RecordCount()) << q.word.toStdString() << " " << q.kind;
+        EXPECT_EQ(headwords(*viaIndex), headwords(*scan)) << q.word.toStdString() << " " << q.kind;
+    }
+    // "Straße" holds no "ss" in its own letters, yet the "ss" group finds it.
+    auto sharpS = indexed(db, { "stras", 0 });
+    EXPECT_EQ(headwords(*sharpS), QStringList({ "Strasser", "Straße" }));
+}
+
+TEST_F(CandidateIndexTest, AFileWithoutSoundIndexesIsScanned)
+{
+    const struct {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        { "older file", "DROP TABLE lookupWordStarts; DROP TABLE lookupShortAnswers; DROP TABLE lookupTrigrams;"
+                        "DROP TABLE lookupBooks; DROP TABLE lookupUnindexed; DROP TABLE lookupIndexInfo" },
+        { "half written", "DELETE FROM lookupIndexInfo" },
+        { "other version", "UPDATE lookupIndexInfo SET version = version + 1" },
+        { "rows added later", "INSERT INTO Dictionary (original, translated, searchAlt, searchIn, myBook) "
+                              "VALUES ('casita', 'little house', '', 'casita little house ', 1)" },
+        { "word starts of other rows", "UPDATE lookupWordStarts SET rows = (SELECT rows FROM lookupWordStarts "
+                                       "WHERE word = 'shell') WHERE word LIKE 'cas%'" },
+        { "answers of other rows", "UPDATE lookupShortAnswers SET rows = (SELECT rows FROM lookupShortAnswers "
+                                   "WHERE kind = 0 AND key = 'sh') WHERE key = 'ca'" },
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir own;
+        const QString file = buildFixtureDatabase(own, kFixture);
+        damage(file, c.sql);
+        EIdb db;
+        db.Open(file);
+        for (const Query& q : kQueries) {
+            auto served = lookUp(db, q, LookupSelect::Path::Indexed);
+            auto scan = lookUp(db, q, LookupSelect::Path::Scan);
+            EXPECT_EQ(served->RecordCount(), scan->RecordCount()) << c.name << ": " << q.word.toStdString();
+            EXPECT_EQ(headwords(*served), headwords(*scan)) << c.name << ": " << q.word.toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+// LookupIndexBuilder: everything but the trigram texts stays in memory until
+// finish(), so each word's rows are written once, as one list.
+#include "tools/importer/LookupIndexBuilder.h"
+#include "lookup/SearchFold.h"
+#include "platform/IndexSchema.h"
+#include "platform/VIndexWriter.h"
+#include "tools/importer/ImportError.h"
+
+#include <algorithm>
+
+LookupIndexBuilder::LookupIndexBuilder(VDatabase& db)
+    : writer_(std::make_unique<VIndexWriter>(db))
+{
+}
+
+LookupIndexBuilder::~LookupIndexBuilder() = default;
+
+void LookupIndexBuilder::addRow(qint64 row, qint32 book, const QString& searchIn)
+{
+    if (row != rows_ + 1 || row > qint64(0x7FFFFFFF))
+        throw ImportError(QStringLiteral("Rows are not numbered in display order at %1").arg(row));
+    rows_ = row;
+    if (books_.empty() || books_.back().book != book)
+        books_.push_back({ book, row, row });
+    books_.back().last = row;
+
+    // The text as the database gives it back (a lone surrogate becomes a
+    // replacement character on the way).
+    const std::u32string text = SearchFold::toU32(QString::fromUtf8(searchIn.toUtf8()));
+    if (!SearchFold::isIndexable(text)) {
+        writer_->addUnindexedRow(row);
+        return;
+    }
+    writer_->addTrigramText(row, SearchFold::fromU32(SearchFold::foldText(text)));
+    for (const IndexTerms::WordStart& w : IndexTerms::wordStarts(text))
+        words_[w.word].push_back(quint32(row) << 1 | (w.equal ? 1 : 0));
+    const IndexTerms::ShortKeys keys = IndexTerms::shortKeys(text);
+    for (int kind = 0; kind < 3; ++kind)
+        for (IndexTerms::ShortKey key : keys.byKind[kind]) {
+            std::vector<BookAnswer>& answers = answers_[kind][key];
+            if (answers.empty() || answers.back().book != book)
+                answers.push_back({ book, 0, {} });
+            BookAnswer& answer = answers.back();
+            ++answer.total;
+            if (answer.first.size() < size_t(IndexSchema::kShortAnswerRows))
+                answer.first.push_back(quint32(row));
+        }
+}
+
+void LookupIndexBuilder::finish()
+{
+    // A WITHOUT ROWID table fills fastest in key order (UTF-8 byte order is
+    // code point order).
+    std::vector<const std::pair<const std::u32string, std::vector<quint32>>*> words;
+    words.reserve(words_.size());
+    for (const auto& entry : words_)
+        words.push_back(&entry);
+    std::sort(words.begin(), words.end(), [](auto* a, auto* b) { return a->first < b->first; });
+    for (const auto* entry : words)
+        writer_->addWordStart(SearchFold::fromU32(entry->first), entry->second);
+    words_.clear();
+
+    for (int kind = 0; kind < 3; ++kind) {
+        for (const auto& [key, answers] : answers_[kind]) {
+            std::u32string atoms(1, char32_t(key & 0x1FFFFF));
+            if (key >> 21)
+                atoms += char32_t(key >> 21);
+            for (const BookAnswer& answer : answers)
+                writer_->addShortAnswer(kind, SearchFold::fromU32(atoms), answer.book, answer.total, answer.first);
+        }
+        answers_[kind].clear();
+    }
+    for (const BookRows& b : books_)
+        writer_->addBook(b.book, b.first, b.last);
+    writer_->finish(rows_);
+}

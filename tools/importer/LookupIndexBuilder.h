@@ -1,0 +1,47 @@
+// LookupIndexBuilder: gathers the candidate indexes of a new dictionary
+// database row by row, in display order, and writes them at the end: word
+// starts, the precomputed answers of one- and two-atom queries, the folded
+// texts for the trigram index, each dictionary's rows, and the rows left out.
+#pragma once
+
+#include "lookup/IndexTerms.h"
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class VDatabase;
+class VIndexWriter;
+
+class LookupIndexBuilder
+{
+public:
+    explicit LookupIndexBuilder(VDatabase& db);
+    ~LookupIndexBuilder();
+
+    // Rows come in row-id order, 1, 2, 3 ...; searchIn as stored.
+    void addRow(qint64 row, qint32 book, const QString& searchIn);
+    void finish();
+
+private:
+    struct BookAnswer
+    {
+        qint32 book;
+        qint64 total;
+        std::vector<quint32> first;
+    };
+    struct BookRows
+    {
+        qint32 book;
+        qint64 first;
+        qint64 last;
+    };
+
+    std::unique_ptr<VIndexWriter> writer_;
+    qint64 rows_ = 0;
+    std::unordered_map<std::u32string, std::vector<quint32>> words_;
+    std::unordered_map<IndexTerms::ShortKey, std::vector<BookAnswer>> answers_[3];
+    std::vector<BookRows> books_;
+};
