@@ -2,16 +2,13 @@
 #include "suggest/ModifyEntryWD.h"
 
 #include "app/Globals.h"
-#include "platform/MenuBar.h"
 #include "suggest/NewEntryWD.h"
 #include "suggest/SuggestContext.h"
 #include "suggest/SuggestionMail.h"
 #include "ui/Locales.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 ModifyEntryWD* ModifyEntryWD::Instance()
 {
@@ -74,23 +71,7 @@ void ModifyEntryWD::_CreateControls0()
     CreateControl<QLabel>({.name = QStringLiteral("SelectedDictionaryLabel"), .left = 579, .top = 425, .width = 28,
                            .height = 20, .text = QStringLiteral("dict"), .textFont = system,
                            .textColor = QColor(0, 0, 0), .textAlign = 2, .visible = false, .enabled = false});
-    auto* separator = CreateControl<QFrame>({.name = QStringLiteral("SeparatorTextButton"), .left = 20, .top = 457,
-                                             .width = 576, .height = 4});
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    auto* other = CreateControl<QPushButton>({.name = QStringLiteral("OtherActionButton"), .left = 20, .top = 473,
-                                              .width = 194, .height = 20, .text = Locales::kNewModifyEntryWDButton1(),
-                                              .textFont = system});
-    BindEvent(other, QStringLiteral("Action"), [this](QObject*) { OtherActionButton_Action(); });
-    auto* cancel = CreateControl<QPushButton>({.name = QStringLiteral("CancelButton"), .left = 427, .top = 473,
-                                               .width = 75, .height = 20,
-                                               .text = Locales::kNewModifyEntryWDCancelButton(), .textFont = system});
-    BindEvent(cancel, QStringLiteral("Action"), [this](QObject*) { CancelButton_Action(); });
-    auto* submit = CreateControl<QPushButton>({.name = QStringLiteral("SubmitButton"), .left = 514, .top = 473,
-                                               .width = 82, .height = 20,
-                                               .text = Locales::kNewModifyEntryWDSubmitButton(), .textFont = system,
-                                               .isDefault = true});
-    BindEvent(submit, QStringLiteral("Action"), [this](QObject*) { SubmitButton_Action(); });
+    CreateSeparatorAndButtons(457, 473, 194, Locales::kNewModifyEntryWDButton1());
     CreateAbbreviationsLabel(253);
     CreateWordTranslateLabel(80);
     CreateWordtoTranslateLabel(18);
@@ -114,12 +95,7 @@ void ModifyEntryWD::AddMenuHandlers()
 
 void ModifyEntryWD::Event_EnableMenuItems()
 {
-    if (!MenuBar())
-        return;
-    for (const char* name : {"MenuFileClose", "MENUFileChiudiProgramma"}) {
-        if (MenuItem* item = MenuBar()->Lookup(QString::fromLatin1(name)))
-            item->Enable();
-    }
+    EnableMenuItems(*this, {"MenuFileClose", "MENUFileChiudiProgramma"});
 }
 
 void ModifyEntryWD::Event_Open()

@@ -34,8 +34,8 @@ protected:
     void AddMenuHandlers() override;
     void Event_Open() override;
 
-    void OtherActionButton_Action();
-    void CancelButton_Action();
-    void SubmitButton_Action();
+    void OtherActionButton_Action() override;
+    void CancelButton_Action() override;
+    void SubmitButton_Action() override;
     void Keys_TextChange();
 };

@@ -4,7 +4,6 @@
 
 #include "app/Globals.h"
 #include "platform/Desktop.h"
-#include "platform/MenuBar.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/ExampleWD.h"
 #include "suggest/SuggestContext.h"
@@ -13,7 +12,6 @@
 #include "ui/Locales.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -80,23 +78,7 @@ void NewEntryWD::_CreateControls0()
 {
     const QString system = QStringLiteral("System");
     CreateAbbreviations(309);
-    auto* separator = CreateControl<QFrame>({.name = QStringLiteral("SeparatorTextButton"), .left = 20, .top = 481,
-                                             .width = 576, .height = 4});
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    auto* other = CreateControl<QPushButton>({.name = QStringLiteral("OtherActionButton"), .left = 20, .top = 497,
-                                              .width = 192, .height = 20, .text = Locales::kNewModifyEntryWDButton2(),
-                                              .textFont = system});
-    BindEvent(other, QStringLiteral("Action"), [this](QObject*) { OtherActionButton_Action(); });
-    auto* cancel = CreateControl<QPushButton>({.name = QStringLiteral("CancelButton"), .left = 427, .top = 497,
-                                               .width = 75, .height = 20,
-                                               .text = Locales::kNewModifyEntryWDCancelButton(), .textFont = system});
-    BindEvent(cancel, QStringLiteral("Action"), [this](QObject*) { CancelButton_Action(); });
-    auto* submit = CreateControl<QPushButton>({.name = QStringLiteral("SubmitButton"), .left = 514, .top = 497,
-                                               .width = 82, .height = 20,
-                                               .text = Locales::kNewModifyEntryWDSubmitButton(), .textFont = system,
-                                               .isDefault = true});
-    BindEvent(submit, QStringLiteral("Action"), [this](QObject*) { SubmitButton_Action(); });
+    CreateSeparatorAndButtons(481, 497, 192, Locales::kNewModifyEntryWDButton2());
     CreateAbbreviationsLabel(281);
     CreateWordTranslateLabel(111);
     CreateWordtoTranslateLabel(56);
@@ -132,10 +114,7 @@ void NewEntryWD::AddMenuHandlers()
 
 void NewEntryWD::Event_EnableMenuItems()
 {
-    if (!MenuBar())
-        return;
-    if (MenuItem* item = MenuBar()->Lookup(QStringLiteral("MenuFileClose")))
-        item->Enable();
+    EnableMenuItems(*this, {"MenuFileClose"});
 }
 
 void NewEntryWD::PopulatePopupMenu()

@@ -38,9 +38,9 @@ protected:
     void Event_Open() override;
     void Event_Close() override;
 
-    void OtherActionButton_Action();
-    void CancelButton_Action();
-    void SubmitButton_Action();
+    void OtherActionButton_Action() override;
+    void CancelButton_Action() override;
+    void SubmitButton_Action() override;
     void ExampleBTN_Action();
     void PopupDictionary_Change();
     void Field_GotFocus(QWidget* field);

@@ -5,12 +5,14 @@
 #include "platform/Desktop.h"
 #include "platform/GuardedCall.h"
 #include "platform/MailProgram.h"
+#include "platform/MenuBar.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/RecipientLookUp.h"
 #include "suggest/SuggestContext.h"
 #include "suggest/SuggestionMail.h"
 #include "ui/Locales.h"
 
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +86,16 @@ void setFont(QWidget* field, const QString& family, int size)
 }
 
 } // namespace SuggestionForm
+
+void EnableMenuItems(const Window& window, std::initializer_list<const char*> names)
+{
+    if (!window.MenuBar())
+        return;
+    for (const char* name : names) {
+        if (MenuItem* item = window.MenuBar()->Lookup(QString::fromLatin1(name)))
+            item->Enable();
+    }
+}
 
 namespace {
 
@@ -177,6 +189,28 @@ void SuggestionWindow::CreateInfokeysLabel(int top)
                                          .width = 576, .height = 44, .text = Locales::kNewModifyEntryWDKeysInfo(),
                                          .textFont = kSmallSystem, .textColor = QColor(0, 0, 0), .multiLine = true});
     BindEvent(label, QStringLiteral("Open"), [this](QObject* l) { GreyLabel_Open(static_cast<QLabel*>(l)); });
+}
+
+void SuggestionWindow::CreateSeparatorAndButtons(int separatorTop, int buttonsTop, int otherWidth,
+                                                 const QString& otherCaption)
+{
+    auto* separator = CreateControl<QFrame>({.name = QStringLiteral("SeparatorTextButton"), .left = 20,
+                                             .top = separatorTop, .width = 576, .height = 4});
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    auto* other = CreateControl<QPushButton>({.name = QStringLiteral("OtherActionButton"), .left = 20,
+                                              .top = buttonsTop, .width = otherWidth, .height = 20,
+                                              .text = otherCaption, .textFont = kSystem});
+    BindEvent(other, QStringLiteral("Action"), [this](QObject*) { OtherActionButton_Action(); });
+    auto* cancel = CreateControl<QPushButton>({.name = QStringLiteral("CancelButton"), .left = 427, .top = buttonsTop,
+                                               .width = 75, .height = 20,
+                                               .text = Locales::kNewModifyEntryWDCancelButton(), .textFont = kSystem});
+    BindEvent(cancel, QStringLiteral("Action"), [this](QObject*) { CancelButton_Action(); });
+    auto* submit = CreateControl<QPushButton>({.name = QStringLiteral("SubmitButton"), .left = 514, .top = buttonsTop,
+                                               .width = 82, .height = 20,
+                                               .text = Locales::kNewModifyEntryWDSubmitButton(), .textFont = kSystem,
+                                               .isDefault = true});
+    BindEvent(submit, QStringLiteral("Action"), [this](QObject*) { SubmitButton_Action(); });
 }
 
 void SuggestionWindow::Abbreviation_Open(QLabel* column)

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QString>
+#include <initializer_list>
 
 class QLabel;
 class QPushButton;
@@ -32,6 +33,9 @@ void setTextColor(QWidget* field, const QColor& color);
 void setFont(QWidget* field, const QString& family, int size);
 
 } // namespace SuggestionForm
+
+// Enables the named items of the window's menu bar (its enabling pass).
+void EnableMenuItems(const Window& window, std::initializer_list<const char*> names);
 
 // The window base of the two suggestion windows: creates the form's controls
 // at the window's own tops and fills the legend as its columns open.
@@ -61,6 +65,13 @@ protected:
     void CreateKeysLabel(int top);
     void CreateKeys(int top);
     void CreateInfokeysLabel(int top);
+    // The line over the buttons, then "Suggest New Entry..." or "Show
+    // Unfounded Words" (the window's other action), Cancel and Submit.
+    void CreateSeparatorAndButtons(int separatorTop, int buttonsTop, int otherWidth, const QString& otherCaption);
+
+    virtual void OtherActionButton_Action() = 0;
+    virtual void CancelButton_Action() = 0;
+    virtual void SubmitButton_Action() = 0;
 
     void Abbreviation_Open(QLabel* column);
     void GreyLabel_Open(QLabel* label);

@@ -4,7 +4,6 @@
 
 #include "app/Globals.h"
 #include "platform/GuardedCall.h"
-#include "platform/MenuBar.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/NewEntryWD.h"
 #include "suggest/SuggestContext.h"
@@ -75,10 +74,7 @@ void UnfoundWD::AddMenuHandlers()
 
 void UnfoundWD::Event_EnableMenuItems()
 {
-    if (!MenuBar())
-        return;
-    if (MenuItem* item = MenuBar()->Lookup(QStringLiteral("MenuFileClose")))
-        item->Enable();
+    EnableMenuItems(*this, {"MenuFileClose"});
 }
 
 void UnfoundWD::Event_Open()
