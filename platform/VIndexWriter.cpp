@@ -13,7 +13,7 @@ const char* const kCreate[] = {
     "CREATE TABLE lookupShortAnswers (kind INTEGER, key TEXT, book INTEGER, total INTEGER NOT NULL,"
     " rows BLOB NOT NULL, PRIMARY KEY (kind, key, book)) WITHOUT ROWID",
     "CREATE VIRTUAL TABLE lookupTrigrams USING fts5(folded, tokenize='trigram case_sensitive 1',"
-    " content='', detail=full)",
+    " content='', columnsize=0, detail=full)",
     "CREATE TABLE lookupBooks (book INTEGER PRIMARY KEY, firstRow INTEGER NOT NULL, lastRow INTEGER NOT NULL)",
     "CREATE TABLE lookupUnindexed (row INTEGER PRIMARY KEY)",
     "CREATE TABLE lookupIndexInfo (version INTEGER NOT NULL, rows INTEGER NOT NULL, lastRow INTEGER NOT NULL)",

@@ -14,13 +14,19 @@
 
 namespace {
 
+// "ß" rows stay out of the indexes; words at a field's very end (keys after
+// the translation) and texts that are one word test "equal".
 const QString kFixture = QString::fromUtf8(
     "casa\thouse; home\t\tMain Dictionary\n"
     "casado\tmarried\t\tMain Dictionary\n"
     "la casa\tthe house\t\tMain Dictionary\n"
     "cáscara\tshell\t\tMain Dictionary\n"
     "Straße\tstreet\tstrasse\tMain Dictionary\n"
-    "Strasser\tname\t\tMain Dictionary\n");
+    "Strasser\tname\t\tMain Dictionary\n"
+    "Maß\tmeasure\tmass masse\tPhrase Book\n"
+    "sß\todd\tsss\tPhrase Book\n"
+    "God's Acre\tcamposanto, cementerio\tgods acre\tPhrase Book\n"
+    "(a) b.c;d\t1. x?y; 2. a,b\tend\tPhrase Book\n");
 
 QStringList headwords(VCursor& cursor)
 {
@@ -81,13 +87,23 @@ TEST_F(CandidateIndexTest, IndexedRowsAreTheScansAndRowsLeftOutStillCount)
 {
     EIdb db;
     db.Open(path);
-    for (const Query& q : kQueries) {
-        auto viaIndex = indexed(db, q);
-        ASSERT_TRUE(viaIndex) << q.word.toStdString();
-        auto scan = lookUp(db, q, LookupSelect::Path::Scan);
-        EXPECT_EQ(viaIndex->RecordCount(), scan->RecordCount()) << q.word.toStdString() << " " << q.kind;
-        EXPECT_EQ(headwords(*viaIndex), headwords(*scan)) << q.word.toStdString() << " " << q.kind;
+    const char* words[] = { "casa", "asa", "ca", "s", "ss", "ß", "sß", "sss", "ssß", "stras", "strasse", "straße",
+                            "mas", "masse", "maß", "acre", "acr", "cementerio", "end", "gods", "god's", "a", "(a",
+                            "a)", "b.c", "c;d", "x?y", "a,b", "1.", "house; home", "d", "y" };
+    int served = 0;
+    for (const char* word : words) {
+        for (int kind : { 0, 2, 3 }) {
+            const Query q{ QString::fromUtf8(word), kind };
+            auto viaIndex = indexed(db, q);
+            if (!viaIndex)
+                continue; // the planner sends it to the scan
+            ++served;
+            auto scan = lookUp(db, q, LookupSelect::Path::Scan);
+            EXPECT_EQ(viaIndex->RecordCount(), scan->RecordCount()) << word << " " << kind;
+            EXPECT_EQ(headwords(*viaIndex), headwords(*scan)) << word << " " << kind;
+        }
     }
+    EXPECT_GT(served, 80);
     // "Straße" holds no "ss" in its own letters, yet the "ss" group finds it.
     auto sharpS = indexed(db, { "stras", 0 });
     EXPECT_EQ(headwords(*sharpS), QStringList({ "Strasser", "Straße" }));
