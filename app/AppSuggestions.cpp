@@ -3,6 +3,7 @@
 #include "app/App.h"
 
 #include "app/AppTypeConst.h"
+#include "app/Globals.h"
 #include "lookup/BooksTable.h"
 #include "lookup/EIdb.h"
 #include "mainwindow/MainWindow.h"
@@ -14,6 +15,11 @@ void App::connectSuggestions()
     context.prefs = prefs.get();
     context.menuBar = m_menuBar;
     context.abbreviations = AppType->getAbbreviations();
+    context.editionCode = Globals::kAppType2();
+    context.versionCheckingTag = AppType->versionCheckingTag;
+    context.applicationName = AppType->ApplicationName;
+    context.version = AppType->version;
+    context.unfoundWords = [] { return Globals::unfoundWord; };
     context.showMainWindow = [] { MainWindow::Instance()->Show(); };
     context.dictionaryList = [](QStringList& names, QList<qint32>& ids) {
         if (const auto& database = MainWindow::Instance()->theDatabase)

@@ -2,7 +2,6 @@
 // window and remembering its place.
 #include "suggest/ExampleWD.h"
 
-#include "app/Globals.h"
 #include "platform/Canvas.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/NewEntryWD.h"
@@ -127,7 +126,7 @@ void ExampleWD::_CreateControls0()
          .initialParent = panel, .text = Locales::kNewModifyEntryWDTranslateLabel1(), .textFont = system,
          .textColor = kLabelGrey});
     BindEvent(translationLabel, QStringLiteral("Open"), [](QObject* l) {
-        static_cast<QLabel*>(l)->setText(SuggestionForm::translationLabel(QStringLiteral(DICT_EDITION)));
+        static_cast<QLabel*>(l)->setText(SuggestionForm::translationLabel(SuggestContext::current().editionCode));
     });
     CreateControl<QLabel>({.name = QStringLiteral("WordtoTranslateLabel"), .left = 26, .top = 62, .width = 250,
                            .height = 20, .initialParent = panel, .text = Locales::kNewModifyEntryWDWordLabel1(),
@@ -139,7 +138,6 @@ void ExampleWD::_CreateControls0()
 
 void ExampleWD::Event_Open()
 {
-    s_open = this;
     const TolvekPrefs* prefs = SuggestContext::current().prefs;
     if (prefs && prefs->getIntValue(QStringLiteral("NewEntryExampleTOP")) > 0) {
         SetTop(prefs->getIntValue(QStringLiteral("NewEntryExampleTOP")));
@@ -148,7 +146,7 @@ void ExampleWD::Event_Open()
         m_docked = true;
         Dock();
     }
-    Globals::ExampleVisible = true;
+    s_open = this;
 }
 
 void ExampleWD::Dock()
@@ -168,7 +166,6 @@ void ExampleWD::Event_Close()
     }
     if (NewEntryWD* entry = NewEntryWD::OpenInstance())
         entry->ExampleBTN()->setEnabled(true);
-    Globals::ExampleVisible = false;
     if (s_open == this)
         s_open = nullptr;
 }

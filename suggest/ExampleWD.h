@@ -17,7 +17,7 @@ public:
 
     // The open example window, or a new one, opened and shown.
     static ExampleWD* Instance();
-    // The open one only; null when none is open.
+    // The open one only; null when none is open (`Globals.ExampleVisible` false).
     static ExampleWD* OpenInstance();
 
     // The built-in sample of a dictionary, chosen by its name; empty for a

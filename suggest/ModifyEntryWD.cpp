@@ -1,7 +1,6 @@
 // Modify-entry window: design values, opening, Escape, the buttons and the change mail.
 #include "suggest/ModifyEntryWD.h"
 
-#include "app/Globals.h"
 #include "suggest/NewEntryWD.h"
 #include "suggest/SuggestContext.h"
 #include "suggest/SuggestionMail.h"
@@ -141,7 +140,7 @@ void ModifyEntryWD::SendEmail()
     const SuggestedEntry edited{SuggestionForm::text(WordtoTranslate()), SuggestionForm::text(WordTranslate()),
                                 SuggestionForm::text(Keys())};
     const QString dictionary = ControlAs<QLabel>(QStringLiteral("SelectedDictionaryLabel"))->text();
-    if (HandOverMail(SuggestionMail::changeSubject(Globals::kAppType2(), dictionary),
+    if (HandOverMail(SuggestionMail::changeSubject(SuggestContext::current().editionCode, dictionary),
                      SuggestionMail::changeBody(opened, edited)))
         Close();
 }

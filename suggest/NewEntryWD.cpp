@@ -2,7 +2,6 @@
 // window, the dictionary popup, the field rules, Submit and the new-entry mail.
 #include "suggest/NewEntryWD.h"
 
-#include "app/Globals.h"
 #include "platform/Desktop.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/ExampleWD.h"
@@ -204,7 +203,7 @@ void NewEntryWD::ExampleBTN_Action()
 
 void NewEntryWD::PopupDictionary_Change()
 {
-    if (Globals::ExampleVisible)
+    if (ExampleWD::OpenInstance())
         PopulateExample();
 }
 
@@ -238,7 +237,7 @@ void NewEntryWD::SendEmail()
 {
     const SuggestedEntry entry{SuggestionForm::text(WordtoTranslate()), SuggestionForm::text(WordTranslate()),
                                SuggestionForm::text(Keys())};
-    if (!HandOverMail(SuggestionMail::newEntrySubject(Globals::kAppType2(), PopupDictionary()->currentText()),
+    if (!HandOverMail(SuggestionMail::newEntrySubject(SuggestContext::current().editionCode, PopupDictionary()->currentText()),
                       SuggestionMail::newEntryBody(entry)))
         return;
     CloseExample();

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class MenuBar;
+class PrefStringArray;
 class TolvekPrefs;
 
 struct SuggestContext
@@ -15,6 +17,13 @@ struct SuggestContext
     TolvekPrefs* prefs = nullptr;             // `App.prefs`
     ::MenuBar* menuBar = nullptr;             // the application's menu bar
     QString abbreviations;                    // `App.AppType.getAbbreviations()`
+    QString editionCode;                      // "es902": the translation label and the mail's subject
+    // The request for the versions file names the product and the application.
+    QString versionCheckingTag;               // "esdictionary"
+    QString applicationName;
+    QString version;                          // "902"
+    // `Globals.unfoundWord`: the words not found, the very array the store keeps.
+    std::function<std::shared_ptr<PrefStringArray>()> unfoundWords;
     // The main window brought to the front (the new-entry window's Cancel).
     std::function<void()> showMainWindow;
     // The dictionaries of the database's books table: names and record IDs, "-" for a separator.

@@ -236,7 +236,7 @@ void SuggestionWindow::GreyLabel_Open(QLabel* label)
 
 void SuggestionWindow::WordTranslateLabel_Open(QLabel* label)
 {
-    label->setText(SuggestionForm::translationLabel(QStringLiteral(DICT_EDITION)));
+    label->setText(SuggestionForm::translationLabel(SuggestContext::current().editionCode));
 }
 
 void SuggestionWindow::ApplyResultFont()

@@ -2,8 +2,8 @@
 // starts a proposal, Clear List, and its remembered place and size.
 #include "suggest/UnfoundWD.h"
 
-#include "app/Globals.h"
 #include "platform/GuardedCall.h"
+#include "prefs/PrefStringArray.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/NewEntryWD.h"
 #include "suggest/SuggestContext.h"
@@ -13,6 +13,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+namespace {
+
+std::shared_ptr<PrefStringArray> UnfoundWords()
+{
+    const SuggestContext& context = SuggestContext::current();
+    return context.unfoundWords ? context.unfoundWords() : nullptr;
+}
+
+} // namespace
 
 UnfoundWD* UnfoundWD::Instance()
 {
@@ -91,8 +101,8 @@ void UnfoundWD::Event_Open()
             SetHeight(prefs->getIntValue(QStringLiteral("UnfoundedWordsHEIGHT")));
         }
     }
-    if (Globals::unfoundWord)
-        list->addItems(Globals::unfoundWord->arr);
+    if (const auto words = UnfoundWords())
+        list->addItems(words->arr);
     ShowCount();
 }
 
@@ -112,8 +122,8 @@ void UnfoundWD::ListBoxUnfoundWords_CellClick(int row)
 
 void UnfoundWD::ClearUnfoundedBTN_Action()
 {
-    if (Globals::unfoundWord)
-        Globals::unfoundWord->arr.clear();
+    if (const auto words = UnfoundWords())
+        words->arr.clear();
     ListBoxUnfoundWords()->clear();
     ShowCount();
 }

@@ -1,6 +1,5 @@
 // The new-entry window with its example window: opening, the dictionary popup
 // and its samples, the checks before Submit, closing, places, and the mail.
-#include "app/Globals.h"
 #include "suggest/ExampleWD.h"
 #include "suggest/NewEntryWD.h"
 #include "suggest/UnfoundWD.h"
@@ -39,7 +38,6 @@ TEST_F(NewEntryWDTest, OpensWithMainDictionaryAndTheExampleDockedBeside)
 
     ExampleWD* example = ExampleWD::OpenInstance();
     ASSERT_NE(example, nullptr);
-    EXPECT_TRUE(Globals::ExampleVisible);
     EXPECT_EQ(example->Top(), entry->Top());
     EXPECT_EQ(example->Left(), entry->Left() + entry->Width() + 4);
     EXPECT_EQ(plain(example, "WordtoTranslate"), "back");
@@ -59,7 +57,6 @@ TEST_F(NewEntryWDTest, ExampleFollowsTheChosenDictionaryWhileItIsOpen)
     EXPECT_EQ(plain(example, "WordTranslate"), "\u00BFMe gorroneas una manzana?");
 
     example->Close();
-    EXPECT_FALSE(Globals::ExampleVisible);
     EXPECT_TRUE(entry->ExampleBTN()->isEnabled());
     entry->PopupDictionary()->setCurrentIndex(1);
     EXPECT_EQ(ExampleWD::OpenInstance(), nullptr) << "a closed example window stays closed";

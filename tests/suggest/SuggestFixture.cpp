@@ -1,7 +1,6 @@
 // The suggestion windows' test context.
 #include "tests/suggest/SuggestFixture.h"
 
-#include "app/Globals.h"
 #include "platform/Window.h"
 #include "suggest/ExampleWD.h"
 #include "suggest/ModifyEntryWD.h"
@@ -26,8 +25,11 @@ void SuggestFixture::SetUp()
     c.mailProgram = mail->program();
     c.mailDomain = QStringLiteral("example.org");
     c.mailTimeoutMs = 10000;
-    Globals::unfoundWord = std::make_shared<PrefStringArray>();
-    Globals::ExampleVisible = false;
+    c.editionCode = QStringLiteral("es902");
+    c.versionCheckingTag = QStringLiteral("esdictionary");
+    c.applicationName = QStringLiteral("English-Spanish Dictionary");
+    c.version = QStringLiteral("902");
+    c.unfoundWords = [this] { return unfoundWords; };
 }
 
 void SuggestFixture::TearDown()

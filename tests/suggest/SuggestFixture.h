@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/RecordingDesktop.h"
+#include "prefs/PrefStringArray.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/SuggestContext.h"
 #include "tests/support/MailStandIn.h"
@@ -29,4 +30,5 @@ protected:
     std::unique_ptr<testsupport::MailStandIn> mail;
     RecordingDesktop desktop;
     int mainWindowShown = 0;
+    std::shared_ptr<PrefStringArray> unfoundWords = std::make_shared<PrefStringArray>();
 };

@@ -1,6 +1,5 @@
 // The unfound-words window: the stored list and its count, a click that starts
 // a proposal, Clear List, and its place and size across a restart.
-#include "app/Globals.h"
 #include "suggest/NewEntryWD.h"
 #include "suggest/UnfoundWD.h"
 #include "tests/suggest/SuggestFixture.h"
@@ -23,7 +22,7 @@ protected:
         auto words = std::make_shared<PrefStringArray>();
         words->arr = {"zeitgeist", "apple", "zeitgeist"};
         prefs->setValue("UnfoundedWords", words);
-        Globals::unfoundWord = prefs->getStringArrValue("UnfoundedWords");
+        unfoundWords = prefs->getStringArrValue("UnfoundedWords");
     }
 
     QString count(UnfoundWD* w) { return w->ControlAs<QLabel>("LabelShowWords")->text(); }
