@@ -16,6 +16,7 @@
 #include "platform/Valentina.h"
 #include "platform/Window.h"
 #include "preferences/Cron.h"
+#include "preferences/PreferencesWD.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/AppearanceModule.h"
 #include "ui/Locales.h"
@@ -69,6 +70,7 @@ App::~App()
     Globals::unfoundWord.reset();
     Globals::tCheckplugins.reset();
     SuggestContext::current() = SuggestContext();
+    PreferencesWD::SetRunContext(PreferencesContext());
     CheckTimer.reset();
     prefs.reset();
     if (s_instance == this)
@@ -134,9 +136,9 @@ void App::Event_EnableMenuItems()
     setEnabled("MENUAppleAboutThisApplication", true);
     setEnabled("EditPaste", true);
     setEnabled("MENUFileChiudiProgramma", true);
-    // The preferences window and the update checker are not part of the
-    // program yet; their commands stay off until they are.
-    setEnabled("MENUEditPreferences", false);
+    setEnabled("MENUEditPreferences", true);
+    // The update checker is not part of the program yet; its command stays
+    // off until it is.
     setEnabled("MenuFileCheckUpdates", false);
 }
 
@@ -187,6 +189,7 @@ bool App::_MENUAppleAboutThisApplication_Action()
 
 bool App::_MENUEditPreferences_Action()
 {
+    PreferencesWD::Instance()->ShowModal();
     return false;
 }
 

@@ -130,6 +130,8 @@ private:
     void applySavedSettings();
     void startRefresh();
     void startUpdateTimer();
+    // What the preferences window takes from the application from now on.
+    void setPreferencesContext();
     // An item of the menu bar by name; null without a bar.
     MenuItem* menuItem(const char* name) const;
     // A folder made when missing; an alert and false when it cannot be.

@@ -17,6 +17,7 @@
 #include "platform/VException.h"
 #include "platform/VoiceMBS.h"
 #include "preferences/Cron.h"
+#include "preferences/PreferencesWD.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/AppearanceModule.h"
@@ -81,6 +82,7 @@ void App::Event_Open()
 
     startRefresh();
     startUpdateTimer();
+    setPreferencesContext();
 }
 
 // A database that is missing, cannot be opened or holds no dictionary gives
@@ -265,4 +267,22 @@ void App::startUpdateTimer()
     CheckTimer = std::make_unique<Cron>(kUpdateTimerPeriod);
     CheckTimer->SetMode(prefs->getBoolValue(QStringLiteral("AutoCheckForUpdates")) ? Timer::ModeMultiple
                                                                                    : Timer::ModeOff);
+}
+
+void App::setPreferencesContext()
+{
+    PreferencesContext context;
+    context.prefs = prefs.get();
+    context.ApplicationName = AppType->ApplicationName;
+    context.versionCheckingTag = AppType->versionCheckingTag;
+    context.version = AppType->version;
+    context.theSpeech = theSpeech.get();
+    context.CheckTimer = CheckTimer.get();
+    context.updateCheckInProgress = &updateCheckInProgress;
+    context.mainSpeechVoice = [] { return MainWindow::Instance()->SpeechVoice; };
+    context.setMainSpeechVoice = [](std::shared_ptr<SpeechChannelMBS> channel) {
+        MainWindow::Instance()->SpeechVoice = std::move(channel);
+    };
+    context.resultFontChanged = [] { MainWindow::Instance()->updatedPrefs(); };
+    PreferencesWD::SetRunContext(context);
 }

@@ -8,6 +8,8 @@ namespace {
 QFont fontFor(const QString& name, int size)
 {
     QFont f(name);
+    // Measured as the result field shows it: a missing family as a book face.
+    f.setStyleHint(QFont::Serif);
     if (size > 0)
         f.setPointSize(size);
     return f;

@@ -1,6 +1,7 @@
 // Style scrap decoder.
 #include "lookup/StyleScrap.h"
 
+#include "lookup/CStyleData.h"
 #include "lookup/MStyledText.h"
 
 #include <QtEndian>
@@ -41,4 +42,19 @@ std::optional<QList<CStyleRun>> StyleScrap::decode(const QByteArray& scrap, qsiz
         runs[k].Length = qint32((k + 1 < runs.size() ? runs.at(k + 1).Start : textBytes) - runs.at(k).Start);
     runs.removeIf([](const CStyleRun& r) { return r.Length == 0; });
     return runs;
+}
+
+QByteArray StyleScrap::restyled(const QByteArray& scrap, qsizetype textBytes, const QString& font, qint32 size,
+                                const StyleMetrics& metrics)
+{
+    const auto runs = decode(scrap, textBytes);
+    if (!runs)
+        return QByteArray();
+    CStyleData data;
+    for (CStyleRun run : *runs) {
+        run.TextFont = font;
+        run.TextSize = size;
+        data.append(run);
+    }
+    return data.BinaryData(metrics);
 }

@@ -5,7 +5,10 @@
 
 #include "lookup/CStyleRun.h"
 
+class StyleMetrics;
+
 #include <QByteArray>
+#include <QString>
 #include <QList>
 #include <optional>
 
@@ -16,5 +19,11 @@ namespace StyleScrap {
 // nullopt unless the length is 2 + 20n for the stored count n and the starts
 // rise and lie inside the text. An empty scrap is valid and has no runs.
 std::optional<QList<CStyleRun>> decode(const QByteArray& scrap, qsizetype textBytes);
+
+// The same runs in another font and size (every run of a result shares the
+// result font), with that font's line height and ascent; empty when scrap
+// does not fit the text or has no runs.
+QByteArray restyled(const QByteArray& scrap, qsizetype textBytes, const QString& font, qint32 size,
+                    const StyleMetrics& metrics);
 
 }

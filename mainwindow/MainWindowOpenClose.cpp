@@ -6,6 +6,8 @@
 #include "app/Globals.h"
 #include "lookup/EIdb.h"
 #include "lookup/SearchThread.h"
+#include "lookup/StyleMetrics.h"
+#include "lookup/StyleScrap.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "mainwindow/WindowGeometry.h"
 #include "platform/DesignValues.h"
@@ -220,6 +222,19 @@ void MainWindow::updatedPrefs()
     TolvekPrefs* prefs = context.prefs;
     if (!prefs)
         return;
-    m_MainFLD->setTextFont(DesignFont(prefs->getStrValue(QStringLiteral("MainWDTextFont")),
-                                      prefs->getIntValue(QStringLiteral("MainWDTextSize"))));
+    const QString font = prefs->getStrValue(QStringLiteral("MainWDTextFont"));
+    const qint32 size = prefs->getIntValue(QStringLiteral("MainWDTextSize"));
+    m_MainFLD->setTextFont(DesignFont(font, size));
+    // The result on view is shown again in the new font and size, where it was.
+    const ResultFieldModel& shown = m_MainFLD->model();
+    const QByteArray scrap = StyleScrap::restyled(shown.scrap(), shown.utf8().size(), font, size,
+                                                  FixedStyleMetrics::measured(font, size));
+    if (scrap.isEmpty())
+        return;
+    const int line = m_MainFLD->ScrollPosition();
+    const bool guard = m_MainFLD->avoidClickWord;
+    m_MainFLD->avoidClickWord = true;
+    m_MainFLD->SetTextAndStyle(QByteArray(shown.utf8()), scrap);
+    m_MainFLD->avoidClickWord = guard;
+    m_MainFLD->setScrollPosition(line);
 }

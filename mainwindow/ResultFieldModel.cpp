@@ -42,9 +42,11 @@ bool ResultFieldModel::set(const QByteArray& utf8, const QByteArray& scrap)
     m_utf8 = utf8;
     m_text = QString::fromUtf8(utf8);
     m_runs.clear();
+    m_scrap.clear();
     const auto decoded = StyleScrap::decode(scrap, utf8.size());
     if (!decoded)
         return false;
+    m_scrap = scrap;
 
     // Character position of every byte offset, in one pass over the text.
     const int textLength = int(m_text.size());
@@ -88,6 +90,7 @@ void ResultFieldModel::setPlain(const QString& text)
     m_text = text;
     m_utf8 = text.toUtf8();
     m_runs.clear();
+    m_scrap.clear();
 }
 
 const ResultFieldModel::Run* ResultFieldModel::runAt(int position) const

@@ -30,6 +30,8 @@ public:
     const QString& text() const { return m_text; }
     const QByteArray& utf8() const { return m_utf8; }
     const QList<Run>& runs() const { return m_runs; }
+    // The scrap the runs came from; empty for unstyled text.
+    const QByteArray& scrap() const { return m_scrap; }
 
     // The run that styles the character at position, or nullptr where no run
     // does (unstyled text).
@@ -43,4 +45,5 @@ private:
     QByteArray m_utf8;
     QString m_text;
     QList<Run> m_runs;
+    QByteArray m_scrap;
 };

@@ -66,8 +66,12 @@ void Select_Clicked_Word::render()
     for (const ResultFieldModel::Run& run : m_model.runs()) {
         insert(done, run.position, plain);
         QTextCharFormat format;
-        if (!run.font.isEmpty())
+        if (!run.font.isEmpty()) {
             format.setFontFamilies({run.font});
+            // A family that is not installed falls back to a book face, not
+            // the desktop's sans-serif.
+            format.setFontStyleHint(QFont::Serif);
+        }
         if (run.size > 0)
             format.setProperty(QTextFormat::FontPixelSize, run.size);
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);

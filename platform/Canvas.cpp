@@ -21,8 +21,11 @@ void Canvas::SetEraseBackground(bool erase)
 
 void Canvas::paintEvent(QPaintEvent*)
 {
-    if (m_backdrop.isNull())
+    if (m_backdrop.isNull() && !m_paint)
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_backdrop);
+    if (!m_backdrop.isNull())
+        painter.drawPixmap(0, 0, m_backdrop);
+    if (m_paint)
+        m_paint(painter);
 }

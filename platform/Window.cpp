@@ -5,6 +5,7 @@
 #include "platform/GuardedCall.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuHandlers.h"
+#include "platform/PagePanel.h"
 #include "platform/Timer.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QToolBar>
 #include <stdexcept>
 
 QList<Window*> Window::s_order;
@@ -106,7 +108,11 @@ void Window::ApplySize()
 {
     if (!m_designApplied)
         return;
-    const int bar = (menuWidget() && menuWidget()->isVisibleTo(this)) ? menuWidget()->sizeHint().height() : 0;
+    int bar = (menuWidget() && menuWidget()->isVisibleTo(this)) ? menuWidget()->sizeHint().height() : 0;
+    for (const auto& toolbar : std::as_const(m_toolbars)) {
+        if (toolbar && !toolbar->isHidden())
+            bar += toolbar->sizeHint().height();
+    }
     const QSize size(m_design.width, m_design.height + bar);
     // The layout sizes the content only when the window shows; controls
     // anchored to its edges need the design size from the start.
@@ -126,6 +132,13 @@ void Window::SetMenuBar(::MenuBar* bar)
         return;
     m_menuBar = bar;
     setMenuBar(bar ? bar->CreateView(this) : nullptr);
+    ApplySize();
+}
+
+void Window::AddToolbar(QToolBar* bar)
+{
+    addToolBar(Qt::TopToolBarArea, bar);
+    m_toolbars.append(bar);
     ApplySize();
 }
 
@@ -223,6 +236,8 @@ void Window::BindEvent(QObject* control, const QString& event, ControlHandler ha
             connect(slider, &QAbstractSlider::valueChanged, this, call);
         else if (auto* box = qobject_cast<QCheckBox*>(control))
             connect(box, &QCheckBox::toggled, this, call);
+        else if (auto* panel = qobject_cast<PagePanel*>(control))
+            connect(panel, &PagePanel::Change, this, call);
         else
             throw std::invalid_argument(("no Change event on " + where).toStdString());
         return;
@@ -347,6 +362,9 @@ void Window::Show()
         RunGuarded(QStringLiteral("Event_Open"), [this] { Event_Open(); });
         if (m_closed)
             return;
+        // Toolbars get their buttons in their Open events.
+        if (!m_toolbars.isEmpty())
+            ApplySize();
         for (const auto& timer : std::as_const(m_heldTimers)) {
             if (timer)
                 timer->SetHeld(false);
@@ -403,8 +421,11 @@ void Window::closeEvent(QCloseEvent* event)
 
 bool Window::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         BringToFront(this);
+        if (m_opened && !m_closed)
+            RunGuarded(QStringLiteral("Event_Activate"), [this] { Event_Activate(); });
+    }
     return QMainWindow::event(event);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class MenuBar;
+class QToolBar;
 class Timer;
 
 class Window : public QMainWindow
@@ -121,6 +122,8 @@ protected:
     virtual void _CreateControls0() {}
     virtual void AddMenuHandlers() {}
     virtual void Event_Open() {}
+    // The window became the active one (its first showing included).
+    virtual void Event_Activate() {}
     // True keeps the window open; `appQuitting` tells a quit from a plain close.
     virtual bool Event_CancelClose(bool appQuitting)
     {
@@ -148,6 +151,10 @@ protected:
         return control;
     }
 
+    // Shows `bar` as the window's toolbar above the content; the window grows
+    // by its height, so the content keeps its design size.
+    void AddToolbar(QToolBar* bar);
+
     // A non-visual timer on the window, held until the window opens.
     Timer* CreateTimer(const QString& name, int period, int mode);
 
@@ -155,6 +162,8 @@ protected:
     // window (named after control and event: `OKBTN_Action`). Events:
     // "Open", "Action", "Change", "TextChange", "MouseDown", "MouseUp",
     // "MouseEnter", "MouseExit", "DoubleClick", "GotFocus", "LostFocus".
+    // Change is a popup's selection, a slider's value, a check box's state or
+    // a page panel's value.
     // Every handler runs guarded: an exception is reported on stderr.
     void BindEvent(QObject* control, const QString& event, ControlHandler handler);
 
@@ -195,6 +204,7 @@ private:
     QHash<QObject*, QHash<int, ControlHandler>> m_filteredHandlers;
     std::vector<Anchored> m_anchored;
     QList<QPointer<Timer>> m_heldTimers;
+    QList<QPointer<QToolBar>> m_toolbars;
 
     static QList<Window*> s_order;
     static bool s_quitting;

@@ -147,11 +147,11 @@ TEST_F(AppEvents, EnablingPassAndCommandsGoThroughTheMenuBar)
     Menu* bar = Menu::Instance();
     app->updateCheckInProgress = false;
     MenuDispatch::RunEnablingPass(bar, nullptr);
-    for (const char* on : {"MENUAppleAboutThisApplication", "EditPaste", "MENUFileChiudiProgramma", "MENUHelp"})
+    for (const char* on : {"MENUAppleAboutThisApplication", "EditPaste", "MENUFileChiudiProgramma", "MENUHelp",
+                           "MENUEditPreferences"})
         EXPECT_TRUE(bar->Lookup(on)->Enabled()) << on;
-    // Their windows are not part of the program yet.
-    for (const char* off : {"MENUEditPreferences", "MenuFileCheckUpdates"})
-        EXPECT_FALSE(bar->Lookup(off)->Enabled()) << off;
+    // The update checker is not part of the program yet.
+    EXPECT_FALSE(bar->Lookup("MenuFileCheckUpdates")->Enabled());
 
     MenuDispatch::Run(bar->Lookup("MENUHelp"));
     ASSERT_EQ(desktop.urls.size(), 1);

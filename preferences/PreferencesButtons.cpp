@@ -1,0 +1,115 @@
+// PreferencesWD's OK, Cancel and Restore: OK stores what the pages show and
+// applies it at once; Cancel stores nothing; Restore resets the page on view.
+#include "preferences/PreferencesWD.h"
+
+#include "app/Globals.h"
+#include "platform/PagePanel.h"
+#include "platform/SpeechChannelMBS.h"
+#include "platform/SpeechMBS.h"
+#include "platform/Timer.h"
+#include "platform/VoiceMBS.h"
+#include "preferences/PreferencesRules.h"
+#include "prefs/TolvekPrefs.h"
+#include "ui/AppearanceModule.h"
+#include "ui/Locales.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+
+void PreferencesWD::SaveBTN_Action()
+{
+    TolvekPrefs* prefs = context.prefs;
+    if (!prefs)
+        return;
+    const bool automatic = m_AllowCHK->isChecked();
+    prefs->setValue(QStringLiteral("AutoCheckForUpdates"), PrefValue(automatic));
+    if (context.CheckTimer)
+        context.CheckTimer->SetMode(automatic ? Timer::ModeMultiple : Timer::ModeOff);
+    storeVoice();
+    const QString fontBefore = prefs->getStrValue(QStringLiteral("MainWDTextFont"));
+    const qint32 sizeBefore = prefs->getIntValue(QStringLiteral("MainWDTextSize"));
+    storeFont();
+    prefs->setValue(QStringLiteral("LastPanel"), PrefValue(qint32(m_Panel->Value())));
+    prefs->writeToFile();
+    const bool fontChanged = prefs->getStrValue(QStringLiteral("MainWDTextFont")) != fontBefore
+                             || prefs->getIntValue(QStringLiteral("MainWDTextSize")) != sizeBefore;
+    if (fontChanged && context.resultFontChanged)
+        context.resultFontChanged();
+    Close();
+}
+
+void PreferencesWD::storeVoice()
+{
+    const std::shared_ptr<SpeechChannelMBS> current = context.mainSpeechVoice ? context.mainSpeechVoice() : nullptr;
+    if (!current || !context.theSpeech)
+        return;
+    TolvekPrefs* prefs = context.prefs;
+    std::shared_ptr<SpeechChannelMBS> channel = current;
+    // No voice chosen: the main window keeps its voice (voices count from 1).
+    const int row = selectedVoiceRow();
+    if (row >= 0 && context.theSpeech->Voice(row + 1)) {
+        prefs->setValue(QStringLiteral("VOICEindex"), PrefValue(qint32(row + 1)));
+        channel = context.theSpeech->Voice(prefs->getIntValue(QStringLiteral("VOICEindex")))->NewChannel();
+        if (context.setMainSpeechVoice)
+            context.setMainSpeechVoice(channel);
+    }
+    prefs->setValue(QStringLiteral("VOICErate"), PrefValue(qint32(m_SpeechSpeedSLIDE->value())));
+    channel->SetRate(double(m_SpeechSpeedSLIDE->value()));
+}
+
+void PreferencesWD::storeFont()
+{
+    // An empty list: the General page was never on view in this window.
+    if (m_FontsPOPUP->count() == 0)
+        return;
+    // Neither an empty font name nor a size of 0 is a font to show text in.
+    const QString font = m_FontsPOPUP->currentText();
+    if (!font.isEmpty())
+        context.prefs->setValue(QStringLiteral("MainWDTextFont"), PrefValue(font));
+    const qint32 size = Globals::CInt(m_SizePOPUP->currentText());
+    if (size > 0)
+        context.prefs->setValue(QStringLiteral("MainWDTextSize"), PrefValue(size));
+}
+
+void PreferencesWD::CancelBTN_Action()
+{
+    Close();
+}
+
+void PreferencesWD::RestoreButton_Action()
+{
+    switch (m_Panel->Value()) {
+    case General: {
+        AppearanceModule::SetThemeProperties(QString());
+        m_FontsPOPUP->setCurrentIndex(fontRowFor(PreferencesRules::kDefaultFont));
+        m_SizePOPUP->setCurrentIndex(
+            Globals::SearchWithListSorted(m_SizePOPUP, QString::number(PreferencesRules::kDefaultSize)));
+        break;
+    }
+    case Speech:
+        if (m_SpeechVoicesLIST->count() > 0) {
+            m_SpeechVoicesLIST->setCurrentRow(0);
+            m_SpeechVoicesLIST->scrollToItem(m_SpeechVoicesLIST->item(0), QAbstractItemView::PositionAtTop);
+        }
+        m_SpeechSpeedSLIDE->setValue(PreferencesRules::kDefaultRate);
+        break;
+    case Updates:
+        // The timer runs at once, before OK; after Cancel it runs until the
+        // next OK or the next start sets it from the store again.
+        m_AllowCHK->setChecked(true);
+        if (context.CheckTimer)
+            context.CheckTimer->SetMode(Timer::ModeMultiple);
+        break;
+    default:
+        break;
+    }
+}
+
+void PreferencesWD::RestoreButton_Open()
+{
+    if (Locales::kLangCurrent() == QLatin1String("German"))
+        m_RestoreButton->resize(314, m_RestoreButton->height());
+}

@@ -1,0 +1,89 @@
+// PreferencesWD's General page: the installed fonts in byte order with the
+// stored one selected, the sizes, and the preview of the chosen font.
+#include "preferences/PreferencesWD.h"
+
+#include "app/Globals.h"
+#include "platform/PagePanel.h"
+#include "preferences/PreferencesRules.h"
+#include "prefs/TolvekPrefs.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QSignalBlocker>
+
+namespace {
+
+// The family the desktop gives text by default, as the font database names it.
+QString systemDefaultFamily()
+{
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+}
+
+} // namespace
+
+void PreferencesWD::Panel_Change()
+{
+    fillGeneralPage();
+}
+
+void PreferencesWD::fillGeneralPage()
+{
+    if (m_Panel->Value() != General || m_FontsPOPUP->count() > 0)
+        return;
+    {
+        // The preview follows the selection made below, not every insertion.
+        const QSignalBlocker quiet(m_FontsPOPUP);
+        for (const QString& family : QFontDatabase::families()) {
+            if (!QFontDatabase::isPrivateFamily(family))
+                Globals::SortedInsert(m_FontsPOPUP, family);
+        }
+        m_FontsPOPUP->setCurrentIndex(-1);
+    }
+    const QString stored = context.prefs ? context.prefs->getStrValue(QStringLiteral("MainWDTextFont")) : QString();
+    m_FontsPOPUP->setCurrentIndex(fontRowFor(stored));
+
+    const qint32 size = context.prefs ? context.prefs->getIntValue(QStringLiteral("MainWDTextSize")) : 0;
+    m_SizePOPUP->setCurrentIndex(Globals::Search(m_SizePOPUP, QString::number(size)));
+}
+
+int PreferencesWD::fontRowFor(const QString& wanted) const
+{
+    const QString font = PreferencesRules::FontToSelect(
+        wanted, [this](const QString& name) { return Globals::SearchWithListSorted(m_FontsPOPUP, name) >= 0; },
+        systemDefaultFamily());
+    const int row = Globals::SearchWithListSorted(m_FontsPOPUP, font);
+    return row < 0 && m_FontsPOPUP->count() > 0 ? 0 : row;
+}
+
+void PreferencesWD::FontsPOPUP_Change()
+{
+    UpdateTextPreview();
+}
+
+void PreferencesWD::SizePOPUP_Change()
+{
+    UpdateTextPreview();
+}
+
+void PreferencesWD::UpdateTextPreview()
+{
+    QFont font = m_PreviewTEXT->font();
+    font.setFamily(m_FontsPOPUP->currentText());
+    // Sizes are the result's 72-dpi points, which the result field shows as
+    // pixels; the preview shows the size the result will have.
+    const qint32 size = Globals::CInt(m_SizePOPUP->currentText());
+    if (size > 0)
+        font.setPixelSize(size);
+    m_PreviewTEXT->setFont(font);
+    m_PreviewTEXT->setText(m_PreviewTEXT->font().family());
+}
+
+void PreferencesWD::PreviewRECT_Open()
+{
+    auto* box = static_cast<PreviewRECT*>(ControlAs<Canvas>(QStringLiteral("PreviewRECT"), 0));
+    box->TopLeftColor = palette().color(QPalette::Dark);
+    box->BottomRightColor = palette().color(QPalette::Light);
+    box->FillColor = Qt::white;
+    box->update();
+}

@@ -1,0 +1,55 @@
+// Preferences window rules: font fallback, tick marks, status texts.
+#include "preferences/PreferencesRules.h"
+
+#include "ui/Locales.h"
+
+namespace PreferencesRules {
+
+QString FontToSelect(const QString& stored, const std::function<bool(const QString&)>& installed,
+                     const QString& systemDefault)
+{
+    if (!stored.isEmpty() && installed(stored))
+        return stored;
+    if (installed(kDefaultFont))
+        return kDefaultFont;
+    return systemDefault;
+}
+
+QList<int> SpeedTickPositions(int width)
+{
+    QList<int> ticks;
+    const int step = int((width - 14) / 12.0);
+    if (step <= 0)
+        return ticks;
+    for (int x = 7; x <= width - 7; x += step)
+        ticks << x;
+    return ticks;
+}
+
+QString CheckResultStatus(int code)
+{
+    QString message;
+    switch (code) {
+    case -1: message = Locales::kPrefWDErrMsg1TEXT(); break;
+    case 0: message = Locales::kPrefWDErrMsg2TEXT(); break;
+    case 1: message = Locales::kPrefWDErrMsg3TEXT(); break;
+    case 100: message = Locales::kPrefWDErrMsg4TEXT(); break;
+    case 101: message = Locales::kPrefWDErrMsg5TEXT(); break;
+    case 103: message = Locales::kPrefWDErrMsg6TEXT(); break;
+    case 104: message = Locales::kPrefWDErrMsg7TEXT(); break;
+    default: message = Locales::kPrefWDErrMsg8TEXT() + QStringLiteral("(%1)").arg(code); break;
+    }
+    return Locales::kPrefWDStatusTEXT() + message;
+}
+
+QString LastRunStatus(const QDateTime& lastCheck, double totalSeconds, const QLocale& locale)
+{
+    if (totalSeconds == 0.0)
+        return Locales::kPrefWDStatusTEXT() + Locales::kPrefWDNeverUpdatedTEXT();
+    return Locales::kPrefWDStatusTEXT() + Locales::kPrefWDLastCheckTEXT() + QLatin1Char(' ')
+           + locale.toString(lastCheck.time(), QLocale::ShortFormat) + QLatin1Char(' ')
+           + Locales::kPrefWDLastCheckPrefixTEXT() + QLatin1Char(' ')
+           + locale.toString(lastCheck.date(), QLocale::ShortFormat);
+}
+
+} // namespace PreferencesRules

@@ -1,0 +1,89 @@
+// The preferences window's rules without a window: the font the General page
+// selects, the tick marks under the rate slider, the Updates status texts.
+#include "preferences/PreferencesRules.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace PreferencesRules;
+
+struct FontCase
+{
+    const char* name;
+    const char* stored;
+    QSet<QString> installed;
+    const char* expected;
+};
+
+class FontToSelectTest : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(FontToSelectTest, StoredElseBaskervilleElseTheSystemDefault)
+{
+    const FontCase& c = GetParam();
+    const auto installed = [&](const QString& name) { return c.installed.contains(name); };
+    EXPECT_EQ(FontToSelect(QString::fromUtf8(c.stored), installed, QStringLiteral("System Sans")),
+              QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FontToSelectTest,
+    ::testing::Values(FontCase{"stored_installed", "Georgia", {"Georgia", "Baskerville"}, "Georgia"},
+                      FontCase{"stored_missing", "Georgia", {"Baskerville", "Times"}, "Baskerville"},
+                      FontCase{"neither_installed", "Baskerville", {"DejaVu Serif"}, "System Sans"},
+                      FontCase{"nothing_stored", "", {"Baskerville"}, "Baskerville"},
+                      FontCase{"case_matters", "georgia", {"Georgia"}, "System Sans"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpeedTickPositions, ThirteenTicksAtTheDesignWidthBothEndsMarked)
+{
+    const QList<int> ticks = SpeedTickPositions(230);
+    ASSERT_EQ(ticks.size(), 13);
+    EXPECT_EQ(ticks.first(), 7);
+    EXPECT_EQ(ticks.last(), 223);
+    for (qsizetype i = 1; i < ticks.size(); ++i)
+        EXPECT_EQ(ticks.at(i) - ticks.at(i - 1), 18);
+    EXPECT_TRUE(SpeedTickPositions(25).isEmpty()) << "a step of 0 draws nothing rather than looping";
+}
+
+struct StatusCase
+{
+    const char* name;
+    int code;
+    const char* expected;
+};
+
+class CheckResultStatusTest : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(CheckResultStatusTest, StatusPrefixThenTheCodesMessage)
+{
+    EXPECT_EQ(CheckResultStatus(GetParam().code), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, CheckResultStatusTest,
+    ::testing::Values(StatusCase{"timeout", -1, "Status: error during connection."},
+                      StatusCase{"up_to_date", 0, "Status: no updates available."},
+                      StatusCase{"bad_reply", 1, "Status: version file error."},
+                      StatusCase{"code100", 100, "Status: Open Transport not installed."},
+                      StatusCase{"refused", 101, "Status: error opening connection."},
+                      StatusCase{"host_not_found", 103, "Status: site address not found."},
+                      StatusCase{"dropped", 104, "Status: connection dropped."},
+                      StatusCase{"code2", 2, "Status: unknown error. (2)"},
+                      StatusCase{"code105", 105, "Status: unknown error. (105)"},
+                      StatusCase{"minus2", -2, "Status: unknown error. (-2)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LastRunStatus, NeverRunAtTimeZeroElseTheShortTimeAndDate)
+{
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QDateTime stamp(QDate(2026, 3, 7), QTime(14, 5));
+    EXPECT_EQ(LastRunStatus(stamp, 0.0, us), "Status: never run.");
+    EXPECT_EQ(LastRunStatus(stamp, 1.0, us),
+              "Status: version checking was last run at " + us.toString(QTime(14, 5), QLocale::ShortFormat)
+                  + " on " + us.toString(QDate(2026, 3, 7), QLocale::ShortFormat));
+    EXPECT_TRUE(LastRunStatus(stamp, 1.0, us).contains("2:05")) << LastRunStatus(stamp, 1.0, us).toStdString();
+}
+
+} // namespace

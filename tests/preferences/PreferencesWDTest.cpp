@@ -1,0 +1,495 @@
+// The preferences window on a real start-up: pages, what OK writes to the
+// preferences file, Cancel, Restore, the General page's fonts and the result
+// they give, the Speech page's voices and Try, the Updates page's status line.
+#include "tests/app/AppRun.h"
+#include "tests/support/FileBytes.h"
+
+#include "lookup/SearchThread.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Select_Clicked_Word.h"
+#include "platform/MenuBar.h"
+#include "platform/MenuItem.h"
+#include "platform/PagePanel.h"
+#include "platform/SpeechChannelMBS.h"
+#include "platform/SpeechMBS.h"
+#include "platform/Timer.h"
+#include "platform/VoiceMBS.h"
+#include "preferences/Cron.h"
+#include "preferences/PreferencesWD.h"
+#include "prefs/PrefsFileChoices.h"
+#include "prefs/TolvekPrefs.h"
+#include "ui/SelectAllEditField.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+using testsupport::readAll;
+
+class PreferencesWindow : public AppRun
+{
+protected:
+    // The window as the Preferences command opens it, without the modal loop.
+    PreferencesWD* open()
+    {
+        PreferencesWD* w = PreferencesWD::Instance();
+        w->Show();
+        QCoreApplication::processEvents();
+        return w;
+    }
+
+    template <class T>
+    static T* control(PreferencesWD* w, const char* name, int index = kNoIndex)
+    {
+        return w->ControlAs<T>(QLatin1String(name), index);
+    }
+
+    static QString pushedButton(PreferencesWD* w)
+    {
+        for (QAction* a : w->PrefToolbar()->actions()) {
+            if (a->isChecked())
+                return a->objectName();
+        }
+        return QString();
+    }
+
+    static void click(PreferencesWD* w, const char* button)
+    {
+        control<QPushButton>(w, button)->click();
+        QCoreApplication::processEvents();
+    }
+
+    static void toolbar(PreferencesWD* w, const char* item)
+    {
+        for (QAction* a : w->PrefToolbar()->actions()) {
+            if (a->objectName() == QLatin1String(item))
+                a->trigger();
+        }
+    }
+
+    TolvekPrefs stored() const { return TolvekPrefs(FolderItem(prefsFile()), "685"); }
+
+    // The value's kind as the file holds it.
+    template <class T>
+    static bool holds(const TolvekPrefs& prefs, const char* key)
+    {
+        return std::holds_alternative<T>(prefs.getVariantValue(QLatin1String(key)));
+    }
+
+    static void waitForLookUp(MainWindow* window)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (window->theSearchTHREAD()->isRunning() && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+};
+
+TEST_F(PreferencesWindow, OpensOnTheStoredPageWithItsButtonPushed)
+{
+    struct Case
+    {
+        std::optional<qint32> stored;
+        int page;
+        const char* pushed;
+    } cases[] = {
+        {std::nullopt, 0, "General"}, {0, 0, "General"}, {1, 1, "Speech"}, {2, 2, "Update"},
+        // Only a file written elsewhere holds another page: General shows, no button is pushed.
+        {7, 0, ""},
+    };
+    start();
+    for (const Case& c : cases) {
+        app->prefs->removeValue("LastPanel");
+        if (c.stored)
+            app->prefs->setValue("LastPanel", PrefValue(*c.stored));
+        PreferencesWD* w = open();
+        EXPECT_EQ(w->Title(), "English-Spanish Dictionary Preferences");
+        EXPECT_EQ(w->Panel()->Value(), c.page) << c.page;
+        EXPECT_EQ(pushedButton(w), QLatin1String(c.pushed));
+        // The General page is filled whenever it is the page on view at opening.
+        EXPECT_EQ(control<QComboBox>(w, "FontsPOPUP")->count() > 0, c.page == 0);
+        w->Close();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(PreferencesWindow, ToolbarTurnsThePagesAndRestoreStaysOnEveryPage)
+{
+    start();
+    PreferencesWD* w = open();
+    auto* restore = control<QPushButton>(w, "RestoreButton");
+    auto* tryButton = control<QPushButton>(w, "TryBTN");
+    for (const auto& [item, page] : {std::pair{"Speech", 1}, {"Update", 2}, {"General", 0}}) {
+        toolbar(w, item);
+        EXPECT_EQ(w->Panel()->Value(), page) << item;
+        EXPECT_TRUE(restore->isVisible());
+        EXPECT_EQ(restore->text(), "Restore Initial Settings");
+        EXPECT_EQ(tryButton->isVisible(), page == 1) << "page controls show only on their page";
+    }
+    EXPECT_EQ(restore->width(), 190);
+    EXPECT_EQ(w->Content()->size(), QSize(643, 313)) << "the toolbar sits above the design content";
+}
+
+TEST_F(PreferencesWindow, OkWritesTheShownPagesKeysWithTheirKinds)
+{
+    start(true);
+    const bool speech = app->theSpeech != nullptr;
+    app->prefs->setValue("MainWDTextFont", "NoSuchFontAnywhere");
+    app->prefs->writeToFile();
+
+    // Opened on the Speech page, the General page never on view: the font keys stay.
+    app->prefs->setValue("LastPanel", PrefValue(qint32(1)));
+    PreferencesWD* w = open();
+    control<QCheckBox>(w, "AllowCHK")->setChecked(false);
+    click(w, "SaveBTN");
+    {
+        const TolvekPrefs file = stored();
+        EXPECT_TRUE(holds<bool>(file, "AutoCheckForUpdates"));
+        EXPECT_FALSE(file.getBoolValue("AutoCheckForUpdates"));
+        EXPECT_EQ(file.getIntValue("LastPanel"), 1);
+        EXPECT_TRUE(holds<qint32>(file, "LastPanel"));
+        EXPECT_EQ(file.getStrValue("MainWDTextFont"), "NoSuchFontAnywhere");
+        if (speech) {
+            EXPECT_TRUE(holds<qint32>(file, "VOICEindex"));
+            EXPECT_TRUE(holds<qint32>(file, "VOICErate")) << "OK stores the slider's whole number";
+        }
+    }
+    EXPECT_EQ(app->CheckTimer->Mode(), Timer::ModeOff) << "the schedule follows OK at once";
+
+    // On the General page: the fallback font and the stored size.
+    toolbar(w = open(), "General");
+    const QString shown = control<QComboBox>(w, "FontsPOPUP")->currentText();
+    control<QCheckBox>(w, "AllowCHK")->setChecked(true);
+    click(w, "SaveBTN");
+    const TolvekPrefs file = stored();
+    EXPECT_TRUE(holds<QString>(file, "MainWDTextFont"));
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(file.getStrValue("MainWDTextFont"), shown);
+    EXPECT_TRUE(holds<qint32>(file, "MainWDTextSize"));
+    EXPECT_EQ(file.getIntValue("MainWDTextSize"), 16);
+    EXPECT_EQ(file.getIntValue("LastPanel"), 0);
+    EXPECT_TRUE(file.getBoolValue("AutoCheckForUpdates"));
+    EXPECT_EQ(app->CheckTimer->Mode(), Timer::ModeMultiple);
+}
+
+TEST_F(PreferencesWindow, CancelAndTheCloseBoxLeaveTheFileByteForByte)
+{
+    start(true);
+    app->prefs->writeToFile();
+    const QByteArray before = readAll(prefsFile());
+    for (const char* how : {"cancel", "close box"}) {
+        PreferencesWD* w = open();
+        control<QComboBox>(w, "SizePOPUP")->setCurrentIndex(9);
+        control<QCheckBox>(w, "AllowCHK")->setChecked(false);
+        control<QSlider>(w, "SpeechSpeedSLIDE")->setValue(300);
+        toolbar(w, "Update");
+        if (QLatin1String(how) == QLatin1String("cancel"))
+            click(w, "CancelBTN");
+        else
+            w->close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(PreferencesWD::IsOpenNow()) << how;
+        EXPECT_EQ(readAll(prefsFile()), before) << how;
+        EXPECT_TRUE(app->prefs->getBoolValue("AutoCheckForUpdates")) << how;
+    }
+}
+
+TEST_F(PreferencesWindow, RestoreResetsOnlyThePageOnViewThenOkStoresIt)
+{
+    start(true);
+    PreferencesWD* w = open();
+    auto* size = control<QComboBox>(w, "SizePOPUP");
+    auto* fonts = control<QComboBox>(w, "FontsPOPUP");
+    auto* slider = control<QSlider>(w, "SpeechSpeedSLIDE");
+    size->setCurrentIndex(0);
+    fonts->setCurrentIndex(fonts->count() - 1);
+    slider->setValue(300);
+
+    toolbar(w, "Speech");
+    click(w, "RestoreButton");
+    EXPECT_EQ(slider->value(), 175);
+    EXPECT_EQ(size->currentText(), "8") << "the General page keeps its edits";
+
+    toolbar(w, "General");
+    click(w, "RestoreButton");
+    EXPECT_EQ(size->currentIndex(), 6);
+    EXPECT_EQ(size->currentText(), "16");
+    // "Baskerville" when installed, else the system's default family.
+    const QString expected = QFontDatabase::families().contains("Baskerville")
+                                 ? QStringLiteral("Baskerville")
+                                 : QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    if (fonts->findText(expected) >= 0)
+        EXPECT_EQ(fonts->currentText(), expected);
+    const QString restored = fonts->currentText();
+    EXPECT_FALSE(restored.isEmpty());
+
+    click(w, "SaveBTN");
+    const TolvekPrefs file = stored();
+    EXPECT_EQ(file.getIntValue("MainWDTextSize"), 16);
+    EXPECT_EQ(file.getStrValue("MainWDTextFont"), restored);
+    if (app->theSpeech) {
+        EXPECT_EQ(file.getIntValue("VOICEindex"), 1);
+        EXPECT_EQ(file.getIntValue("VOICErate"), 175);
+        ASSERT_TRUE(MainWindow::Instance()->SpeechVoice);
+        EXPECT_EQ(MainWindow::Instance()->SpeechVoice->Rate(), 175.0);
+    }
+}
+
+TEST_F(PreferencesWindow, RestoreOnTheUpdatesPageStartsTheTimerAtOnce)
+{
+    start();
+    app->prefs->setValue("AutoCheckForUpdates", PrefValue(false));
+    app->CheckTimer->SetMode(Timer::ModeOff);
+    PreferencesWD* w = open();
+    toolbar(w, "Update");
+    EXPECT_FALSE(control<QCheckBox>(w, "AllowCHK")->isChecked());
+    click(w, "RestoreButton");
+    EXPECT_TRUE(control<QCheckBox>(w, "AllowCHK")->isChecked());
+    click(w, "CancelBTN");
+    EXPECT_EQ(app->CheckTimer->Mode(), Timer::ModeMultiple);
+    EXPECT_FALSE(app->prefs->getBoolValue("AutoCheckForUpdates"));
+}
+
+TEST_F(PreferencesWindow, FontsInByteOrderOnceEachWithTheStoredOneSelected)
+{
+    start();
+    const QStringList installed = QFontDatabase::families();
+    ASSERT_FALSE(installed.isEmpty());
+    const QString chosen = installed.last();
+    app->prefs->setValue("MainWDTextFont", PrefValue(chosen));
+    PreferencesWD* w = open();
+    auto* fonts = control<QComboBox>(w, "FontsPOPUP");
+    QStringList rows;
+    for (int i = 0; i < fonts->count(); ++i)
+        rows << fonts->itemText(i);
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        EXPECT_LT(rows.at(i - 1).toUtf8(), rows.at(i).toUtf8()) << "byte order, no repeats";
+    EXPECT_EQ(fonts->currentText(), chosen);
+
+    auto* preview = control<QLabel>(w, "PreviewTEXT", 0);
+    EXPECT_EQ(preview->text(), chosen);
+    EXPECT_EQ(preview->font().family(), chosen);
+    EXPECT_EQ(preview->font().pixelSize(), 16);
+
+    // The preview follows either popup.
+    const int other = fonts->currentIndex() == 0 ? 1 : 0;
+    fonts->setCurrentIndex(other);
+    EXPECT_EQ(preview->text(), fonts->itemText(other));
+    control<QComboBox>(w, "SizePOPUP")->setCurrentIndex(8);
+    EXPECT_EQ(preview->font().pixelSize(), 24);
+    EXPECT_EQ(preview->font().family(), fonts->itemText(other));
+}
+
+TEST_F(PreferencesWindow, MissingFontAndUnlistedSizeNeverStoreAnEmptyNameOrZero)
+{
+    start();
+    app->prefs->setValue("MainWDTextFont", "NoSuchFontAnywhere");
+    app->prefs->setValue("MainWDTextSize", PrefValue(qint32(11)));
+    PreferencesWD* w = open();
+    auto* fonts = control<QComboBox>(w, "FontsPOPUP");
+    auto* size = control<QComboBox>(w, "SizePOPUP");
+    EXPECT_EQ(size->currentIndex(), -1) << "11 is not a row";
+    EXPECT_FALSE(fonts->currentText().isEmpty());
+    const QString fallback = QFontDatabase::families().contains("Baskerville")
+                                 ? QStringLiteral("Baskerville")
+                                 : QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    if (fonts->findText(fallback) >= 0)
+        EXPECT_EQ(fonts->currentText(), fallback);
+    const QString selected = fonts->currentText();
+    click(w, "SaveBTN");
+    const TolvekPrefs file = stored();
+    EXPECT_EQ(file.getStrValue("MainWDTextFont"), selected);
+    EXPECT_EQ(file.getIntValue("MainWDTextSize"), 11) << "no size row: the stored size stays";
+}
+
+TEST_F(PreferencesWindow, OkShowsTheResultInTheChosenFontAtOnceAndInTheNextLookUp)
+{
+    start();
+    MainWindow* main = MainWindow::Instance();
+    main->FindWordFLD()->setText("apple");
+    main->FindBTN_Action();
+    waitForLookUp(main);
+    ASSERT_FALSE(main->MainFLD()->model().runs().isEmpty());
+
+    const QString family = QStringLiteral("DejaVu Sans Mono");
+    if (!QFontDatabase::families().contains(family))
+        GTEST_SKIP() << "no " << family.toStdString();
+    PreferencesWD* w = open();
+    auto* fonts = control<QComboBox>(w, "FontsPOPUP");
+    fonts->setCurrentIndex(fonts->findText(family));
+    control<QComboBox>(w, "SizePOPUP")->setCurrentIndex(8);   // "24"
+    click(w, "SaveBTN");
+
+    auto allRunsIn = [&](const char* when) {
+        for (const auto& run : main->MainFLD()->model().runs()) {
+            EXPECT_EQ(run.font, family) << when;
+            EXPECT_EQ(run.size, 24) << when;
+        }
+    };
+    EXPECT_TRUE(main->MainFLD_Text().contains("manzana"));
+    allRunsIn("the shown result, at once");
+
+    main->FindWordFLD()->setText("pineapple");
+    main->FindBTN_Action();
+    waitForLookUp(main);
+    ASSERT_TRUE(main->MainFLD_Text().contains(QString::fromUtf8("piña")));
+    allRunsIn("the next look-up");
+}
+
+TEST_F(PreferencesWindow, FirstRunFontThatIsNotInstalledKeepsABookFace)
+{
+    start();
+    ASSERT_EQ(app->prefs->getStrValue("MainWDTextFont"), "Baskerville");
+    bool serifInstalled = false;
+    for (const QString& family : QFontDatabase::families())
+        serifInstalled = serifInstalled || family.contains("Serif");
+    if (QFontDatabase::families().contains("Baskerville") || !serifInstalled)
+        GTEST_SKIP() << "needs a serif face and no Baskerville";
+    MainWindow* main = MainWindow::Instance();
+    main->FindWordFLD()->setText("apple");
+    main->FindBTN_Action();
+    waitForLookUp(main);
+    ASSERT_FALSE(main->MainFLD()->model().runs().isEmpty());
+    QTextCursor cursor(main->MainFLD()->textEditor()->document());
+    cursor.setPosition(main->MainFLD()->model().runs().first().position + 1);
+    const QString shown = QFontInfo(cursor.charFormat().font()).family();
+    EXPECT_TRUE(shown.contains("Serif")) << shown.toStdString();
+}
+
+TEST_F(PreferencesWindow, VoicesInTheSynthesizersOrderAndTrySpeaksTheGreeting)
+{
+    App* a = start(true);
+    if (!a->theSpeech)
+        GTEST_SKIP() << "no espeak-ng voices";
+    ASSERT_GE(a->theSpeech->VoiceCount(), 3);
+    a->prefs->setValue("VOICEindex", PrefValue(qint32(3)));
+    MainWindow::Instance()->SpeechVoice->SetRate(201.4);
+    PreferencesWD* w = open();
+    auto* list = control<QListWidget>(w, "SpeechVoicesLIST");
+    ASSERT_EQ(list->count(), a->theSpeech->VoiceCount());
+    for (int row = 0; row < list->count(); ++row)
+        EXPECT_EQ(list->item(row)->text(), a->theSpeech->Voice(row + 1)->Name());
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(control<QSlider>(w, "SpeechSpeedSLIDE")->value(), 201) << "the live rate, not the stored one";
+
+    control<QSlider>(w, "SpeechSpeedSLIDE")->setValue(240);
+    click(w, "TryBTN");
+    ASSERT_TRUE(w->TestVoice);
+    EXPECT_EQ(w->TestVoice->Rate(), 240.0);
+    // espeak-ng's output varies by a few samples between runs: the length
+    // tells the greeting at 240 from other texts and rates.
+    const QString greeting = "Hello, I'm " + a->theSpeech->Voice(3)->Name() + ", your english assistant";
+    auto spokenLength = [&](const QString& text, double rate) {
+        const auto channel = a->theSpeech->Voice(3)->NewChannel();
+        channel->SetRate(rate);
+        EXPECT_TRUE(channel->Speak(text));
+        return double(channel->Samples().size());
+    };
+    const double tried = double(w->TestVoice->Samples().size());
+    EXPECT_NEAR(tried, spokenLength(greeting, 240.0), 0.02 * tried) << "the greeting, in that voice, at the slider's rate";
+    EXPECT_GT(spokenLength(greeting, 175.0), 1.15 * tried);
+    EXPECT_LT(spokenLength("Hello", 240.0), 0.5 * tried);
+    EXPECT_EQ(MainWindow::Instance()->SpeechVoice->Rate(), 201.4) << "Try leaves the main window's voice alone";
+
+    // No voice chosen: Try does nothing and OK keeps the main window's voice.
+    list->clearSelection();
+    w->TestVoice.reset();
+    click(w, "TryBTN");
+    EXPECT_FALSE(w->TestVoice);
+    const auto before = MainWindow::Instance()->SpeechVoice;
+    click(w, "SaveBTN");
+    EXPECT_EQ(MainWindow::Instance()->SpeechVoice, before);
+    EXPECT_EQ(before->Rate(), 240.0);
+    EXPECT_EQ(stored().getIntValue("VOICEindex"), 3);
+}
+
+TEST_F(PreferencesWindow, WithoutSpeechTheSpeechPageIsEmptyAndOkStoresNoVoice)
+{
+    App* a = start(false);
+    ASSERT_EQ(a->theSpeech, nullptr);
+    PreferencesWD* w = open();
+    toolbar(w, "Speech");
+    EXPECT_EQ(control<QListWidget>(w, "SpeechVoicesLIST")->count(), 0);
+    EXPECT_EQ(control<QSlider>(w, "SpeechSpeedSLIDE")->value(), 175);
+    click(w, "TryBTN");
+    EXPECT_FALSE(w->TestVoice);
+    click(w, "SaveBTN");
+    const TolvekPrefs file = stored();
+    EXPECT_FALSE(holds<qint32>(file, "VOICEindex"));
+    EXPECT_FALSE(holds<qint32>(file, "VOICErate"));
+    EXPECT_EQ(file.getIntValue("LastPanel"), 1);
+}
+
+TEST_F(PreferencesWindow, UpdatesPageShowsTheStoredSettingAndWhenCheckingLastRan)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    start();
+    // A first run stamps time zero.
+    app->prefs->setValue("AutoCheckForUpdates", PrefValue(false));
+    app->prefs->setValue("LastUpdateCheck", PrefValue(std::make_shared<QDateTime>(PrefsFileChoices::dateFromTotalSeconds(0))));
+    PreferencesWD* w = open();
+    auto* status = control<QLabel>(w, "LastCheckTEXT");
+    EXPECT_EQ(status->text(), "Status: never run.");
+    EXPECT_FALSE(control<QCheckBox>(w, "AllowCHK")->isChecked());
+    w->Close();
+    QCoreApplication::processEvents();
+
+    const QDateTime stamp(QDate(2026, 12, 1), QTime(9, 30));
+    app->prefs->setValue("LastUpdateCheck", PrefValue(std::make_shared<QDateTime>(stamp)));
+    app->prefs->setValue("AutoCheckForUpdates", PrefValue(true));
+    w = open();
+    status = control<QLabel>(w, "LastCheckTEXT");
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(status->text(), "Status: version checking was last run at " + us.toString(QTime(9, 30), QLocale::ShortFormat)
+                                  + " on 12/1/26")
+        << status->text().toStdString();
+    EXPECT_TRUE(control<QCheckBox>(w, "AllowCHK")->isChecked());
+    QLocale::setDefault(saved);
+}
+
+TEST_F(PreferencesWindow, PreferencesCommandIsOnAndShowsTheWindowModally)
+{
+    start();
+    app->Event_EnableMenuItems();
+    ASSERT_TRUE(app->MenuBar());
+    EXPECT_TRUE(app->MenuBar()->Lookup("MENUEditPreferences")->Enabled());
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        PreferencesWD* w = PreferencesWD::Instance();
+        wasModal = w->isVisible() && w->windowModality() == Qt::ApplicationModal;
+        w->ControlAs<QPushButton>("CancelBTN")->click();
+    });
+    app->_MENUEditPreferences_Action();
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(PreferencesWD::IsOpenNow());
+}
+
+TEST_F(PreferencesWindow, LabelAcceleratorsGiveTheFocusToTheirPopups)
+{
+    start();
+    PreferencesWD* w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(control<QComboBox>(w, "SizePOPUP")->hasFocus());
+    QTest::keyClick(w, Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(control<QComboBox>(w, "FontsPOPUP")->hasFocus());
+}
+
+} // namespace
