@@ -6,6 +6,31 @@
 
 #include <string>
 
+namespace {
+
+// A key with separators inside: every word of it that follows a separator
+// "begin with" accepts is a word start of a matching text too (the last one
+// may run on unless the kind is "equal"), and the text holds the whole key.
+void narrow(VIndexHint& hint, const std::u32string& key, LookupQuery::Kind kind)
+{
+    for (size_t start = 1; start < key.size(); ++start) {
+        if (!SearchFold::isBeforeSeparator(key[start - 1]) || SearchFold::isWordEnd(key[start]))
+            continue;
+        size_t end = start;
+        while (end < key.size() && !SearchFold::isWordEnd(key[end]))
+            ++end;
+        const QString word = SearchFold::fromU32(key.substr(start, end - start));
+        if (end == key.size() && kind != LookupQuery::Equal)
+            hint.alsoWordPrefix = word;
+        else
+            hint.alsoWords << word;
+    }
+    if (key.size() >= 3)
+        hint.alsoContains = SearchFold::fromU32(key);
+}
+
+} // namespace
+
 namespace CandidatePlan {
 
 VIndexHint plan(const QString& folded, int listIndex, const QList<qint32>& dictionaryIds)
@@ -39,6 +64,7 @@ VIndexHint plan(const QString& folded, int listIndex, const QList<qint32>& dicti
     if (end < key.size()) {
         hint.source = VIndexHint::Source::WordStart;
         hint.exact = false;
+        narrow(hint, key, kind);
     } else if (kind == LookupQuery::Equal) {
         hint.source = VIndexHint::Source::WordStart;
         hint.equalOnly = true;

@@ -24,6 +24,7 @@ const char* const kStatements[] = {
     "SELECT count(*) FROM lookupTrigrams WHERE lookupTrigrams MATCH ?1 AND rowid BETWEEN ?2 AND ?3",
     "SELECT rowid FROM lookupTrigrams WHERE lookupTrigrams MATCH ?1 AND rowid BETWEEN ?2 AND ?3"
     " ORDER BY rowid LIMIT ?4",
+    "SELECT rowid FROM lookupTrigrams WHERE lookupTrigrams MATCH ?1",
 };
 
 struct Reset
@@ -59,11 +60,18 @@ void bindText(sqlite3_stmt* s, int slot, const QByteArray& utf8)
     sqlite3_bind_text(s, slot, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
+} // namespace
+
 // Set bits of rows over [0, lastRow].
-class RowSet
+class CandidateIndex::RowSet
 {
 public:
     explicit RowSet(qint64 lastRow) : words_(size_t(lastRow / 64 + 1), 0) {}
+    void intersect(const RowSet& other)
+    {
+        for (size_t i = 0; i < words_.size(); ++i)
+            words_[i] &= other.words_[i];
+    }
     void add(qint64 row)
     {
         if (row >= 0 && size_t(row / 64) < words_.size())
@@ -99,6 +107,14 @@ public:
 private:
     std::vector<quint64> words_;
 };
+
+namespace {
+
+// FTS5 query text of one phrase: the key itself.
+QByteArray phraseOf(QString key)
+{
+    return '"' + key.replace(u'"', QStringLiteral("\"\"")).toUtf8() + '"';
+}
 
 // Adjacent dictionaries' rows as one range.
 std::vector<std::pair<qint64, qint64>> merged(const auto& ranges)
@@ -203,13 +219,11 @@ bool CandidateIndex::shortAnswer(const VIndexHint& hint, const std::vector<Range
     return true;
 }
 
-bool CandidateIndex::wordStarts(const VIndexHint& hint, const std::vector<Range>& ranges, int keepRows, Hits& hits,
-                                std::vector<qint64>& candidates)
+bool CandidateIndex::addWordRows(const QString& word, bool prefix, bool equalOnly, RowSet& rows)
 {
-    const QByteArray key = hint.key.toUtf8();
+    const QByteArray key = word.toUtf8();
     if (key.isEmpty())
         return false;
-    const bool prefix = hint.source == VIndexHint::Source::WordStartPrefix;
     sqlite3_stmt* s = statements_[prefix ? Prefix : Word];
     Reset reset{ s };
     bindText(s, 1, key);
@@ -220,20 +234,55 @@ bool CandidateIndex::wordStarts(const VIndexHint& hint, const std::vector<Range>
         above[above.size() - 1] = char(static_cast<unsigned char>(above.back()) + 1);
         bindText(s, 2, above);
     }
-    RowSet rows(lastRow_);
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         const auto* data = static_cast<const char*>(sqlite3_column_blob(s, 0));
         if (!IndexSchema::decodeRows(data, sqlite3_column_bytes(s, 0), [&](qint64 row, bool equal) {
-                if (equal || !hint.equalOnly)
+                if (equal || !equalOnly)
                     rows.add(row);
             })) {
             damaged_ = true;
             return false;
         }
     }
-    if (rc != SQLITE_DONE)
+    return rc == SQLITE_DONE;
+}
+
+bool CandidateIndex::addTrigramRows(const QString& key, RowSet& rows)
+{
+    sqlite3_stmt* s = statements_[TrigramAll];
+    Reset reset{ s };
+    bindText(s, 1, phraseOf(key));
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        rows.add(sqlite3_column_int64(s, 0));
+    return rc == SQLITE_DONE;
+}
+
+bool CandidateIndex::wordStarts(const VIndexHint& hint, const std::vector<Range>& ranges, int keepRows, Hits& hits,
+                                std::vector<qint64>& candidates)
+{
+    RowSet rows(lastRow_);
+    if (!addWordRows(hint.key, hint.source == VIndexHint::Source::WordStartPrefix, hint.equalOnly, rows))
         return false;
+    if (!hint.exact) {
+        auto narrowBy = [&](auto&& fill) {
+            RowSet also(lastRow_);
+            if (!fill(also))
+                return false;
+            rows.intersect(also);
+            return true;
+        };
+        for (const QString& word : hint.alsoWords)
+            if (!narrowBy([&](RowSet& also) { return addWordRows(word, false, false, also); }))
+                return false;
+        if (!hint.alsoWordPrefix.isEmpty()
+            && !narrowBy([&](RowSet& also) { return addWordRows(hint.alsoWordPrefix, true, false, also); }))
+            return false;
+        if (hint.alsoContains.toUcs4().size() >= 3
+            && !narrowBy([&](RowSet& also) { return addTrigramRows(hint.alsoContains, also); }))
+            return false;
+    }
     for (const Range& r : ranges) {
         if (hint.exact) {
             hits.count += rows.count(r.first, r.last);
@@ -249,8 +298,7 @@ bool CandidateIndex::trigrams(const VIndexHint& hint, const std::vector<Range>& 
 {
     if (hint.key.toUcs4().size() < 3)
         return false;
-    QString phrase = hint.key;
-    const QByteArray match = '"' + phrase.replace(u'"', QStringLiteral("\"\"")).toUtf8() + '"';
+    const QByteArray match = phraseOf(hint.key);
     for (const auto& [first, last] : merged(ranges)) {
         sqlite3_stmt* count = statements_[TrigramCount];
         {

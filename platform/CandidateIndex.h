@@ -38,7 +38,8 @@ private:
         qint64 count = 0;
         std::vector<qint64> first;
     };
-    enum Statement { Prefix, Word, Short, TrigramCount, TrigramFirst, StatementCount };
+    class RowSet; // a bit per row
+    enum Statement { Prefix, Word, Short, TrigramCount, TrigramFirst, TrigramAll, StatementCount };
 
     explicit CandidateIndex(VDatabase& db) : db_(db) {}
     std::vector<Range> allowedRanges(const QList<qint32>& books) const;
@@ -46,6 +47,10 @@ private:
     bool wordStarts(const VIndexHint& hint, const std::vector<Range>& ranges, int keepRows, Hits& hits,
                     std::vector<qint64>& candidates);
     bool trigrams(const VIndexHint& hint, const std::vector<Range>& ranges, int keepRows, Hits& hits);
+    // Rows with a word start equal to (or beginning with) word; false on an
+    // engine error or broken bytes.
+    bool addWordRows(const QString& word, bool prefix, bool equalOnly, RowSet& rows);
+    bool addTrigramRows(const QString& key, RowSet& rows);
     std::vector<qint64> confirmed(const QString& query, std::vector<qint64> candidates);
     std::unique_ptr<VCursor> fetch(const QString& query, const std::vector<qint64>& rows, int total);
 

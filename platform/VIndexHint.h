@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct VIndexHint
 {
@@ -24,4 +25,10 @@ struct VIndexHint
     // the hits are candidates that the query's conditions test.
     bool exact = true;
     QList<qint32> books;   // the query's dictionaries; empty means all
+
+    // WordStart when not exact (a key with separators inside): further
+    // conditions every match meets, which narrow the candidates.
+    QStringList alsoWords;  // word starts equal to these
+    QString alsoWordPrefix; // a word start beginning with this
+    QString alsoContains;   // the folded text holds this (three characters or more)
 };

@@ -60,6 +60,27 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{ "RegexSpecialsAreLetters", "a+b", 0, Source::WordStartPrefix, "a+b", true, false }),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
 
+TEST(CandidatePlan, KeysWithSeparatorsNarrowByEveryWordAndTheWholeKey)
+{
+    auto plan = [](const char* word, int kind) {
+        return CandidatePlan::plan(LookupQuery::fold(LookupQuery::escapeString(QString::fromUtf8(word))), kind, {});
+    };
+    const VIndexHint begin = plan("De la casa", 0);
+    EXPECT_EQ(begin.key, "de");
+    EXPECT_EQ(begin.alsoWords, QStringList({ "la" }));
+    EXPECT_EQ(begin.alsoWordPrefix, "casa"); // the last word may run on
+    EXPECT_EQ(begin.alsoContains, "de la casa");
+    const VIndexHint equal = plan("De la casa", 2);
+    EXPECT_EQ(equal.alsoWords, QStringList({ "la", "casa" }));
+    EXPECT_TRUE(equal.alsoWordPrefix.isEmpty());
+    // After ")" no word starts: only the whole key narrows.
+    const VIndexHint closed = plan("ab)cd", 0);
+    EXPECT_EQ(closed.key, "ab");
+    EXPECT_TRUE(closed.alsoWords.isEmpty());
+    EXPECT_TRUE(closed.alsoWordPrefix.isEmpty());
+    EXPECT_EQ(closed.alsoContains, "ab)cd");
+}
+
 TEST(SearchFold, AtomsOnlyOfFoldedQueries)
 {
     EXPECT_EQ(SearchFold::atoms(QStringLiteral("(c|ç)(a|á|à|â|ä|ã|å)s(a|á|à|â|ä|ã|å)")), std::u32string(U"casa"));
