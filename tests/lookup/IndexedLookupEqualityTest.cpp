@@ -25,13 +25,15 @@ QString realDatabase()
 }
 
 // Separators inside, apostrophes, regex and SQL specials, accents and case,
-// "ss" and "ß", one and two letters, numbers.
+// "ss" and "ß", one and two letters, numbers, words at a field's very end
+// (after the further keys), very common trigrams.
 const QStringList kHardWords = {
     "a", "e", "o", "y", "n", "s", "c", "x", "ñ", "á", "Á", "ca", "de", "la", "es", "ás", "ss", "ß", "sß", "sss",
     "SS", "ßs", "as", "se", "casa", "CASA", "más", "Más", "café", "cafe", "niño", "nino", "señor", "straße",
     "strasse", "ca sa", "de la", "a la", "to be", "l'eau", "l'", "'", "a.b", "1.", "2", "1. a", "(a", "a)",
     "(de)", "x?", "?", ".", ",", ";", " a", "[a]", "a|b", "\\d", ".*", "^a", "a$", "a+", "{1}", "\"", "ción",
-    "ing", "tion", "zzz", "xyzzy", "zucchini", "o'", "e.g.", "etc.", "-", "a-b", "%", "_",
+    "ing", "tion", "zzz", "xyzzy", "zucchini", "o'", "e.g.", "etc.", "-", "a-b", "%", "_", "acre", "gods acre",
+    "ent", "ión", "con", "de la casa",
 };
 
 struct Database
