@@ -34,11 +34,15 @@ qint32 directoryStart(const QByteArray& file)
 
 // Reads entries from the directory until one is named stopAt (when given)
 // or the file ends. Section ends must rise and stay inside the sections.
-QList<DirectoryEntry> walkDirectory(const QByteArray& file, const QString* stopAt)
+// Entries go into *into as they are checked, so a caller can keep the good
+// ones in front of a damaged one.
+QList<DirectoryEntry> walkDirectory(const QByteArray& file, const QString* stopAt,
+                                    QList<DirectoryEntry>* into = nullptr)
 {
+    QList<DirectoryEntry> own;
+    QList<DirectoryEntry>& entries = into ? *into : own;
     const qint32 d = directoryStart(file);
     PrefsReadStream in(file, d, file.size());
-    QList<DirectoryEntry> entries;
     qint32 previousEnd = 0;
     do {
         DirectoryEntry entry;
@@ -127,6 +131,16 @@ QList<DirectoryEntry> readDirectory(const QByteArray& file)
     return walkDirectory(file, nullptr);
 }
 
+QList<DirectoryEntry> readableDirectory(const QByteArray& file)
+{
+    QList<DirectoryEntry> entries;
+    try {
+        walkDirectory(file, nullptr, &entries);
+    } catch (const PrefsFileCorrupt&) {
+    }
+    return entries;
+}
+
 PrefsMap readSection(const QByteArray& file, const QString& version)
 {
     const QList<DirectoryEntry> entries = walkDirectory(file, &version);
@@ -167,58 +181,34 @@ QByteArray encodeRecords(const PrefsMap& values)
 QByteArray composeFile(const QByteArray& existing, bool existed, const QString& version,
                        const PrefsMap& values)
 {
-    QList<DirectoryEntry> listed;
-    qsizetype ownIndex = -1;
-    qint32 ownEnd = 0;
-    bool usable = existed;
-    if (existed) {
-        try {
-            for (const DirectoryEntry& e : readDirectory(existing)) {
-                if (e.name == version) {
-                    ownIndex = listed.size();
-                    ownEnd = e.end;
-                } else {
-                    listed.append(e);
-                }
-            }
-        } catch (const PrefsFileCorrupt&) {
-            // Only a file changed behind the store's back gets here; its
-            // bytes cannot be split into sections, so it is replaced whole.
-            usable = false;
-            listed.clear();
-            ownIndex = -1;
+    // Each other version's entry is kept as read, empty ones too: a reader
+    // takes the first entry of its name, so dropping or merging any entry
+    // could hand it a different section after the rewrite. Every entry of
+    // this version goes, with its bytes; the new section is written last.
+    QByteArray file;
+    QList<DirectoryEntry> kept;
+    qint32 start = 0;
+    for (const DirectoryEntry& e : existed ? readableDirectory(existing) : QList<DirectoryEntry>()) {
+        if (e.name != version) {
+            file.append(existing.mid(start, e.end - start));
+            kept.append({e.name, static_cast<qint32>(file.size())});
         }
+        start = e.end;
     }
-    if (ownIndex == -1)
-        ownIndex = listed.size();
-    const qint32 ownStart = ownIndex == 0 ? 0 : listed.at(ownIndex - 1).end;
-
-    QByteArray file = usable ? existing.left(ownStart) : QByteArray();
-    if (ownIndex < listed.size()) {
-        file.append(existing.mid(ownEnd, listed.last().end - ownEnd));
-        const qint32 removed = ownEnd - ownStart;
-        for (qsizetype i = ownIndex; i < listed.size(); ++i)
-            listed[i].end -= removed;
-    }
+    const qint32 keptEnd = static_cast<qint32>(file.size());
     file.append(encodeRecords(values));
-    const qint32 newOwnEnd = static_cast<qint32>(file.size());
+    const qint32 ownEnd = static_cast<qint32>(file.size());
 
     PrefsWriteStream out(file);
-    bool wroteEntry = false;
-    qint32 previousEnd = 0;
-    for (const DirectoryEntry& e : listed) {
-        if (e.end != previousEnd) {
-            out.writeShortCounted(scrambleBytes(toMacRoman(e.name)));
-            out.writeInt32(e.end);
-            wroteEntry = true;
-        }
-        previousEnd = e.end;
+    for (const DirectoryEntry& e : kept) {
+        out.writeShortCounted(scrambleBytes(toMacRoman(e.name)));
+        out.writeInt32(e.end);
     }
-    // The own entry goes last unless its section is empty; a directory is
-    // never left empty, since a file without one could not be read back.
-    if (listed.isEmpty() || newOwnEnd != listed.last().end || !wroteEntry) {
+    // An empty own section needs no entry, but a directory is never left
+    // empty, since a file without one could not be read back.
+    if (kept.isEmpty() || ownEnd != keptEnd) {
         out.writeShortCounted(scrambleBytes(toMacRoman(version)));
-        out.writeInt32(newOwnEnd);
+        out.writeInt32(ownEnd);
     }
     return file;
 }

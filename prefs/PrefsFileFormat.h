@@ -33,12 +33,16 @@ PrefsMap readSection(const QByteArray& file, const QString& version);
 
 // The whole file after writing values as the section of version into
 // existing (pass an empty array and existed = false for a new file). Other
-// sections keep their bytes and order; this version's section goes last.
+// versions keep their entries, bytes and order, as far as the directory
+// reads; every entry of this version is replaced by one, last.
 QByteArray composeFile(const QByteArray& existing, bool existed, const QString& version,
                        const PrefsMap& values);
 
 // Every directory entry, checked; throws PrefsFileCorrupt like readSection.
 QList<DirectoryEntry> readDirectory(const QByteArray& file);
+// The entries in front of the first damaged one (none when the directory's
+// start is out of range): all that any reader of the file can reach.
+QList<DirectoryEntry> readableDirectory(const QByteArray& file);
 
 // The records of values, in the file's key order.
 QByteArray encodeRecords(const PrefsMap& values);

@@ -9,6 +9,7 @@
 
 using namespace prefsbytes;
 using PrefsFileFormat::composeFile;
+using PrefsFileFormat::encodeRecords;
 using PrefsFileFormat::readSection;
 
 namespace {
@@ -110,19 +111,57 @@ TEST(PrefsFileFormat, OtherVersionOnlyGivesEmptyStoreAndIsKeptOnWrite)
     EXPECT_EQ(out, other + own + entry("684", qint32(other.size())) + entry("685", qint32(other.size() + own.size())));
 }
 
-TEST(PrefsFileFormat, EntriesOfEmptySectionsAreDropped)
+TEST(PrefsFileFormat, OtherVersionsKeepTheirEntriesExactlyAsRead)
 {
-    // "683" has an empty section at the start; "684" holds one record.
+    struct Case {
+        const char* name;
+        QByteArray file;
+    } cases[] = {
+        // An empty "684" entry hides the damaged "684" section behind it.
+        {"empty entry before a duplicate", hex("013b63036c626e00000000036c626e00000003")},
+        {"empty entry at the start", boolRecord("x", true) + entry("683", 0) + entry("684", 4)},
+        {"own section between duplicates",
+         boolRecord("a", true) + intRecord("n", 1) + boolRecord("b", false) + entry("684", 4)
+             + entry("685", 11) + entry("684", 15)},
+        {"own entry listed twice",
+         intRecord("n", 1) + boolRecord("c", true) + intRecord("n", 2) + entry("685", 7)
+             + entry("686", 11) + entry("685", 18)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray out = composeFile(c.file, true, "685", {{QStringLiteral("n"), qint32(9)}});
+        for (const QString& other : {QStringLiteral("683"), QStringLiteral("684"), QStringLiteral("686")}) {
+            SCOPED_TRACE(other.toStdString());
+            bool corruptBefore = false;
+            PrefsMap before;
+            try {
+                before = readSection(c.file, other);
+            } catch (const PrefsFileCorrupt&) {
+                corruptBefore = true;
+            }
+            if (corruptBefore) {
+                EXPECT_THROW(readSection(out, other), PrefsFileCorrupt);
+                continue;
+            }
+            const PrefsMap after = readSection(out, other);
+            EXPECT_EQ(encodeRecords(after), encodeRecords(before));
+        }
+        EXPECT_EQ(std::get<qint32>(readSection(out, "685").at("n")), 9);
+        EXPECT_EQ(readSection(out, "685").size(), 1u);
+    }
+}
+
+TEST(PrefsFileFormat, EmptyEntriesOfOtherVersionsStay)
+{
     const QByteArray rec = boolRecord("x", true);
     const QByteArray file = rec + entry("683", 0) + entry("684", qint32(rec.size()));
-    const QByteArray out = composeFile(file, true, "685", {});
-    EXPECT_EQ(out, rec + entry("684", qint32(rec.size())));
+    EXPECT_EQ(composeFile(file, true, "685", {}), file);
 
-    // Nothing left but empty sections: the own entry stays, so the file
-    // still has a directory and reads back.
+    // An empty own section adds no entry while another entry keeps the
+    // directory readable.
     const QByteArray onlyEmpty = entry("684", 0);
     const QByteArray out2 = composeFile(onlyEmpty, true, "685", {});
-    EXPECT_EQ(out2, entry("685", 0));
+    EXPECT_EQ(out2, onlyEmpty);
     EXPECT_TRUE(readSection(out2, "685").empty());
 }
 
