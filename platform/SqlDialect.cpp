@@ -201,8 +201,13 @@ private:
     void primary()
     {
         if (acceptSymbol("(")) {
+            // Each level costs stack frames here and a tree depth in SQLite,
+            // whose own limit is 1000; the program nests two or three.
+            if (++depth_ > kMaxNesting)
+                fail("at most 100 nested parentheses");
             out_ += '(';
             orExpression();
+            --depth_;
             if (!acceptSymbol(")"))
                 fail("')'");
             out_ += ')';
@@ -256,8 +261,11 @@ private:
         out_ += firstTable_ + ".rowid";
     }
 
+    static constexpr int kMaxNesting = 100;
+
     std::vector<SqlToken> tokens_;
     size_t pos_ = 0;
+    int depth_ = 0;
     QByteArray out_;
     QByteArray firstTable_;
     std::vector<SqlParameter> parameters_;

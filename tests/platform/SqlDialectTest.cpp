@@ -70,4 +70,14 @@ TEST(SqlDialect, MalformedTextRaisesVException)
         EXPECT_THROW(translateSql(QString::fromUtf8(sql)), VException) << sql;
 }
 
+TEST(SqlDialect, DeepNestingRaisesVExceptionNotAStackOverflow)
+{
+    const QString deep = QStringLiteral("SELECT a FROM t WHERE ") + QString(50000, u'(');
+    EXPECT_THROW(translateSql(deep), VException);
+
+    // What the program itself nests stays well inside the bound.
+    const QString usual = QStringLiteral("SELECT a FROM t WHERE ((a = 'x' OR (b = 'y' AND c REGEX 'z')))");
+    EXPECT_NO_THROW(translateSql(usual));
+}
+
 } // namespace
