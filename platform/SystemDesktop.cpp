@@ -31,7 +31,9 @@ QMessageBox::Icon iconFor(int kind)
 void SystemDesktop::showAlert(const QString& message, const QString& explanation, int kind,
                               const QString& buttonCaption)
 {
-    QMessageBox box(QApplication::activeWindow());
+    // No parent: a window closed just before the alert may be deleted
+    // while the alert's loop runs, and would take the box with it.
+    QMessageBox box;
     box.setIcon(iconFor(kind));
     box.setTextFormat(Qt::PlainText);
     box.setText(withLineFeeds(message));

@@ -115,4 +115,23 @@ TEST(Desktop, RealAlertShowsPlainTextWithItsButton)
     EXPECT_EQ(QString(note.button).remove(QLatin1Char('&')), "OK");
 }
 
+TEST(Desktop, RealAlertSurvivesItsActiveWindowBeingDeleted)
+{
+    Desktop::setForTesting(nullptr);
+    // A window closed just before the alert, deleted while the alert's loop runs.
+    auto* window = new QWidget;
+    window->show();
+    QApplication::setActiveWindow(window);
+    QTimer::singleShot(0, [window] { delete window; });
+    bool answered = false;
+    QTimer::singleShot(50, [&answered] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->defaultButton()->click();
+            answered = true;
+        }
+    });
+    Desktop::alert("An error occured reading the preferences file.", "", 3, "");
+    EXPECT_TRUE(answered);
+}
+
 } // namespace
