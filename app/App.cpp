@@ -170,7 +170,7 @@ void App::Event_Close()
             prefs->setValue(QStringLiteral("selectedDictionaries"), PrefValue(Globals::seldict2));
         if (Globals::unfoundWord)
             prefs->setValue(QStringLiteral("UnfoundedWords"), PrefValue(Globals::unfoundWord));
-        prefs->writeToFile();
+        writePreferences();
     }
     if (m_engineStarted) {
         Valentina::ShutDown();

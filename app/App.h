@@ -120,6 +120,8 @@ private:
     bool startEngine();
     bool makeDataFolders();
     bool openPreferences();
+    // Writes the store; a failure is told to the user once a run.
+    void writePreferences();
     void setMenuCaptions();
     void applyIconMask();
     void startSpeech();
@@ -141,5 +143,6 @@ private:
     ::MenuBar* m_menuBar = nullptr;
     bool m_quitRequested = false;
     bool m_engineStarted = false;
+    bool m_toldPrefsNotSaved = false;
     QPointer<Window> m_miniWindow;
 };

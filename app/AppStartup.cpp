@@ -8,6 +8,7 @@
 #include "lookup/CheckPlugins.h"
 #include "lookup/EIdb.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/AtomicFile.h"
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
 #include "platform/MenuBar.h"
@@ -34,6 +35,14 @@ namespace {
 
 const QString kMakerFolder = QStringLiteral("Tolvek");
 const QString kDataFolderSuffix = QStringLiteral(" Dict");
+const QString kStartupFileName = QStringLiteral("Application Startup Settings PPC");
+
+QString prefsNotSavedText()
+{
+    const char* key = "kPrefsNotSavedTEXT";
+    const QString translated = QCoreApplication::translate("App", key);
+    return translated == QLatin1String(key) ? QStringLiteral("Your settings could not be saved.") : translated;
+}
 
 QString folderNotCreatedText()
 {
@@ -70,7 +79,7 @@ void App::Event_Open()
     const bool firstRun = prefs->isEmpty();
     Globals::seldict2 = std::make_shared<PrefsIntArray>();
     Globals::unfoundWord = std::make_shared<PrefStringArray>();
-    Globals::kStartupFileNAME = QStringLiteral("Application Startup Settings PPC");
+    Globals::kStartupFileNAME = kStartupFileName;
 
     showMainWindow();
     if (m_quitRequested)
@@ -182,7 +191,14 @@ bool App::makeDataFolders()
     if (!ensureFolder(EIFolder))
         return false;
     EIFolder2 = makerData.Child(dictFolder);
-    return ensureFolder(EIFolder2);
+    if (!ensureFolder(EIFolder2))
+        return false;
+    // What a crash in the middle of a write left; one instance runs per
+    // settings folder, so no write of ours is under way now.
+    const QString prefsName = QLatin1String(kPrefsFileName);
+    AtomicFile::removeLeftovers(EIFolder.AbsolutePath(), {prefsName, TolvekPrefs::backupPath(prefsName)});
+    AtomicFile::removeLeftovers(EIFolder2.AbsolutePath(), {kStartupFileName});
+    return true;
 }
 
 bool App::openPreferences()
@@ -194,8 +210,22 @@ bool App::openPreferences()
     // A corrupt file has been dealt with and the quit requested by now.
     if (m_quitRequested || prefs->foundCorruptFile())
         return false;
-    prefs->writeToFile();
+    writePreferences();
     return true;
+}
+
+void App::writePreferences()
+{
+    // A failed write (a full disk, a read-only folder) leaves the last good
+    // file in place; the run goes on and the user hears of it once.
+    try {
+        prefs->writeToFile();
+    } catch (const IOException& e) {
+        if (m_toldPrefsNotSaved)
+            return;
+        m_toldPrefsNotSaved = true;
+        Desktop::alert(prefsNotSavedText(), e.Message(), 2, QString());
+    }
 }
 
 void App::showMainWindow()

@@ -2,10 +2,11 @@
 // stored path), inflate zlib-compressed ones, and replace the file atomically.
 #include "platform/VirtualVolume.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 #include <sqlite3.h>
 #include <zlib.h>
 
@@ -144,9 +145,7 @@ void VirtualVolume::addFile(const QString& name, const QByteArray& data)
 
 bool VirtualVolume::save(const QString& path) const
 {
-    const QFileInfo target(path);
-    const QString temp = target.absolutePath() + QStringLiteral("/.") + target.fileName()
-        + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
+    const QString temp = AtomicFile::temporaryPathFor(path);
     bool ok = false;
     {
         sqlite3* raw = nullptr;

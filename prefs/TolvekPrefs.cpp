@@ -1,7 +1,10 @@
 // The preferences store: its getters and setters, and reading and writing
-// its file with the backup copy and the corrupt-file recovery.
+// its file with the backup copy and the corrupt-file recovery. Every write
+// goes through AtomicFile, so a full disk or a kill never leaves a file
+// half-written, and only a backup that reads is ever put in place.
 #include "prefs/TolvekPrefs.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Desktop.h"
 #include "platform/RuntimeException.h"
 #include "platform/Val.h"
@@ -12,8 +15,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -93,41 +96,100 @@ QString TolvekPrefs::backupPath(const QString& filePath)
     return filePath + QStringLiteral(" 2");
 }
 
+namespace {
+
+// The whole file, or nullopt when it is missing or cannot be read.
+std::optional<QByteArray> readWhole(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// A copy is put in place only when it reads: restoring a damaged one would
+// only lead to the same alert at every start.
+std::optional<QByteArray> readableCopy(const QString& path, const QString& version, PrefsMap& values)
+{
+    std::optional<QByteArray> bytes = readWhole(path);
+    if (!bytes)
+        return std::nullopt;
+    try {
+        values = PrefsFileFormat::readSection(*bytes, version);
+    } catch (const PrefsFileCorrupt&) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
+
 void TolvekPrefs::readFromFile()
 {
     m_read = PrefsMap();
-    QFile f(m_file);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = f.readAll();
-    const bool readWell = f.error() == QFileDevice::NoError;
-    f.close();
-    if (!readWell)
-        return;  // no backup: it must stay a copy of a file that read well
+    const std::optional<QByteArray> bytes = readWhole(m_file);
+    if (!bytes) {
+        if (!QFile::exists(m_file))
+            restoreMissingFile();
+        return;  // unreadable: no backup, it must stay a copy of a file that read well
+    }
     try {
-        m_read = PrefsFileFormat::readSection(bytes, m_version);
+        m_read = PrefsFileFormat::readSection(*bytes, m_version);
     } catch (const PrefsFileCorrupt&) {
         recoverFromCorruptFile();
         return;
     }
-    makeBackupCopy(bytes);
+    makeBackupCopy(*bytes);
+}
+
+void TolvekPrefs::restoreMissingFile()
+{
+    // Without this, a lost file would start a first run whose next write
+    // replaces the backup with defaults.
+    PrefsMap values;
+    const std::optional<QByteArray> saved = readableCopy(backupPath(m_file), m_version, values);
+    if (!saved)
+        return;
+    m_read = std::move(values);
+    try {
+        AtomicFile::write(m_file, *saved);  // so the next write carries its other sections over
+    } catch (const IOException& e) {
+        std::fprintf(stderr, "preferences file not restored: %s\n", e.what());
+    }
 }
 
 void TolvekPrefs::makeBackupCopy(const QByteArray& bytes) const
 {
-    QSaveFile backup(backupPath(m_file));
-    if (!backup.open(QIODevice::WriteOnly) || backup.write(bytes) != bytes.size() || !backup.commit())
-        throw IOException(QStringLiteral("cannot write the preferences backup: %1").arg(backup.errorString()));
+    // A backup that cannot be written now (a full disk) leaves the older
+    // one whole, which is still a good copy; the run goes on.
+    try {
+        AtomicFile::write(backupPath(m_file), bytes);
+    } catch (const IOException& e) {
+        std::fprintf(stderr, "preferences backup not made: %s\n", e.what());
+    }
 }
 
 void TolvekPrefs::recoverFromCorruptFile()
 {
     m_read = PrefsMap();
     m_corrupt = true;
-    QFile::remove(m_file);
-    const QString backup = backupPath(m_file);
-    if (QFile::exists(backup) && QFile::rename(backup, m_file))
-        QFile::copy(m_file, backup);
+    // One rename puts the backup's bytes over the damaged file, so a kill at
+    // any moment leaves one or the other; the backup itself stays.
+    PrefsMap ignored;
+    bool restored = false;
+    if (const std::optional<QByteArray> saved = readableCopy(backupPath(m_file), m_version, ignored)) {
+        try {
+            AtomicFile::write(m_file, *saved);
+            restored = true;
+        } catch (const IOException& e) {
+            std::fprintf(stderr, "preferences backup not restored: %s\n", e.what());
+        }
+    }
+    if (!restored)
+        QFile::remove(m_file);
     handlerSlot()(Locales::kErrorPref());
 }
 
@@ -150,13 +212,7 @@ void TolvekPrefs::writeToFile()
         if (!readWell)
             throw IOException(QStringLiteral("cannot read the preferences file: %1").arg(current.errorString()));
     }
-    const QByteArray bytes = PrefsFileFormat::composeFile(existing, existed, m_version, m_read);
-
-    // Written beside the old file and renamed over it, so a failure never
-    // leaves a half-written file.
-    QSaveFile out(m_file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw IOException(QStringLiteral("cannot write the preferences file: %1").arg(out.errorString()));
+    AtomicFile::write(m_file, PrefsFileFormat::composeFile(existing, existed, m_version, m_read));
     m_changed = false;
 }
 

@@ -1,6 +1,7 @@
 // The preferences store: a typed key/value map tied to one file and one
 // store version. It reads and writes only its own version's section of the
-// file and keeps a backup copy ("<file> 2") of the last file it read well.
+// file and keeps a backup copy ("<file> 2") of the last file it read well,
+// which it reads when the file is missing.
 #pragma once
 
 #include "platform/FolderItem.h"
@@ -28,8 +29,8 @@ public:
     TolvekPrefs(const TolvekPrefs&) = delete;
     TolvekPrefs& operator=(const TolvekPrefs&) = delete;
 
-    // Throws IOException when the file cannot be written; the old file is
-    // then left as it was.
+    // Throws IOException when the file cannot be written (a full disk, a
+    // read-only folder); the old file is then left as it was.
     void writeToFile();
 
     qint32 getIntValue(const QString& key) const;
@@ -60,6 +61,7 @@ public:
 
 private:
     void readFromFile();
+    void restoreMissingFile();
     void makeBackupCopy(const QByteArray& bytes) const;
     void recoverFromCorruptFile();
 

@@ -2,6 +2,7 @@
 // fixture database: first run, later run, and the failure paths.
 #include "tests/app/AppRun.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include "app/Globals.h"
 #include "app/Menu.h"
@@ -23,6 +24,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -266,6 +268,53 @@ TEST_F(AppStartup, CorruptPreferencesFileIsReplacedByItsBackupAndTheRunEnds)
     quit();
     EXPECT_EQ(readAll(prefsFile()), good);
     EXPECT_EQ(desktop.alerts.size(), 1);
+}
+
+TEST_F(AppStartup, PreferencesThatCannotBeWrittenAreReportedOnceAndTheRunGoesOn)
+{
+    {
+        testsupport::FileSizeLimit fullDisk(4);
+        App* a = start();
+        EXPECT_EQ(quits, 0);
+        EXPECT_FALSE(a->quitRequested());
+        EXPECT_TRUE(MainWindow::Instance()->isVisible());
+        quit();
+    }
+    // Told at the first failed write, not again at the second (the close).
+    ASSERT_EQ(desktop.alerts.size(), 1);
+    EXPECT_FALSE(desktop.alerts[0].explanation.isEmpty());
+    EXPECT_TRUE(entriesBelow(prefsFolder()).isEmpty());
+
+    // With room again, the next run is a first run that saves.
+    start();
+    quit();
+    EXPECT_EQ(desktop.alerts.size(), 1);
+    EXPECT_EQ(TolvekPrefs(FolderItem(prefsFile()), "685").getStrValue("MainWDTextFont"), "Baskerville");
+}
+
+TEST_F(AppStartup, LeftoversOfInterruptedWritesAreRemovedAtStartUp)
+{
+    ASSERT_TRUE(QDir().mkpath(prefsFolder()));
+    ASSERT_TRUE(QDir().mkpath(dataFolder()));
+    const QStringList leftovers{
+        prefsFolder() + "/Preferences_02.Ab12Cd",
+        prefsFolder() + "/.Preferences_02.00112233445566778899aabbccddeeff.tmp",
+        prefsFolder() + "/.Preferences_02 2.00112233445566778899aabbccddeeff.tmp",
+        dataFolder() + "/.Application Startup Settings PPC.00112233445566778899aabbccddeeff.tmp",
+    };
+    const QStringList others{
+        prefsFolder() + "/notes.Ab12Cd",
+        dataFolder() + "/.Other.00112233445566778899aabbccddeeff.tmp",
+        configDir() + "/Preferences_02.Ab12Cd",  // not our folder
+    };
+    for (const QString& path : leftovers + others)
+        writeAll(path, "x");
+    start();
+    for (const QString& path : leftovers)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    for (const QString& path : others)
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    quit();
 }
 
 TEST_F(AppStartup, DataFolderThatCannotBeMadeGivesAnAlertAndEndsTheRun)

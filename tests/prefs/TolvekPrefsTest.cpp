@@ -2,10 +2,12 @@
 // the corrupt-file recovery, migration and write failures.
 #include "platform/RecordingDesktop.h"
 #include "platform/RuntimeException.h"
+#include "prefs/PrefsFileFormat.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/Locales.h"
 #include "tests/prefs/PrefsBytes.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -128,6 +130,71 @@ TEST_F(TolvekPrefsTest, OtherSectionsSurviveAWriteByteForByte)
     const QByteArray newOwn = intRecord("MainWDTextSize", 14);
     EXPECT_EQ(readAll(file), a + b + newOwn + entry("684", e1) + entry("686", e1 + qint32(b.size()))
                                  + entry("685", e1 + qint32(b.size() + newOwn.size())));
+}
+
+TEST_F(TolvekPrefsTest, FullDiskKeepsTheLastGoodFileAndBackup)
+{
+    const QByteArray record = strRecord("MainWDTextFont", "Times");
+    const QByteArray good = record + entry("685", qint32(record.size()));
+    writeAll(file, good);
+    { TolvekPrefs first(FolderItem(file), "685"); }
+    ASSERT_EQ(readAll(backup), good);
+
+    {
+        testsupport::FileSizeLimit full(8);
+        // The backup copy cannot be made, but the file read well.
+        TolvekPrefs prefs(FolderItem(file), "685");
+        EXPECT_EQ(prefs.getStrValue("MainWDTextFont"), "Times");
+        prefs.setValue("MainWDTextFont", QStringLiteral("Palatino Linotype, a long font name"));
+        EXPECT_THROW(prefs.writeToFile(), IOException);
+        EXPECT_TRUE(prefs.changed());
+        // Its destructor tries once more and fails the same way.
+    }
+    // The next start finds no damage and no alert; the last good values
+    // survive in the backup.
+    TolvekPrefs again(FolderItem(file), "685");
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(readAll(backup), good);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Preferences_02", "Preferences_02 2"}));
+}
+
+TEST_F(TolvekPrefsTest, CorruptFileWithADamagedBackupStartsAfreshInsteadOfLooping)
+{
+    for (const QByteArray& badBackup : {QByteArray(), QByteArray(hex("0102 0304 05"))}) {
+        SCOPED_TRACE(badBackup.toHex().toStdString());
+        messages.clear();
+        writeAll(backup, badBackup);
+        writeAll(file, QByteArray());  // what a full disk used to leave
+        { TolvekPrefs prefs(FolderItem(file), "685"); }
+        EXPECT_EQ(messages.size(), 1);
+        // The damaged backup was not put in place: the next start is a first run.
+        TolvekPrefs next(FolderItem(file), "685");
+        EXPECT_EQ(messages.size(), 1);
+        EXPECT_TRUE(next.isEmpty());
+        EXPECT_FALSE(next.foundCorruptFile());
+    }
+}
+
+TEST_F(TolvekPrefsTest, MissingFileWithAGoodBackupTakesTheBackup)
+{
+    const QByteArray other = boolRecord("kept", true);
+    const QByteArray own = strRecord("MainWDTextFont", "Times");
+    const QByteArray good = other + own + entry("684", qint32(other.size()))
+                            + entry("685", qint32(other.size() + own.size()));
+    writeAll(backup, good);
+    {
+        TolvekPrefs prefs(FolderItem(file), "685");
+        EXPECT_EQ(prefs.getStrValue("MainWDTextFont"), "Times");
+        EXPECT_TRUE(messages.isEmpty());
+        prefs.setValue("MainWDTextSize", 14);
+        prefs.writeToFile();
+    }
+    // The write carried the other section over and did not reset the backup.
+    EXPECT_EQ(readAll(backup), good);
+    EXPECT_TRUE(std::get<bool>(PrefsFileFormat::readSection(readAll(file), "684").at("kept")));
+    TolvekPrefs again(FolderItem(file), "685");
+    EXPECT_EQ(again.getStrValue("MainWDTextFont"), "Times");
+    EXPECT_EQ(again.getIntValue("MainWDTextSize"), 14);
 }
 
 TEST_F(TolvekPrefsTest, GettersConvertAndFallBackToTheirDefaults)

@@ -1,0 +1,29 @@
+// AtomicFile: replacing a file's bytes so that a full disk, a failed write
+// or a kill at any moment leaves either the old file or the new one, whole.
+// The bytes go to a temporary file beside the target, written unbuffered so
+// every short write is seen, synced, then renamed over the target in one step.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace AtomicFile {
+
+// Throws IOException naming the failure; the target is then untouched and
+// the temporary file gone.
+void write(const QString& path, const QByteArray& bytes);
+
+// The temporary file a write of path uses: ".<name>.<random>.tmp" beside it.
+QString temporaryPathFor(const QString& path);
+
+// True when fileName is what an interrupted write of targetName leaves: our
+// own ".<name>.<32 hex>.tmp", or "<name>.XXXXXX" of the Qt save files that
+// earlier builds used.
+bool isLeftoverOf(const QString& fileName, const QString& targetName);
+
+// Removes, in folder only, the plain files left by interrupted writes of the
+// named targets; returns how many went.
+int removeLeftovers(const QString& folder, const QStringList& targetNames);
+
+} // namespace AtomicFile
