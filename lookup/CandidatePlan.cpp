@@ -51,6 +51,8 @@ VIndexHint plan(const QString& folded, int listIndex, const QList<qint32>& dicti
     if (kind == LookupQuery::Contain) {
         hint.source = VIndexHint::Source::Trigram;
         hint.key = SearchFold::fromU32(key);
+        if (atoms->size() == 3)
+            hint.answerKey = SearchFold::fromU32(*atoms);
         return hint;
     }
     // A word start runs to the next separator: a key holding one can only

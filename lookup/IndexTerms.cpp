@@ -37,9 +37,20 @@ std::vector<WordStart> wordStarts(const std::u32string& text)
 
 ShortKey shortKey(const std::u32string& atoms)
 {
-    if (atoms.empty() || atoms.size() > 2)
+    if (atoms.empty() || atoms.size() > 3)
         return 0;
-    return ShortKey(atoms[0]) | (atoms.size() == 2 ? ShortKey(atoms[1]) << 21 : 0);
+    ShortKey key = 0;
+    for (size_t k = 0; k < atoms.size(); ++k)
+        key |= ShortKey(atoms[k] & 0x1FFFFF) << (21 * k);
+    return key;
+}
+
+std::u32string atomsOf(ShortKey key)
+{
+    std::u32string atoms;
+    for (; key; key >>= 21)
+        atoms += char32_t(key & 0x1FFFFF);
+    return atoms;
 }
 
 ShortKeys shortKeys(const std::u32string& text)
@@ -72,6 +83,7 @@ ShortKeys shortKeys(const std::u32string& text)
 
     Atom first[2];
     Atom second[2];
+    Atom third[2];
     for (size_t p = 0; p < n; ++p) {
         const int firstCount = atomsAt(p, first);
         for (int i = 0; i < firstCount; ++i) {
@@ -80,8 +92,16 @@ ShortKeys shortKeys(const std::u32string& text)
             if (middle >= n)
                 continue;
             const int secondCount = atomsAt(middle, second);
-            for (int j = 0; j < secondCount; ++j)
-                found(p, middle + second[j].length, ShortKey(first[i].atom) | ShortKey(second[j].atom) << 21);
+            for (int j = 0; j < secondCount; ++j) {
+                const ShortKey two = ShortKey(first[i].atom) | ShortKey(second[j].atom) << 21;
+                const size_t last = middle + second[j].length;
+                found(p, last, two);
+                if (last >= n)
+                    continue;
+                const int thirdCount = atomsAt(last, third);
+                for (int k = 0; k < thirdCount; ++k)
+                    keys.byKind[3].push_back(two | ShortKey(third[k].atom) << 42);
+            }
         }
     }
     for (auto& list : keys.byKind) {

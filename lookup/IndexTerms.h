@@ -1,7 +1,7 @@
 // IndexTerms: what the importer's candidate indexes record for one searchIn
 // text (one that SearchFold::isIndexable accepts): its word starts for
-// "begin with" and "equal", and every one- and two-atom query that each kind
-// of look-up finds in it.
+// "begin with" and "equal", every one- and two-atom query that each kind of
+// look-up finds in it, and the three-atom ones "contain" finds.
 #pragma once
 
 #include <cstdint>
@@ -23,16 +23,18 @@ struct WordStart
 // Each distinct word once, `equal` set when any of its places has it.
 std::vector<WordStart> wordStarts(const std::u32string& text);
 
-// A query of one or two atoms (SearchFold::atoms) packed in one number:
-// the first atom, and the second shifted by 21 bits (0 when there is none).
+// A query of one to three atoms (SearchFold::atoms) packed in one number:
+// atom k shifted by 21 k bits (0 where there is none).
 using ShortKey = std::uint64_t;
 ShortKey shortKey(const std::u32string& atoms);
+std::u32string atomsOf(ShortKey key);
 
 // The short queries each kind finds in text: [0] "begin with", [1] "equal",
-// [2] "contain"; each sorted, without repeats.
+// [2] "contain" (one and two atoms), [3] "contain" of three atoms; each
+// sorted, without repeats.
 struct ShortKeys
 {
-    std::vector<ShortKey> byKind[3];
+    std::vector<ShortKey> byKind[4];
 };
 ShortKeys shortKeys(const std::u32string& text);
 

@@ -20,7 +20,7 @@ namespace {
 const char* const kStatements[] = {
     "SELECT rows FROM lookupWordStarts WHERE word >= ?1 AND word < ?2",
     "SELECT rows FROM lookupWordStarts WHERE word = ?1",
-    "SELECT total, rows FROM lookupShortAnswers WHERE kind = ?1 AND key = ?2 AND book = ?3",
+    "SELECT book, total, rows FROM lookupShortAnswers WHERE kind = ?1 AND key = ?2 ORDER BY book",
     "SELECT count(*) FROM lookupTrigrams WHERE lookupTrigrams MATCH ?1 AND rowid BETWEEN ?2 AND ?3",
     "SELECT rowid FROM lookupTrigrams WHERE lookupTrigrams MATCH ?1 AND rowid BETWEEN ?2 AND ?3"
     " ORDER BY rowid LIMIT ?4",
@@ -187,27 +187,29 @@ std::vector<CandidateIndex::Range> CandidateIndex::allowedRanges(const QList<qin
     return out;
 }
 
-bool CandidateIndex::shortAnswer(const VIndexHint& hint, const std::vector<Range>& ranges, int keepRows, Hits& hits)
+bool CandidateIndex::precomputed(int kind, const QString& key, const std::vector<Range>& ranges, int keepRows,
+                                 Hits& hits, bool& present)
 {
+    present = false;
     if (keepRows > IndexSchema::kShortAnswerRows)
         return false;
     sqlite3_stmt* s = statements_[Short];
-    const QByteArray key = hint.key.toUtf8();
-    for (const Range& r : ranges) {
-        Reset reset{ s };
-        sqlite3_bind_int(s, 1, hint.kind);
-        bindText(s, 2, key);
-        sqlite3_bind_int(s, 3, r.book);
-        const int rc = sqlite3_step(s);
-        if (rc == SQLITE_DONE)
-            continue; // nothing of this dictionary
-        if (rc != SQLITE_ROW)
-            return false;
-        hits.count += sqlite3_column_int64(s, 0);
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(s, 1));
+    Reset reset{ s };
+    sqlite3_bind_int(s, 1, kind);
+    bindText(s, 2, key.toUtf8());
+    int rc;
+    // Books in ascending order are dictionaries in row order, as the ranges.
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        present = true;
+        const qint32 book = sqlite3_column_int(s, 0);
+        const auto r = std::find_if(ranges.begin(), ranges.end(), [&](const Range& x) { return x.book == book; });
+        if (r == ranges.end())
+            continue; // a dictionary the query leaves out
+        hits.count += sqlite3_column_int64(s, 1);
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(s, 2));
         bool inside = true;
-        if (!IndexSchema::decodeRows(data, sqlite3_column_bytes(s, 1), [&](qint64 row, bool) {
-                inside = inside && row >= r.first && row <= r.last;
+        if (!IndexSchema::decodeRows(data, sqlite3_column_bytes(s, 2), [&](qint64 row, bool) {
+                inside = inside && row >= r->first && row <= r->last;
                 if (hits.first.size() < size_t(keepRows))
                     hits.first.push_back(row);
             })
@@ -216,7 +218,7 @@ bool CandidateIndex::shortAnswer(const VIndexHint& hint, const std::vector<Range
             return false;
         }
     }
-    return true;
+    return rc == SQLITE_DONE;
 }
 
 bool CandidateIndex::addWordRows(const QString& word, bool prefix, bool equalOnly, RowSet& rows)
@@ -298,6 +300,13 @@ bool CandidateIndex::trigrams(const VIndexHint& hint, const std::vector<Range>& 
 {
     if (hint.key.toUcs4().size() < 3)
         return false;
+    if (!hint.answerKey.isEmpty()) {
+        bool present = false;
+        if (!precomputed(3, hint.answerKey, ranges, keepRows, hits, present))
+            return false;
+        if (present)
+            return true;
+    }
     const QByteArray match = phraseOf(hint.key);
     for (const auto& [first, last] : merged(ranges)) {
         sqlite3_stmt* count = statements_[TrigramCount];
@@ -383,7 +392,11 @@ std::unique_ptr<VCursor> CandidateIndex::select(const QString& query, const VInd
     std::vector<qint64> candidates;
     bool served = false;
     switch (hint.source) {
-    case VIndexHint::Source::ShortAnswer: served = shortAnswer(hint, ranges, keepRows, hits); break;
+    case VIndexHint::Source::ShortAnswer: {
+        bool present = false; // absent: no row of any dictionary holds it
+        served = precomputed(hint.kind, hint.key, ranges, keepRows, hits, present);
+        break;
+    }
     case VIndexHint::Source::WordStartPrefix:
     case VIndexHint::Source::WordStart: served = wordStarts(hint, ranges, keepRows, hits, candidates); break;
     case VIndexHint::Source::Trigram: served = trigrams(hint, ranges, keepRows, hits); break;

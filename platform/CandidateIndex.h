@@ -43,7 +43,10 @@ private:
 
     explicit CandidateIndex(VDatabase& db) : db_(db) {}
     std::vector<Range> allowedRanges(const QList<qint32>& books) const;
-    bool shortAnswer(const VIndexHint& hint, const std::vector<Range>& ranges, int keepRows, Hits& hits);
+    // A precomputed answer of kind and key; present: the index holds one
+    // (in any dictionary).
+    bool precomputed(int kind, const QString& key, const std::vector<Range>& ranges, int keepRows, Hits& hits,
+                     bool& present);
     bool wordStarts(const VIndexHint& hint, const std::vector<Range>& ranges, int keepRows, Hits& hits,
                     std::vector<qint64>& candidates);
     bool trigrams(const VIndexHint& hint, const std::vector<Range>& ranges, int keepRows, Hits& hits);

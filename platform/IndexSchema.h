@@ -3,7 +3,8 @@
 // internal to platform/.
 //   lookupWordStarts(word, rows)            word starts, rows with their "equal" flag
 //   lookupShortAnswers(kind, key, book, total, rows)
-//                                           one- and two-atom queries: total and first rows
+//                                           one- and two-atom queries (kinds 0-2), frequent
+//                                           three-atom "contain" (kind 3): total and first rows
 //   lookupTrigrams(folded)                  FTS5 trigram index of the folded texts
 //   lookupBooks(book, firstRow, lastRow)    each dictionary's rows
 //   lookupUnindexed(row)                    rows every look-up tests itself
@@ -19,6 +20,9 @@ namespace IndexSchema {
 inline constexpr int kVersion = 1;
 // First rows kept per precomputed answer and dictionary: one result page.
 inline constexpr int kShortAnswerRows = 120;
+// "contain" of three atoms is precomputed (kind 3) only for keys found in at
+// least this many rows; for the others the trigram index counts fast enough.
+inline constexpr int kFrequentThreeAtoms = 2000;
 
 // Ascending row ids, each with one flag bit, as a byte string of
 // variable-length deltas.

@@ -20,6 +20,9 @@ struct VIndexHint
     Source source = Source::None;
     QString key;           // folded as the index holds it
     int kind = 0;          // ShortAnswer: 0 "begin with", 1 "equal", 2 "contain"
+    // Trigram of a three-atom word: the atoms, whose answer the database may
+    // hold precomputed when the word is frequent.
+    QString answerKey;
     bool equalOnly = false;// WordStart: only places "equal" accepts
     // True: for the rows the index covers, an index hit is a match. False:
     // the hits are candidates that the query's conditions test.

@@ -81,6 +81,19 @@ TEST(CandidatePlan, KeysWithSeparatorsNarrowByEveryWordAndTheWholeKey)
     EXPECT_EQ(closed.alsoContains, "ab)cd");
 }
 
+TEST(CandidatePlan, ThreeAtomContainMayBePrecomputed)
+{
+    auto plan = [](const char* word) {
+        return CandidatePlan::plan(LookupQuery::fold(LookupQuery::escapeString(QString::fromUtf8(word))), 3, {});
+    };
+    EXPECT_EQ(plan("Más").answerKey, "mas");
+    EXPECT_EQ(plan("sss").answerKey, "");      // two atoms: a short answer, no trigram
+    EXPECT_EQ(plan("ssss").key, "ßß");         // two atoms: a short answer
+    EXPECT_EQ(plan("ßsa").answerKey, "ßsa");   // the trigram key is "sssa"
+    EXPECT_EQ(plan("ßsa").key, "sssa");
+    EXPECT_EQ(plan("casa").answerKey, "");
+}
+
 TEST(SearchFold, AtomsOnlyOfFoldedQueries)
 {
     EXPECT_EQ(SearchFold::atoms(QStringLiteral("(c|ç)(a|á|à|â|ä|ã|å)s(a|á|à|â|ä|ã|å)")), std::u32string(U"casa"));

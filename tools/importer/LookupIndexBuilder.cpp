@@ -35,7 +35,7 @@ void LookupIndexBuilder::addRow(qint64 row, qint32 book, const QString& searchIn
     for (const IndexTerms::WordStart& w : IndexTerms::wordStarts(text))
         words_[w.word].push_back(quint32(row) << 1 | (w.equal ? 1 : 0));
     const IndexTerms::ShortKeys keys = IndexTerms::shortKeys(text);
-    for (int kind = 0; kind < 3; ++kind)
+    for (int kind = 0; kind < 4; ++kind)
         for (IndexTerms::ShortKey key : keys.byKind[kind]) {
             std::vector<BookAnswer>& answers = answers_[kind][key];
             if (answers.empty() || answers.back().book != book)
@@ -60,13 +60,17 @@ void LookupIndexBuilder::finish()
         writer_->addWordStart(SearchFold::fromU32(entry->first), entry->second);
     words_.clear();
 
-    for (int kind = 0; kind < 3; ++kind) {
+    for (int kind = 0; kind < 4; ++kind) {
         for (const auto& [key, answers] : answers_[kind]) {
-            std::u32string atoms(1, char32_t(key & 0x1FFFFF));
-            if (key >> 21)
-                atoms += char32_t(key >> 21);
+            // Three atoms only where the trigram index would count long.
+            qint64 total = 0;
             for (const BookAnswer& answer : answers)
-                writer_->addShortAnswer(kind, SearchFold::fromU32(atoms), answer.book, answer.total, answer.first);
+                total += answer.total;
+            if (kind == 3 && total < IndexSchema::kFrequentThreeAtoms)
+                continue;
+            const QString atoms = SearchFold::fromU32(IndexTerms::atomsOf(key));
+            for (const BookAnswer& answer : answers)
+                writer_->addShortAnswer(kind, atoms, answer.book, answer.total, answer.first);
         }
         answers_[kind].clear();
     }

@@ -42,6 +42,6 @@ private:
     std::unique_ptr<VIndexWriter> writer_;
     qint64 rows_ = 0;
     std::unordered_map<std::u32string, std::vector<quint32>> words_;
-    std::unordered_map<IndexTerms::ShortKey, std::vector<BookAnswer>> answers_[3];
+    std::unordered_map<IndexTerms::ShortKey, std::vector<BookAnswer>> answers_[4];
     std::vector<BookRows> books_;
 };
