@@ -22,6 +22,12 @@ void Desktop::alert(const QString& message, const QString& explanation, int kind
     current()->showAlert(message, explanation, kind, buttonCaption);
 }
 
+void Desktop::messageDialog(int icon, const QString& actionCaption, const QString& message,
+                            const QString& explanation)
+{
+    current()->showMessageDialog(icon, actionCaption, message, explanation);
+}
+
 void Desktop::beep()
 {
     current()->doBeep();

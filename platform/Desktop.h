@@ -15,6 +15,10 @@ public:
     // An empty caption gives the system's own "OK".
     static void alert(const QString& message, const QString& explanation, int kind,
                       const QString& buttonCaption);
+    // The framework's message dialog: icon 0 note, 1 caution, 2 stop, 3 question;
+    // one action button with the caption. Modal; which button closed it is not told.
+    static void messageDialog(int icon, const QString& actionCaption, const QString& message,
+                              const QString& explanation);
     static void beep();
     // Opens url in the web browser (or the mail program, when allowed) only when
     // it parses as one of the allowed schemes; false when refused or not opened.
@@ -28,6 +32,8 @@ public:
 protected:
     virtual void showAlert(const QString& message, const QString& explanation, int kind,
                            const QString& buttonCaption) = 0;
+    virtual void showMessageDialog(int icon, const QString& actionCaption, const QString& message,
+                                   const QString& explanation) = 0;
     virtual void doBeep() = 0;
     virtual bool showUrl(const QUrl& url) = 0;
 };

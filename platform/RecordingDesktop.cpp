@@ -21,6 +21,12 @@ void RecordingDesktop::showAlert(const QString& message, const QString& explanat
     alerts.append({message, explanation, kind, buttonCaption});
 }
 
+void RecordingDesktop::showMessageDialog(int icon, const QString& actionCaption, const QString& message,
+                                         const QString& explanation)
+{
+    dialogs.append({message, explanation, icon, actionCaption});
+}
+
 void RecordingDesktop::doBeep()
 {
     ++beeps;

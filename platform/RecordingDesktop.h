@@ -21,6 +21,7 @@ public:
     RecordingDesktop& operator=(const RecordingDesktop&) = delete;
 
     QList<Alert> alerts;
+    QList<Alert> dialogs; // message dialogs; `kind` holds the icon
     int beeps = 0;
     QList<QUrl> urls;
     bool urlOpens = true; // what showing a URL answers
@@ -28,6 +29,8 @@ public:
 protected:
     void showAlert(const QString& message, const QString& explanation, int kind,
                    const QString& buttonCaption) override;
+    void showMessageDialog(int icon, const QString& actionCaption, const QString& message,
+                           const QString& explanation) override;
     void doBeep() override;
     bool showUrl(const QUrl& url) override;
 

@@ -44,6 +44,20 @@ void SystemDesktop::showAlert(const QString& message, const QString& explanation
     box.exec();
 }
 
+void SystemDesktop::showMessageDialog(int icon, const QString& actionCaption, const QString& message,
+                                      const QString& explanation)
+{
+    static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
+                                              QMessageBox::Critical, QMessageBox::Question};
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(icon >= 0 && icon < 4 ? icons[icon] : QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(withLineFeeds(message));
+    box.setInformativeText(withLineFeeds(explanation));
+    box.setDefaultButton(box.addButton(actionCaption, QMessageBox::AcceptRole));
+    box.exec();
+}
+
 void SystemDesktop::doBeep()
 {
     QApplication::beep();

@@ -8,6 +8,8 @@ class SystemDesktop : public Desktop {
 protected:
     void showAlert(const QString& message, const QString& explanation, int kind,
                    const QString& buttonCaption) override;
+    void showMessageDialog(int icon, const QString& actionCaption, const QString& message,
+                           const QString& explanation) override;
     void doBeep() override;
     bool showUrl(const QUrl& url) override;
 };

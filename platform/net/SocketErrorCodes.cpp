@@ -1,0 +1,18 @@
+// SocketErrorCodes: the table of its header.
+#include "platform/net/SocketErrorCodes.h"
+
+int SocketErrorCodes::fromQt(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::UnsupportedSocketOperationError: return 100;
+    case QAbstractSocket::ConnectionRefusedError:
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError: return 101;
+    case QAbstractSocket::RemoteHostClosedError: return kClosedByServer;
+    case QAbstractSocket::HostNotFoundError: return 103;
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::SocketTimeoutError: return 104;
+    default: return 1000 + int(error);
+    }
+}

@@ -1,0 +1,80 @@
+// TCPSocket on QSslSocket, which also serves plain TCP when not asked to encrypt.
+#include "platform/net/TCPSocket.h"
+
+#include "platform/net/SocketErrorCodes.h"
+
+#include <QSslConfiguration>
+#include <QSslSocket>
+
+TCPSocket::TCPSocket(QObject* parent) : QObject(parent) {}
+
+TCPSocket::~TCPSocket()
+{
+    Close();
+}
+
+void TCPSocket::SetTransport(bool tls, const QString& caCertificatesFile)
+{
+    m_tls = tls;
+    m_caFile = caCertificatesFile;
+}
+
+void TCPSocket::Connect()
+{
+    Close();
+    m_lastError = 0;
+    m_socket = std::make_unique<QSslSocket>();
+    QSslSocket* socket = m_socket.get();
+    connect(socket, &QAbstractSocket::errorOccurred, this, &TCPSocket::raiseError);
+    connect(socket, &QIODevice::readyRead, this, &TCPSocket::DataAvailable);
+    auto connected = [this] {
+        m_connected = true;
+        emit Connected();
+    };
+    if (!m_tls) {
+        connect(socket, &QAbstractSocket::connected, this, connected);
+        socket->connectToHost(Address, quint16(Port));
+        return;
+    }
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!m_caFile.isEmpty())
+        config.addCaCertificates(m_caFile);
+    socket->setSslConfiguration(config);
+    connect(socket, &QSslSocket::encrypted, this, connected);
+    socket->connectToHostEncrypted(Address, quint16(Port));
+}
+
+void TCPSocket::Write(const QByteArray& bytes)
+{
+    if (m_socket)
+        m_socket->write(bytes);
+}
+
+QByteArray TCPSocket::ReadAll()
+{
+    return m_socket ? m_socket->readAll() : QByteArray();
+}
+
+void TCPSocket::Close()
+{
+    m_connected = false;
+    if (!m_socket)
+        return;
+    // Cut the signals first: abort() itself would report a disconnection.
+    m_socket->disconnect(this);
+    m_socket->abort();
+    // The socket may be inside one of its own signals right now.
+    m_socket.release()->deleteLater();
+}
+
+bool TCPSocket::IsConnected() const
+{
+    return m_connected && m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+void TCPSocket::raiseError()
+{
+    m_lastError = SocketErrorCodes::fromQt(m_socket->error());
+    emit Error(m_lastError);
+}
