@@ -1,0 +1,144 @@
+// CheckSocket: request, framing, time-out and the one report.
+#include "preferences/CheckSocket.h"
+
+#include "platform/net/SocketErrorCodes.h"
+#include "preferences/TimerOut.h"
+#include "preferences/VersionCheckClass.h"
+#include "preferences/VersionsFile.h"
+#include "preferences/VersionsRequest.h"
+
+#include <QMetaObject>
+
+CheckSocket::CheckSocket(VersionCheckClass* owner, bool tls, const QString& caCertificatesFile)
+    : TCPSocket(owner), owner(owner)
+{
+    connect(this, &TCPSocket::Connected, this, &CheckSocket::Event_Connected);
+    connect(this, &TCPSocket::DataAvailable, this, &CheckSocket::Event_DataAvailable);
+    connect(this, &TCPSocket::Error, this, &CheckSocket::Event_Error);
+    Address = owner->siteHost;
+    Port = owner->sitePort;
+    SetTransport(tls, caCertificatesFile);
+    Connect();
+    restartTimeOut();
+}
+
+CheckSocket::~CheckSocket()
+{
+    dropTimeOut();
+}
+
+void CheckSocket::dropTimeOut()
+{
+    if (!tc)
+        return;
+    // It may be the timer firing right now: stop it, delete it from the event loop.
+    tc->SetMode(Timer::ModeOff);
+    tc.release()->deleteLater();
+}
+
+void CheckSocket::restartTimeOut()
+{
+    dropTimeOut();
+    tc = std::make_unique<TimerOut>(this, owner ? owner->siteTimeout : 0);
+    tc->SetMode(Timer::ModeSingle);
+}
+
+void CheckSocket::Event_Connected()
+{
+    if (m_finished || !owner)
+        return;
+    ConnectSucceded = true;
+    dropTimeOut();
+    framer = ReplyFramer();
+    const auto pieces = VersionsRequest::Pieces(owner->siteAddress, owner->siteHost, owner->productName,
+                                                owner->productVersion, owner->productLocalization);
+    for (const QByteArray& piece : pieces)
+        Write(piece);
+    restartTimeOut();
+}
+
+void CheckSocket::Event_DataAvailable()
+{
+    if (m_finished || !owner)
+        return;
+    restartTimeOut();
+    switch (framer.Append(ReadAll())) {
+    case ReplyFramer::State::Incomplete:
+        return;
+    case ReplyFramer::State::TooLarge:
+        report([](VersionCheckClass& o) { o.Error(1); });
+        return;
+    case ReplyFramer::State::Complete:
+        CheckFinish();
+        return;
+    }
+}
+
+void CheckSocket::CheckFinish()
+{
+    if (!ParseResult(framer.DataBuffer())) {
+        report([](VersionCheckClass& o) { o.Error(1); });
+        return;
+    }
+    if (VersionsFile::IsNewer(owner->updateVersion, owner->productVersion))
+        report([](VersionCheckClass& o) { o.UpdateAvailable(); });
+    else
+        report([](VersionCheckClass& o) { o.Error(0); });
+}
+
+bool CheckSocket::ParseResult(const QByteArray& data)
+{
+    VersionsFile::UpdateFields fields;
+    if (!owner || !VersionsFile::ParseResult(data, owner->productTag, owner->productLocalization, fields))
+        return false;
+    owner->updateVersion = fields.updateVersion;
+    owner->updateURL = fields.updateURL;
+    owner->updateTitle = fields.updateTitle;
+    owner->updateText = fields.updateText;
+    return true;
+}
+
+void CheckSocket::Event_Error(int code)
+{
+    if (m_finished)
+        return;
+    // A reply complete by now was handled with its last chunk; any other ends in the time-out.
+    if (code == SocketErrorCodes::kClosedByServer) {
+        restartTimeOut();
+        return;
+    }
+    report([code](VersionCheckClass& o) { o.Error(code); });
+}
+
+void CheckSocket::TimedOut()
+{
+    report([](VersionCheckClass& o) { o.Error(-1); });
+}
+
+void CheckSocket::Cancel()
+{
+    m_finished = true;
+    dropTimeOut();
+    Close();
+}
+
+void CheckSocket::report(std::function<void(VersionCheckClass&)> call)
+{
+    if (m_finished)
+        return;
+    Cancel();
+    VersionCheckClass* target = owner;
+    if (!target)
+        return;
+    // The owner may start a new request or go away in its handler; by then
+    // this socket's own signal has returned. A request the owner replaced or
+    // aborted meanwhile reports nothing.
+    QPointer<CheckSocket> self(this);
+    QMetaObject::invokeMethod(
+        target,
+        [target, self, call] {
+            if (self && target->s == self)
+                call(*target);
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,52 @@
+// CheckSocket: the socket of one versions request. It connects at creation,
+// sends the request when connected, frames the reply (ReplyFramer), reads it
+// (VersionsFile) and reports to its owner exactly once. The time-out measures
+// silence: it restarts on connecting, after the request, on every chunk and
+// when the server closes the connection (which by itself reports nothing, so
+// an incomplete reply ends in the time-out). Before reporting, the timer and
+// the socket are cut, and the report reaches the owner from the event loop,
+// never from inside the socket's own signal.
+#pragma once
+
+#include "platform/net/TCPSocket.h"
+#include "preferences/ReplyFramer.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class TimerOut;
+class VersionCheckClass;
+
+class CheckSocket : public TCPSocket
+{
+    Q_OBJECT
+public:
+    // Connects to the owner's siteHost and sitePort over TLS or plain TCP.
+    CheckSocket(VersionCheckClass* owner, bool tls, const QString& caCertificatesFile);
+    ~CheckSocket() override;
+
+    bool ConnectSucceded = false;
+    QPointer<VersionCheckClass> owner;
+    std::unique_ptr<TimerOut> tc;
+    ReplyFramer framer; // gotLen, streamLen and DataBuffer
+
+    // Reads the versions file out of data into the owner's update fields.
+    bool ParseResult(const QByteArray& data);
+    // Ends the request without a report.
+    void Cancel();
+
+private:
+    friend class TimerOut;
+
+    void Event_Connected();
+    void Event_DataAvailable();
+    void Event_Error(int code);
+    void CheckFinish();
+    void TimedOut();
+    void restartTimeOut();
+    void dropTimeOut();
+    void report(std::function<void(VersionCheckClass&)> call);
+
+    bool m_finished = false;
+};

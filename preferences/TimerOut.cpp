@@ -1,0 +1,16 @@
+// TimerOut: the time-out fires once into its socket.
+#include "preferences/TimerOut.h"
+
+#include "preferences/CheckSocket.h"
+
+TimerOut::TimerOut(CheckSocket* owner, int periodMs) : Timer(nullptr), owner(owner)
+{
+    SetMode(ModeOff);
+    SetPeriod(periodMs);
+    connect(this, &Timer::Action, this, &TimerOut::Event_Action);
+}
+
+void TimerOut::Event_Action()
+{
+    owner->TimedOut();
+}

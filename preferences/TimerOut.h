@@ -1,0 +1,20 @@
+// TimerOut: a versions request's single-shot time-out of siteTimeout ms.
+// Dropping it stops it.
+#pragma once
+
+#include "platform/Timer.h"
+
+class CheckSocket;
+
+class TimerOut : public Timer
+{
+    Q_OBJECT
+public:
+    // The caller sets the mode (single-shot), which starts it.
+    TimerOut(CheckSocket* owner, int periodMs);
+
+    CheckSocket* owner;
+
+private:
+    void Event_Action();
+};
