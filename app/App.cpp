@@ -17,6 +17,8 @@
 #include "platform/Window.h"
 #include "preferences/Cron.h"
 #include "preferences/PreferencesWD.h"
+#include "preferences/MenuVersionChecker.h"
+#include "preferences/UpdateCheckContext.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/AppearanceModule.h"
 #include "ui/Locales.h"
@@ -71,6 +73,8 @@ App::~App()
     Globals::tCheckplugins.reset();
     SuggestContext::current() = SuggestContext();
     PreferencesWD::SetRunContext(PreferencesContext());
+    UpdateCheckContext::current() = UpdateCheckContext();
+    updateCheckInProgress = false;
     CheckTimer.reset();
     prefs.reset();
     if (s_instance == this)
@@ -137,9 +141,7 @@ void App::Event_EnableMenuItems()
     setEnabled("EditPaste", true);
     setEnabled("MENUFileChiudiProgramma", true);
     setEnabled("MENUEditPreferences", true);
-    // The update checker is not part of the program yet; its command stays
-    // off until it is.
-    setEnabled("MenuFileCheckUpdates", false);
+    setEnabled("MenuFileCheckUpdates", !updateCheckInProgress);
 }
 
 bool App::Event_HandleAppleEvent(const QString& eventClass, const QString& eventID)
@@ -195,6 +197,14 @@ bool App::_MENUEditPreferences_Action()
 
 bool App::_MenuFileCheckUpdates_Action()
 {
+    // The checker lives until it has reported, then deletes itself.
+    auto* checker = new MenuVersionChecker(this);
+    checker->productLocalization = QStringLiteral("english");
+    checker->productName = AppType->ApplicationName;
+    checker->productTag = AppType->versionCheckingTag;
+    checker->productVersion = AppType->version;
+    updateCheckInProgress = true;
+    checker->CallCheckForUpdate();
     return false;
 }
 

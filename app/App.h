@@ -50,7 +50,7 @@ public:
     // Properties, in their declared order; nil, false or 0 at creation.
     FolderItem EIFolder;
     std::unique_ptr<Cron> CheckTimer;
-    bool updateCheckInProgress = false;
+    bool& updateCheckInProgress = AppFlags::updateCheckInProgress;
     std::unique_ptr<SpeechMBS> theSpeech;
     std::unique_ptr<AppTypeConst> AppType;
     std::unique_ptr<TolvekPrefs> prefs;

@@ -19,6 +19,7 @@
 #include "platform/VoiceMBS.h"
 #include "preferences/Cron.h"
 #include "preferences/PreferencesWD.h"
+#include "preferences/UpdateCheckContext.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/AppearanceModule.h"
@@ -295,6 +296,23 @@ void App::startRefresh()
 void App::startUpdateTimer()
 {
     CheckTimer = std::make_unique<Cron>(kUpdateTimerPeriod);
+    UpdateCheckContext& context = UpdateCheckContext::current();
+    context.prefs = prefs.get();
+    context.CheckTimer = CheckTimer.get();
+    context.ApplicationName = AppType->ApplicationName;
+    context.versionCheckingTag = AppType->versionCheckingTag;
+    context.version = AppType->version;
+    context.picture = [](const QString& name) -> QPixmap* {
+        if (name == QLatin1String("Icona_Italiano"))
+            return ProjectResources::Icona_Italiano();
+        if (name == QLatin1String("AppIconMask"))
+            return ProjectResources::AppIconMask();
+        if (name == QLatin1String("UpdateIcon1"))
+            return ProjectResources::UpdateIcon1();
+        if (name == QLatin1String("UpdateIcon2"))
+            return ProjectResources::UpdateIcon2();
+        return nullptr;
+    };
     CheckTimer->SetMode(prefs->getBoolValue(QStringLiteral("AutoCheckForUpdates")) ? Timer::ModeMultiple
                                                                                    : Timer::ModeOff);
 }

@@ -148,10 +148,13 @@ TEST_F(AppEvents, EnablingPassAndCommandsGoThroughTheMenuBar)
     app->updateCheckInProgress = false;
     MenuDispatch::RunEnablingPass(bar, nullptr);
     for (const char* on : {"MENUAppleAboutThisApplication", "EditPaste", "MENUFileChiudiProgramma", "MENUHelp",
-                           "MENUEditPreferences"})
+                           "MENUEditPreferences", "MenuFileCheckUpdates"})
         EXPECT_TRUE(bar->Lookup(on)->Enabled()) << on;
-    // The update checker is not part of the program yet.
+    // While a check runs, Check for Updates waits for it.
+    app->updateCheckInProgress = true;
+    MenuDispatch::RunEnablingPass(bar, nullptr);
     EXPECT_FALSE(bar->Lookup("MenuFileCheckUpdates")->Enabled());
+    app->updateCheckInProgress = false;
 
     MenuDispatch::Run(bar->Lookup("MENUHelp"));
     ASSERT_EQ(desktop.urls.size(), 1);

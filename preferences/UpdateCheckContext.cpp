@@ -1,0 +1,35 @@
+// UpdateCheckContext: the run's one context and its helpers.
+#include "preferences/UpdateCheckContext.h"
+
+#include "preferences/VersionCheckResultsWD.h"
+#include "prefs/PrefsFileChoices.h"
+#include "prefs/TolvekPrefs.h"
+
+#include <QDateTime>
+#include <memory>
+
+UpdateCheckContext& UpdateCheckContext::current()
+{
+    static UpdateCheckContext context;
+    return context;
+}
+
+double UpdateCheckContext::Now() const
+{
+    return now ? now() : PrefsFileChoices::dateToTotalSeconds(QDateTime::currentDateTime());
+}
+
+void UpdateCheckContext::StampLastUpdateCheck() const
+{
+    if (prefs)
+        prefs->setValue(QStringLiteral("LastUpdateCheck"),
+                        PrefValue(std::make_shared<QDateTime>(PrefsFileChoices::dateFromTotalSeconds(Now()))));
+}
+
+void UpdateCheckContext::ShowResults(const QString& url, const QString& title, const QString& text) const
+{
+    if (showResults)
+        showResults(url, title, text);
+    else
+        VersionCheckResultsWD::Run(url, title, text);
+}

@@ -1,0 +1,36 @@
+// What the update checks take from the application object: its store, its
+// edition's identity, its update timer, the clock and the results window.
+// The application fills it at start-up; tests fill their own.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Cron;
+class QPixmap;
+class TolvekPrefs;
+
+struct UpdateCheckContext
+{
+    TolvekPrefs* prefs = nullptr;  // `App.prefs`
+    Cron* CheckTimer = nullptr;    // `App.CheckTimer`
+    QString ApplicationName;       // of `App.AppType`
+    QString versionCheckingTag;
+    QString version;
+    // The current moment in the store's Date seconds; empty = the system clock.
+    std::function<double()> now;
+    // Shows the update results window and returns once it has closed; empty =
+    // the real VersionCheckResultsWD.
+    std::function<void(const QString& url, const QString& title, const QString& text)> showResults;
+    // The project's pictures by accessor name ("Icona_Italiano", "AppIconMask",
+    // "UpdateIcon1", "UpdateIcon2"): the same object at every call, or null.
+    std::function<QPixmap*(const QString& name)> picture;
+
+    static UpdateCheckContext& current();
+
+    double Now() const;
+    // Stores the current moment under "LastUpdateCheck".
+    void StampLastUpdateCheck() const;
+    void ShowResults(const QString& url, const QString& title, const QString& text) const;
+    QPixmap* Picture(const QString& name) const { return picture ? picture(name) : nullptr; }
+};

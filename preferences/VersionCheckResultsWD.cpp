@@ -1,0 +1,162 @@
+// VersionCheckResultsWD: design values, buttons and the animation.
+#include "preferences/VersionCheckResultsWD.h"
+
+#include "platform/Canvas.h"
+#include "platform/Desktop.h"
+#include "platform/PictureMask.h"
+#include "platform/Timer.h"
+#include "preferences/Cron.h"
+#include "preferences/UpdateCheckContext.h"
+#include "prefs/TolvekPrefs.h"
+#include "ui/Locales.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+void VersionCheckResultsWD::Run(const QString& url, const QString& title, const QString& text)
+{
+    auto* window = Window::New<VersionCheckResultsWD>();
+    window->Fill(url, title, text);
+    window->ShowModal();
+}
+
+QString VersionCheckResultsWD::LineBreaksToLF(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool pair = i + 1 < text.size()
+            && ((c == u'\r' && text.at(i + 1) == u'\n') || (c == u'\n' && text.at(i + 1) == u'\r'));
+        if (pair)
+            ++i;
+        result += c == u'\r' ? QChar(u'\n') : c;
+    }
+    return result;
+}
+
+void VersionCheckResultsWD::Fill(const QString& url, const QString& title, const QString& text)
+{
+    ControlAs<QLabel>(QStringLiteral("UpdateLABEL"))->setText(title);
+    ControlAs<QPlainTextEdit>(QStringLiteral("UpdateTEXT"))->setPlainText(LineBreaksToLF(text));
+    updateURL = url;
+    // An address the browser opener would refuse is not offered at all.
+    ControlAs<QPushButton>(QStringLiteral("VersChecResWDokBTN"))->setEnabled(Desktop::isAllowedUrl(url));
+}
+
+void VersionCheckResultsWD::Layout()
+{
+    SetTitle(QString());
+    WindowDesign d;
+    d.width = 505;
+    d.height = 348;
+    d.frame = 1;
+    d.placement = 3;
+    d.hasBackColor = true;
+    d.backColor = Qt::white;
+    d.closeButton = true;
+    d.minimizeButton = true;
+    d.maximizeButton = false;
+    d.resizeable = false;
+    d.liveResize = false;
+    d.fullScreen = false;
+    d.menuBarVisible = true;
+    ApplyDesign(d);
+}
+
+void VersionCheckResultsWD::_CreateControls0()
+{
+    const QString system = QStringLiteral("System");
+    auto* disable = CreateControl<QPushButton>({.name = QStringLiteral("VersChecResWDdisableBTN"), .left = 20,
+                                                .top = 306, .width = 138, .height = 20,
+                                                .text = Locales::kVersChecResWDdisableBTN(), .textFont = system});
+    BindEvent(disable, QStringLiteral("Action"), [this](QObject* b) { VersChecResWDdisableBTN_Action(b); });
+    BindEvent(disable, QStringLiteral("Open"), [this](QObject* b) { VersChecResWDdisableBTN_Open(b); });
+
+    auto* later = CreateControl<QPushButton>({.name = QStringLiteral("VersChecResWDcancBTN"), .left = 273, .top = 306,
+                                              .width = 100, .height = 20, .text = Locales::kVersChecResWDcancBTN(),
+                                              .textFont = system, .isCancel = true});
+    BindEvent(later, QStringLiteral("Action"), [this](QObject* b) { VersChecResWDcancBTN_Action(b); });
+
+    auto* download = CreateControl<QPushButton>({.name = QStringLiteral("VersChecResWDokBTN"), .left = 385,
+                                                 .top = 306, .width = 100, .height = 20,
+                                                 .text = Locales::kVersChecResWDokBTN(), .textFont = system,
+                                                 .isDefault = true});
+    BindEvent(download, QStringLiteral("Action"), [this](QObject* b) { VersChecResWDokBTN_Action(b); });
+
+    auto* heading = CreateControl<QLabel>({.name = QStringLiteral("UpdateLABEL"), .left = 96, .top = 35, .width = 389,
+                                           .height = 56, .text = QString(), .textFont = system, .textSize = 14,
+                                           .bold = true, .textColor = QColor(0, 0, 0), .multiLine = true});
+    heading->setTextFormat(Qt::PlainText);
+
+    auto* text = CreateControl<QPlainTextEdit>({.name = QStringLiteral("UpdateTEXT"), .left = 20, .top = 97,
+                                                .width = 465, .height = 190, .text = QString(), .textFont = system,
+                                                .textColor = QColor(0, 0, 0), .multiLine = true});
+    text->setReadOnly(true);
+    text->setTabChangesFocus(true);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    text->setPalette(palette);
+
+    auto* canvas = CreateControl<Canvas>({.name = QStringLiteral("Canvas1"), .left = 20, .top = 15, .width = 70,
+                                          .height = 70, .acceptFocus = false});
+    canvas->SetEraseBackground(true);
+    BindEvent(canvas, QStringLiteral("Open"), [this](QObject* c) { Canvas1_Open(c); });
+
+    Timer* timer = CreateTimer(QStringLiteral("Timer1"), 2500, Timer::ModeMultiple);
+    connect(timer, &Timer::Action, this, &VersionCheckResultsWD::Timer1_Action);
+}
+
+void VersionCheckResultsWD::VersChecResWDdisableBTN_Open(QObject* button)
+{
+    const QString language = Locales::kLangCurrent();
+    if (language == QLatin1String("German") || language == QLatin1String("Spanish")) {
+        auto* b = static_cast<QPushButton*>(button);
+        b->resize(216, b->height());
+    }
+}
+
+void VersionCheckResultsWD::VersChecResWDdisableBTN_Action(QObject*)
+{
+    // Until the preferences window can take the user to its Updates page,
+    // the button does what unticking automatic checking there would do.
+    const UpdateCheckContext& context = UpdateCheckContext::current();
+    if (context.prefs)
+        context.prefs->setValue(QStringLiteral("AutoCheckForUpdates"), PrefValue(false));
+    if (context.CheckTimer)
+        context.CheckTimer->SetMode(Timer::ModeOff);
+    Close();
+}
+
+void VersionCheckResultsWD::VersChecResWDcancBTN_Action(QObject*)
+{
+    Close();
+}
+
+void VersionCheckResultsWD::VersChecResWDokBTN_Action(QObject*)
+{
+    Desktop::openUrl(updateURL);
+    Close();
+}
+
+void VersionCheckResultsWD::Canvas1_Open(QObject* control)
+{
+    const UpdateCheckContext& context = UpdateCheckContext::current();
+    QPixmap* icon = context.Picture(QStringLiteral("Icona_Italiano"));
+    DrawMaskInto(icon, context.Picture(QStringLiteral("AppIconMask")));
+    static_cast<Canvas*>(control)->SetBackdrop(icon);
+}
+
+void VersionCheckResultsWD::Timer1_Action()
+{
+    const UpdateCheckContext& context = UpdateCheckContext::current();
+    QPixmap* first = context.Picture(QStringLiteral("UpdateIcon1"));
+    auto* canvas = ControlAs<Canvas>(QStringLiteral("Canvas1"));
+    // The very picture object, not one that looks the same.
+    const bool showsFirst = first && canvas->Backdrop().cacheKey() == first->cacheKey();
+    canvas->SetBackdrop(showsFirst ? context.Picture(QStringLiteral("UpdateIcon2")) : first);
+}

@@ -1,0 +1,38 @@
+// VersionCheckResultsWD: announces a newer version with its title and text,
+// the product picture and a two-picture animation (a new picture every
+// 2500 ms). Download opens the download page (offered only for an http or
+// https address), Later closes, Disable Checking turns automatic checks off.
+// Server texts are shown as plain text, never as rich text.
+#pragma once
+
+#include "platform/Window.h"
+
+class VersionCheckResultsWD : public Window
+{
+    Q_OBJECT
+public:
+    // Builds, fills and shows the window modally; returns when it has closed.
+    static void Run(const QString& url, const QString& title, const QString& text);
+
+    // Fills a built window: the heading, the text with every line break made
+    // one LF, and the address Download opens.
+    void Fill(const QString& url, const QString& title, const QString& text);
+
+    // Every CR LF, LF CR and lone CR becomes one LF.
+    static QString LineBreaksToLF(const QString& text);
+
+    QString updateURL;
+
+protected:
+    void Layout() override;
+    void _CreateControls0() override;
+    void AddMenuHandlers() override {}
+
+private:
+    void VersChecResWDdisableBTN_Action(QObject* button);
+    void VersChecResWDdisableBTN_Open(QObject* button);
+    void VersChecResWDcancBTN_Action(QObject* button);
+    void VersChecResWDokBTN_Action(QObject* button);
+    void Canvas1_Open(QObject* canvas);
+    void Timer1_Action();
+};

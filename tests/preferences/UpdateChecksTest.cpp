@@ -1,0 +1,218 @@
+// The menu and background checks' reactions, the daily rule and the timer's
+// tick, with a recording desktop and, for whole checks, a loopback server.
+#include "preferences/BgVersionCheck.h"
+#include "preferences/Cron.h"
+#include "preferences/MenuVersionChecker.h"
+#include "tests/preferences/UpdateContextFixture.h"
+#include "tests/support/VersionsServer.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <ostream>
+
+namespace {
+
+const QString kNotConnected = QStringLiteral("You are not connected to the Internet.");
+const QString kNotConnectedWhy =
+    QStringLiteral("This operation cannot be accomplished because your computer isn\u2019t connected to the Internet.");
+
+struct MenuErrorCase
+{
+    const char* name;
+    int code;
+    bool dialog; // the not-connected message dialog rather than the alert
+    const char* message;
+    const char* explanation;
+};
+
+void PrintTo(const MenuErrorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MenuCheckErrors : public UpdateContextFixture, public ::testing::WithParamInterface<MenuErrorCase>
+{
+};
+
+TEST_P(MenuCheckErrors, BeepStampAndSayWhatHappened)
+{
+    const MenuErrorCase& c = GetParam();
+    AppFlags::updateCheckInProgress = true;
+    QPointer<MenuVersionChecker> checker = new MenuVersionChecker;
+
+    checker->Error(c.code);
+
+    EXPECT_FALSE(AppFlags::updateCheckInProgress);
+    EXPECT_EQ(lastUpdateCheck(), now);
+    EXPECT_EQ(desktop.beeps, 1);
+    if (c.dialog) {
+        EXPECT_TRUE(desktop.alerts.isEmpty());
+        ASSERT_EQ(desktop.dialogs.size(), 1);
+        EXPECT_EQ(desktop.dialogs[0].kind, 3);
+        EXPECT_EQ(desktop.dialogs[0].buttonCaption, "OK");
+        EXPECT_EQ(desktop.dialogs[0].message, kNotConnected);
+        EXPECT_EQ(desktop.dialogs[0].explanation, kNotConnectedWhy);
+    } else {
+        EXPECT_TRUE(desktop.dialogs.isEmpty());
+        ASSERT_EQ(desktop.alerts.size(), 1);
+        EXPECT_EQ(desktop.alerts[0].kind, 1);
+        EXPECT_EQ(desktop.alerts[0].buttonCaption, "");
+        EXPECT_EQ(desktop.alerts[0].message, QString::fromUtf8(c.message));
+        EXPECT_EQ(desktop.alerts[0].explanation, QString::fromUtf8(c.explanation));
+    }
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(checker.isNull()) << "a reported menu checker stays alive";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, MenuCheckErrors,
+    ::testing::Values(
+        MenuErrorCase{"UpToDate", 0, false, "Your software is up to date.",
+                      "There is no update available. You have the latest version of English-Spanish Dictionary."},
+        MenuErrorCase{"NotAVersionsFile", 1, false, "Un error occured.", "version file error."},
+        MenuErrorCase{"Two", 2, false, "Un error occured.", "unknown error. (2)"},
+        MenuErrorCase{"NinetyEight", 98, false, "Un error occured.", "unknown error. (98)"},
+        MenuErrorCase{"TimeOut", -1, true, "", ""}, MenuErrorCase{"MinusTwo", -2, true, "", ""},
+        MenuErrorCase{"NinetyNine", 99, true, "", ""}, MenuErrorCase{"Refused", 101, true, "", ""},
+        MenuErrorCase{"OtherSocketError", 1013, true, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using UpdateChecks = UpdateContextFixture;
+
+TEST_F(UpdateChecks, MenuCheckShowsANewerVersionWithoutABeepAndClearsTheFlagAfterTheWindow)
+{
+    AppFlags::updateCheckInProgress = true;
+    auto* checker = new MenuVersionChecker;
+    checker->updateURL = QStringLiteral("https://example.org/dl");
+    checker->updateTitle = QStringLiteral("Version 903");
+    checker->updateText = QStringLiteral("New");
+
+    checker->UpdateAvailable();
+
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].url, "https://example.org/dl");
+    EXPECT_EQ(shown[0].title, "Version 903");
+    EXPECT_EQ(shown[0].text, "New");
+    EXPECT_TRUE(shown[0].flagWhileShown) << "Check for Updates must stay off while the window is open";
+    EXPECT_FALSE(AppFlags::updateCheckInProgress);
+    EXPECT_EQ(lastUpdateCheck(), now);
+    EXPECT_EQ(desktop.beeps, 0);
+}
+
+TEST_F(UpdateChecks, BackgroundCheckIsSilentButForANewerVersion)
+{
+    for (int code : {-1, 0, 1, 101}) {
+        AppFlags::updateCheckInProgress = true;
+        now += 10;
+        (new BgVersionCheck)->Error(code);
+        EXPECT_FALSE(AppFlags::updateCheckInProgress) << code;
+        EXPECT_EQ(lastUpdateCheck(), now) << code;
+    }
+    EXPECT_EQ(desktop.beeps, 0);
+    EXPECT_TRUE(desktop.alerts.isEmpty());
+    EXPECT_TRUE(desktop.dialogs.isEmpty());
+    EXPECT_TRUE(shown.isEmpty());
+
+    AppFlags::updateCheckInProgress = true;
+    (new BgVersionCheck)->UpdateAvailable();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].flagWhileShown);
+    EXPECT_FALSE(AppFlags::updateCheckInProgress);
+}
+
+TEST_F(UpdateChecks, AMenuCheckThatTimesOutSaysNotConnectedOnce)
+{
+    VersionsServer silent;
+    useLoopback(silent.port(), 200);
+    auto* checker = new MenuVersionChecker;
+    checker->productLocalization = QStringLiteral("english");
+    checker->productName = QStringLiteral("English-Spanish Dictionary");
+    checker->productTag = QStringLiteral("esdictionary");
+    checker->productVersion = QStringLiteral("902");
+    AppFlags::updateCheckInProgress = true;
+
+    checker->CallCheckForUpdate();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !AppFlags::updateCheckInProgress; }, 5000));
+    QTest::qWait(500);
+
+    EXPECT_EQ(desktop.beeps, 1);
+    ASSERT_EQ(desktop.dialogs.size(), 1);
+    EXPECT_EQ(desktop.dialogs[0].message, kNotConnected);
+    EXPECT_TRUE(desktop.alerts.isEmpty());
+}
+
+struct DailyCase
+{
+    const char* name;
+    double sinceLast;
+    bool inProgress;
+    bool starts;
+};
+
+void PrintTo(const DailyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DailyRule : public ::testing::TestWithParam<DailyCase>
+{
+};
+
+TEST_P(DailyRule, StartsOnlyAfterMoreThanADayAndWhenIdle)
+{
+    const double now = 2'000'000'000.0;
+    EXPECT_EQ(Cron::ShouldStartBackgroundCheck(now, now - GetParam().sinceLast, GetParam().inProgress),
+              GetParam().starts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticks, DailyRule,
+                         ::testing::Values(DailyCase{"ExactlyADay", 86400.0, false, false},
+                                           DailyCase{"HalfASecondMore", 86400.5, false, true},
+                                           DailyCase{"FirstRunTimeZero", 2'000'000'000.0, false, true},
+                                           DailyCase{"CheckRunning", 200000.0, true, false},
+                                           DailyCase{"LastInTheFuture", -5000.0, false, false},
+                                           DailyCase{"JustChecked", 0.0, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateChecks, ATickAfterADayStartsOneBackgroundCheckAtTheServer)
+{
+    VersionsServer server;
+    server.script = {VersionsServer::Chunk{0, VersionsServer::reply(VersionsServer::versionsFile("902"))}};
+    useLoopback(server.port());
+    setLastUpdateCheck(0); // a first run
+    Cron cron(60000);
+
+    cron.Tick();
+    EXPECT_FALSE(AppFlags::updateCheckInProgress) << "the check starts after the tick, not inside it";
+    ASSERT_TRUE(QTest::qWaitFor([] { return AppFlags::updateCheckInProgress; }, 1000));
+    cron.Tick(); // a check is running: nothing more
+    ASSERT_TRUE(QTest::qWaitFor([] { return !AppFlags::updateCheckInProgress; }, 5000));
+
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_TRUE(server.requests[0].contains("User-Agent: English-Spanish Dictionary/902 (english)\r\n"));
+    EXPECT_EQ(lastUpdateCheck(), now);
+    EXPECT_EQ(desktop.beeps, 0);
+
+    cron.Tick(); // just checked
+    QTest::qWait(100);
+    EXPECT_EQ(server.requests.size(), 1);
+}
+
+TEST_F(UpdateChecks, AStoreWithoutTheDateWaitsForACheckFromTheMenu)
+{
+    VersionsServer server;
+    useLoopback(server.port());
+    // The missing date reads as the clock's now, so the real clock it is.
+    UpdateCheckContext::current().now = nullptr;
+    Cron cron(60000);
+
+    cron.Tick();
+    QTest::qWait(100);
+
+    EXPECT_FALSE(AppFlags::updateCheckInProgress);
+    EXPECT_TRUE(server.requests.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// A test's update-check context: a store in a temporary folder, a clock the
+// test sets, a recording desktop and a recorded results window. The run's
+// context, flag and server configuration come back afterwards.
+#pragma once
+
+#include "platform/RecordingDesktop.h"
+#include "platform/net/ServerConfig.h"
+#include "preferences/UpdateCheckContext.h"
+#include "prefs/PrefsFileChoices.h"
+#include "prefs/TolvekPrefs.h"
+#include "ui/AppFlags.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class UpdateContextFixture : public ::testing::Test
+{
+protected:
+    struct Shown
+    {
+        QString url, title, text;
+        bool flagWhileShown = false;
+    };
+
+    void SetUp() override
+    {
+        saved = UpdateCheckContext::current();
+        prefs = std::make_unique<TolvekPrefs>(FolderItem(dir.filePath(QStringLiteral("Preferences_02"))),
+                                              QStringLiteral("685"));
+        UpdateCheckContext& context = UpdateCheckContext::current();
+        context = UpdateCheckContext();
+        context.prefs = prefs.get();
+        context.ApplicationName = QStringLiteral("English-Spanish Dictionary");
+        context.versionCheckingTag = QStringLiteral("esdictionary");
+        context.version = QStringLiteral("902");
+        context.now = [this] { return now; };
+        context.showResults = [this](const QString& url, const QString& title, const QString& text) {
+            shown.append({url, title, text, AppFlags::updateCheckInProgress});
+        };
+        AppFlags::updateCheckInProgress = false;
+    }
+
+    void TearDown() override
+    {
+        UpdateCheckContext::current() = saved;
+        AppFlags::updateCheckInProgress = false;
+        ServerConfig::resetCurrent();
+    }
+
+    // Points the checks at a plain server on 127.0.0.1.
+    static void useLoopback(quint16 port, int timeoutMs = 300)
+    {
+        ServerConfig config;
+        config.host = QStringLiteral("127.0.0.1");
+        config.port = port;
+        config.tls = false;
+        config.timeoutMs = timeoutMs;
+        ServerConfig::setCurrent(config);
+    }
+
+    double lastUpdateCheck() const
+    {
+        return PrefsFileChoices::dateToTotalSeconds(*prefs->getDateValue(QStringLiteral("LastUpdateCheck")));
+    }
+
+    void setLastUpdateCheck(double seconds)
+    {
+        prefs->setValue(QStringLiteral("LastUpdateCheck"),
+                        PrefValue(std::make_shared<QDateTime>(PrefsFileChoices::dateFromTotalSeconds(seconds))));
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TolvekPrefs> prefs;
+    RecordingDesktop desktop;
+    double now = 1'000'000'000.0;
+    QList<Shown> shown;
+
+private:
+    UpdateCheckContext saved;
+};

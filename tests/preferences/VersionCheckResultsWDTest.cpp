@@ -1,0 +1,173 @@
+// The update results window: its texts, buttons and animation.
+#include "platform/Canvas.h"
+#include "platform/Timer.h"
+#include "preferences/Cron.h"
+#include "preferences/VersionCheckResultsWD.h"
+#include "tests/preferences/UpdateContextFixture.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <ostream>
+
+namespace {
+
+struct BreakCase
+{
+    const char* name;
+    const char* in;
+    const char* out;
+};
+
+void PrintTo(const BreakCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ResultsLineBreaks : public ::testing::TestWithParam<BreakCase>
+{
+};
+
+TEST_P(ResultsLineBreaks, EveryBreakBecomesOneLineFeed)
+{
+    EXPECT_EQ(VersionCheckResultsWD::LineBreaksToLF(QString::fromUtf8(GetParam().in)),
+              QString::fromUtf8(GetParam().out));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ResultsLineBreaks,
+                         ::testing::Values(BreakCase{"NoBreak", "one line", "one line"},
+                                           BreakCase{"LoneCRs", "a\rb\rc", "a\nb\nc"},
+                                           BreakCase{"LFCRPairs", "a\n\rb\n\rc", "a\nb\nc"},
+                                           BreakCase{"CRLFPairs", "a\r\nb\r\nc", "a\nb\nc"},
+                                           BreakCase{"CRLFThenCR", "a\r\n\rb", "a\n\nb"},
+                                           BreakCase{"LFsKept", "a\nb", "a\nb"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ResultsWindow : public UpdateContextFixture
+{
+protected:
+    void SetUp() override
+    {
+        UpdateContextFixture::SetUp();
+        icon = QPixmap(64, 64);
+        icon.fill(Qt::red);
+        mask = QPixmap(64, 64);
+        mask.fill(Qt::black);
+        update1 = QPixmap(64, 64);
+        update1.fill(Qt::green);
+        update2 = QPixmap(64, 64);
+        update2.fill(Qt::green); // looks the same: only the object tells them apart
+        UpdateCheckContext::current().picture = [this](const QString& name) -> QPixmap* {
+            if (name == QLatin1String("Icona_Italiano"))
+                return &icon;
+            if (name == QLatin1String("AppIconMask"))
+                return &mask;
+            if (name == QLatin1String("UpdateIcon1"))
+                return &update1;
+            if (name == QLatin1String("UpdateIcon2"))
+                return &update2;
+            return nullptr;
+        };
+    }
+
+    void TearDown() override
+    {
+        if (window)
+            delete window.data();
+        UpdateContextFixture::TearDown();
+    }
+
+    VersionCheckResultsWD* open(const QString& url, const QString& title = QStringLiteral("Version 903"),
+                                const QString& text = QStringLiteral("Line one\r\nLine two"))
+    {
+        window = Window::New<VersionCheckResultsWD>();
+        window->Fill(url, title, text);
+        window->Show();
+        return window;
+    }
+
+    QPushButton* button(const char* name) { return window->ControlAs<QPushButton>(QString::fromLatin1(name)); }
+
+    QPixmap icon, mask, update1, update2;
+    QPointer<VersionCheckResultsWD> window;
+};
+
+TEST_F(ResultsWindow, ShowsTitleAndTextAsPlainTextUnderAnEmptyWindowTitle)
+{
+    open(QStringLiteral("https://example.org/dl"), QStringLiteral("<b>Version</b> <img src=x>"),
+         QStringLiteral("one\rtwo\rthree"));
+    auto* heading = window->ControlAs<QLabel>(QStringLiteral("UpdateLABEL"));
+    EXPECT_EQ(heading->textFormat(), Qt::PlainText);
+    EXPECT_EQ(heading->text(), "<b>Version</b> <img src=x>");
+    EXPECT_EQ(window->ControlAs<QPlainTextEdit>(QStringLiteral("UpdateTEXT"))->toPlainText(), "one\ntwo\nthree");
+    EXPECT_TRUE(window->ControlAs<QPlainTextEdit>(QStringLiteral("UpdateTEXT"))->isReadOnly());
+    EXPECT_EQ(window->Title(), "");
+    EXPECT_EQ(button("VersChecResWDdisableBTN")->width(), 138);
+    EXPECT_TRUE(button("VersChecResWDokBTN")->isDefault());
+}
+
+TEST_F(ResultsWindow, DownloadOpensTheWebAddressAndCloses)
+{
+    open(QStringLiteral("https://example.org/dl"));
+    button("VersChecResWDokBTN")->click();
+    ASSERT_EQ(desktop.urls.size(), 1);
+    EXPECT_EQ(desktop.urls[0].toString(), "https://example.org/dl");
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+}
+
+TEST_F(ResultsWindow, AnAddressThatIsNotWebIsNotOffered)
+{
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "smb://host/share", ""}) {
+        open(QString::fromLatin1(url));
+        EXPECT_FALSE(button("VersChecResWDokBTN")->isEnabled()) << url;
+        delete window.data();
+    }
+    EXPECT_TRUE(desktop.urls.isEmpty());
+}
+
+TEST_F(ResultsWindow, LaterClosesAndChangesNothing)
+{
+    prefs->setValue(QStringLiteral("AutoCheckForUpdates"), PrefValue(true));
+    open(QStringLiteral("https://example.org/dl"));
+    button("VersChecResWDcancBTN")->click();
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+    EXPECT_TRUE(desktop.urls.isEmpty());
+    EXPECT_TRUE(prefs->getBoolValue(QStringLiteral("AutoCheckForUpdates")));
+}
+
+TEST_F(ResultsWindow, DisableCheckingTurnsAutomaticChecksOff)
+{
+    Cron cron(60000);
+    cron.SetMode(Timer::ModeMultiple);
+    UpdateCheckContext::current().CheckTimer = &cron;
+    prefs->setValue(QStringLiteral("AutoCheckForUpdates"), PrefValue(true));
+    open(QStringLiteral("https://example.org/dl"));
+
+    button("VersChecResWDdisableBTN")->click();
+
+    EXPECT_FALSE(prefs->getBoolValue(QStringLiteral("AutoCheckForUpdates")));
+    EXPECT_EQ(cron.Mode(), Timer::ModeOff);
+    EXPECT_FALSE(cron.IsRunning());
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+}
+
+TEST_F(ResultsWindow, PicturesAlternateAtEachTick)
+{
+    open(QStringLiteral("https://example.org/dl"));
+    auto* canvas = window->ControlAs<Canvas>(QStringLiteral("Canvas1"));
+    auto* timer = window->findChild<Timer*>(QStringLiteral("Timer1"));
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->Period(), 2500);
+    EXPECT_TRUE(timer->IsRunning());
+    EXPECT_EQ(canvas->Backdrop().cacheKey(), icon.cacheKey());
+
+    const qint64 expected[] = {update1.cacheKey(), update2.cacheKey(), update1.cacheKey(), update2.cacheKey()};
+    for (qint64 key : expected) {
+        timer->Tick();
+        EXPECT_EQ(canvas->Backdrop().cacheKey(), key);
+    }
+}
+
+} // namespace
