@@ -19,9 +19,6 @@ void BgVersionCheck::Event_CallError(int)
 
 void BgVersionCheck::Event_CallUpdateAvailable()
 {
-    const UpdateCheckContext& context = UpdateCheckContext::current();
-    context.StampLastUpdateCheck();
-    context.ShowResults(updateURL, updateTitle, updateText);
-    AppFlags::updateCheckInProgress = false;
+    UpdateCheckContext::current().AnnounceUpdate(updateURL, updateTitle, updateText);
     deleteLater();
 }

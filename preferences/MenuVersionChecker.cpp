@@ -39,9 +39,6 @@ void MenuVersionChecker::Event_CallError(int code)
 
 void MenuVersionChecker::Event_CallUpdateAvailable()
 {
-    const UpdateCheckContext& context = UpdateCheckContext::current();
-    context.StampLastUpdateCheck();
-    context.ShowResults(updateURL, updateTitle, updateText);
-    AppFlags::updateCheckInProgress = false;
+    UpdateCheckContext::current().AnnounceUpdate(updateURL, updateTitle, updateText);
     deleteLater();
 }

@@ -4,6 +4,7 @@
 #include "preferences/VersionCheckResultsWD.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
+#include "ui/AppFlags.h"
 
 #include <QDateTime>
 #include <memory>
@@ -24,6 +25,13 @@ void UpdateCheckContext::StampLastUpdateCheck() const
     if (prefs)
         prefs->setValue(QStringLiteral("LastUpdateCheck"),
                         PrefValue(std::make_shared<QDateTime>(PrefsFileChoices::dateFromTotalSeconds(Now()))));
+}
+
+void UpdateCheckContext::AnnounceUpdate(const QString& url, const QString& title, const QString& text) const
+{
+    StampLastUpdateCheck();
+    ShowResults(url, title, text);
+    AppFlags::updateCheckInProgress = false;
 }
 
 void UpdateCheckContext::ShowResults(const QString& url, const QString& title, const QString& text) const

@@ -32,5 +32,8 @@ struct UpdateCheckContext
     // Stores the current moment under "LastUpdateCheck".
     void StampLastUpdateCheck() const;
     void ShowResults(const QString& url, const QString& title, const QString& text) const;
+    // A menu or background check's newer version: stamp, show the results
+    // window, and only once it has closed clear the in-progress flag.
+    void AnnounceUpdate(const QString& url, const QString& title, const QString& text) const;
     QPixmap* Picture(const QString& name) const { return picture ? picture(name) : nullptr; }
 };
