@@ -49,7 +49,7 @@ void SystemDesktop::showMessageDialog(int icon, const QString& actionCaption, co
 {
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
                                               QMessageBox::Critical, QMessageBox::Question};
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box; // no parent, as for the alert
     box.setIcon(icon >= 0 && icon < 4 ? icons[icon] : QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
     box.setText(withLineFeeds(message));
