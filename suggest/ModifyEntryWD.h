@@ -3,7 +3,7 @@
 // hidden fields so the mail can show old and new side by side.
 #pragma once
 
-#include "suggest/SuggestionForm.h"
+#include "suggest/SuggestionWindow.h"
 
 class ModifyEntryWD : public SuggestionWindow
 {

@@ -3,7 +3,7 @@
 // not found one button away.
 #pragma once
 
-#include "suggest/SuggestionForm.h"
+#include "suggest/SuggestionWindow.h"
 
 class QComboBox;
 

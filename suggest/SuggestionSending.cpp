@@ -1,0 +1,74 @@
+// The suggestion windows' sending: Submit's recipient look-up, its outcome,
+// the hand-over of the mail, and Escape.
+#include "suggest/SuggestionWindow.h"
+
+#include "platform/Desktop.h"
+#include "platform/GuardedCall.h"
+#include "platform/MailProgram.h"
+#include "suggest/RecipientLookUp.h"
+#include "suggest/SuggestContext.h"
+#include "suggest/SuggestionMail.h"
+#include "ui/Locales.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+QPushButton* SuggestionWindow::SubmitButton() const
+{
+    return ControlAs<QPushButton>(QStringLiteral("SubmitButton"));
+}
+
+void SuggestionWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Close();
+        return;
+    }
+    Window::keyPressEvent(event);
+}
+
+void SuggestionWindow::StartRecipientLookUp()
+{
+    if (m_lookUp)
+        return;
+    m_lookUp = new RecipientLookUp(this);
+    connect(m_lookUp, &RecipientLookUp::Connected, this, [this] { connected = true; });
+    connect(m_lookUp, &RecipientLookUp::Found, this, [this](const QString& mailbox) {
+        GuardedCall(QStringLiteral("SuggestionWindow.RecipientFound"), [&] { RecipientFound(mailbox); });
+    });
+    connect(m_lookUp, &RecipientLookUp::NotFound, this, [this] {
+        GuardedCall(QStringLiteral("SuggestionWindow.RecipientNotFound"), [&] { RecipientNotFound(); });
+    });
+    SubmitButton()->setEnabled(false);
+    m_lookUp->Start();
+}
+
+void SuggestionWindow::RecipientFound(const QString& mailbox)
+{
+    m_lookUp->deleteLater();
+    m_lookUp = nullptr;
+    emailWiki = mailbox;
+    SendEmail();
+}
+
+void SuggestionWindow::RecipientNotFound()
+{
+    m_lookUp->deleteLater();
+    m_lookUp = nullptr;
+    SubmitButton()->setEnabled(true);
+    Desktop::alert(Locales::kMessageAlertSendEmail(), Locales::kExplanationAlertSendEmail(), 3, QStringLiteral("OK"));
+}
+
+bool SuggestionWindow::HandOverMail(const QString& subject, const QString& body)
+{
+    const SuggestContext& context = SuggestContext::current();
+    const QString address = SuggestionMail::address(emailWiki, context.mailDomain);
+    const MailProgram::Outcome outcome = MailProgram::send(context.mailProgram, subject, address,
+                                                           SuggestionMail::standardInput(body), context.mailTimeoutMs);
+    if (outcome == MailProgram::Outcome::Sent)
+        return true;
+    SubmitButton()->setEnabled(true);
+    Desktop::alert(Locales::kSuggestionNotSentMessage(), Locales::kSuggestionNotSentExplanation(), 2,
+                   QStringLiteral("OK"));
+    return false;
+}

@@ -1,0 +1,78 @@
+// SuggestionWindow: the window base of the two suggestion windows. It creates
+// the form's controls at each window's own tops, fills the legend as its
+// columns open, and carries the sending steps: recipient look-up, then mail.
+#pragma once
+
+#include "platform/Window.h"
+#include "suggest/SuggestionForm.h"
+
+#include <QPointer>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class RecipientLookUp;
+
+// The window base of the two suggestion windows: creates the form's controls
+// at the window's own tops and fills the legend as its columns open.
+class SuggestionWindow : public Window
+{
+    Q_OBJECT
+public:
+    QString theAbbreviations;
+    QString emailWiki;
+    bool connected = false;
+
+    QWidget* WordtoTranslate() const { return ControlAs<QWidget>(QStringLiteral("WordtoTranslate")); }
+    QWidget* WordTranslate() const { return ControlAs<QWidget>(QStringLiteral("WordTranslate")); }
+    QWidget* Keys() const { return ControlAs<QWidget>(QStringLiteral("Keys")); }
+
+    // Builds and hands over the window's mail to `emailWiki`.
+    virtual void SendEmail() = 0;
+
+protected:
+    // Each creates one control of the form at its window's top.
+    void CreateAbbreviations(int top);
+    void CreateWordtoTranslate(int top);
+    void CreateWordTranslate(int top);
+    void CreateAbbreviationsLabel(int top);
+    void CreateWordTranslateLabel(int top);
+    void CreateWordtoTranslateLabel(int top);
+    void CreateKeysLabel(int top);
+    void CreateKeys(int top);
+    void CreateInfokeysLabel(int top);
+    // The line over the buttons, then "Suggest New Entry..." or "Show
+    // Unfounded Words" (the window's other action), Cancel and Submit.
+    void CreateSeparatorAndButtons(int separatorTop, int buttonsTop, int otherWidth, const QString& otherCaption);
+
+    virtual void OtherActionButton_Action() = 0;
+    virtual void CancelButton_Action() = 0;
+    virtual void SubmitButton_Action() = 0;
+
+    void Abbreviation_Open(QLabel* column);
+    void GreyLabel_Open(QLabel* label);
+    void WordTranslateLabel_Open(QLabel* label);
+
+    // The headword and translation take the result's font (preferences
+    // "MainWDTextFont" and "MainWDTextSize").
+    void ApplyResultFont();
+    // The three fields' text turns black once one of them holds text.
+    void FieldsBlack();
+
+    // Submit: looks the recipient up; Submit stays off until it fails.
+    void StartRecipientLookUp();
+    // Runs the mail program; when it fails the user is told and false comes
+    // back, so the window stays open with its text.
+    bool HandOverMail(const QString& subject, const QString& body);
+    QPushButton* SubmitButton() const;
+
+    // Escape reaching the window (from it or from a field that leaves the
+    // key alone) closes it.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void RecipientFound(const QString& mailbox);
+    void RecipientNotFound();
+
+    QPointer<RecipientLookUp> m_lookUp;
+};
