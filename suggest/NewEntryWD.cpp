@@ -188,7 +188,7 @@ void NewEntryWD::CancelButton_Action()
 void NewEntryWD::SubmitButton_Action()
 {
     if (SuggestionForm::text(WordtoTranslate()).isEmpty() || SuggestionForm::text(WordTranslate()).isEmpty()) {
-        Desktop::alert(Locales::kNewEntryWDAlertMessage(), QString(), 1, QStringLiteral("OK"));
+        Desktop::messageDialog(0, QStringLiteral("OK"), Locales::kNewEntryWDAlertMessage(), QString());
         return;
     }
     StartRecipientLookUp();

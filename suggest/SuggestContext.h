@@ -28,9 +28,8 @@ struct SuggestContext
     std::function<void()> showMainWindow;
     // The dictionaries of the database's books table: names and record IDs, "-" for a separator.
     std::function<void(QStringList& names, QList<qint32>& ids)> dictionaryList;
-    // The mail command and the domain after "@" in the suggestion's address.
-    QString mailProgram = QStringLiteral("mail");
-    QString mailDomain = QStringLiteral("tolvek.com");
+    // How long the mail command may take (the command and the mail domain
+    // are the server configuration's: platform/net/ServerConfig.h).
     int mailTimeoutMs = 30000;
 
     static SuggestContext& current();

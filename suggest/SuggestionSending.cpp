@@ -5,6 +5,7 @@
 #include "platform/Desktop.h"
 #include "platform/GuardedCall.h"
 #include "platform/MailProgram.h"
+#include "platform/net/ServerConfig.h"
 #include "suggest/RecipientLookUp.h"
 #include "suggest/SuggestContext.h"
 #include "suggest/SuggestionMail.h"
@@ -31,7 +32,9 @@ void SuggestionWindow::StartRecipientLookUp()
 {
     if (m_lookUp)
         return;
-    m_lookUp = new RecipientLookUp(this);
+    const SuggestContext& context = SuggestContext::current();
+    m_lookUp = new RecipientLookUp(
+        {context.versionCheckingTag, context.applicationName, context.version, Locales::kLangCurrent()}, this);
     connect(m_lookUp, &RecipientLookUp::Connected, this, [this] { connected = true; });
     connect(m_lookUp, &RecipientLookUp::Found, this, [this](const QString& mailbox) {
         GuardedCall(QStringLiteral("SuggestionWindow.RecipientFound"), [&] { RecipientFound(mailbox); });
@@ -56,15 +59,17 @@ void SuggestionWindow::RecipientNotFound()
     m_lookUp->deleteLater();
     m_lookUp = nullptr;
     SubmitButton()->setEnabled(true);
-    Desktop::alert(Locales::kMessageAlertSendEmail(), Locales::kExplanationAlertSendEmail(), 3, QStringLiteral("OK"));
+    Desktop::messageDialog(3, QStringLiteral("OK"), Locales::kMessageAlertSendEmail(),
+                           Locales::kExplanationAlertSendEmail());
 }
 
 bool SuggestionWindow::HandOverMail(const QString& subject, const QString& body)
 {
-    const SuggestContext& context = SuggestContext::current();
-    const QString address = SuggestionMail::address(emailWiki, context.mailDomain);
-    const MailProgram::Outcome outcome = MailProgram::send(context.mailProgram, subject, address,
-                                                           SuggestionMail::standardInput(body), context.mailTimeoutMs);
+    const ServerConfig& config = ServerConfig::current();
+    const QString address = SuggestionMail::address(emailWiki, config.mailDomain);
+    const MailProgram::Outcome outcome =
+        MailProgram::send(config.mailProgram, subject, address, SuggestionMail::standardInput(body),
+                          SuggestContext::current().mailTimeoutMs);
     if (outcome == MailProgram::Outcome::Sent)
         return true;
     SubmitButton()->setEnabled(true);

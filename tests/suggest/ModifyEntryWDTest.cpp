@@ -129,7 +129,7 @@ TEST_F(ModifyEntryWDTest, FailingOrHangingMailProgramKeepsTheSheetAndItsText)
 {
     for (auto behaviour : {testsupport::MailStandIn::Behaviour::Fails, testsupport::MailStandIn::Behaviour::Hangs}) {
         testsupport::MailStandIn broken(behaviour);
-        SuggestContext::current().mailProgram = broken.program();
+        useMailProgram(broken.program());
         SuggestContext::current().mailTimeoutMs = 500;
         ModifyEntryWD* sheet = OpenSheet();
         sheet->ControlAs<QLineEdit>("Keys")->setText("backs spine");

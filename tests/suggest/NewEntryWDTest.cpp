@@ -85,18 +85,19 @@ TEST_F(NewEntryWDTest, SubmitNeedsAHeadwordAndATranslation)
     submit->click();
     word->setText("nightfall");
     submit->click();
-    ASSERT_EQ(desktop.alerts.size(), 2);
-    EXPECT_EQ(desktop.alerts[0].message,
+    ASSERT_EQ(desktop.dialogs.size(), 2);
+    EXPECT_EQ(desktop.dialogs[0].kind, 0) << "the note icon";
+    EXPECT_EQ(desktop.dialogs[0].message,
               "To send an entry suggestion to our language experts please be sure to fill either the \"Word\" and "
               "the \"Transation\" fields.\r\rThank you.");
-    EXPECT_EQ(desktop.alerts[0].buttonCaption, "OK");
+    EXPECT_EQ(desktop.dialogs[0].buttonCaption, "OK");
     EXPECT_TRUE(submit->isEnabled());
     EXPECT_FALSE(mail->ran());
 
     word->setText(" ");
     translation->setPlainText("anochecer");
     submit->click();
-    EXPECT_EQ(desktop.alerts.size(), 2) << "a blank is not empty; keys are never required";
+    EXPECT_EQ(desktop.dialogs.size(), 2) << "a blank is not empty; keys are never required";
 }
 
 TEST_F(NewEntryWDTest, CancelShowsTheMainWindowClosesBothAndRemembersPlaces)
@@ -145,7 +146,7 @@ TEST_F(NewEntryWDTest, NewEntryMailReachesTheMailProgramAndBothWindowsClose)
 TEST_F(NewEntryWDTest, FailingMailProgramKeepsTheWindowAndItsText)
 {
     testsupport::MailStandIn failing(testsupport::MailStandIn::Behaviour::Fails);
-    SuggestContext::current().mailProgram = failing.program();
+    useMailProgram(failing.program());
     NewEntryWD* entry = NewEntryWD::Instance();
     entry->ControlAs<QLineEdit>("WordtoTranslate")->setText("dusk");
     entry->SendEmail();

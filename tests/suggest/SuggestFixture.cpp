@@ -2,6 +2,7 @@
 #include "tests/suggest/SuggestFixture.h"
 
 #include "platform/Window.h"
+#include "platform/net/ServerConfig.h"
 #include "suggest/ExampleWD.h"
 #include "suggest/ModifyEntryWD.h"
 #include "suggest/NewEntryWD.h"
@@ -22,9 +23,8 @@ void SuggestFixture::SetUp()
         names = {"Phrase Book", "Main Dictionary", "-", "American Slang"};
         ids = {1, 2, -1, 3};
     };
-    c.mailProgram = mail->program();
-    c.mailDomain = QStringLiteral("example.org");
     c.mailTimeoutMs = 10000;
+    useMailProgram(mail->program());
     c.editionCode = QStringLiteral("es902");
     c.versionCheckingTag = QStringLiteral("esdictionary");
     c.applicationName = QStringLiteral("English-Spanish Dictionary");
@@ -36,6 +36,15 @@ void SuggestFixture::TearDown()
 {
     CloseAll();
     SuggestContext::current() = SuggestContext();
+    ServerConfig::resetCurrent();
+}
+
+void SuggestFixture::useMailProgram(const QString& program)
+{
+    ServerConfig config = ServerConfig::current();
+    config.mailProgram = program;
+    config.mailDomain = QStringLiteral("example.org");
+    ServerConfig::setCurrent(config);
 }
 
 void SuggestFixture::CloseAll()

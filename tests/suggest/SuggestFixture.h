@@ -22,6 +22,8 @@ protected:
 
     // Closes the suggestion windows and lets Qt delete them.
     static void CloseAll();
+    // The mail command the windows run, with the domain "example.org".
+    static void useMailProgram(const QString& program);
     // A new store on the same file, as after a restart.
     void Restart();
 

@@ -1,0 +1,146 @@
+// Submit against an in-process web server: the request sent, the mailbox
+// found in one piece or across pieces, and every way of not finding an
+// acceptable one (missing, tabs only, hostile, refused, silent) ending in the
+// not-connected dialog with Submit usable again and nothing mailed.
+#include "platform/net/ServerConfig.h"
+#include "suggest/ModifyEntryWD.h"
+#include "suggest/NewEntryWD.h"
+#include "tests/suggest/SuggestFixture.h"
+#include "tests/support/VersionsServer.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QByteArray versions(const QByteArray& senditem)
+{
+    return "<esdictionary>\r\n<english>\r\n<lastversion>902</lastversion>\r\n<senditem>" + senditem +
+           "</senditem>\r\n</english>\r\n</esdictionary>\r\n";
+}
+
+class RecipientLookUpTest : public SuggestFixture
+{
+protected:
+    static void useLoopback(quint16 port, int timeoutMs = 300)
+    {
+        ServerConfig config = ServerConfig::current();
+        config.host = QStringLiteral("127.0.0.1");
+        config.port = port;
+        config.tls = false;
+        config.timeoutMs = timeoutMs;
+        ServerConfig::setCurrent(config);
+    }
+
+    // Opens a filled sheet, presses Submit and waits until it closed or the
+    // dialog came.
+    QPointer<ModifyEntryWD> submitChange()
+    {
+        QPointer<ModifyEntryWD> sheet = ModifyEntryWD::Instance();
+        sheet->ShowWithin(nullptr);
+        sheet->FillWithEntry("back", "espalda", "backs", "Main Dictionary");
+        sheet->ControlAs<QPushButton>("SubmitButton")->click();
+        EXPECT_FALSE(sheet->ControlAs<QPushButton>("SubmitButton")->isEnabled()) << "off while it looks";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet || !sheet->isVisible() || !desktop.dialogs.isEmpty(); },
+                                    5000));
+        return sheet;
+    }
+};
+
+TEST_F(RecipientLookUpTest, MailboxInOnePieceSendsTheChangeAndClosesTheSheet)
+{
+    VersionsServer server;
+    server.script = {{0, VersionsServer::reply(versions("\tab\t"))}};
+    useLoopback(server.port());
+    QPointer<ModifyEntryWD> sheet = submitChange();
+    EXPECT_FALSE(sheet && sheet->isVisible());
+    EXPECT_TRUE(desktop.dialogs.isEmpty());
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(server.requests[0], "GET /version_checking/versions.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                  "User-Agent: English-Spanish Dictionary/902 (English)\r\n\r\n");
+    EXPECT_EQ(mail->arguments(), (QList<QByteArray>{"-s", "Entry Modify for ES - Main Dictionary", "ab@example.org"}));
+}
+
+TEST_F(RecipientLookUpTest, MailboxCutBetweenPiecesIsStillFound)
+{
+    VersionsServer server;
+    const QByteArray whole = VersionsServer::reply(versions("wiki"));
+    const qsizetype cut = whole.indexOf("wi") + 1;
+    server.script = {{0, whole.left(cut)}, {100, whole.mid(cut)}};
+    server.closeAfterScript = false;
+    useLoopback(server.port());
+    QPointer<ModifyEntryWD> sheet = submitChange();
+    EXPECT_TRUE(desktop.dialogs.isEmpty());
+    EXPECT_EQ(mail->arguments().value(2), "wiki@example.org");
+}
+
+struct NotFoundCase
+{
+    const char* name;
+    QByteArray body;   // empty: the server stays silent
+};
+
+class RecipientNotFoundTest : public RecipientLookUpTest, public testing::WithParamInterface<NotFoundCase> {};
+
+TEST_P(RecipientNotFoundTest, EndsInTheDialogWithSubmitUsableAndNothingMailed)
+{
+    VersionsServer server;
+    if (!GetParam().body.isEmpty())
+        server.script = {{0, VersionsServer::reply(GetParam().body)}};
+    else
+        server.closeAfterScript = false;
+    useLoopback(server.port());
+    QPointer<ModifyEntryWD> sheet = submitChange();
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    ASSERT_EQ(desktop.dialogs.size(), 1);
+    EXPECT_EQ(desktop.dialogs[0].kind, 3) << "the question icon";
+    EXPECT_EQ(desktop.dialogs[0].message, "You are not connected to the Internet.");
+    EXPECT_TRUE(sheet->ControlAs<QPushButton>("SubmitButton")->isEnabled());
+    EXPECT_EQ(sheet->ControlAs<QLineEdit>("WordtoTranslate")->text(), "back");
+    EXPECT_FALSE(mail->ran());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecipientNotFoundTest,
+    testing::Values(NotFoundCase{"NoSenditem", "<esdictionary>\r\n<english>\r\n</english>\r\n</esdictionary>\r\n"},
+                    NotFoundCase{"EmptyValue", versions("")}, NotFoundCase{"OnlyTabs", versions("\t\t")},
+                    NotFoundCase{"Pipe", versions("|cmd")}, NotFoundCase{"Option", versions("-x")},
+                    NotFoundCase{"Path", versions("a/b")}, NotFoundCase{"WholeAddress", versions("x@evil")},
+                    NotFoundCase{"SilentServer", QByteArray()}),
+    [](const testing::TestParamInfo<NotFoundCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RecipientLookUpTest, RefusedConnectionShowsTheDialogEachTime)
+{
+    quint16 port = 0;
+    {
+        VersionsServer closed;
+        port = closed.port();
+    }
+    useLoopback(port);
+    QPointer<ModifyEntryWD> sheet = submitChange();
+    ASSERT_EQ(desktop.dialogs.size(), 1);
+    sheet->ControlAs<QPushButton>("SubmitButton")->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.dialogs.size() == 2; }, 5000));
+    EXPECT_FALSE(sheet->connected);
+}
+
+TEST_F(RecipientLookUpTest, NewEntryMailGoesOutWithTextTypedMeanwhile)
+{
+    VersionsServer server;
+    server.script = {{200, VersionsServer::reply(versions("es"))}};
+    useLoopback(server.port(), 2000);
+    NewEntryWD* entry = NewEntryWD::Instance();
+    entry->ControlAs<QLineEdit>("WordtoTranslate")->setText("dusk");
+    entry->ControlAs<QPlainTextEdit>("WordTranslate")->setPlainText("anochecer");
+    entry->ControlAs<QPushButton>("SubmitButton")->click();
+    entry->ControlAs<QLineEdit>("Keys")->setText("twilight");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return NewEntryWD::OpenInstance() == nullptr; }, 5000));
+    EXPECT_EQ(mail->arguments().value(2), "es@example.org");
+    EXPECT_TRUE(mail->input().contains("Keys: twilight\r"));
+}
+
+} // namespace
