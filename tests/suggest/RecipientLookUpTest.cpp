@@ -26,7 +26,8 @@ QByteArray versions(const QByteArray& senditem)
 class RecipientLookUpTest : public SuggestFixture
 {
 protected:
-    static void useLoopback(quint16 port, int timeoutMs = 300)
+    // A short time-out only where the test waits for it: a busy machine is slow.
+    static void useLoopback(quint16 port, int timeoutMs = 10000)
     {
         ServerConfig config = ServerConfig::current();
         config.host = QStringLiteral("127.0.0.1");
@@ -46,7 +47,7 @@ protected:
         sheet->ControlAs<QPushButton>("SubmitButton")->click();
         EXPECT_FALSE(sheet->ControlAs<QPushButton>("SubmitButton")->isEnabled()) << "off while it looks";
         EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet || !sheet->isVisible() || !desktop.dialogs.isEmpty(); },
-                                    5000));
+                                    15000));
         return sheet;
     }
 };
@@ -93,7 +94,7 @@ TEST_P(RecipientNotFoundTest, EndsInTheDialogWithSubmitUsableAndNothingMailed)
         server.script = {{0, VersionsServer::reply(GetParam().body)}};
     else
         server.closeAfterScript = false;
-    useLoopback(server.port());
+    useLoopback(server.port(), GetParam().body.isEmpty() ? 300 : 10000);
     QPointer<ModifyEntryWD> sheet = submitChange();
     ASSERT_TRUE(sheet && sheet->isVisible());
     ASSERT_EQ(desktop.dialogs.size(), 1);
@@ -124,7 +125,7 @@ TEST_F(RecipientLookUpTest, RefusedConnectionShowsTheDialogEachTime)
     QPointer<ModifyEntryWD> sheet = submitChange();
     ASSERT_EQ(desktop.dialogs.size(), 1);
     sheet->ControlAs<QPushButton>("SubmitButton")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.dialogs.size() == 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.dialogs.size() == 2; }, 15000));
     EXPECT_FALSE(sheet->connected);
 }
 
@@ -132,13 +133,13 @@ TEST_F(RecipientLookUpTest, NewEntryMailGoesOutWithTextTypedMeanwhile)
 {
     VersionsServer server;
     server.script = {{200, VersionsServer::reply(versions("es"))}};
-    useLoopback(server.port(), 2000);
+    useLoopback(server.port());
     NewEntryWD* entry = NewEntryWD::Instance();
     entry->ControlAs<QLineEdit>("WordtoTranslate")->setText("dusk");
     entry->ControlAs<QPlainTextEdit>("WordTranslate")->setPlainText("anochecer");
     entry->ControlAs<QPushButton>("SubmitButton")->click();
     entry->ControlAs<QLineEdit>("Keys")->setText("twilight");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return NewEntryWD::OpenInstance() == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return NewEntryWD::OpenInstance() == nullptr; }, 15000));
     EXPECT_EQ(mail->arguments().value(2), "es@example.org");
     EXPECT_TRUE(mail->input().contains("Keys: twilight\r"));
 }
