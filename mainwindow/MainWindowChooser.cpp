@@ -1,11 +1,23 @@
 // MainWindow's dictionary chooser: its rows from the database's list of
-// dictionaries, and the row that stands for the selected dictionaries.
+// dictionaries, the row that stands for the selected dictionaries, and the
+// user's pick turned into the new selection.
 #include "mainwindow/MainWindow.h"
 
-#include "ui/Locales.h"
+#include "mainwindow/DictionaryChooser.h"
+#include "mainwindow/SelectDictionariesWD.h"
 #include "ui/SafePopupMenu.h"
 
 #include <QScopedValueRollback>
+
+namespace {
+
+std::optional<qint32> tagOf(const QComboBox* pop, int row)
+{
+    const QVariant tag = pop->itemData(row);
+    return tag.isValid() ? std::optional<qint32>(tag.toInt()) : std::nullopt;
+}
+
+} // namespace
 
 void MainWindow::updateChooseDictFilePOP()
 {
@@ -13,46 +25,53 @@ void MainWindow::updateChooseDictFilePOP()
     // keeps the stored choice through the rebuild.
     const QScopedValueRollback guard(NoChooseDictPOPTriggerActions, true);
     m_chooseDictFilePOP->clear();
-    m_chooseDictFilePOP->addItem(Locales::kMainWDchooseDictFilePOP1());
-    m_chooseDictFilePOP->insertSeparator(m_chooseDictFilePOP->count());
-    m_chooseDictFilePOP->addItem(Locales::kMainWDchooseDictFilePOP4());
-    m_chooseDictFilePOP->insertSeparator(m_chooseDictFilePOP->count());
 
     QStringList names;
     QList<qint32> ids;
     dictionaryList(names, ids);
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (names.at(i) == QLatin1String("-")) {
+    for (const DictionaryChooser::Row& row : DictionaryChooser::rows(names, ids)) {
+        if (row.separator) {
             m_chooseDictFilePOP->insertSeparator(m_chooseDictFilePOP->count());
         } else {
-            m_chooseDictFilePOP->addItem(names.at(i));
-            m_chooseDictFilePOP->setItemData(m_chooseDictFilePOP->count() - 1, ids.value(i));
+            m_chooseDictFilePOP->addItem(row.text);
+            if (row.tag)
+                m_chooseDictFilePOP->setItemData(m_chooseDictFilePOP->count() - 1, *row.tag);
         }
     }
+    const QList<qint32> selected = selectedDictionaries();
+    const QList<qint32> kept = DictionaryChooser::stillListed(selected, ids);
+    if (kept != selected)
+        setSelectedDictionaries(kept);
     setChooseFileDictPopSelection();
 }
 
 void MainWindow::setChooseFileDictPopSelection()
 {
     const QScopedValueRollback guard(NoChooseDictPOPTriggerActions, true);
-    const QList<qint32> selected = selectedDictionaries();
-    if (selected.isEmpty()) {
-        m_chooseDictFilePOP->setCurrentIndex(0);
-    } else if (selected.size() == 1) {
-        // An ID that matches no row keeps the row already shown, row 0 when none is.
-        if (m_chooseDictFilePOP->currentIndex() < 0)
-            m_chooseDictFilePOP->setCurrentIndex(0);
-        for (int row = 0; row < m_chooseDictFilePOP->count(); ++row) {
-            const QVariant tag = m_chooseDictFilePOP->itemData(row);
-            if (tag.isValid() && tag.toInt() == selected.first()) {
-                m_chooseDictFilePOP->setCurrentIndex(row);
-                break;
-            }
-        }
-    } else {
-        m_chooseDictFilePOP->setCurrentIndex(2);
-    }
+    QList<std::optional<qint32>> tags;
+    for (int row = 0; row < m_chooseDictFilePOP->count(); ++row)
+        tags.append(tagOf(m_chooseDictFilePOP, row));
+    m_chooseDictFilePOP->setCurrentIndex(
+        DictionaryChooser::rowFor(tags, selectedDictionaries(), m_chooseDictFilePOP->currentIndex()));
 }
 
-// Chosen row: all dictionaries, the selection sheet, or one dictionary.
-void MainWindow::chooseDictFilePOP_Change() {}
+void MainWindow::chooseDictFilePOP_Change()
+{
+    if (NoChooseDictPOPTriggerActions)
+        return;
+    const int row = m_chooseDictFilePOP->currentIndex();
+    const DictionaryChooser::Pick pick = DictionaryChooser::picked(row, tagOf(m_chooseDictFilePOP, row));
+    switch (pick.kind) {
+    case DictionaryChooser::Pick::All:
+        setSelectedDictionaries({});
+        break;
+    case DictionaryChooser::Pick::Sheet:
+        SelectDictionariesWD::Instance()->prompt(this);
+        break;
+    case DictionaryChooser::Pick::One:
+        setSelectedDictionaries({pick.id});
+        break;
+    case DictionaryChooser::Pick::Nothing:
+        break;
+    }
+}

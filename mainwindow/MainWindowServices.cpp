@@ -32,3 +32,11 @@ QList<qint32> MainWindow::selectedDictionaries() const
 {
     return Globals::seldict2 ? Globals::seldict2->arr : QList<qint32>();
 }
+
+// The preferences store holds this very array: its contents change, never the object.
+void MainWindow::setSelectedDictionaries(const QList<qint32>& ids)
+{
+    if (!Globals::seldict2)
+        Globals::seldict2 = std::make_shared<PrefsIntArray>();
+    Globals::seldict2->arr = ids;
+}

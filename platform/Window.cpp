@@ -395,6 +395,17 @@ void Window::ShowModal()
         loop.exec(QEventLoop::DialogExec);
 }
 
+void Window::ShowWithin(Window* parent)
+{
+    if (parent && parentWidget() != parent) {
+        // Reparenting drops the window flags unless they are given again.
+        const Qt::WindowFlags flags = windowFlags();
+        setParent(parent, flags);
+    }
+    setWindowModality(Qt::WindowModal);
+    Show();
+}
+
 void Window::Close()
 {
     close();

@@ -51,6 +51,9 @@ public:
     void Show();
     // Show, then wait until the window closes.
     void ShowModal();
+    // Shows the window as a sheet of `parent`: modal to that window only, in
+    // front of it, and returns at once.
+    void ShowWithin(Window* parent);
     void Close();
     void Hide();
     bool IsOpen() const { return m_opened; }

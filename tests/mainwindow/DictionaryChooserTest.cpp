@@ -1,13 +1,21 @@
-// The dictionary chooser after its refresh: fixed rows, the dictionary list
-// with "-" as a separator, row tags, and the row shown for the selected
-// dictionaries, which the refresh never changes.
+// The dictionary chooser: fixed rows, the dictionary list with "-" as a
+// separator, row tags, the row shown for the selected dictionaries (stale IDs
+// dropped at the refresh), the user's picks, the selection sheet, and what a
+// look-up then finds.
 #include "app/Globals.h"
 #include "lookup/EIdb.h"
+#include "lookup/SearchThread.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/SelectDictionariesWD.h"
+#include "platform/ListBox.h"
 #include "tests/support/FixtureDatabase.h"
 #include "ui/SafePopupMenu.h"
+#include "ui/SelectAllEditField.h"
 
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +48,49 @@ protected:
     {
         delete window;
         Globals::seldict2.reset();
+    }
+    // The user picks a row of the chooser (a pick of the row already shown
+    // comes as an activation alone).
+    void pick(int row)
+    {
+        SafePopupMenu* pop = window->chooseDictFilePOP();
+        pop->showPopup();
+        pop->hidePopup();
+        if (pop->currentIndex() != row)
+            pop->setCurrentIndex(row);
+        emit pop->activated(row);
+    }
+    // The sheet shown over the window; closed ones wait for deletion a while.
+    SelectDictionariesWD* sheet() const
+    {
+        for (SelectDictionariesWD* w : window->findChildren<SelectDictionariesWD*>()) {
+            if (w->isVisible())
+                return w;
+        }
+        return nullptr;
+    }
+    void click(int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        ListBox* list = sheet()->DictionariesLIST();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+    }
+    QList<bool> ticks() const
+    {
+        QList<bool> marks;
+        for (int row = 0; row < sheet()->DictionariesLIST()->ListCount(); ++row)
+            marks << sheet()->DictionariesLIST()->CellCheck(row);
+        return marks;
+    }
+    // Entries that contain "a" in the selected dictionaries.
+    QString lookUpA()
+    {
+        window->theSearchTHREAD()->setWin(window);
+        window->kindOfSearchPOP()->setCurrentIndex(3);
+        window->FindWordFLD()->setText("a");
+        QSignalSpy done(window->theSearchTHREAD(), &SearchThread::finished);
+        window->FindBTN_Action();
+        EXPECT_TRUE(done.wait(10000));
+        return window->AbbreviationsTEXTAt(0)->text();
     }
     QTemporaryDir dir;
     MainWindow* window = nullptr;
@@ -86,9 +137,7 @@ TEST_F(DictionaryChooserTest, ShownRowFollowsTheSelectedDictionariesWithoutChang
         {{}, 0},        // all
         {{3}, 8},       // Slang
         {{2}, 4},       // Phrase Book
-        {{99}, 0},      // an ID no row has
-        {{1, 4}, 2},    // a set: "some dictionaries", whether or not the IDs exist
-        {{98, 99}, 2},
+        {{1, 4}, 2},    // a set: "some dictionaries"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.selected.size() << " selected");
@@ -97,7 +146,126 @@ TEST_F(DictionaryChooserTest, ShownRowFollowsTheSelectedDictionariesWithoutChang
         EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), c.row);
         EXPECT_EQ(Globals::seldict2->arr, c.selected);
         EXPECT_FALSE(window->NoChooseDictPOPTriggerActions);
+        EXPECT_EQ(sheet(), nullptr) << "setting the row from code opens nothing";
     }
+}
+
+TEST_F(DictionaryChooserTest, RefreshDropsDictionariesNoLongerInTheDatabase)
+{
+    struct Case
+    {
+        QList<qint32> stored;
+        QList<qint32> kept;
+        int row;
+    };
+    const Case cases[] = {
+        {{99}, {}, 0},         // would search nothing: all instead
+        {{98, 99}, {}, 0},
+        {{1, 99}, {1}, 5},     // the one left is shown as itself
+        {{99, 4, 3}, {4, 3}, 2},
+    };
+    const std::shared_ptr<PrefsIntArray> stored = Globals::seldict2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stored.size() << " stored");
+        Globals::seldict2->arr = c.stored;
+        window->updateChooseDictFilePOP();
+        EXPECT_EQ(Globals::seldict2->arr, c.kept);
+        EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), c.row);
+    }
+    EXPECT_EQ(Globals::seldict2, stored) << "the same array, as the preferences store holds it";
+}
+
+TEST_F(DictionaryChooserTest, PicksChangeWhatALookUpFinds)
+{
+    window->kindOfSearchPOP_Open();
+    window->updateChooseDictFilePOP();
+    EXPECT_EQ(lookUpA(), "Found: 4");
+
+    pick(8);   // Slang
+    EXPECT_EQ(Globals::seldict2->arr, QList<qint32>{3});
+    EXPECT_EQ(lookUpA(), "Found: 1");
+    pick(8);   // the same again
+    EXPECT_EQ(Globals::seldict2->arr, QList<qint32>{3});
+
+    pick(0);
+    EXPECT_TRUE(Globals::seldict2->arr.isEmpty());
+    EXPECT_EQ(lookUpA(), "Found: 4");
+
+    // A ticked set: Main Dictionary and Phrase Book.
+    pick(2);
+    ASSERT_NE(sheet(), nullptr);
+    EXPECT_TRUE(sheet()->isVisible());
+    EXPECT_EQ(sheet()->windowModality(), Qt::WindowModal);
+    click(3);   // Business
+    click(4);   // Slang
+    QTest::mouseClick(sheet()->OkBTN(), Qt::LeftButton);
+    EXPECT_EQ(Globals::seldict2->arr, (QList<qint32>{1, 2})) << "ascending";
+    EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), 2);
+    EXPECT_EQ(lookUpA(), "Found: 2");
+}
+
+TEST_F(DictionaryChooserTest, SheetTicksTheChoiceAndAllNoneAndAltClick)
+{
+    window->updateChooseDictFilePOP();
+    pick(2);
+    // Rows: Phrase Book, Main Dictionary, (separator), Business, Slang.
+    ASSERT_NE(sheet(), nullptr);
+    EXPECT_EQ(sheet()->nDics, 4);
+    EXPECT_EQ(sheet()->RecIDs, (QList<qint32>{2, 1, -1, 4, 3}));
+    EXPECT_EQ(ticks(), (QList<bool>{true, true, false, true, true})) << "nothing stored: every dictionary";
+    EXPECT_EQ(sheet()->DictionariesLIST()->item(2)->text(), "") << "the separator shows as an empty row";
+
+    click(2);
+    EXPECT_EQ(sheet()->CountSelected(), 4) << "the separator ticks nothing";
+    QTest::mouseClick(sheet()->DeselectAllBTN(), Qt::LeftButton);
+    EXPECT_EQ(sheet()->CountSelected(), 0);
+    EXPECT_FALSE(sheet()->OkBTN()->isEnabled());
+    click(1);
+    EXPECT_TRUE(sheet()->OkBTN()->isEnabled());
+    click(1);
+    EXPECT_FALSE(sheet()->OkBTN()->isEnabled());
+    click(4, Qt::AltModifier);   // on an unticked row: all
+    EXPECT_EQ(sheet()->CountSelected(), 4);
+    click(0, Qt::AltModifier);   // on a ticked row: none
+    EXPECT_EQ(sheet()->CountSelected(), 0);
+    EXPECT_FALSE(sheet()->OkBTN()->isEnabled());
+    QTest::mouseClick(sheet()->SelectAllBTN(), Qt::LeftButton);
+    EXPECT_TRUE(sheet()->OkBTN()->isEnabled());
+
+    // Every one ticked stores the empty list, not every ID.
+    QTest::mouseClick(sheet()->OkBTN(), Qt::LeftButton);
+    EXPECT_TRUE(Globals::seldict2->arr.isEmpty());
+    EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), 0);
+}
+
+TEST_F(DictionaryChooserTest, OneTickedShowsItsRowAndCancelKeepsTheChoice)
+{
+    Globals::seldict2->arr = {1, 3};
+    window->updateChooseDictFilePOP();
+    pick(2);
+    EXPECT_EQ(ticks(), (QList<bool>{false, true, false, false, true}));
+    click(4);   // leaves Main Dictionary
+    QTest::mouseClick(sheet()->OkBTN(), Qt::LeftButton);
+    EXPECT_EQ(Globals::seldict2->arr, QList<qint32>{1});
+    EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), 5) << "its own row, not \"some dictionaries\"";
+
+    pick(2);
+    QTest::mouseClick(sheet()->SelectAllBTN(), Qt::LeftButton);
+    QTest::mouseClick(sheet()->CancelBTN(), Qt::LeftButton);
+    EXPECT_EQ(Globals::seldict2->arr, QList<qint32>{1});
+    EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), 5);
+}
+
+TEST_F(DictionaryChooserTest, SheetWithStaleIdsTicksNothingAndOkMeansAll)
+{
+    window->updateChooseDictFilePOP();
+    Globals::seldict2->arr = {98, 99};   // gone since the refresh
+    SelectDictionariesWD::Instance()->prompt(window);
+    EXPECT_EQ(ticks(), (QList<bool>{false, false, false, false, false}));
+    EXPECT_TRUE(sheet()->OkBTN()->isEnabled());
+    QTest::mouseClick(sheet()->OkBTN(), Qt::LeftButton);
+    EXPECT_TRUE(Globals::seldict2->arr.isEmpty());
+    EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), 0);
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+// Across restarts of the real start-up and quit: the window keeps the height
+// it was closed at, panel open or closed, and the dictionary choice made in
+// the chooser comes back from the preferences file and still limits look-ups.
+#include "tests/app/AppRun.h"
+
+#include "app/Globals.h"
+#include "lookup/SearchThread.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/DisclosureTriangle.h"
+#include "ui/SafePopupMenu.h"
+#include "ui/SelectAllEditField.h"
+
+#include <QComboBox>
+#include <QSignalSpy>
+
+namespace {
+
+using AppDictionaryScope = AppRun;
+
+QString foundFor(MainWindow* w, const QString& word)
+{
+    w->FindWordFLD()->setText(word);
+    w->kindOfSearchPOP()->setCurrentIndex(3);   // contain
+    QSignalSpy done(w->theSearchTHREAD(), &SearchThread::finished);
+    w->FindBTN_Action();
+    EXPECT_TRUE(done.wait(10000));
+    return w->AbbreviationsTEXTAt(0)->text();
+}
+
+TEST_F(AppDictionaryScope, WindowKeepsItsSizeOverTenRestartsPanelOpenOrClosed)
+{
+    for (bool panelOpen : {false, true}) {
+        SCOPED_TRACE(panelOpen ? "open" : "closed");
+        start();
+        MainWindow* w = MainWindow::Instance();
+        w->AbbreviationsTRIANGLE()->setValue(panelOpen);
+        w->resize(w->width() + 20, w->height() - 30);
+        const QSize size = w->size();
+        const int content = w->Content()->height();
+        for (int run = 0; run < 10; ++run) {
+            quit();
+            start();
+            w = MainWindow::Instance();
+            ASSERT_EQ(w->AbbreviationsTRIANGLE()->Value(), panelOpen) << run;
+            ASSERT_EQ(w->size(), size) << run;
+            ASSERT_EQ(w->Content()->height(), content) << run;
+        }
+        quit();
+    }
+}
+
+TEST_F(AppDictionaryScope, ChosenDictionarySurvivesARestart)
+{
+    start();
+    MainWindow* w = MainWindow::Instance();
+    SafePopupMenu* pop = w->chooseDictFilePOP();
+    // Rows: all, -, some, -, Phrase Book, Main Dictionary, -, Slang.
+    ASSERT_EQ(pop->itemText(7), "Slang");
+    EXPECT_EQ(foundFor(w, "oo"), "Found: 2");   // good morning, cool
+    pop->setCurrentIndex(7);
+    const qint32 slang = pop->itemData(7).toInt();
+    EXPECT_EQ(Globals::seldict2->arr, QList<qint32>{slang});
+    EXPECT_EQ(foundFor(w, "oo"), "Found: 1");
+    quit();
+
+    start();
+    w = MainWindow::Instance();
+    EXPECT_EQ(Globals::seldict2->arr, QList<qint32>{slang});
+    EXPECT_EQ(w->chooseDictFilePOP()->ListIndex(), 7);
+    EXPECT_EQ(foundFor(w, "oo"), "Found: 1");
+    w->chooseDictFilePOP()->setCurrentIndex(0);
+    quit();
+
+    start();
+    EXPECT_TRUE(Globals::seldict2->arr.isEmpty());
+    EXPECT_EQ(foundFor(MainWindow::Instance(), "oo"), "Found: 2");
+}
+
+} // namespace
