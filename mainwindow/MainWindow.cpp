@@ -82,23 +82,6 @@ void MainWindow::anchorStripControls()
 void MainWindow::Event_Deactivate() {}
 void MainWindow::Event_Maximize() {}
 
-// Links panel: the labels' link files, clicks and cursor, and the triangle.
-void MainWindow::AbbreviationsTEXT_Open(AbbreviationsTEXT* label)
-{
-    // The found-count label takes only its grey here.
-    if (label->Index() == 0) {
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, QColor(147, 147, 147));
-        label->setPalette(pal);
-    }
-}
-bool MainWindow::AbbreviationsTEXT_MouseDown(AbbreviationsTEXT*, int, int) { return false; }
-void MainWindow::AbbreviationsTEXT_MouseEnter(AbbreviationsTEXT*) {}
-void MainWindow::AbbreviationsTEXT_MouseExit(AbbreviationsTEXT*) {}
-void MainWindow::AbbreviationsTEXT_MouseMove(AbbreviationsTEXT*, int, int) {}
-void MainWindow::AbbreviationsTRIANGLE_MouseEnter() {}
-void MainWindow::AbbreviationsTRIANGLE_MouseExit() {}
-
 // Menu commands and their enabling.
 void MainWindow::AddMenuHandlers() {}
 void MainWindow::Event_EnableMenuItems() {}

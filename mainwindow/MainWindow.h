@@ -38,6 +38,16 @@ public:
     {
     public:
         int Index() const { return property("Index").toInt(); }
+        // A link label's whole text (caption, CR, CR, address); it shows the caption only.
+        QString Text() const { return m_text; }
+        void SetText(const QString& text);
+        // Its help tag, shown as plain text.
+        QString HelpTag() const { return m_helpTag; }
+        void SetHelpTag(const QString& tag);
+
+    private:
+        QString m_text;
+        QString m_helpTag;
     };
     // text: the strip's captions, (1) "In:" and (0) "find words that:".
     class text : public QLabel
@@ -96,7 +106,9 @@ public:
     void SearchArrowsManager(bool show) override;
     void setFound(qint32 displayed, qint32 found) override;
 
-    // Dictionary chooser.
+    // Dictionary chooser; the selection it shows and changes (empty: all dictionaries).
+    QList<qint32> selectedDictionaries() const;
+    void setSelectedDictionaries(const QList<qint32>& ids);
     void chooseDictFilePOP_Change();
     void updateChooseDictFilePOP() override;
     void setChooseFileDictPopSelection();
@@ -204,7 +216,6 @@ private:
     void messageBox(const QString& message);
     void startLookUp();
     void dictionaryList(QStringList& names, QList<qint32>& ids);
-    QList<qint32> selectedDictionaries() const;
 
     QWidget* m_controlGROUP = nullptr;
     QList<AbbreviationsTEXT*> m_AbbreviationsTEXT;   // by index, 0 to 12
@@ -217,4 +228,5 @@ private:
     QPushButton* m_FindBTN = nullptr;
     QToolBar* m_ToolbarDict = nullptr;
     SearchThread* m_theSearchTHREAD = nullptr;
+    bool m_linksChecked = false;   // the "Links" tree was made sure of in this opening
 };

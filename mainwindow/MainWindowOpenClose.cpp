@@ -104,7 +104,9 @@ void MainWindow::Event_Open()
     stored.left = intValue("WINleft");
     stored.top = intValue("WINtop");
     stored.showAbbr = prefs && prefs->getBoolValue(QStringLiteral("WINshowAbbr"));
-    const WindowGeometry::OpenedGeometry g = WindowGeometry::openedGeometry(stored, toolbarHeight());
+    const int linkRows =
+        AbbreviationsTEXTAt(1)->height() + AbbreviationsTEXTAt(2)->height() + AbbreviationsTEXTAt(3)->height();
+    const WindowGeometry::OpenedGeometry g = WindowGeometry::openedGeometry(stored, toolbarHeight(), linkRows);
     SetWidth(g.width);
     setContentHeight(g.height);
     if (g.restored) {

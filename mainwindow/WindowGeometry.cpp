@@ -38,7 +38,7 @@ int heightKeptOnScreen(int top, int height, int availableHeight)
     return height;
 }
 
-OpenedGeometry openedGeometry(const StoredGeometry& stored, int toolbarHeight)
+OpenedGeometry openedGeometry(const StoredGeometry& stored, int toolbarHeight, int linkRowsHeight)
 {
     OpenedGeometry g;
     if (stored.height > 0) {
@@ -46,9 +46,9 @@ OpenedGeometry openedGeometry(const StoredGeometry& stored, int toolbarHeight)
         g.left = stored.left;
         g.top = stored.top;
         g.width = stored.width;
-        // A closed panel was saved without its link rows; the triangle's
-        // closing takes them away again after the toolbar's height is added.
-        g.height = stored.showAbbr ? stored.height : stored.height + toolbarHeight;
+        // Adding the toolbar's height here, as the old rule did, made the
+        // window grow by the toolbar's height less the rows' at every start.
+        g.height = stored.showAbbr ? stored.height : stored.height + linkRowsHeight;
         g.panelOpen = stored.showAbbr;
     } else {
         g.width = kDesignWidth;

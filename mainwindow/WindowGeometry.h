@@ -49,7 +49,10 @@ struct OpenedGeometry {
     int height = 0;
     bool panelOpen = true;  // state the triangle is to be given
 };
-OpenedGeometry openedGeometry(const StoredGeometry& stored, int toolbarHeight);
+// A window closed at height h opens at height h, panel open or closed: a
+// closed panel gets its link rows' height back here, which closing it again
+// (the triangle's action) takes away.
+OpenedGeometry openedGeometry(const StoredGeometry& stored, int toolbarHeight, int linkRowsHeight);
 
 // Keeps the title bar reachable: a top less than the toolbar's height below the
 // available top moves to 100 and stretches to the bottom of the available area.

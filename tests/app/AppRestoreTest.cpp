@@ -44,7 +44,6 @@ TEST_F(AppRestore, NextRunShowsTheLastResultAtTheSamePlace)
     const int width = w->width();
     const int left = w->Left();
     const int top = w->Content()->mapToGlobal(QPoint(0, 0)).y();
-    const int toolbar = w->ToolbarDict()->sizeHint().height();
     quit();
     EXPECT_TRUE(StartupSnapshotFile::read(dataFolder() + "/Application Startup Settings PPC").has_value());
 
@@ -62,8 +61,8 @@ TEST_F(AppRestore, NextRunShowsTheLastResultAtTheSamePlace)
     EXPECT_EQ(w->width(), width);
     EXPECT_EQ(w->Left(), left);
     EXPECT_EQ(w->Content()->mapToGlobal(QPoint(0, 0)).y(), top);
-    // A closed panel comes back as the stored height, plus the toolbar's, less the link rows.
-    EXPECT_EQ(w->Content()->height(), height + toolbar - 48);
+    // A closed panel comes back as high as it was closed.
+    EXPECT_EQ(w->Content()->height(), height);
 }
 
 TEST_F(AppRestore, RunWithoutASuccessfulLookupKeepsThePreviousSnapshot)

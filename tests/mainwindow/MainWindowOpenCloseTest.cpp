@@ -81,7 +81,7 @@ TEST_F(MainWindowOpenCloseTest, ClosedPanelIsRestoredWithoutItsLinkRows)
     openWindow();
     EXPECT_FALSE(window->AbbreviationsTRIANGLE()->Value());
     EXPECT_FALSE(Globals::valueAbbrevation);
-    EXPECT_EQ(height(), 250 + toolbar() - 48);
+    EXPECT_EQ(height(), 250) << "as high as when it was closed";
     for (int i = 1; i <= 12; ++i)
         EXPECT_FALSE(window->AbbreviationsTEXTAt(i)->isVisible()) << i;
     EXPECT_TRUE(window->AbbreviationsTEXTAt(0)->isVisible());

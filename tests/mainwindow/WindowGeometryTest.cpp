@@ -66,18 +66,18 @@ TEST(WindowGeometry, BottomIsKeptOnTheAvailableHeight)
 
 TEST(WindowGeometry, FirstRunOpensAtDesignSizePlusToolbar)
 {
-    const OpenedGeometry g = openedGeometry({}, 32);
+    const OpenedGeometry g = openedGeometry({}, 32, 48);
     EXPECT_FALSE(g.restored);
     EXPECT_EQ(g.width, 680);
     EXPECT_EQ(g.height, 552);
     EXPECT_TRUE(g.panelOpen);
     // A non-positive stored height means nothing was saved either.
-    EXPECT_FALSE(openedGeometry({-5, 900, 10, 10, false}, 32).restored);
+    EXPECT_FALSE(openedGeometry({-5, 900, 10, 10, false}, 32, 48).restored);
 }
 
 TEST(WindowGeometry, RestoreUsesStoredPlaceAndPanelState)
 {
-    const OpenedGeometry open = openedGeometry({500, 900, 30, 140, true}, 32);
+    const OpenedGeometry open = openedGeometry({500, 900, 30, 140, true}, 32, 48);
     EXPECT_TRUE(open.restored);
     EXPECT_EQ(open.left, 30);
     EXPECT_EQ(open.top, 140);
@@ -85,10 +85,10 @@ TEST(WindowGeometry, RestoreUsesStoredPlaceAndPanelState)
     EXPECT_EQ(open.height, 500);
     EXPECT_TRUE(open.panelOpen);
 
-    // Closed panel: the toolbar's height is added, then closing the panel
-    // removes the three link rows again.
-    const OpenedGeometry closed = openedGeometry({400, 700, 30, 140, false}, 32);
-    EXPECT_EQ(closed.height, 432);
+    // Closed panel: the link rows' height is added, which closing the panel
+    // takes away again, whatever the toolbar's height.
+    const OpenedGeometry closed = openedGeometry({400, 700, 30, 140, false}, 57, 48);
+    EXPECT_EQ(closed.height, 448);
     EXPECT_FALSE(closed.panelOpen);
 }
 
