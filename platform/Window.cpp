@@ -395,15 +395,20 @@ void Window::ShowModal()
         loop.exec(QEventLoop::DialogExec);
 }
 
-void Window::ShowWithin(Window* parent)
+void Window::ShowWithin(QWidget* parent)
 {
-    if (parent && parentWidget() != parent) {
+    QWidget* owner = parent ? parent->window() : nullptr;
+    if (owner && parentWidget() != owner) {
         // Reparenting drops the window flags unless they are given again.
         const Qt::WindowFlags flags = windowFlags();
-        setParent(parent, flags);
+        setParent(owner, flags);
+        setWindowModality(Qt::WindowModal);
     }
-    setWindowModality(Qt::WindowModal);
     Show();
+    if (owner) {
+        const QRect p = owner->geometry();
+        move(p.x() + (p.width() - width()) / 2, p.y());
+    }
 }
 
 void Window::Close()

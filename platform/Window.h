@@ -51,9 +51,9 @@ public:
     void Show();
     // Show, then wait until the window closes.
     void ShowModal();
-    // Shows the window as a sheet of `parent`: modal to that window only, in
-    // front of it, and returns at once.
-    void ShowWithin(Window* parent);
+    // Shows the window as a sheet of `parent`'s window: modal to that window
+    // only, at the top of it, centred; returns at once.
+    void ShowWithin(QWidget* parent);
     void Close();
     void Hide();
     bool IsOpen() const { return m_opened; }
