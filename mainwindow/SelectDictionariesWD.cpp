@@ -146,7 +146,15 @@ void SelectDictionariesWD::prompt(MainWindow* w)
         }
     }
     myWin = w;
-    ShowWithin(w);
+    // A sheet: modal to the main window only, at the top of it.
+    if (w && parentWidget() != w) {
+        const Qt::WindowFlags flags = windowFlags();
+        setParent(w, flags);
+        setWindowModality(Qt::WindowModal);
+    }
+    Show();
+    if (w)
+        move(w->geometry().x() + (w->geometry().width() - width()) / 2, w->geometry().y());
 }
 
 bool SelectDictionariesWD::isDictionaryRow(int row) const

@@ -395,22 +395,6 @@ void Window::ShowModal()
         loop.exec(QEventLoop::DialogExec);
 }
 
-void Window::ShowWithin(QWidget* parent)
-{
-    QWidget* owner = parent ? parent->window() : nullptr;
-    if (owner && parentWidget() != owner) {
-        // Reparenting drops the window flags unless they are given again.
-        const Qt::WindowFlags flags = windowFlags();
-        setParent(owner, flags);
-        setWindowModality(Qt::WindowModal);
-    }
-    Show();
-    if (owner) {
-        const QRect p = owner->geometry();
-        move(p.x() + (p.width() - width()) / 2, p.y());
-    }
-}
-
 void Window::Close()
 {
     close();

@@ -51,9 +51,6 @@ public:
     void Show();
     // Show, then wait until the window closes.
     void ShowModal();
-    // Shows the window as a sheet of `parent`'s window: modal to that window
-    // only, at the top of it, centred; returns at once.
-    void ShowWithin(QWidget* parent);
     void Close();
     void Hide();
     bool IsOpen() const { return m_opened; }
