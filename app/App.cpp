@@ -13,6 +13,7 @@
 #include "platform/MenuBar.h"
 #include "suggest/SuggestContext.h"
 #include "platform/MenuDispatch.h"
+#include "platform/QuitSignals.h"
 #include "platform/Valentina.h"
 #include "platform/Window.h"
 #include "preferences/Cron.h"
@@ -67,6 +68,12 @@ App::~App()
 {
     TolvekPrefs::setCorruptFileHandler(nullptr);
     MenuDispatch::SetQuitAction(nullptr);
+    // The handlers on the application (which lives on) capture this object.
+    if (QObject* application = QCoreApplication::instance()) {
+        for (const QString& item : std::as_const(m_boundItems))
+            MenuHandlers::Remove(application, item);
+        MenuHandlers::SetEnabler(application, nullptr);
+    }
     // The module's objects end with the run (the store's arrays with the store).
     Globals::seldict2.reset();
     Globals::unfoundWord.reset();
@@ -245,14 +252,17 @@ QString App::helpPageURL(const QString& editionCode)
 void App::AddMenuHandlers()
 {
     QObject* application = QCoreApplication::instance();
-    MenuHandlers::Add(application, QStringLiteral("MENUAppleAboutThisApplication"),
-                      [this] { return _MENUAppleAboutThisApplication_Action(); });
-    MenuHandlers::Add(application, QStringLiteral("MENUEditPreferences"),
-                      [this] { return _MENUEditPreferences_Action(); });
-    MenuHandlers::Add(application, QStringLiteral("MenuFileCheckUpdates"),
-                      [this] { return _MenuFileCheckUpdates_Action(); });
-    MenuHandlers::Add(application, QStringLiteral("MENUHelp"), [this] { return _MENUHelp_Action(); });
-    MenuHandlers::Add(application, QStringLiteral("MENUFileQuit"), [this] { return _MENUFileQuit_Action(); });
+    const std::pair<const char*, std::function<bool()>> handlers[] = {
+        {"MENUAppleAboutThisApplication", [this] { return _MENUAppleAboutThisApplication_Action(); }},
+        {"MENUEditPreferences", [this] { return _MENUEditPreferences_Action(); }},
+        {"MenuFileCheckUpdates", [this] { return _MenuFileCheckUpdates_Action(); }},
+        {"MENUHelp", [this] { return _MENUHelp_Action(); }},
+        {"MENUFileQuit", [this] { return _MENUFileQuit_Action(); }},
+    };
+    for (const auto& [item, handler] : handlers) {
+        MenuHandlers::Add(application, QLatin1String(item), handler);
+        m_boundItems << QLatin1String(item);
+    }
     MenuHandlers::SetEnabler(application, [this] { Event_EnableMenuItems(); });
     MenuDispatch::SetQuitAction([this] { Quit(); });
 }
@@ -275,6 +285,11 @@ int App::Run()
     QApplication::setQuitOnLastWindowClosed(false);
     QMetaObject::Connection closing = connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                                               [this] { GuardedCall(QStringLiteral("App.Event_Close"), [this] { Event_Close(); }); });
+    // A logout, `kill` or Ctrl+C ends the run as Quit does, so the result,
+    // the window's place and the chosen dictionaries are stored.
+    QuitSignals ending;
+    connect(&ending, &QuitSignals::Requested, this,
+            [this] { GuardedCall(QStringLiteral("App.Quit"), [this] { Quit(); }); });
     // From inside the loop, so a quit during start-up has a loop to end.
     QTimer::singleShot(0, this, [this] { GuardedCall(QStringLiteral("App.Event_Open"), [this] { Event_Open(); }); });
     const int status = QCoreApplication::exec();

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -144,5 +145,6 @@ private:
     bool m_quitRequested = false;
     bool m_engineStarted = false;
     bool m_toldPrefsNotSaved = false;
+    QStringList m_boundItems;
     QPointer<Window> m_miniWindow;
 };

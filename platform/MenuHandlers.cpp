@@ -38,6 +38,13 @@ void Add(QObject* owner, const QString& itemName, Handler handler)
         EntryFor(owner).handlers.insert(itemName, std::move(handler));
 }
 
+void Remove(QObject* owner, const QString& itemName)
+{
+    auto it = Owners().find(owner);
+    if (it != Owners().end())
+        it->handlers.remove(itemName);
+}
+
 Handler Find(const QObject* owner, const QString& itemName)
 {
     auto it = Owners().constFind(owner);

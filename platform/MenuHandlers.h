@@ -14,6 +14,9 @@ using Handler = std::function<bool()>;
 // Binds `itemName` on `owner`; the application's handlers use the
 // QCoreApplication instance as owner. A later binding of the same name replaces it.
 void Add(QObject* owner, const QString& itemName, Handler handler);
+// Unbinds `itemName` on `owner`; an owner that outlives what its handlers
+// capture (the application object) removes them itself.
+void Remove(QObject* owner, const QString& itemName);
 // The owner's handler of `itemName`, or an empty function.
 Handler Find(const QObject* owner, const QString& itemName);
 

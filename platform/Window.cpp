@@ -43,6 +43,12 @@ Window::Window(QWidget* parent) : QMainWindow(parent)
 Window::~Window()
 {
     s_order.removeAll(this);
+    // The subclass part is gone already: a control dying below (a focused
+    // field losing its selection) must not reach a handler bound to it.
+    for (QObject* child : findChildren<QObject*>()) {
+        QObject::disconnect(child, nullptr, this, nullptr);
+        child->removeEventFilter(this);
+    }
     // Controls go while the handler tables they unregister from still exist.
     const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     qDeleteAll(children);

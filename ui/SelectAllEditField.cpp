@@ -23,6 +23,16 @@ SelectAllEditField::SelectAllEditField(QWidget* parent)
     adopt(m_line);
 }
 
+SelectAllEditField::~SelectAllEditField()
+{
+    // The editor outlives this part of the object; its last focus-out must
+    // not report a selection here.
+    if (QWidget* e = editor()) {
+        e->disconnect(this);
+        e->removeEventFilter(this);
+    }
+}
+
 QTextEdit* SelectAllEditField::makeTextArea()
 {
     return new QTextEdit(this);

@@ -16,6 +16,7 @@ class SelectAllEditField : public QWidget
     Q_OBJECT
 public:
     explicit SelectAllEditField(QWidget* parent = nullptr);
+    ~SelectAllEditField() override;
 
     // Design values.
     void setMultiLine(bool multiLine);

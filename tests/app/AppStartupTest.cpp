@@ -12,6 +12,7 @@
 #include "platform/Collection.h"
 #include "platform/SpeechChannelMBS.h"
 #include "platform/MenuDispatch.h"
+#include "platform/MenuHandlers.h"
 #include "platform/MenuItem.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
@@ -23,6 +24,7 @@
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
+#include <csignal>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -366,6 +368,36 @@ TEST_F(AppStartup, QuitItemClosesTheWindowsThenTheCloseEventSaves)
     // The window stored its own state as it closed, before the file was written.
     EXPECT_GT(stored.getIntValue("WINwidth"), 0);
     EXPECT_EQ(stored.getStrValue("MainWDTextFont"), "Baskerville");
+}
+
+TEST_F(AppStartup, TerminationSignalsQuitAndSaveLikeTheQuitCommand)
+{
+    for (const int signalNumber : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signalNumber);
+        const int status = runLoop([&] {
+            Globals::seldict2->arr = {signalNumber};
+            std::raise(signalNumber);
+        });
+        ASSERT_EQ(status, 0) << "the loop ended by the quit, not by the guard";
+        EXPECT_TRUE(app->quitRequested());
+        app.reset();
+        TolvekPrefs stored(FolderItem(prefsFile()), "685");
+        EXPECT_EQ(stored.getIntArrValue("selectedDictionaries")->arr, QList<qint32>({signalNumber}));
+        EXPECT_GT(stored.getIntValue("WINwidth"), 0);
+    }
+}
+
+TEST_F(AppStartup, ApplicationHandlersGoWithTheApplicationObject)
+{
+    start();
+    const QStringList items{"MENUAppleAboutThisApplication", "MENUEditPreferences", "MenuFileCheckUpdates",
+                            "MENUHelp", "MENUFileQuit"};
+    for (const QString& item : items)
+        EXPECT_TRUE(MenuHandlers::Find(QCoreApplication::instance(), item)) << item.toStdString();
+    quit();
+    for (const QString& item : items)
+        EXPECT_FALSE(MenuHandlers::Find(QCoreApplication::instance(), item)) << item.toStdString();
+    EXPECT_FALSE(MenuHandlers::FindEnabler(QCoreApplication::instance()));
 }
 
 TEST_F(AppStartup, MissingDatabaseEndsTheEventLoopWithoutSaving)
