@@ -1,0 +1,51 @@
+// Fuzz target: the preferences file. Any bytes are either a section or
+// "corrupt", and a write-back of our own section keeps every other
+// version's section reading exactly as it did.
+#include "prefs/PrefsFileFormat.h"
+#include "prefs/PrefsStreams.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+#include <optional>
+
+namespace {
+
+std::optional<QByteArray> sectionRecords(const QByteArray& file, const QString& version)
+{
+    try {
+        return PrefsFileFormat::encodeRecords(PrefsFileFormat::readSection(file, version));
+    } catch (const PrefsFileCorrupt&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzzsupport::makeApplication(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray file(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString own = QStringLiteral("685");
+    const std::optional<QByteArray> ownBefore = sectionRecords(file, own);
+
+    // What was read writes back to the same records.
+    if (ownBefore) {
+        const PrefsMap values = PrefsFileFormat::readSection(file, own);
+        const QByteArray rewritten = PrefsFileFormat::composeFile(file, true, own, values);
+        FUZZ_CHECK(sectionRecords(rewritten, own) == ownBefore);
+    }
+
+    PrefsMap values;
+    values[QStringLiteral("MainWDTextSize")] = qint32(size);
+    const QByteArray out = PrefsFileFormat::composeFile(file, true, own, values);
+    FUZZ_CHECK(sectionRecords(out, own) == PrefsFileFormat::encodeRecords(values));
+    for (const PrefsFileFormat::DirectoryEntry& e : PrefsFileFormat::readableDirectory(file)) {
+        if (e.name != own)
+            FUZZ_CHECK(sectionRecords(out, e.name) == sectionRecords(file, e.name));
+    }
+    return 0;
+}
