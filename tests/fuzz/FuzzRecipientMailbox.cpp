@@ -3,12 +3,6 @@
 #include "suggest/RecipientMailbox.h"
 #include "tests/fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzzsupport::makeApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString value = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -4,12 +4,6 @@
 #include "platform/VException.h"
 #include "tests/fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzzsupport::makeApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString query = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -1,9 +1,8 @@
-// What every fuzz target shares: a Qt application object made once (the
-// readers use Qt strings and files; no window is shown), and a check that
-// aborts like a sanitizer finding so the fuzzer and the replay both stop.
+// What every fuzz target shares: a check that aborts like a sanitizer
+// finding, so the fuzzer and the replay both stop (FuzzInitialize.cpp makes
+// the Qt application object every target needs).
 #pragma once
 
-#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,12 +14,3 @@
         }                                                                                  \
     } while (0)
 
-namespace fuzzsupport {
-
-inline void makeApplication(int* argc, char*** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QCoreApplication app(*argc, *argv);
-}
-
-} // namespace fuzzsupport
