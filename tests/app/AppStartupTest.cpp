@@ -372,17 +372,18 @@ TEST_F(AppStartup, QuitItemClosesTheWindowsThenTheCloseEventSaves)
 
 TEST_F(AppStartup, TerminationSignalsQuitAndSaveLikeTheQuitCommand)
 {
-    for (const int signalNumber : {SIGTERM, SIGINT}) {
+    // Each run stores another of the fixture's dictionaries.
+    for (const auto& [signalNumber, dictionary] : {std::pair{SIGTERM, 1}, std::pair{SIGINT, 2}}) {
         SCOPED_TRACE(signalNumber);
         const int status = runLoop([&] {
-            Globals::seldict2->arr = {signalNumber};
+            Globals::seldict2->arr = {dictionary};
             std::raise(signalNumber);
         });
         ASSERT_EQ(status, 0) << "the loop ended by the quit, not by the guard";
         EXPECT_TRUE(app->quitRequested());
         app.reset();
         TolvekPrefs stored(FolderItem(prefsFile()), "685");
-        EXPECT_EQ(stored.getIntArrValue("selectedDictionaries")->arr, QList<qint32>({signalNumber}));
+        EXPECT_EQ(stored.getIntArrValue("selectedDictionaries")->arr, QList<qint32>({dictionary}));
         EXPECT_GT(stored.getIntValue("WINwidth"), 0);
     }
 }
