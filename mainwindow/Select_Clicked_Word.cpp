@@ -2,18 +2,51 @@
 // positions and CR becomes a paragraph break only here, at the widget.
 #include "mainwindow/Select_Clicked_Word.h"
 
+#include "mainwindow/ResultFieldClicks.h"
+#include "ui/AppFlags.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
 
+namespace {
+
+// A key as the framework gave it: one character, the arrow keys as 28 to 31.
+QString keyText(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left: return QString(QChar(28));
+    case Qt::Key_Right: return QString(QChar(29));
+    case Qt::Key_Up: return QString(QChar(30));
+    case Qt::Key_Down: return QString(QChar(31));
+    default: return event->text();
+    }
+}
+
+qint64 steadyMilliseconds()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+} // namespace
+
 Select_Clicked_Word::Select_Clicked_Word(QWidget* parent)
-    : SelectAllEditField(parent)
+    : SelectAllEditField(parent),
+      Ticks(steadyMilliseconds),
+      doubleClickInterval([] { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); })
 {
     setMultiLine(true);
     textEditor()->viewport()->installEventFilter(this);
@@ -128,9 +161,14 @@ void Select_Clicked_Word::setScrollPosition(int line)
     bar->setValue(bar->maximum());
 }
 
+const QColor Select_Clicked_Word::kEditLinkColour(147, 147, 147);
+const QColor Select_Clicked_Word::kWebSearchColour(146, 146, 147);
+
 bool Select_Clicked_Word::Event_KeyDown(const QString& key)
 {
-    Q_UNUSED(key);
+    // The four arrow keys, as character codes 28 to 31.
+    if (key.size() == 1 && key.at(0).unicode() >= 28 && key.at(0).unicode() <= 31)
+        SelByKey = true;
     return false;
 }
 
@@ -138,19 +176,103 @@ bool Select_Clicked_Word::Event_MouseDown(int x, int y)
 {
     Q_UNUSED(x);
     Q_UNUSED(y);
+    const int interval = doubleClickInterval();
+    startLetter = SelStart();
+    // A double-click while the result is being replaced is no request.
+    if (ResultFieldClicks::isDoubleClick(Ticks(), mLastClickTicks, interval) && !avoidClickWord)
+        doppioclick = true;
+    mLastClickTicks = Ticks();
     return false;
 }
 
 void Select_Clicked_Word::Event_SelChange()
 {
+    if (m_inSelChange)
+        return;
+    const QScopedValueRollback<bool> guard(m_inSelChange, true);
+    if (avoidClickWord)
+        return;
+    if (SelStart() == Text().size())
+        return;
+    if (SelByKey) {
+        SelByKey = false;
+    } else {
+        if (SelTextColor() == kEditLinkColour && Verify(SelStart())) {
+            setSelLength(0);
+            selectWord(true, 1);
+        }
+        const bool images = ResultFieldClicks::separatorNear(Text(), SelStart());
+        if (SelTextColor() == kWebSearchColour && Verify2(SelStart())) {
+            setSelLength(0);
+            selectWord(true, images ? 3 : 2);
+        }
+        if (doppioclick) {
+            setSelStart(startLetter);
+            selectWord(false, 0);
+            doppioclick = false;
+        }
+    }
+    AppFlags::testoClipboard = SelLength() > 250;
+}
+
+bool Select_Clicked_Word::linkAt(int p, const QColor& colour)
+{
+    const int length = int(Text().size());
+    bool same = false;
+    for (int q = p; q <= p + 1; ++q) {
+        setSelStart(q);
+        if (q == length) {
+            same = false;
+            break;
+        }
+        same = SelTextColor() == colour;
+    }
+    if (!same)
+        setSelStart(p);
+    return same;
+}
+
+bool Select_Clicked_Word::Verify(int p)
+{
+    return linkAt(p, kEditLinkColour);
+}
+
+bool Select_Clicked_Word::Verify2(int p)
+{
+    return linkAt(p, kWebSearchColour);
+}
+
+bool Select_Clicked_Word::isNotAletter(const QString& character)
+{
+    return character.isEmpty() || ResultFieldClicks::isNotAletter(character.at(0));
+}
+
+void Select_Clicked_Word::selectWord(bool isLink, int linkKind)
+{
+    const QString text = Text();
+    const int s = SelStart();
+    const ResultFieldClicks::Span word = ResultFieldClicks::wordAround(text, s);
+    setSelLength(0);
+    if (!isLink) {
+        setSelStart(word.start);
+        setSelLength(word.length);
+    }
+    if (isLink && linkKind == 1)
+        emit EditLinkClicked(ResultFieldClicks::markerCount(text, s, ResultFieldClicks::kEditLinkMarker));
+    else if (isLink && (linkKind == 2 || linkKind == 3))
+        emit WebSearchClicked(ResultFieldClicks::markerCount(text, s, ResultFieldClicks::kWebSearchMarker),
+                              linkKind == 3);
+    else
+        emit WordClicked(SelText());
 }
 
 bool Select_Clicked_Word::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == textEditor() && event->type() == QEvent::KeyPress) {
-        if (Event_KeyDown(static_cast<QKeyEvent*>(event)->text()))
+        if (Event_KeyDown(keyText(static_cast<QKeyEvent*>(event))))
             return true;
-    } else if (watched == textEditor()->viewport() && event->type() == QEvent::MouseButtonPress) {
+    } else if (watched == textEditor()->viewport()
+               && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (Event_MouseDown(p.x(), p.y()))
             return true;

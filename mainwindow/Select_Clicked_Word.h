@@ -6,6 +6,9 @@
 #include "mainwindow/ResultFieldModel.h"
 #include "ui/SelectAllEditField.h"
 
+#include <functional>
+#include <limits>
+
 class Select_Clicked_Word : public SelectAllEditField
 {
     Q_OBJECT
@@ -38,19 +41,51 @@ public:
     bool SelByKey = false;
     bool avoidClickWord = false;   // while true, selection changes are ignored
     bool doppioclick = false;
-    qint32 mLastClickTicks = 0;
+    // Milliseconds on the click clock; far in the past before the first click.
+    qint64 mLastClickTicks = std::numeric_limits<qint64>::min() / 2;
     qint32 startLetter = 0;
 
-    // The field's own events; the click-to-look-up behaviour fills them.
+    // The clock of mouse-downs, in milliseconds, and the double-click
+    // interval; tests put their own in place.
+    std::function<qint64()> Ticks;
+    std::function<int()> doubleClickInterval;
+
+    // The field's own events.
     bool Event_KeyDown(const QString& key);
     bool Event_MouseDown(int x, int y);
     void Event_SelChange();
+
+    // Word boundaries around the caret, then the action of the click:
+    // linkKind 1 edit link, 2 web text search, 3 web image search; not a
+    // link: the selected word is looked up.
+    void selectWord(bool isLink, int linkKind);
+    static bool isNotAletter(const QString& character);
+    // Whether the characters on both sides of caret p have the edit-link
+    // (Verify) or the web-search colour (Verify2); on success the caret
+    // stays one place right of p.
+    bool Verify(int p);
+    bool Verify2(int p);
+
+    // Colours the link texts are written in.
+    static const QColor kEditLinkColour;
+    static const QColor kWebSearchColour;
+
+signals:
+    // A double-click asks to look up this word.
+    void WordClicked(const QString& word);
+    // A click in the web-search texts of entry n (counted from 1).
+    void WebSearchClicked(int entry, bool images);
+    // A click in the edit link of entry n.
+    void EditLinkClicked(int entry);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void render();
+    bool linkAt(int p, const QColor& colour);
+
+    bool m_inSelChange = false;   // the handler's own caret moves raise no second run
 
     ResultFieldModel m_model;
 };

@@ -65,4 +65,9 @@ TopAndHeight titleBarReachable(int top, int height, int toolbarHeight, int avail
     return {top, height};
 }
 
+int collapsedHeight(int linkRow1, int linkRow2, int linkRow3, int toolbarHeight)
+{
+    return linkRow1 + 260 + linkRow2 + linkRow3 - 65 - toolbarHeight + 5;
+}
+
 } // namespace WindowGeometry

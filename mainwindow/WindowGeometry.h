@@ -62,4 +62,9 @@ struct TopAndHeight {
 };
 TopAndHeight titleBarReachable(int top, int height, int toolbarHeight, int availableTop, int availableHeight);
 
+// The toolbar's size switch makes the window this high before it closes the
+// links panel (which then takes the link rows away): 168 with labels of 16
+// and a toolbar of 32, the minimum height without the panel.
+int collapsedHeight(int linkRow1, int linkRow2, int linkRow3, int toolbarHeight);
+
 } // namespace WindowGeometry

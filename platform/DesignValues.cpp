@@ -83,6 +83,9 @@ void ApplyControlDesign(QWidget* control, const ControlDesign& d, const QPoint& 
             push->setDefault(d.isDefault);
             push->setAutoDefault(d.isDefault);
             push->setProperty("cancelButton", d.isCancel);
+            // Qt drops a push button's default state when it loses the focus
+            // outside a dialog; Return must keep pressing the design's default.
+            push->setProperty("defaultButton", d.isDefault);
         }
     } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
         if (d.text)

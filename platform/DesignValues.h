@@ -18,7 +18,7 @@ struct WindowDesign
     int width = 300;
     int height = 300;
     int placement = 0;   // 0 default, 1 over the front window, 2 main screen, 3 front window's screen, 4 staggered
-    int frame = 0;       // 0 document, 1 movable modal, 2 modal dialog, 3 floating, 4 plain box
+    int frame = 0;       // 0 document, 1 movable modal, 2 modal dialog, 3 floating, 4 plain box, 7 global floating
     QString title;       // absent when the title comes from code (Layout sets it first)
     bool hasBackColor = false;
     QColor backColor = Qt::white;

@@ -12,6 +12,7 @@ public:
     static constexpr double kNormalRate = 175.0;
 
     SpeechChannelMBS(const EspeakEngine::Setup& setup, const QByteArray& voice);
+    virtual ~SpeechChannelMBS() = default;
 
     // Words per minute as last set; the engine speaks it within 80..450.
     double Rate() const { return rate_; }
@@ -19,10 +20,11 @@ public:
 
     // Starts speaking text; false when the engine refuses it. On the device the
     // speech goes on in the background; in memory it is done on return.
-    bool Speak(const QString& text);
-    void Stop();
+    // Virtual so a test can stand in for speech that is still playing.
+    virtual bool Speak(const QString& text);
+    virtual void Stop();
     // Greater than 0 while speech of the engine is still playing.
-    int Busy() const;
+    virtual int Busy() const;
 
     // What the last Speak produced when the synthesizer works in memory.
     const QVector<qint16>& Samples() const { return samples_; }

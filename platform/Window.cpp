@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -84,7 +85,9 @@ void Window::ApplyDesign(const WindowDesign& design)
     Qt::WindowFlags flags;
     switch (design.frame) {
     case 1: case 2: case 8: flags = Qt::Dialog; break;
-    case 3: case 7: flags = Qt::Tool; break;
+    case 3: flags = Qt::Tool; break;
+    // The global floating window: no frame, above the windows of every application.
+    case 7: flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint; break;
     case 4: case 5: case 6: flags = Qt::SplashScreen | Qt::FramelessWindowHint; break;
     default: flags = Qt::Window; break;
     }
@@ -154,6 +157,9 @@ void Window::SetBackdrop(const QPixmap* picture)
     if (picture && !picture->isNull()) {
         palette.setBrush(QPalette::Window, QBrush(*picture));
         m_content->setAutoFillBackground(true);
+        // A frameless window takes the shape of its masked backdrop.
+        if (windowFlags().testFlag(Qt::FramelessWindowHint) && !picture->mask().isNull())
+            setMask(picture->mask());
     } else {
         palette.setBrush(QPalette::Window, m_design.hasBackColor ? QBrush(m_design.backColor) : QPalette().window());
     }
@@ -287,6 +293,12 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_content && event->type() == QEvent::Resize) {
         Reanchor();
         RunGuarded(QStringLiteral("Event_Resized"), [this] { Event_Resized(); });
+    } else if (watched == m_content && event->type() == QEvent::MouseButtonPress) {
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        bool claimed = false;
+        RunGuarded(QStringLiteral("Event_MouseDown"), [&] { claimed = Event_MouseDown(p.x(), p.y()); });
+        if (claimed)
+            return true;
     } else {
         auto handlers = m_filteredHandlers.constFind(watched);
         if (handlers != m_filteredHandlers.constEnd()) {
@@ -441,10 +453,12 @@ void Window::keyPressEvent(QKeyEvent* event)
     // them: they press the default and the cancel button, as in a dialog.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool escape = event->key() == Qt::Key_Escape;
-    if ((enter || escape) && event->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter comes with the keypad modifier.
+    if ((enter || escape) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         const auto buttons = m_content->findChildren<QPushButton*>();
         for (QPushButton* button : buttons) {
-            const bool wanted = enter ? button->isDefault() : button->property("cancelButton").toBool();
+            const bool wanted = enter ? button->property("defaultButton").toBool()
+                                       : button->property("cancelButton").toBool();
             if (wanted && button->isVisible() && button->isEnabled()) {
                 button->click();
                 return;
@@ -470,6 +484,9 @@ void Window::SetTop(int top)
 
 void Window::SetWidth(int width)
 {
+    // A window the user cannot resize keeps the size code gives it.
+    if (!m_design.resizeable)
+        setFixedWidth(width);
     QRect r = geometry();
     r.setWidth(width);
     setGeometry(r);
@@ -477,6 +494,8 @@ void Window::SetWidth(int width)
 
 void Window::SetHeight(int height)
 {
+    if (!m_design.resizeable)
+        setFixedHeight(height);
     QRect r = geometry();
     r.setHeight(height);
     setGeometry(r);

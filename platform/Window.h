@@ -133,6 +133,13 @@ protected:
     virtual void Event_Close() {}
     // The content area changed size; the edge locks have already moved the controls.
     virtual void Event_Resized() {}
+    // A click on the window's own area (not on a control); true claims it.
+    virtual bool Event_MouseDown(int x, int y)
+    {
+        Q_UNUSED(x);
+        Q_UNUSED(y);
+        return false;
+    }
 
     // Window design values; Layout calls it after the code-set values.
     void ApplyDesign(const WindowDesign& design);

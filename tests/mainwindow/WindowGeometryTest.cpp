@@ -115,4 +115,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, TitleBar,
                                            PlaceCase{56, 500, 100, 700},  // one pixel too high
                                            PlaceCase{-300, 500, 100, 700}, PlaceCase{400, 500, 400, 500}));
 
+TEST(WindowGeometry, SizeSwitchCollapsesToTheClosedPanelsMinimum)
+{
+    // Labels of 16 and a toolbar of 32: 216 before the panel closes, 168 after,
+    // which is the minimum height with the panel closed.
+    const int collapsed = collapsedHeight(16, 16, 16, 32);
+    EXPECT_EQ(collapsed, 216);
+    EXPECT_EQ(collapsed - 3 * 16, minHeight(32, true, false));
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/Timer.h"
 #include "platform/Window.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -126,6 +128,24 @@ TEST(WindowTest, EventsReachTheirHandlersAndExceptionsStayInside)
     w->log.clear();
     QTest::keyClick(w, Qt::Key_Return);
     EXPECT_EQ(w->log, QStringList{"OKBTN_Action"});
+    delete w;
+}
+
+TEST(WindowTest, ReturnAndKeypadEnterPressTheDefaultButtonAfterItHadTheFocus)
+{
+    auto* w = Window::New<ProbeWindow>();
+    w->Show();
+    auto* ok = w->ControlAs<QPushButton>("OKBTN");
+    // A mouse click gives the button the focus; typing elsewhere takes it away,
+    // and outside a dialog Qt then drops the button's default state.
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(ok, &in);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(ok, &out);
+    w->log.clear();
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(w->log, (QStringList{"OKBTN_Action", "OKBTN_Action"}));
     delete w;
 }
 
