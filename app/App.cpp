@@ -6,6 +6,7 @@
 #include "app/AboutBoxNOTourDict.h"
 #include "app/AppTypeConst.h"
 #include "app/Globals.h"
+#include "mainwindow/IconizeFunction.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Desktop.h"
 #include "platform/GuardedCall.h"
@@ -23,6 +24,7 @@
 #include "prefs/TolvekPrefs.h"
 #include "ui/AppearanceModule.h"
 #include "ui/Locales.h"
+#include "ui/WindowMenuItem.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -265,6 +267,8 @@ void App::AddMenuHandlers()
     }
     MenuHandlers::SetEnabler(application, [this] { Event_EnableMenuItems(); });
     MenuDispatch::SetQuitAction([this] { Quit(); });
+    // Window > Iconize acts through the main window's iconize handler.
+    WindowMenuItem::SetIconizeHandlerFactory([] { return std::make_shared<IconizeFunction>(); });
 }
 
 void App::updateClipBoardContent()

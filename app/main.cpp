@@ -29,7 +29,10 @@ int main(int argc, char** argv)
         App app(options);
         app.SetMenuBar(Menu::Instance());
         app.AddMenuHandlers();
-        MainWindow::Instance();
+        MainWindow* window = MainWindow::Instance();
+        // The mini window's coming and going tells whether the window is iconized.
+        QObject::connect(window, &MainWindow::miniWindowOpened, &app, &App::miniWindowOpened);
+        QObject::connect(window, &MainWindow::miniWindowClosed, &app, &App::miniWindowClosed);
 
         QObject::connect(&single, &SingleInstance::ReopenRequested, &app, [&app] {
             GuardedCall(QStringLiteral("App.Event_HandleAppleEvent"),

@@ -82,21 +82,3 @@ void MainWindow::anchorStripControls()
 void MainWindow::Event_Deactivate() {}
 void MainWindow::Event_Maximize() {}
 
-// Menu commands and their enabling.
-void MainWindow::AddMenuHandlers() {}
-void MainWindow::Event_EnableMenuItems() {}
-bool MainWindow::_MenuEditUndo_Action() { return false; }
-bool MainWindow::_MenuEditFind_Action() { return false; }
-bool MainWindow::_MenuEditFindAgain_Action() { return false; }
-bool MainWindow::_MenuFileClose_Action() { return false; }
-bool MainWindow::_MenuFileVisitUs_Action() { return false; }
-bool MainWindow::_MENUEditSpeak_Action() { return false; }
-bool MainWindow::_MENUEditFindClipboard_Action() { return false; }
-
-// Find in result.
-void MainWindow::findField(const QString&) {}
-void MainWindow::openFindFieldWindow() {}
-
-// Speech and clipboard look-up.
-void MainWindow::doSpeakText() {}
-void MainWindow::doSearchClipboard() {}

@@ -130,6 +130,10 @@ public:
     // Toolbar.
     void ToolbarDict_Open();
     void ToolbarDict_Action(const QString& itemName);
+    // The size switch: full size with the links panel, or small without it.
+    void ExpandCollapseBTN_Action();
+    // Shows the mini window, then hides this window.
+    void Iconize();
 
     // Menu commands.
     bool _MenuEditUndo_Action();
@@ -143,6 +147,18 @@ public:
     // Find in result.
     void findField(const QString& text);
     void openFindFieldWindow();
+
+    // Result field clicks.
+    void MainFLD_WordClicked(const QString& word);
+    void MainFLD_WebSearchClicked(int entry, bool images);
+    void MainFLD_EditLinkClicked(int entry);
+    // One entry of the shown result, as its records hold it.
+    struct ResultEntry {
+        QString headword;
+        QString translation;   // senses separated by "; "
+        QString keys;
+        QString dictionary;
+    };
 
     // Start-up snapshot (its entries: StartupSnapshotFile; reading rules: StartupSnapshot).
     void writeStartup();
@@ -185,6 +201,14 @@ public:
     int historyPosition() const override;
     void showHistoryEntry(int k, bool withWord) override;
 
+signals:
+    // The edit link of a shown entry was clicked: the modify-entry window
+    // is to open over this window, filled with the entry.
+    void ModifyEntryRequested(const MainWindow::ResultEntry& entry);
+    // The mini window stands in for this window, and is gone again.
+    void miniWindowOpened(Window* miniWindow);
+    void miniWindowClosed();
+
 protected:
     void Layout() override;
     void _CreateControls0() override;
@@ -200,6 +224,11 @@ protected:
 
 private:
     void bindControlEvents();
+    void bindResultFieldClicks();
+    void showFindFieldWindow();
+    void FindFieldWindow_Find(const QString& text);
+    void selectNextHit(const QString& text, int from);
+    bool lookUpRunning() const;
     // Appends the shown result with its style as the history keeps it (Base64).
     void addHistoryEntryStored(const QByteArray& text, const QByteArray& styleBase64);
     QString startupFilePath() const;

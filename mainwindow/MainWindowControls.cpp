@@ -304,4 +304,8 @@ void MainWindow::bindControlEvents()
         GuardedCall(QStringLiteral("ToolbarDict_Action"), [this, item] { ToolbarDict_Action(item->objectName()); });
     });
     m_controlGROUP->installEventFilter(this);   // MouseDown: a contextual click reports the busy indicator
+    bindResultFieldClicks();
+    // After a choice in a popup the user types the next word at once.
+    for (QComboBox* popup : {m_kindOfSearchPOP, static_cast<QComboBox*>(m_chooseDictFilePOP)})
+        connect(popup, &QComboBox::activated, m_FindWordFLD, [this] { m_FindWordFLD->setFocus(); });
 }

@@ -38,6 +38,9 @@ void MainWindow::WorkingARROWS_MouseEnter() {}
 
 void MainWindow::FindBTN_Action()
 {
+    // One look-up at a time: a Find while one runs is no request.
+    if (lookUpRunning())
+        return;
     // Not trimmed here: a field of spaces reaches the look-up, which beeps.
     if (m_FindWordFLD->Text().isEmpty()) {
         beep();
@@ -51,6 +54,9 @@ void MainWindow::SearchArrowsManager(bool show)
 {
     m_WorkingARROWS->setVisible(show);
     m_WorkingARROWS->repaint();
+    // Walking the history while a look-up runs would mix two results.
+    setHistoryButton(HistoryButton::Back, !show && history.backEnabled());
+    setHistoryButton(HistoryButton::Forward, !show && history.forwardEnabled());
 }
 
 void MainWindow::setFound(qint32 displayed, qint32 found)

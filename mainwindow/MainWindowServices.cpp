@@ -22,6 +22,11 @@ void MainWindow::startLookUp()
     m_theSearchTHREAD->Run();
 }
 
+bool MainWindow::lookUpRunning() const
+{
+    return m_theSearchTHREAD && m_theSearchTHREAD->isRunning();
+}
+
 void MainWindow::dictionaryList(QStringList& names, QList<qint32>& ids)
 {
     if (theDatabase)

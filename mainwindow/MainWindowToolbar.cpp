@@ -3,6 +3,9 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/ProjectResources.h"
+#include "mainwindow/IconizeWindow.h"
+#include "mainwindow/WindowGeometry.h"
+#include "platform/DisclosureTriangle.h"
 #include "platform/PictureMask.h"
 #include "ui/Locales.h"
 
@@ -58,4 +61,40 @@ void MainWindow::ToolbarDict_Action(const QString& itemName)
         historyBack();
     else if (itemName == QLatin1String("RecentDx"))
         historyForward();
+    else if (itemName == QLatin1String("SpeakBTN"))
+        doSpeakText();
+    else if (itemName == QLatin1String("FindClipboardBTN"))
+        doSearchClipboard();
+    else if (itemName == QLatin1String("ExpandCollapseBTN"))
+        ExpandCollapseBTN_Action();
+    else if (itemName == QLatin1String("iconizeBTN"))
+        Iconize();
+}
+
+// Full size with the links panel open, or the small size without it; the
+// triangle's own action then adds or takes away the link rows.
+void MainWindow::ExpandCollapseBTN_Action()
+{
+    SetWidth(WindowGeometry::kDesignWidth);
+    if (IsWindowToExpand) {
+        setContentHeight(WindowGeometry::kDesignHeight);
+        m_AbbreviationsTRIANGLE->setValue(true);
+    } else {
+        setContentHeight(WindowGeometry::collapsedHeight(AbbreviationsTEXTAt(1)->height(),
+                                                         AbbreviationsTEXTAt(2)->height(),
+                                                         AbbreviationsTEXTAt(3)->height(), toolbarHeight()));
+        m_AbbreviationsTRIANGLE->setValue(false);
+    }
+    CheckExpandCollapseStatus();
+}
+
+void MainWindow::Iconize()
+{
+    IconizeWindow* mini = IconizeWindow::Instance();
+    mini->prefs = context.prefs;
+    connect(mini, &IconizeWindow::RestoreRequested, this, &MainWindow::Show, Qt::UniqueConnection);
+    connect(mini, &Window::Closed, this, &MainWindow::miniWindowClosed, Qt::UniqueConnection);
+    mini->Show();
+    emit miniWindowOpened(mini);
+    Hide();
 }

@@ -1,0 +1,87 @@
+// The mini window: picture with its mask as the window's shape, size of the
+// picture, stored or default place; a click restores the main window.
+#include "mainwindow/IconizeWindow.h"
+
+#include "app/ProjectResources.h"
+#include "platform/PictureMask.h"
+#include "prefs/TolvekPrefs.h"
+
+IconizeWindow* IconizeWindow::Instance()
+{
+    return Window::Instance<IconizeWindow>();
+}
+
+QPoint IconizeWindow::openingPlace(int storedTop, int storedLeft, const QSize& size, const QRect& available)
+{
+    if (storedTop > 0)
+        return QPoint(storedLeft, storedTop);
+    return QPoint(available.left() + available.width() - size.width() - 5,
+                  available.top() + available.height() - size.height() - 150);
+}
+
+QPixmap* IconizeWindow::EditionPicture(const QString& editionCode)
+{
+    const QString pair = editionCode.left(2);
+    if (pair == QLatin1String("eg"))
+        return ProjectResources::Icona_Tedesco();
+    if (pair == QLatin1String("es"))
+        return ProjectResources::Icona_Spagnolo();
+    // The Japanese edition has no picture of its own; it shows the Italian one,
+    // the icon the application's start-up gives a mask in every edition.
+    return ProjectResources::Icona_Italiano();
+}
+
+void IconizeWindow::Layout()
+{
+    WindowDesign d;
+    d.frame = 7;
+    d.placement = 0;
+    d.width = 212;
+    d.height = 156;
+    d.minWidth = 64;
+    d.minHeight = 64;
+    d.maxWidth = 32000;
+    d.maxHeight = 32000;
+    d.title = QString();
+    d.visible = true;
+    d.closeButton = true;
+    d.resizeable = false;
+    d.liveResize = false;
+    d.maximizeButton = false;
+    d.minimizeButton = false;
+    d.hasBackColor = false;
+    d.fullScreen = false;
+    d.menuBarVisible = true;
+    ApplyDesign(d);
+}
+
+void IconizeWindow::Event_Open()
+{
+    QPixmap* picture = EditionPicture(QStringLiteral(DICT_EDITION));
+    DrawMaskInto(picture, ProjectResources::AppIconMask());
+    SetBackdrop(picture);
+    if (picture && !picture->isNull()) {
+        SetHeight(picture->height());
+        SetWidth(picture->width());
+    }
+    const int top = prefs ? prefs->getIntValue(QStringLiteral("ICONtop")) : 0;
+    const int left = prefs ? prefs->getIntValue(QStringLiteral("ICONleft")) : 0;
+    const QPoint place = openingPlace(top, left, QSize(Width(), Height()), ScreenAvailable(0));
+    SetTop(place.y());
+    SetLeft(place.x());
+}
+
+bool IconizeWindow::Event_MouseDown(int, int)
+{
+    emit RestoreRequested();
+    Close();
+    return false;
+}
+
+void IconizeWindow::Event_Close()
+{
+    if (!prefs)
+        return;
+    prefs->setValue(QStringLiteral("ICONtop"), PrefValue(qint32(Top())));
+    prefs->setValue(QStringLiteral("ICONleft"), PrefValue(qint32(Left())));
+}

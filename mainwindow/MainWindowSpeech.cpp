@@ -1,0 +1,49 @@
+// MainWindow's Speak (the selected result, else the search field's text) and
+// Find Clipboard (the clipboard's first word looked up).
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/ClipboardWord.h"
+#include "mainwindow/Select_Clicked_Word.h"
+#include "platform/Desktop.h"
+#include "platform/SpeechChannelMBS.h"
+#include "ui/Locales.h"
+#include "ui/SelectAllEditField.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+void MainWindow::doSpeakText()
+{
+    // Without a speech channel there is nothing to speak with.
+    if (!SpeechVoice) {
+        beep();
+        return;
+    }
+    if (SpeechVoice->Busy() > 0)
+        SpeechVoice->Stop();
+    QString text = m_MainFLD->SelText();
+    if (text.isEmpty())
+        text = m_FindWordFLD->Text();
+    if (text.isEmpty()) {
+        beep();
+        return;
+    }
+    if (!SpeechVoice->Speak(text))
+        Desktop::alert(Locales::kMainWindowSpeakErrorTEXT(), QString(), 0, QString());
+}
+
+void MainWindow::doSearchClipboard()
+{
+    // One look-up at a time: the request is ignored while one runs.
+    if (lookUpRunning())
+        return;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasText())
+        searchedString = ClipboardWord::firstWord(data->text());
+    else
+        beep();
+    m_FindWordFLD->setText(searchedString);
+    startLookUp();
+    m_FindWordFLD->setFocus();
+}

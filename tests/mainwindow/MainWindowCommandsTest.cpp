@@ -1,0 +1,191 @@
+// The main window's menu commands and toolbar buttons: the seven items bound
+// by name and enabled by their rules, Undo bringing the start-up result back,
+// Close hiding without saving, the maker's site, the size switch and the mini
+// window.
+#include "tests/mainwindow/MainWindowFixture.h"
+
+#include "mainwindow/IconizeWindow.h"
+#include "mainwindow/Select_Clicked_Word.h"
+#include "platform/DisclosureTriangle.h"
+#include "platform/MenuBar.h"
+#include "platform/MenuHandlers.h"
+#include "platform/MenuItem.h"
+#include "platform/RecordingDesktop.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+class MainWindowCommandsTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        ASSERT_TRUE(StartupSnapshotFile::write(defaultSnapshot(), snapshot("house", 3)));
+        openWindow();
+    }
+    void TearDown() override
+    {
+        if (IconizeWindow* mini = openMini())
+            delete mini;
+        MainWindowFixture::TearDown();
+    }
+    static IconizeWindow* openMini()
+    {
+        for (int i = 0; Window* w = Window::WindowAt(i); ++i) {
+            if (auto* mini = qobject_cast<IconizeWindow*>(w))
+                return mini;
+        }
+        return nullptr;
+    }
+    bool run(const char* item) { return MenuHandlers::Find(window, QLatin1String(item))(); }
+    MenuItem* item(const char* name) const { return window->MenuBar()->Lookup(QLatin1String(name)); }
+    void triggerTool(const char* name) { window->ToolbarDict()->findChild<QAction*>(QLatin1String(name))->trigger(); }
+};
+
+TEST_F(MainWindowCommandsTest, SevenItemsAreBoundByName)
+{
+    for (const char* name : {"MenuEditUndo", "MenuEditFind", "MenuEditFindAgain", "MenuFileClose", "MenuFileVisitUs",
+                             "MENUEditSpeak", "MENUEditFindClipboard"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(bool(MenuHandlers::Find(window, QLatin1String(name))));
+    }
+}
+
+TEST_F(MainWindowCommandsTest, UndoBringsTheStartupResultBackOnce)
+{
+    window->Event_EnableMenuItems();
+    EXPECT_TRUE(item("MenuEditUndo")->Enabled()) << "enabled from the start";
+    lookUp("apple", 2);
+    EXPECT_FALSE(run("MenuEditUndo"));
+    EXPECT_TRUE(window->undoDone);
+    EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(snapshot("house", 3).text));
+    EXPECT_EQ(window->FindWordFLD()->Text(), QStringLiteral("house"));
+    EXPECT_EQ(window->history.Count(), 3) << "the start-up result is a new history entry";
+    window->Event_EnableMenuItems();
+    EXPECT_FALSE(item("MenuEditUndo")->Enabled());
+    lookUp("pear", 1);
+    window->Event_EnableMenuItems();
+    EXPECT_TRUE(item("MenuEditUndo")->Enabled()) << "a look-up that found entries";
+    EXPECT_EQ(item("MenuEditFind")->Text(), QStringLiteral("Find in Field"));
+    for (const char* name : {"MenuFileClose", "MenuEditFind", "MenuEditFindAgain", "MenuFileVisitUs",
+                             "MENUEditFindClipboard"})
+        EXPECT_TRUE(item(name)->Enabled()) << name;
+}
+
+TEST_F(MainWindowCommandsTest, HistoryAndUndoWaitWhileALookUpRuns)
+{
+    const auto enabled = [this](const char* name) {
+        return window->ToolbarDict()->findChild<QAction*>(QLatin1String(name))->isEnabled();
+    };
+    lookUp("apple", 2);
+    lookUp("pear", 1);
+    window->historyBack();
+    ASSERT_TRUE(enabled("RecentSx"));
+    ASSERT_TRUE(enabled("RecentDx"));
+    window->SearchArrowsManager(true);
+    EXPECT_FALSE(enabled("RecentSx"));
+    EXPECT_FALSE(enabled("RecentDx"));
+    window->SearchArrowsManager(false);
+    EXPECT_TRUE(enabled("RecentSx"));
+    EXPECT_TRUE(enabled("RecentDx"));
+    window->historyBack();
+    EXPECT_FALSE(enabled("RecentSx")) << "at the first entry";
+    EXPECT_TRUE(enabled("RecentDx"));
+}
+
+TEST_F(MainWindowCommandsTest, CloseHidesWithoutStoringAnything)
+{
+    lookUp("apple", 2);
+    EXPECT_FALSE(run("MenuFileClose"));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_FALSE(QFileInfo::exists(userSnapshot())) << "no snapshot written";
+    EXPECT_EQ(prefs->getIntValue(QStringLiteral("WINheight")), 0) << "no place stored";
+    window->Show();
+    EXPECT_EQ(window->FindWordFLD()->Text(), QStringLiteral("apple"));
+}
+
+TEST_F(MainWindowCommandsTest, VisitOpensTheMakersSite)
+{
+    RecordingDesktop desktop;
+    run("MenuFileVisitUs");
+    ASSERT_EQ(desktop.urls.size(), 1);
+    EXPECT_EQ(desktop.urls.at(0).scheme(), QStringLiteral("https"));
+}
+
+TEST_F(MainWindowCommandsTest, SizeSwitchCollapsesThenExpands)
+{
+    auto* triangle = window->AbbreviationsTRIANGLE();
+    const int chrome = window->Height() - window->Content()->height();
+    ASSERT_TRUE(triangle->Value());
+    triggerTool("ExpandCollapseBTN");
+    EXPECT_FALSE(triangle->Value());
+    EXPECT_EQ(window->Width(), 680);
+    const int collapsed = window->Height() - chrome;
+    EXPECT_LT(collapsed, 424);
+    EXPECT_TRUE(window->IsWindowToExpand);
+    EXPECT_FALSE(window->AbbreviationsTEXTAt(1)->isVisible());
+    triggerTool("ExpandCollapseBTN");
+    EXPECT_TRUE(triangle->Value());
+    const int rows = window->AbbreviationsTEXTAt(1)->height() * 3;
+    EXPECT_EQ(window->Height() - chrome, 520 + rows);
+    EXPECT_FALSE(window->IsWindowToExpand);
+}
+
+TEST_F(MainWindowCommandsTest, IconizeOpensTheMiniWindowAtTheDefaultPlace)
+{
+    QSignalSpy opened(window, &MainWindow::miniWindowOpened);
+    triggerTool("iconizeBTN");
+    IconizeWindow* mini = openMini();
+    ASSERT_NE(mini, nullptr);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(opened.count(), 1);
+    const QPixmap* picture = IconizeWindow::EditionPicture(QStringLiteral(DICT_EDITION));
+    ASSERT_TRUE(picture && !picture->isNull());
+    EXPECT_EQ(QSize(mini->Width(), mini->Height()), picture->size()) << "the size of its picture";
+    const QRect area = Window::ScreenAvailable(0);
+    EXPECT_EQ(mini->Top(), area.top() + area.height() - mini->Height() - 150);
+    EXPECT_EQ(mini->Left(), area.left() + area.width() - mini->Width() - 5);
+
+    // Iconize again: the same mini window.
+    window->Iconize();
+    EXPECT_EQ(openMini(), mini);
+}
+
+TEST_F(MainWindowCommandsTest, ClickInTheMiniWindowRestoresAndStoresItsPlace)
+{
+    prefs->setValue(QStringLiteral("ICONtop"), PrefValue(qint32(200)));
+    prefs->setValue(QStringLiteral("ICONleft"), PrefValue(qint32(-20)));
+    QSignalSpy closed(window, &MainWindow::miniWindowClosed);
+    window->Iconize();
+    QPointer<IconizeWindow> mini = openMini();
+    ASSERT_TRUE(mini);
+    EXPECT_EQ(mini->Top(), 200);
+    EXPECT_EQ(mini->Left(), -20) << "a stored left is used as it is";
+    mini->SetTop(210);
+    mini->SetLeft(300);
+    QTest::mouseClick(mini->Content(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(!mini || !mini->isVisible());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(prefs->getIntValue(QStringLiteral("ICONtop")), 210);
+    EXPECT_EQ(prefs->getIntValue(QStringLiteral("ICONleft")), 300);
+}
+
+TEST(IconizeWindowPlace, StoredTopAboveZeroOrTheBottomRightCorner)
+{
+    const QRect area(0, 25, 1280, 775);
+    const QSize size(64, 64);
+    EXPECT_EQ(IconizeWindow::openingPlace(200, 40, size, area), QPoint(40, 200));
+    EXPECT_EQ(IconizeWindow::openingPlace(1, -5, size, area), QPoint(-5, 1));
+    EXPECT_EQ(IconizeWindow::openingPlace(0, 40, size, area), QPoint(1280 - 64 - 5, 25 + 775 - 64 - 150));
+    EXPECT_EQ(IconizeWindow::openingPlace(-30, 40, size, area), QPoint(1211, 586));
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+// Speak, Find Clipboard and Find in Field from the main window, with real
+// look-ups and speech synthesized into memory.
+#include "tests/mainwindow/LookupWindowFixture.h"
+
+#include "lookup/SearchThread.h"
+#include "mainwindow/FindFieldWindow.h"
+#include "mainwindow/Select_Clicked_Word.h"
+#include "platform/RecordingDesktop.h"
+#include "platform/SpeechChannelMBS.h"
+#include "platform/SpeechMBS.h"
+#include "platform/VoiceMBS.h"
+#include "ui/SelectAllEditField.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A channel on the in-memory synthesizer that logs its calls and can say it
+// is still speaking.
+class LoggingChannel : public SpeechChannelMBS {
+public:
+    LoggingChannel(const EspeakEngine::Setup& setup, const QByteArray& voice) : SpeechChannelMBS(setup, voice) {}
+    bool Speak(const QString& text) override
+    {
+        log << "speak " + text;
+        return SpeechChannelMBS::Speak(text);
+    }
+    void Stop() override
+    {
+        log << QStringLiteral("stop");
+        busy = 0;
+    }
+    int Busy() const override { return busy; }
+
+    QStringList log;
+    int busy = 0;
+};
+
+class MainWindowSpeakFindTest : public LookupWindowFixture {
+protected:
+    static EspeakEngine::Setup inMemory() { return {QString(), EspeakEngine::Output::Memory}; }
+    std::shared_ptr<LoggingChannel> speech(const QByteArray& voice = {})
+    {
+        SpeechMBS::Options options;
+        options.output = SpeechMBS::Output::Memory;
+        const SpeechMBS synthesizer(options);
+        EXPECT_TRUE(synthesizer.Available());
+        auto channel = std::make_shared<LoggingChannel>(
+            inMemory(), voice.isEmpty() ? synthesizer.DefaultVoice()->Identifier() : voice);
+        window->SpeechVoice = channel;
+        return channel;
+    }
+    void setClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+};
+
+TEST_F(MainWindowSpeakFindTest, SpeakTheSelectionElseTheSearchField)
+{
+    RecordingDesktop desktop;
+    auto channel = speech();
+    ASSERT_TRUE(find(QStringLiteral("perro")));
+    field()->setSelStart(pos(QStringLiteral("dog")));
+    field()->setSelLength(3);
+    window->doSpeakText();
+    field()->setSelLength(0);
+    window->doSpeakText();
+    EXPECT_EQ(channel->log, (QStringList{"speak dog", "speak perro"}));
+    EXPECT_FALSE(channel->Samples().isEmpty()) << "the last text was really synthesized";
+
+    window->FindWordFLD()->setText(QString());
+    window->doSpeakText();
+    EXPECT_EQ(desktop.beeps, 1) << "nothing to speak";
+    EXPECT_TRUE(desktop.alerts.isEmpty());
+}
+
+TEST_F(MainWindowSpeakFindTest, SpeakWhileSpeakingStopsFirst)
+{
+    auto channel = speech();
+    window->FindWordFLD()->setText(QStringLiteral("canto"));
+    channel->busy = 1;
+    window->ToolbarDict_Action(QStringLiteral("SpeakBTN"));
+    EXPECT_EQ(channel->log, (QStringList{"stop", "speak canto"}));
+}
+
+TEST_F(MainWindowSpeakFindTest, SpeakWithoutAChannelBeepsAndARefusalAlerts)
+{
+    RecordingDesktop desktop;
+    window->SpeechVoice.reset();
+    window->FindWordFLD()->setText(QStringLiteral("canto"));
+    window->doSpeakText();
+    EXPECT_EQ(desktop.beeps, 1);
+    EXPECT_TRUE(desktop.alerts.isEmpty());
+
+    speech("no-such-voice");
+    window->doSpeakText();
+    ASSERT_EQ(desktop.alerts.size(), 1);
+    EXPECT_EQ(desktop.alerts.at(0).message, QStringLiteral("An error occured trying to speak the text."));
+    EXPECT_EQ(desktop.alerts.at(0).kind, 0);
+}
+
+TEST_F(MainWindowSpeakFindTest, FindClipboardLooksUpTheFirstWord)
+{
+    RecordingDesktop desktop;
+    struct Case {
+        const char* name;
+        QString clipboard;
+        QString word;
+    };
+    const Case cases[] = {
+        {"blanks around two words", QStringLiteral("  perro caliente  "), QStringLiteral("perro")},
+        {"a long line", QStringLiteral("e-mail") + QString(40, QLatin1Char('x')),
+         QStringLiteral("e-mail") + QString(24, QLatin1Char('x'))},
+        {"accented word", QStringLiteral("canción triste"), QStringLiteral("canción")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setClipboard(c.clipboard);
+        ASSERT_TRUE(lookUp([&] { window->ToolbarDict_Action(QStringLiteral("FindClipboardBTN")); }));
+        EXPECT_EQ(window->searchedString, c.word);
+        EXPECT_EQ(window->FindWordFLD()->Text(), c.word);
+    }
+    EXPECT_TRUE(field()->Text().contains(QStringLiteral("song")));
+}
+
+TEST_F(MainWindowSpeakFindTest, FindClipboardWithoutTextLooksUpThePreviousWordAgain)
+{
+    RecordingDesktop desktop;
+    ASSERT_TRUE(find(QStringLiteral("canto")));
+    window->FindWordFLD()->setText(QStringLiteral("typed"));
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    ASSERT_TRUE(lookUp([&] { window->doSearchClipboard(); }));
+    EXPECT_EQ(desktop.beeps, 1);
+    EXPECT_EQ(window->FindWordFLD()->Text(), QStringLiteral("canto"));
+    EXPECT_TRUE(field()->Text().contains(QStringLiteral("singing")));
+    EXPECT_EQ(window->history.Count(), 2);
+}
+
+TEST_F(MainWindowSpeakFindTest, FindAndFindAgainWalkTheHitsWithoutWrapping)
+{
+    RecordingDesktop desktop;
+    ASSERT_TRUE(find(QStringLiteral("can")));
+    const int hits = int(field()->Text().count(QStringLiteral("canción"), Qt::CaseInsensitive));
+    ASSERT_GE(hits, 2);
+
+    window->_MenuEditFind_Action();
+    QPointer<FindFieldWindow> dialog = FindFieldWindow::Instance();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->FindFLD()->Text(), QStringLiteral("can")) << "the last searched text";
+    dialog->FindFLD()->setText(QStringLiteral("CANCIÓN"));
+    QTest::keyClick(dialog->FindFLD()->editor(), Qt::Key_Return);
+    EXPECT_TRUE(!dialog || !dialog->isVisible());
+    EXPECT_EQ(window->searchedString, QStringLiteral("CANCIÓN"));
+    EXPECT_EQ(field()->SelStart(), pos(QStringLiteral("canción"), 0));
+    EXPECT_EQ(field()->SelText(), QStringLiteral("canción"));
+
+    for (int n = 1; n < hits; ++n) {
+        window->_MenuEditFindAgain_Action();
+        EXPECT_EQ(field()->SelStart(), pos(QStringLiteral("canción"), n));
+    }
+    EXPECT_EQ(desktop.beeps, 0);
+    const int last = field()->SelStart();
+    window->_MenuEditFindAgain_Action();
+    EXPECT_EQ(desktop.beeps, 1) << "no wrap-around";
+    EXPECT_EQ(field()->SelStart(), last);
+    EXPECT_EQ(field()->SelLength(), 7);
+    EXPECT_EQ(window->searchedString, QStringLiteral("CANCIÓN")) << "no look-up";
+}
+
+TEST_F(MainWindowSpeakFindTest, FindMovesTheCaretWithoutStartingALookUp)
+{
+    RecordingDesktop desktop;
+    ASSERT_TRUE(find(QStringLiteral("perro")));
+    field()->doppioclick = true;   // a double-click that raised no selection change
+    window->openFindFieldWindow();
+    EXPECT_EQ(field()->SelStart(), 0);
+    EXPECT_FALSE(window->theSearchTHREAD()->isRunning());
+    EXPECT_EQ(window->FindWordFLD()->Text(), QStringLiteral("perro"));
+    FindFieldWindow::Instance()->Close();
+}
+
+TEST_F(MainWindowSpeakFindTest, FindInAnEmptyResultBeeps)
+{
+    RecordingDesktop desktop;
+    field()->setText(QString());
+    window->_MenuEditFind_Action();
+    EXPECT_EQ(desktop.beeps, 1);
+    EXPECT_EQ(Window::FrontWindow(), window) << "no dialog";
+}
+
+} // namespace
