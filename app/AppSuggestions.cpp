@@ -7,7 +7,10 @@
 #include "lookup/BooksTable.h"
 #include "lookup/EIdb.h"
 #include "mainwindow/MainWindow.h"
+#include "suggest/ModifyEntryWD.h"
 #include "suggest/SuggestContext.h"
+
+#include <QPointer>
 
 void App::connectSuggestions()
 {
@@ -25,4 +28,19 @@ void App::connectSuggestions()
         if (const auto& database = MainWindow::Instance()->theDatabase)
             database->booksT->getList(names, ids);
     };
+
+    // The result field's edit link: the modify-entry sheet over the main
+    // window, filled with that entry. Once per window: a later run of the
+    // same process keeps its window.
+    static QPointer<MainWindow> connectedWindow;
+    MainWindow* window = MainWindow::Instance();
+    if (connectedWindow != window) {
+        connectedWindow = window;
+        QObject::connect(window, &MainWindow::ModifyEntryRequested, window,
+                         [window](const MainWindow::ResultEntry& entry) {
+                             ModifyEntryWD* sheet = ModifyEntryWD::Instance();
+                             sheet->ShowWithin(window);
+                             sheet->FillWithEntry(entry.headword, entry.translation, entry.keys, entry.dictionary);
+                         });
+    }
 }

@@ -1,0 +1,77 @@
+// The default start-up snapshot's edit links in a real run: a click in the
+// first or the last one opens the modify-entry sheet over the main window,
+// filled with that entry.
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Select_Clicked_Word.h"
+#include "suggest/ModifyEntryWD.h"
+#include "tests/app/AppRun.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+class AppEditLink : public AppRun
+{
+protected:
+    // The default snapshot the set-up makes, here of "apple" on the fixture.
+    void makeDefaultSnapshot()
+    {
+        QProcess tool;
+        tool.start(DICT_SNAPSHOT_TOOL_PATH,
+                   {"--database", resourcesDir() + "/database_01.vdb", "--word", "apple", "--output",
+                    resourcesDir() + "/Application Startup Settings PPC"});
+        ASSERT_TRUE(tool.waitForFinished(30000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    }
+
+    void clickInside(Select_Clicked_Word* field, int caret)
+    {
+        QTextCursor c(field->textEditor()->document());
+        c.setPosition(caret);
+        field->textEditor()->setTextCursor(c);
+        field->textEditor()->ensureCursorVisible();
+        const QRect r = field->textEditor()->cursorRect(c);
+        QTest::mouseClick(field->textEditor()->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 1, r.center().y()));
+    }
+};
+
+TEST_F(AppEditLink, FirstAndLastEditLinksOpenTheSheetWithTheirEntry)
+{
+    makeDefaultSnapshot();
+    start();
+    MainWindow* window = MainWindow::Instance();
+    Select_Clicked_Word* field = window->MainFLD();
+    const QString text = field->Text();
+    const int first = int(text.indexOf("Suggest a change"));
+    const int last = int(text.lastIndexOf("Suggest a change"));
+    ASSERT_GE(first, 0);
+    ASSERT_GT(last, first);
+    const int entries = int(text.count("] S"));
+    ASSERT_GE(entries, 2);
+
+    clickInside(field, first + 4);
+    ModifyEntryWD* sheet = ModifyEntryWD::Instance();
+    ASSERT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->parentWidget(), window);
+    EXPECT_EQ(sheet->ControlAs<QLineEdit>("WordtoTranslate")->text(), window->cParallela->Item(1));
+    EXPECT_EQ(sheet->ControlAs<QLineEdit>("OldKeys")->text(), window->cParallela->Item(3));
+    EXPECT_EQ(sheet->ControlAs<QLabel>("SelectedDictionaryLabel")->text(), window->cParallela->Item(4));
+    sheet->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    clickInside(field, last + 4);
+    sheet = ModifyEntryWD::Instance();
+    ASSERT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->ControlAs<QLineEdit>("WordtoTranslate")->text(), window->cParallela->Item(4 * entries - 3));
+    QString senses = window->cParallela->Item(4 * entries - 2);
+    senses.replace("; ", "\n");
+    EXPECT_EQ(sheet->ControlAs<QPlainTextEdit>("WordTranslate")->toPlainText(), senses);
+    quit();
+}
+
+} // namespace
