@@ -321,12 +321,7 @@ void App::setPreferencesContext()
 {
     PreferencesContext context;
     context.prefs = prefs.get();
-    context.ApplicationName = AppType->ApplicationName;
-    context.versionCheckingTag = AppType->versionCheckingTag;
-    context.version = AppType->version;
     context.theSpeech = theSpeech.get();
-    context.CheckTimer = CheckTimer.get();
-    context.updateCheckInProgress = &updateCheckInProgress;
     context.mainSpeechVoice = [] { return MainWindow::Instance()->SpeechVoice; };
     context.setMainSpeechVoice = [](std::shared_ptr<SpeechChannelMBS> channel) {
         MainWindow::Instance()->SpeechVoice = std::move(channel);

@@ -6,9 +6,10 @@
 #include "platform/PagePanel.h"
 #include "platform/SpeechChannelMBS.h"
 #include "platform/SpeechMBS.h"
-#include "platform/Timer.h"
 #include "platform/VoiceMBS.h"
+#include "preferences/Cron.h"
 #include "preferences/PreferencesRules.h"
+#include "preferences/UpdateCheckContext.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/AppearanceModule.h"
 #include "ui/Locales.h"
@@ -26,8 +27,8 @@ void PreferencesWD::SaveBTN_Action()
         return;
     const bool automatic = m_AllowCHK->isChecked();
     prefs->setValue(QStringLiteral("AutoCheckForUpdates"), PrefValue(automatic));
-    if (context.CheckTimer)
-        context.CheckTimer->SetMode(automatic ? Timer::ModeMultiple : Timer::ModeOff);
+    if (Cron* timer = UpdateCheckContext::current().CheckTimer)
+        timer->SetMode(automatic ? Timer::ModeMultiple : Timer::ModeOff);
     storeVoice();
     const QString fontBefore = prefs->getStrValue(QStringLiteral("MainWDTextFont"));
     const qint32 sizeBefore = prefs->getIntValue(QStringLiteral("MainWDTextSize"));
@@ -100,8 +101,8 @@ void PreferencesWD::RestoreButton_Action()
         // The timer runs at once, before OK; after Cancel it runs until the
         // next OK or the next start sets it from the store again.
         m_AllowCHK->setChecked(true);
-        if (context.CheckTimer)
-            context.CheckTimer->SetMode(Timer::ModeMultiple);
+        if (Cron* timer = UpdateCheckContext::current().CheckTimer)
+            timer->SetMode(Timer::ModeMultiple);
         break;
     default:
         break;

@@ -3,9 +3,14 @@
 #include "preferences/PreferencesWD.h"
 
 #include "platform/ChasingArrows.h"
+#include "platform/Desktop.h"
 #include "preferences/PreferencesRules.h"
+#include "preferences/UpdateCheckContext.h"
+#include "preferences/VersionCheckClass.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
+#include "ui/AppFlags.h"
+#include "ui/Locales.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,11 +27,37 @@ void PreferencesWD::RefreshControls()
     m_LastCheckTEXT->setText(PreferencesRules::LastRunStatus(*last, PrefsFileChoices::dateToTotalSeconds(*last)));
 }
 
-void PreferencesWD::CheckBTN_Action() {}
+void PreferencesWD::CheckBTN_Action()
+{
+    const UpdateCheckContext& updates = UpdateCheckContext::current();
+    m_UpdateCheck->productLocalization = Locales::kLangCurrent();
+    m_UpdateCheck->productName = updates.ApplicationName;
+    m_UpdateCheck->productTag = updates.versionCheckingTag;
+    m_UpdateCheck->productVersion = updates.version;
+    setChecking(true);
+    // Not tested first: the page's check runs even beside a menu or daily one.
+    AppFlags::updateCheckInProgress = true;
+    m_UpdateCheck->CallCheckForUpdate();
+}
 
-void PreferencesWD::UpdateCheck_CallError(int) {}
+void PreferencesWD::UpdateCheck_CallError(int code)
+{
+    UpdateCheckContext::current().StampLastUpdateCheck();
+    setChecking(false);
+    AppFlags::updateCheckInProgress = false;
+    Desktop::beep();
+    m_LastCheckTEXT->setText(PreferencesRules::CheckResultStatus(code));
+}
 
-void PreferencesWD::UpdateCheck_CallUpdateAvailable() {}
+void PreferencesWD::UpdateCheck_CallUpdateAvailable()
+{
+    const UpdateCheckContext& updates = UpdateCheckContext::current();
+    updates.StampLastUpdateCheck();
+    setChecking(false);
+    // The results window is modal; the flag clears once it has closed.
+    updates.ShowResults(m_UpdateCheck->updateURL, m_UpdateCheck->updateTitle, m_UpdateCheck->updateText);
+    AppFlags::updateCheckInProgress = false;
+}
 
 void PreferencesWD::setChecking(bool checking)
 {
@@ -39,4 +70,11 @@ void PreferencesWD::setChecking(bool checking)
 
 void PreferencesWD::Event_Close()
 {
+    // The close box stays usable while the page's check runs: that check
+    // ends here, unreported, and no longer holds the other checks back.
+    if (!m_checking)
+        return;
+    m_UpdateCheck->Abort();
+    setChecking(false);
+    AppFlags::updateCheckInProgress = false;
 }

@@ -9,6 +9,8 @@
 #include "platform/PagePanel.h"
 #include "platform/PictureMask.h"
 #include "preferences/PreferencesRules.h"
+#include "preferences/UpdateCheckContext.h"
+#include "preferences/VersionCheckClass.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/LabelForFocusObjBind.h"
 #include "ui/Locales.h"
@@ -104,7 +106,17 @@ void PreferencesWD::Layout()
 
 void PreferencesWD::_CreateControls0()
 {
-    // The update checker (no visual part) joins the window with the Updates page's check.
+    // UpdateCheck: the Updates page's own checker, no visual part.
+    m_UpdateCheck = new VersionCheckClass(this);
+    m_UpdateCheck->setObjectName(QStringLiteral("UpdateCheck"));
+    m_UpdateCheck->setProperty("Index", kNoIndex);
+    connect(m_UpdateCheck, &VersionCheckClass::CallError, this, [this](int code) {
+        GuardedCall(QStringLiteral("PreferencesWD.UpdateCheck_CallError"), [&] { UpdateCheck_CallError(code); });
+    });
+    connect(m_UpdateCheck, &VersionCheckClass::CallUpdateAvailable, this, [this] {
+        GuardedCall(QStringLiteral("PreferencesWD.UpdateCheck_CallUpdateAvailable"),
+                    [&] { UpdateCheck_CallUpdateAvailable(); });
+    });
 
     // PrefToolbar: shown as the window's toolbar; its design place plays no part.
     m_PrefToolbar = new QToolBar(this);
@@ -318,7 +330,8 @@ void PreferencesWD::Panel_Open()
 
 void PreferencesWD::Event_Open()
 {
-    SetTitle(Globals::FormatString(Locales::kPreferencesWDTitle(), QStringLiteral("a"), context.ApplicationName));
+    SetTitle(Globals::FormatString(Locales::kPreferencesWDTitle(), QStringLiteral("a"),
+                                   UpdateCheckContext::current().ApplicationName));
     LoadInitialSpeechPref();
     // A stored page outside the three leaves the General page on view.
     m_Panel->SetValue(context.prefs ? context.prefs->getIntValue(QStringLiteral("LastPanel")) : 0);

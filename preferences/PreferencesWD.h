@@ -22,6 +22,7 @@ class QToolBar;
 class ChasingArrows;
 class PagePanel;
 class SpeechChannelMBS;
+class VersionCheckClass;
 
 class PreferencesWD : public Window
 {
@@ -104,6 +105,7 @@ public:
     // Controls.
     QToolBar* PrefToolbar() const { return m_PrefToolbar; }
     PagePanel* Panel() const { return m_Panel; }
+    VersionCheckClass* UpdateCheck() const { return m_UpdateCheck; }
 
 protected:
     void Layout() override;
@@ -127,6 +129,7 @@ private:
     void storeVoice();
     void storeFont();
 
+    VersionCheckClass* m_UpdateCheck = nullptr;
     QToolBar* m_PrefToolbar = nullptr;
     PagePanel* m_Panel = nullptr;
     QComboBox* m_FontsPOPUP = nullptr;

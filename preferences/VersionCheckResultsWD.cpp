@@ -6,6 +6,8 @@
 #include "platform/PictureMask.h"
 #include "platform/Timer.h"
 #include "preferences/Cron.h"
+#include "platform/PagePanel.h"
+#include "preferences/PreferencesWD.h"
 #include "preferences/UpdateCheckContext.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/Locales.h"
@@ -122,13 +124,10 @@ void VersionCheckResultsWD::VersChecResWDdisableBTN_Open(QObject* button)
 
 void VersionCheckResultsWD::VersChecResWDdisableBTN_Action(QObject*)
 {
-    // Until the preferences window can take the user to its Updates page,
-    // the button does what unticking automatic checking there would do.
-    const UpdateCheckContext& context = UpdateCheckContext::current();
-    if (context.prefs)
-        context.prefs->setValue(QStringLiteral("AutoCheckForUpdates"), PrefValue(false));
-    if (context.CheckTimer)
-        context.CheckTimer->SetMode(Timer::ModeOff);
+    // The preferences window's Updates page is where checking is turned off;
+    // nothing changes until its OK.
+    PreferencesWD::Instance()->Show();
+    PreferencesWD::Instance()->Panel()->SetValue(PreferencesWD::Updates);
     Close();
 }
 

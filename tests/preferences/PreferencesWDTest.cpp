@@ -3,11 +3,14 @@
 // they give, the Speech page's voices and Try, the Updates page's status line.
 #include "tests/app/AppRun.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/VersionsServer.h"
 
 #include "lookup/SearchThread.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Select_Clicked_Word.h"
+#include "platform/ChasingArrows.h"
 #include "platform/MenuBar.h"
+#include "platform/net/ServerConfig.h"
 #include "platform/MenuItem.h"
 #include "platform/PagePanel.h"
 #include "platform/SpeechChannelMBS.h"
@@ -16,6 +19,9 @@
 #include "platform/VoiceMBS.h"
 #include "preferences/Cron.h"
 #include "preferences/PreferencesWD.h"
+#include "preferences/UpdateCheckContext.h"
+#include "preferences/VersionCheckClass.h"
+#include "ui/AppFlags.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/SelectAllEditField.h"
@@ -461,6 +467,135 @@ TEST_F(PreferencesWindow, UpdatesPageShowsTheStoredSettingAndWhenCheckingLastRan
         << status->text().toStdString();
     EXPECT_TRUE(control<QCheckBox>(w, "AllowCHK")->isChecked());
     QLocale::setDefault(saved);
+}
+
+class CheckNow : public PreferencesWindow
+{
+protected:
+    void TearDown() override
+    {
+        ServerConfig::resetCurrent();
+        PreferencesWindow::TearDown();
+    }
+
+    // The Updates page of a started program whose checks go to `port` on 127.0.0.1.
+    PreferencesWD* openOn(quint16 port, int timeoutMs = 300)
+    {
+        start();
+        ServerConfig config;
+        config.host = QStringLiteral("127.0.0.1");
+        config.port = port;
+        config.tls = false;
+        config.timeoutMs = timeoutMs;
+        ServerConfig::setCurrent(config);
+        UpdateCheckContext::current().showResults = [this](const QString& url, const QString& title,
+                                                          const QString& text) {
+            shown << QStringList{url, title, text};
+            flagWhileShown = AppFlags::updateCheckInProgress;
+        };
+        PreferencesWD* w = open();
+        toolbar(w, "Update");
+        return w;
+    }
+
+    static bool checking(PreferencesWD* w)
+    {
+        const bool off = !control<QPushButton>(w, "CheckBTN")->isEnabled() && !control<QCheckBox>(w, "AllowCHK")->isEnabled()
+                         && !control<QPushButton>(w, "SaveBTN")->isEnabled()
+                         && !control<QPushButton>(w, "CancelBTN")->isEnabled();
+        const bool on = control<QPushButton>(w, "CheckBTN")->isEnabled() && control<QCheckBox>(w, "AllowCHK")->isEnabled()
+                        && control<QPushButton>(w, "SaveBTN")->isEnabled()
+                        && control<QPushButton>(w, "CancelBTN")->isEnabled();
+        const bool arrows = control<ChasingArrows>(w, "ChasingArrows1")->isVisible();
+        EXPECT_TRUE(off ? arrows : on && !arrows) << "the four controls and the indicator move together";
+        return off;
+    }
+
+    QList<QStringList> shown;
+    bool flagWhileShown = false;
+};
+
+TEST_F(CheckNow, EachOutcomeEndsTheCheckWithItsStatusAndABeep)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray reply;   // empty: the server stays silent
+        const char* status;
+    } cases[] = {
+        {"same version", VersionsServer::reply(VersionsServer::versionsFile("902")), "Status: no updates available."},
+        {"not a versions file", VersionsServer::reply("<html>404</html>", "404 Not Found"), "Status: version file error."},
+        {"silence", QByteArray(), "Status: error during connection."},
+    };
+    for (const Case& c : cases) {
+        VersionsServer server;
+        if (!c.reply.isEmpty())
+            server.script = {VersionsServer::Chunk{0, c.reply}};
+        PreferencesWD* w = openOn(server.port());
+        app->prefs->setValue("LastUpdateCheck", PrefValue(std::make_shared<QDateTime>(PrefsFileChoices::dateFromTotalSeconds(0))));
+        const int beeps = desktop.beeps;
+
+        click(w, "CheckBTN");
+        EXPECT_TRUE(checking(w)) << c.what;
+        EXPECT_TRUE(AppFlags::updateCheckInProgress);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !AppFlags::updateCheckInProgress; }, 5000)) << c.what;
+
+        EXPECT_FALSE(checking(w));
+        EXPECT_EQ(control<QLabel>(w, "LastCheckTEXT")->text(), QLatin1String(c.status)) << c.what;
+        EXPECT_EQ(desktop.beeps, beeps + 1) << c.what;
+        EXPECT_GT(PrefsFileChoices::dateToTotalSeconds(*app->prefs->getDateValue("LastUpdateCheck")), 0.0)
+            << "a failed check is stamped too";
+        ASSERT_EQ(server.requests.size(), 1);
+        EXPECT_TRUE(server.requests[0].contains("User-Agent: English-Spanish Dictionary/902 (English)\r\n"))
+            << "the interface language's own name";
+        discard();
+    }
+}
+
+TEST_F(CheckNow, RefusedConnectionSaysSo)
+{
+    quint16 closedPort = 0;
+    {
+        VersionsServer gone;
+        closedPort = gone.port();
+    }
+    PreferencesWD* w = openOn(closedPort);
+    click(w, "CheckBTN");
+    ASSERT_TRUE(QTest::qWaitFor([] { return !AppFlags::updateCheckInProgress; }, 5000));
+    EXPECT_EQ(control<QLabel>(w, "LastCheckTEXT")->text(), "Status: error opening connection.");
+}
+
+TEST_F(CheckNow, NewerVersionOpensTheResultsWindowWithoutABeep)
+{
+    VersionsServer server;
+    server.script = {VersionsServer::Chunk{0, VersionsServer::reply(VersionsServer::versionsFile("903"))}};
+    PreferencesWD* w = openOn(server.port());
+    click(w, "CheckBTN");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.first(), (QStringList{"https://127.0.0.1/dl", "New version", "Line one\r\nLine two"}));
+    EXPECT_TRUE(flagWhileShown) << "the flag holds until the results window has closed";
+    EXPECT_FALSE(AppFlags::updateCheckInProgress);
+    EXPECT_EQ(desktop.beeps, 0);
+    EXPECT_FALSE(checking(w));
+}
+
+TEST_F(CheckNow, ClosingTheWindowDuringTheCheckEndsItAndClearsTheFlag)
+{
+    VersionsServer silent;
+    PreferencesWD* w = openOn(silent.port(), 400);
+    click(w, "CheckBTN");
+    ASSERT_TRUE(AppFlags::updateCheckInProgress);
+    // Escape finds Cancel disabled; the close box still closes.
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(PreferencesWD::IsOpenNow());
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(PreferencesWD::IsOpenNow());
+    EXPECT_FALSE(AppFlags::updateCheckInProgress);
+    QTest::qWait(700);
+    EXPECT_EQ(desktop.beeps, 0) << "the ended check reports nothing";
+    EXPECT_FALSE(AppFlags::updateCheckInProgress);
 }
 
 TEST_F(PreferencesWindow, PreferencesCommandIsOnAndShowsTheWindowModally)

@@ -1,11 +1,16 @@
 // The update results window: its texts, buttons and animation.
 #include "platform/Canvas.h"
 #include "platform/Timer.h"
+#include "platform/PagePanel.h"
 #include "preferences/Cron.h"
+#include "preferences/PreferencesWD.h"
 #include "preferences/VersionCheckResultsWD.h"
 #include "tests/preferences/UpdateContextFixture.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QToolBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -137,20 +142,35 @@ TEST_F(ResultsWindow, LaterClosesAndChangesNothing)
     EXPECT_TRUE(prefs->getBoolValue(QStringLiteral("AutoCheckForUpdates")));
 }
 
-TEST_F(ResultsWindow, DisableCheckingTurnsAutomaticChecksOff)
+TEST_F(ResultsWindow, DisableCheckingOpensThePreferencesOnTheUpdatesPage)
 {
     Cron cron(60000);
     cron.SetMode(Timer::ModeMultiple);
     UpdateCheckContext::current().CheckTimer = &cron;
+    const PreferencesContext savedPreferences = PreferencesWD::RunContext();
+    PreferencesContext preferences;
+    preferences.prefs = prefs.get();
+    PreferencesWD::SetRunContext(preferences);
     prefs->setValue(QStringLiteral("AutoCheckForUpdates"), PrefValue(true));
+    prefs->setValue(QStringLiteral("LastPanel"), PrefValue(qint32(1)));
     open(QStringLiteral("https://example.org/dl"));
 
     button("VersChecResWDdisableBTN")->click();
 
-    EXPECT_FALSE(prefs->getBoolValue(QStringLiteral("AutoCheckForUpdates")));
-    EXPECT_EQ(cron.Mode(), Timer::ModeOff);
-    EXPECT_FALSE(cron.IsRunning());
+    ASSERT_TRUE(PreferencesWD::IsOpenNow());
+    QPointer<PreferencesWD> shown = PreferencesWD::Instance();
+    EXPECT_EQ(shown->Panel()->Value(), PreferencesWD::Updates);
+    EXPECT_EQ(shown->windowModality(), Qt::NonModal);
+    for (QAction* item : shown->PrefToolbar()->actions())
+        EXPECT_EQ(item->isChecked(), item->objectName() == "Speech") << "the stored page's button stays pushed";
+    // Nothing changes until the preferences window's OK.
+    EXPECT_TRUE(prefs->getBoolValue(QStringLiteral("AutoCheckForUpdates")));
+    EXPECT_EQ(cron.Mode(), Timer::ModeMultiple);
     EXPECT_TRUE(window.isNull() || !window->isVisible());
+
+    shown->Close();
+    QCoreApplication::processEvents();
+    PreferencesWD::SetRunContext(savedPreferences);
 }
 
 TEST_F(ResultsWindow, PicturesAlternateAtEachTick)
