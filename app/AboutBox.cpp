@@ -4,11 +4,11 @@
 #include "app/App.h"
 #include "app/AppTypeConst.h"
 #include "app/CreditsWindow.h"
-#include "app/ProjectResources.h"
-#include "app/ResourceFile.h"
-#include "platform/Canvas.h"
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/window/Canvas.h"
 #include "ui/Locales.h"
+#include "ui/ProjectResources.h"
+#include "ui/ResourceFile.h"
 
 #include <QCoreApplication>
 #include <QLabel>

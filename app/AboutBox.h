@@ -2,7 +2,7 @@
 // maker's site over it, the version line, the maker's notice, Credits and OK.
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 
 class QPixmap;
 

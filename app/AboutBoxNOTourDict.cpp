@@ -1,8 +1,8 @@
 // The Japanese-English About window's own design values.
 #include "app/AboutBoxNOTourDict.h"
 
-#include "app/ProjectResources.h"
 #include "ui/Locales.h"
+#include "ui/ProjectResources.h"
 
 #include <QLabel>
 

@@ -8,15 +8,15 @@
 #include "app/Globals.h"
 #include "mainwindow/IconizeFunction.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/Desktop.h"
-#include "platform/GuardedCall.h"
-#include "platform/MenuHandlers.h"
-#include "platform/MenuBar.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/core/GuardedCall.h"
+#include "platform/menus/MenuHandlers.h"
+#include "platform/menus/MenuBar.h"
 #include "suggest/SuggestContext.h"
-#include "platform/MenuDispatch.h"
-#include "platform/QuitSignals.h"
-#include "platform/Valentina.h"
-#include "platform/Window.h"
+#include "platform/menus/MenuDispatch.h"
+#include "platform/desktop/QuitSignals.h"
+#include "platform/database/Valentina.h"
+#include "platform/window/Window.h"
 #include "preferences/Cron.h"
 #include "preferences/PreferencesWD.h"
 #include "preferences/MenuVersionChecker.h"
@@ -57,8 +57,8 @@ App::App(Options options) : m_options(std::move(options))
     testoClipboard = false;
     // A corrupt preferences file ends the run through the application's own
     // quit, so a start-up in progress stops there too.
-    TolvekPrefs::setCorruptFileHandler([](const QString& message) {
-        Desktop::alert(message, QString(), 3, QString());
+    TolvekPrefs::setCorruptFileHandler([] {
+        Desktop::alert(Locales::kErrorPref(), QString(), 3, QString());
         if (s_instance)
             s_instance->Quit();
     });

@@ -4,8 +4,8 @@
 // application-wide menu commands.
 #pragma once
 
-#include "platform/FolderItem.h"
-#include "platform/SpeechMBS.h"
+#include "platform/core/FolderItem.h"
+#include "platform/speech/SpeechMBS.h"
 #include "ui/AppFlags.h"
 
 #include <QObject>

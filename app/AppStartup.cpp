@@ -4,19 +4,19 @@
 
 #include "app/AppTypeConst.h"
 #include "app/Globals.h"
-#include "app/ProjectResources.h"
+#include "app/Menu.h"
 #include "lookup/CheckPlugins.h"
 #include "lookup/EIdb.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/AtomicFile.h"
-#include "platform/Desktop.h"
-#include "platform/Folders.h"
-#include "platform/MenuBar.h"
-#include "platform/RuntimeException.h"
-#include "platform/SpeechChannelMBS.h"
-#include "platform/Valentina.h"
-#include "platform/VException.h"
-#include "platform/VoiceMBS.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/RuntimeException.h"
+#include "platform/database/VException.h"
+#include "platform/database/Valentina.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/Folders.h"
+#include "platform/menus/MenuBar.h"
+#include "platform/speech/SpeechChannelMBS.h"
+#include "platform/speech/VoiceMBS.h"
 #include "preferences/Cron.h"
 #include "preferences/PreferencesWD.h"
 #include "preferences/UpdateCheckContext.h"
@@ -24,6 +24,7 @@
 #include "prefs/TolvekPrefs.h"
 #include "ui/AppearanceModule.h"
 #include "ui/Locales.h"
+#include "ui/ProjectResources.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QBitmap>
@@ -240,6 +241,10 @@ void App::showMainWindow()
     context.kStartupFileNAME = Globals::kStartupFileNAME;
     context.hasSpeech = theSpeech != nullptr;
     connectSuggestions();
+    context.menuBar = Menu::Instance();
+    context.colBlue = Globals::colBlue;
+    context.colGreen = Globals::colGreen;
+    context.seldict2 = []() -> std::shared_ptr<PrefsIntArray>& { return Globals::seldict2; };
     // Its open event opens the database, binds the look-up, shows the start-up
     // snapshot and restores the window's place.
     window->Show();

@@ -2,9 +2,9 @@
 #include "app/AppTypeConst.h"
 
 #include "app/Globals.h"
-#include "app/ProjectResources.h"
-#include "platform/RegEx.h"
+#include "platform/core/RegEx.h"
 #include "ui/Locales.h"
+#include "ui/ProjectResources.h"
 
 AppTypeConst::AppTypeConst()
     : AppTypeConst(buildEdition())

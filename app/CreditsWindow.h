@@ -1,7 +1,7 @@
 // CreditsWindow: the people who made the program, opened from the About window.
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 
 class CreditsWindow : public Window
 {

@@ -2,9 +2,9 @@
 #include "app/EISplashScreenWD.h"
 
 #include "app/AppTypeConst.h"
-#include "app/ProjectResources.h"
-#include "platform/Canvas.h"
-#include "platform/Timer.h"
+#include "platform/window/Canvas.h"
+#include "platform/window/Timer.h"
+#include "ui/ProjectResources.h"
 
 void EISplashScreenWD::Layout()
 {

@@ -2,7 +2,7 @@
 // edition's picture; it closes itself at its one-second timer's first tick.
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 
 class EISplashScreenWD : public Window
 {

@@ -1,62 +1,54 @@
-// Globals: helpers and application-wide variables shared by several
-// subsystems (text substitution, all matches of a RegEx, voice index, sorted
-// popups, text to integer), set by the start-up and read by the windows.
+// Globals: the application-wide variables set by the start-up, and the names
+// of the shared helpers, which live in the folder of their concern (matches
+// next to RegEx, text and popups in ui/, numbers in platform/core/Val.h).
+// Folders below app/ call those directly and get the variables they need
+// through their window's context; only app/ uses this header.
 #pragma once
 
-#include "platform/RegEx.h"
+#include "platform/core/FindAllMatches.h"
+#include "platform/core/Val.h"
+#include "platform/speech/VoiceIndex.h"
 #include "prefs/PrefStringArray.h"
 #include "prefs/PrefsIntArray.h"
+#include "ui/EditionTexts.h"
+#include "ui/FormatString.h"
+#include "ui/SortedPopup.h"
 
 #include <QColor>
-#include <QList>
 #include <QString>
 #include <memory>
 
 class CheckPlugins;
-class QComboBox;
-class SpeechMBS;
-class VoiceMBS;
 
 namespace Globals {
 
 // Selected dictionaries' record IDs (empty = all) and the words not found;
 // on a later run these are the very objects the preferences store holds.
+// The main window reads the selection through MainWindowContext::seldict2.
 extern std::shared_ptr<PrefsIntArray> seldict2;
 extern std::shared_ptr<PrefStringArray> unfoundWord;
 extern QString kStartupFileNAME;
 // Keeps the post-start-up refresh alive; its owner creates it.
 extern std::shared_ptr<CheckPlugins> tCheckplugins;
+// The result colours; the main window gets them in its context.
 extern QColor colBlue;
 extern QColor colGreen;
-extern bool valueAbbrevation;
-extern bool ExampleVisible;
+// ExampleVisible (the example window is shown) is ExampleWD::OpenInstance()
+// != nullptr: the suggestion windows alone set and read it.
+// valueAbbrevation (links panel open) belongs to the main window, whose links
+// panel writes it and whose closing stores it: MainWindowContext::valueAbbrevation.
 
-// Edition code and interface-language folder name, localized (context "Globals").
-QString kAppType2();
-QString kLangVersion();
+using EditionTexts::kAppType2;
+using EditionTexts::kLangVersion;
 
 void setBaseColors();
 
-// template with the first "%" + key replaced by value; later ones stay.
-QString FormatString(const QString& templ, const QString& key, const QString& value);
-
-// Every match of re in text from byte start on, in text order, each search
-// starting where the previous match ended (one character on after an empty match).
-void FindAllMatches(RegEx& re, const QByteArray& text, qint32 start, QList<RegExMatch>& matches);
-
-// 1-based number of voice among theSpeech's voices by name, 0 when absent.
-// theSpeech stands for the application's synthesizer; null raises
-// NilObjectException.
-qint32 getVoiceIndex(const SpeechMBS* theSpeech, const std::shared_ptr<VoiceMBS>& voice);
-
-// For a popup whose rows are in ascending byte order (case-sensitive):
-// inserts text in its place unless present; finds it by halving (-1 when absent).
-void SortedInsert(QComboBox* popup, const QString& text);
-qint32 SearchWithListSorted(const QComboBox* popup, const QString& text);
-// First row equal to text ignoring letter case, -1 when none.
-qint32 Search(const QComboBox* popup, const QString& text);
-
-// The leading number of text as Int32 (fraction dropped), 0 when none.
-qint32 CInt(const QString& text);
+using ::FormatString;
+using ::FindAllMatches;
+using ::getVoiceIndex;
+using SortedPopup::SortedInsert;
+using SortedPopup::SearchWithListSorted;
+using SortedPopup::Search;
+using ::CInt;
 
 } // namespace Globals

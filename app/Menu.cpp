@@ -1,7 +1,7 @@
 // The menu tree, built menu by menu in the order of the bar.
 #include "app/Menu.h"
 
-#include "platform/SpecialMenuItems.h"
+#include "platform/menus/SpecialMenuItems.h"
 #include "ui/Locales.h"
 #include "ui/WindowMenuItem.h"
 

@@ -3,7 +3,7 @@
 // windows that carry a menu bar share the one instance.
 #pragma once
 
-#include "platform/MenuBar.h"
+#include "platform/menus/MenuBar.h"
 
 class WindowMenuItem;
 

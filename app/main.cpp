@@ -6,10 +6,10 @@
 #include "app/EISplashScreenWD.h"
 #include "app/FileTypes.h"
 #include "app/Menu.h"
-#include "app/ProjectResources.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/GuardedCall.h"
-#include "platform/SingleInstance.h"
+#include "platform/core/GuardedCall.h"
+#include "platform/desktop/SingleInstance.h"
+#include "ui/ProjectResources.h"
 
 #include <QApplication>
 

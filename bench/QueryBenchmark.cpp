@@ -3,7 +3,7 @@
 #include "bench/QueryBenchmark.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/LookupSelect.h"
-#include "platform/VDatabase.h"
+#include "platform/database/VDatabase.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -10,14 +10,14 @@
 //                                    make a large database, then the default words
 // --repetitions N sets the repetitions per query.
 #include "bench/FieldBenchmark.h"
-#include "tools/importer/GeneratedDictionary.h"
 #include "bench/LookupBenchmark.h"
 #include "bench/QueryBenchmark.h"
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
-#include "platform/VException.h"
-#include "platform/VIndexWriter.h"
-#include "platform/Valentina.h"
+#include "platform/database/VException.h"
+#include "platform/database/VIndexWriter.h"
+#include "platform/database/Valentina.h"
+#include "tools/importer/GeneratedDictionary.h"
 #include "tools/importer/ImportError.h"
 
 #include <QApplication>

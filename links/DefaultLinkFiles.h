@@ -6,7 +6,7 @@
 #pragma once
 
 #include "links/DefaultLinkTexts.h"
-#include "platform/FolderItem.h"
+#include "platform/core/FolderItem.h"
 
 #include <QByteArray>
 #include <QString>

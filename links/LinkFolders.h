@@ -2,7 +2,7 @@
 // the data folder, one folder per interface language, "01.txt" to "12.txt".
 #pragma once
 
-#include "platform/FolderItem.h"
+#include "platform/core/FolderItem.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,8 @@
 // list of dictionaries the choosers show.
 #include "lookup/BooksTable.h"
 
-#include "platform/VDatabase.h"
-#include "platform/VException.h"
+#include "platform/database/VDatabase.h"
+#include "platform/database/VException.h"
 #include "ui/Locales.h"
 
 BooksTable::BooksTable() : VTable(QStringLiteral("books"))

@@ -2,7 +2,7 @@
 // dictionary's ID everywhere in the program.
 #pragma once
 
-#include "platform/VTable.h"
+#include "platform/database/VTable.h"
 
 #include <QList>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // trigram index; anything else scans.
 #pragma once
 
-#include "platform/VIndexHint.h"
+#include "platform/database/VIndexHint.h"
 
 namespace CandidatePlan {
 

@@ -1,7 +1,7 @@
 // DicTable: the table "Dictionary", one record per dictionary entry.
 #pragma once
 
-#include "platform/VTable.h"
+#include "platform/database/VTable.h"
 
 class BooksTable;
 

@@ -5,7 +5,7 @@
 
 #include "lookup/BooksTable.h"
 #include "lookup/DicTable.h"
-#include "platform/VDatabase.h"
+#include "platform/database/VDatabase.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "lookup/LookupQuery.h"
 #include "lookup/LookupSelect.h"
 #include "lookup/ResultRenderer.h"
-#include "platform/VException.h"
+#include "platform/database/VException.h"
 
 LookupEngine::LookupEngine(QString databasePath)
     : m_path(std::move(databasePath))

@@ -2,9 +2,11 @@
 // implements it; every call comes on the GUI thread.
 #pragma once
 
-#include "platform/Collection.h"
+#include "platform/core/Collection.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QList>
 #include <QString>
 
 class TolvekPrefs;
@@ -22,6 +24,9 @@ public:
     virtual QString FindWordFLD_Text() const = 0;
     virtual int kindOfSearchPOP_ListIndex() const = 0;
     virtual void kindOfSearchPOP_setListIndex(int row) = 0;
+    virtual QList<qint32> selectedDictionaryIds() const = 0;   // empty: all
+    virtual QColor resultBlue() const = 0;
+    virtual QColor resultGreen() const = 0;
     // The preferences store ("MainWDTextFont", "MainWDTextSize"); may be null.
     virtual TolvekPrefs* lookupPrefs() const = 0;
 

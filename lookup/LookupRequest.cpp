@@ -2,7 +2,6 @@
 // the program's look-up and the snapshot tool.
 #include "lookup/LookupRequest.h"
 
-#include "app/Globals.h"
 #include "lookup/StyleMetrics.h"
 #include "ui/Locales.h"
 
@@ -13,8 +12,6 @@ void LookupRequest::setResultLook(const QString& font, qint32 size)
     const FixedStyleMetrics metrics = FixedStyleMetrics::measured(fontName, fontSize);
     lineHeight = metrics.lineHeight(fontName, fontSize);
     ascent = metrics.ascent(fontName, fontSize);
-    blue = Globals::colBlue;
-    green = Globals::colGreen;
     googleSearch = Locales::kGoogleSearch();
     imagesSearch = Locales::kGoogleImagesSearch();
     phraseBookCaption = Locales::kMainWDchooseDictFilePOP2();

@@ -25,7 +25,6 @@ struct LookupRequest {
     QString phraseBookCaption = QStringLiteral("Phrase Book");
     QString mainDictionaryCaption = QStringLiteral("Main Dictionary");
 
-    // The result font with its measured metrics, the program's colours and
-    // the localized captions; colours as Globals holds them now.
+    // The result font with its measured metrics and the localized captions.
     void setResultLook(const QString& font, qint32 size);
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "lookup/CStyleData.h"
-#include "platform/Collection.h"
+#include "platform/core/Collection.h"
 
 #include <QByteArray>
 #include <QList>

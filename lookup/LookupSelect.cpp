@@ -3,7 +3,7 @@
 #include "lookup/LookupSelect.h"
 #include "lookup/CandidatePlan.h"
 #include "lookup/LookupQuery.h"
-#include "platform/VDatabase.h"
+#include "platform/database/VDatabase.h"
 
 namespace LookupSelect {
 

@@ -4,7 +4,7 @@
 // conditions; both give the same rows (the scan stays callable to show it).
 #pragma once
 
-#include "platform/VCursor.h"
+#include "platform/database/VCursor.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,9 @@
 // Rendering of the rows a look-up found into text, style runs and records.
 #include "lookup/ResultRenderer.h"
 
-#include "app/Globals.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/StyleMetrics.h"
-#include "platform/RegEx.h"
+#include "platform/core/FindAllMatches.h"
 
 #include <algorithm>
 
@@ -22,7 +21,7 @@ struct ByteMatch {
 QList<ByteMatch> findAll(RegEx& re, const QByteArray& text, qint32 from)
 {
     QList<RegExMatch> matches;
-    Globals::FindAllMatches(re, text, from, matches);
+    FindAllMatches(re, text, from, matches);
     QList<ByteMatch> out;
     out.reserve(matches.size());
     for (const RegExMatch& m : matches)

@@ -2,11 +2,11 @@
 // rendering on the worker.
 #include "lookup/SearchThread.h"
 
-#include "app/Globals.h"
 #include "lookup/LookupEngine.h"
 #include "lookup/LookupHost.h"
 #include "lookup/LookupQuery.h"
-#include "platform/Desktop.h"
+#include "platform/core/Val.h"
+#include "platform/desktop/Desktop.h"
 #include "prefs/TolvekPrefs.h"
 
 #include <QPointer>
@@ -112,15 +112,16 @@ LookupRequest SearchThread::readInputs(const QString& typed, int kind) const
     LookupRequest r;
     r.typedText = typed;
     r.kind = kind;
-    if (Globals::seldict2)
-        r.dictionaryIds = Globals::seldict2->arr;
+    r.dictionaryIds = win->selectedDictionaryIds();
     QString fontName;
     qint32 fontSize = 0;
     if (TolvekPrefs* prefs = win->lookupPrefs()) {
         fontName = prefs->getStrValue(QStringLiteral("MainWDTextFont"));
-        fontSize = Globals::CInt(prefs->getStrValue(QStringLiteral("MainWDTextSize")));
+        fontSize = CInt(prefs->getStrValue(QStringLiteral("MainWDTextSize")));
     }
     r.setResultLook(fontName, fontSize);
+    r.blue = win->resultBlue();
+    r.green = win->resultGreen();
     return r;
 }
 

@@ -2,7 +2,7 @@
 // text, Find hands the text over and closes, Cancel only closes.
 #include "mainwindow/FindFieldWindow.h"
 
-#include "platform/GuardedCall.h"
+#include "platform/core/GuardedCall.h"
 #include "ui/Locales.h"
 #include "ui/SelectAllEditField.h"
 

@@ -2,7 +2,7 @@
 // in the main window's result and hands it over; the main window searches.
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 
 class QPushButton;
 class SelectAllEditField;

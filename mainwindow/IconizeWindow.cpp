@@ -2,8 +2,8 @@
 // picture, stored or default place; a click restores the main window.
 #include "mainwindow/IconizeWindow.h"
 
-#include "app/ProjectResources.h"
-#include "platform/PictureMask.h"
+#include "ui/ProjectResources.h"
+#include "platform/window/PictureMask.h"
 #include "prefs/TolvekPrefs.h"
 
 IconizeWindow* IconizeWindow::Instance()

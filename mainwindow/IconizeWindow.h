@@ -4,7 +4,7 @@
 // "ICONleft").
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 
 #include <QPoint>
 #include <QRect>

@@ -3,8 +3,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/ChasingArrows.h"
-#include "platform/GuardedCall.h"
+#include "platform/core/GuardedCall.h"
+#include "platform/window/ChasingArrows.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QMouseEvent>

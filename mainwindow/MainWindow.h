@@ -6,8 +6,8 @@
 #include "lookup/LookupHost.h"
 #include "mainwindow/MainWindowContext.h"
 #include "mainwindow/ResultHistory.h"
-#include "platform/Collection.h"
-#include "platform/Window.h"
+#include "platform/core/Collection.h"
+#include "platform/window/Window.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -188,6 +188,9 @@ public:
     int kindOfSearchPOP_ListIndex() const override;
     void kindOfSearchPOP_setListIndex(int row) override;
     TolvekPrefs* lookupPrefs() const override;
+    QList<qint32> selectedDictionaryIds() const override { return selectedDictionaries(); }
+    QColor resultBlue() const override { return context.colBlue; }
+    QColor resultGreen() const override { return context.colGreen; }
     void MainFLD_setAvoidClickWord(bool on) override;
     void setUndoDone(bool done) override;
     void MainFLD_SetTextAndStyle(const QByteArray& text, const QByteArray& scrap) override;

@@ -5,8 +5,8 @@
 #include "lookup/SearchThread.h"
 #include "mainwindow/FindFieldWindow.h"
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/Desktop.h"
-#include "platform/MenuBar.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/menus/MenuBar.h"
 #include "ui/Locales.h"
 
 void MainWindow::AddMenuHandlers()

@@ -1,11 +1,17 @@
-// What the main window takes from the application object. Until that object
-// exists the program's start-up fills this in; afterwards the application does.
+// What the main window takes from the application object, which fills it in
+// before the window opens. The window reads the program's shared state only
+// through here, never from the application's globals.
 #pragma once
 
-#include "platform/FolderItem.h"
+#include "platform/core/FolderItem.h"
 
+#include <QColor>
 #include <QString>
+#include <functional>
+#include <memory>
 
+class MenuBar;
+class PrefsIntArray;
 class TolvekPrefs;
 
 struct MainWindowContext
@@ -16,4 +22,13 @@ struct MainWindowContext
     QString ApplicationName;               // `App.AppType.ApplicationName`: the window title
     QString kStartupFileNAME;              // `Globals.kStartupFileNAME`
     bool hasSpeech = false;                // `App.theSpeech` is present
+    MenuBar* menuBar = nullptr;            // the program's menu bar, carried from the opening on
+    QColor colBlue = QColor(0, 0, 255);    // `Globals.colBlue`: the match in the result
+    QColor colGreen = QColor(0, 180, 0);   // `Globals.colGreen`: the dictionary names
+    // `Globals.seldict2`: reached each time, since the start-up replaces the
+    // array by the store's own after the window opens. Unset or null: all.
+    std::function<std::shared_ptr<PrefsIntArray>&()> seldict2;
+    // `Globals.valueAbbrevation`: the links panel is open. Its triangle writes
+    // it; the window's closing stores it.
+    bool valueAbbrevation = false;
 };

@@ -2,12 +2,11 @@
 // controls in design order with their handlers bound.
 #include "mainwindow/MainWindow.h"
 
-#include "app/Menu.h"
 #include "lookup/SearchThread.h"
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/ChasingArrows.h"
-#include "platform/DisclosureTriangle.h"
-#include "platform/GuardedCall.h"
+#include "platform/core/GuardedCall.h"
+#include "platform/window/ChasingArrows.h"
+#include "platform/window/DisclosureTriangle.h"
 #include "ui/Locales.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
@@ -88,7 +87,6 @@ void placeLine(QWidget* line, int x1, int y1, int x2, int y2, const QPoint& orig
 
 void MainWindow::Layout()
 {
-    SetMenuBar(Menu::Instance());
     ApplyDesign(windowDesign());
 }
 

@@ -2,10 +2,10 @@
 // back into the window, the Back and Forward walk and their toolbar buttons.
 #include "mainwindow/MainWindow.h"
 
-#include "app/ProjectResources.h"
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/Base64.h"
-#include "platform/PictureMask.h"
+#include "platform/core/Base64.h"
+#include "platform/window/PictureMask.h"
+#include "ui/ProjectResources.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QAction>

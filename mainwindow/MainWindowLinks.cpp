@@ -3,13 +3,13 @@
 // the disclosure triangle's cursor.
 #include "mainwindow/MainWindow.h"
 
-#include "app/Globals.h"
-#include "app/ResourceFile.h"
+#include "ui/EditionTexts.h"
+#include "ui/ResourceFile.h"
 #include "links/DefaultLinkFiles.h"
 #include "links/LinkFile.h"
 #include "links/LinkFolders.h"
-#include "platform/Desktop.h"
-#include "platform/DisclosureTriangle.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/window/DisclosureTriangle.h"
 
 #include <QDebug>
 
@@ -69,7 +69,7 @@ void MainWindow::AbbreviationsTEXT_Open(AbbreviationsTEXT* label)
             qWarning().noquote() << "Links: the default link files were not made:" << made.error;
     }
     const FolderItem links = context.EIFolder2.Child(LinkFolders::linksFolderName());
-    const FolderItem folder = LinkFolders::languageFolder(links, Globals::kLangVersion());
+    const FolderItem folder = LinkFolders::languageFolder(links, EditionTexts::kLangVersion());
     const std::optional<LinkFile::Link> link = LinkFile::read(folder.Child(LinkFolders::linkFileName(k)).AbsolutePath());
     if (!link) {
         label->SetText(QString());

@@ -2,8 +2,8 @@
 // Find button, the busy indicator and the found-count label.
 #include "mainwindow/MainWindow.h"
 
-#include "app/Globals.h"
-#include "platform/ChasingArrows.h"
+#include "platform/window/ChasingArrows.h"
+#include "ui/FormatString.h"
 #include "ui/Locales.h"
 #include "ui/SelectAllEditField.h"
 
@@ -63,10 +63,10 @@ void MainWindow::setFound(qint32 displayed, qint32 found)
 {
     QString label;
     if (found > 0) {
-        label = Globals::FormatString(Locales::kMainWDFoundTooManyLABEL(), QStringLiteral("d"), QString::number(displayed));
-        label = Globals::FormatString(label, QStringLiteral("f"), grouped(found));
+        label = FormatString(Locales::kMainWDFoundTooManyLABEL(), QStringLiteral("d"), QString::number(displayed));
+        label = FormatString(label, QStringLiteral("f"), grouped(found));
     } else {
-        label = Globals::FormatString(Locales::kMainWDFoundLABEL(), QStringLiteral("f"), grouped(displayed));
+        label = FormatString(Locales::kMainWDFoundLABEL(), QStringLiteral("f"), grouped(displayed));
     }
     AbbreviationsTEXTAt(0)->setText(label);
     FoundDisplayed = displayed;

@@ -3,16 +3,15 @@
 // Heights and tops here are those of the content area under the toolbar.
 #include "mainwindow/MainWindow.h"
 
-#include "app/Globals.h"
 #include "lookup/EIdb.h"
 #include "lookup/SearchThread.h"
 #include "lookup/StyleMetrics.h"
 #include "lookup/StyleScrap.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "mainwindow/WindowGeometry.h"
-#include "platform/DesignValues.h"
-#include "platform/DisclosureTriangle.h"
-#include "platform/MenuBar.h"
+#include "platform/menus/MenuBar.h"
+#include "platform/window/DesignValues.h"
+#include "platform/window/DisclosureTriangle.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/SelectAllEditField.h"
 #include "ui/WindowMenuItem.h"
@@ -78,6 +77,7 @@ void MainWindow::setContentTop(int top)
 
 void MainWindow::Event_Open()
 {
+    SetMenuBar(context.menuBar);
     if (!context.ApplicationName.isEmpty())
         SetTitle(context.ApplicationName);
     // The title-bar toolbar button and the two Carbon listeners have no
@@ -157,7 +157,7 @@ void MainWindow::Event_Close()
         windows->RemoveWindowFromMenu(this);
     TolvekPrefs* prefs = context.prefs;
     if (prefs && !context.percorsoDB.isNull()) {
-        prefs->setValue(QStringLiteral("WINshowAbbr"), PrefValue(Globals::valueAbbrevation));
+        prefs->setValue(QStringLiteral("WINshowAbbr"), PrefValue(context.valueAbbrevation));
         prefs->setValue(QStringLiteral("WINkindOfSearch"), PrefValue(qint32(m_kindOfSearchPOP->currentIndex())));
     }
 }
@@ -202,7 +202,7 @@ void MainWindow::CheckExpandCollapseStatus()
 
 void MainWindow::AbbreviationsTRIANGLE_Open()
 {
-    Globals::valueAbbrevation = m_AbbreviationsTRIANGLE->Value();
+    context.valueAbbrevation = m_AbbreviationsTRIANGLE->Value();
 }
 
 void MainWindow::AbbreviationsTRIANGLE_Action()
@@ -215,7 +215,7 @@ void MainWindow::AbbreviationsTRIANGLE_Action()
     for (int i = 1; i <= 12; ++i)
         AbbreviationsTEXTAt(i)->setVisible(open);
     AbbreviationsTEXTAt(0)->setVisible(true);
-    Globals::valueAbbrevation = open;
+    context.valueAbbrevation = open;
     CheckExpandCollapseStatus();
 }
 

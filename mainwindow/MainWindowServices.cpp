@@ -2,10 +2,10 @@
 // the look-up, the dictionary list and the selected dictionaries.
 #include "mainwindow/MainWindow.h"
 
-#include "app/Globals.h"
 #include "lookup/EIdb.h"
 #include "lookup/SearchThread.h"
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
+#include "prefs/PrefsIntArray.h"
 
 void MainWindow::beep()
 {
@@ -35,13 +35,17 @@ void MainWindow::dictionaryList(QStringList& names, QList<qint32>& ids)
 
 QList<qint32> MainWindow::selectedDictionaries() const
 {
-    return Globals::seldict2 ? Globals::seldict2->arr : QList<qint32>();
+    const std::shared_ptr<PrefsIntArray> selected = context.seldict2 ? context.seldict2() : nullptr;
+    return selected ? selected->arr : QList<qint32>();
 }
 
 // The preferences store holds this very array: its contents change, never the object.
 void MainWindow::setSelectedDictionaries(const QList<qint32>& ids)
 {
-    if (!Globals::seldict2)
-        Globals::seldict2 = std::make_shared<PrefsIntArray>();
-    Globals::seldict2->arr = ids;
+    if (!context.seldict2)
+        return;
+    std::shared_ptr<PrefsIntArray>& selected = context.seldict2();
+    if (!selected)
+        selected = std::make_shared<PrefsIntArray>();
+    selected->arr = ids;
 }

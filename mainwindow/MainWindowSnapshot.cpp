@@ -2,24 +2,15 @@
 // data folder, and read back (or the default one) when the window opens.
 #include "mainwindow/MainWindow.h"
 
-#include "app/Globals.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "mainwindow/StartupSnapshot.h"
-#include "platform/Folders.h"
+#include "platform/desktop/Folders.h"
+#include "ui/EditionTexts.h"
 #include "ui/SelectAllEditField.h"
-
-namespace {
-
-QString fileName(const MainWindowContext& context)
-{
-    return context.kStartupFileNAME.isEmpty() ? Globals::kStartupFileNAME : context.kStartupFileNAME;
-}
-
-} // namespace
 
 QString MainWindow::startupFilePath() const
 {
-    return context.EIFolder2.Child(fileName(context)).AbsolutePath();
+    return context.EIFolder2.Child(context.kStartupFileNAME).AbsolutePath();
 }
 
 void MainWindow::writeStartup()
@@ -43,8 +34,8 @@ void MainWindow::writeStartup()
 
 void MainWindow::loadStartup()
 {
-    const QString defaultPath = Folders::BundleResourceFolder().Child(fileName(context)).AbsolutePath();
-    const SnapshotLoadPlan plan = StartupSnapshot::planLoad(startupFilePath(), defaultPath, Globals::kAppType2());
+    const QString defaultPath = Folders::BundleResourceFolder().Child(context.kStartupFileNAME).AbsolutePath();
+    const SnapshotLoadPlan plan = StartupSnapshot::planLoad(startupFilePath(), defaultPath, EditionTexts::kAppType2());
     if (plan.found)
         setFound(plan.found->first, plan.found->second);
     // The reader's own text and selection changes are not the user's clicks.

@@ -4,8 +4,8 @@
 
 #include "mainwindow/ClipboardWord.h"
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/Desktop.h"
-#include "platform/SpeechChannelMBS.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/speech/SpeechChannelMBS.h"
 #include "ui/Locales.h"
 #include "ui/SelectAllEditField.h"
 

@@ -2,11 +2,11 @@
 // buttons, built when the toolbar opens.
 #include "mainwindow/MainWindow.h"
 
-#include "app/ProjectResources.h"
+#include "ui/ProjectResources.h"
 #include "mainwindow/IconizeWindow.h"
 #include "mainwindow/WindowGeometry.h"
-#include "platform/DisclosureTriangle.h"
-#include "platform/PictureMask.h"
+#include "platform/window/DisclosureTriangle.h"
+#include "platform/window/PictureMask.h"
 #include "ui/Locales.h"
 
 #include <QAction>

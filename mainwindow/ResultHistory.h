@@ -2,7 +2,7 @@
 // word, result text, style scrap (Base64), found-count label and records.
 #pragma once
 
-#include "platform/Collection.h"
+#include "platform/core/Collection.h"
 
 #include <QByteArray>
 #include <QString>

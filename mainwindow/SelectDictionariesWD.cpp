@@ -4,8 +4,8 @@
 #include "lookup/BooksTable.h"
 #include "lookup/EIdb.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/GuardedCall.h"
-#include "platform/ListBox.h"
+#include "platform/core/GuardedCall.h"
+#include "platform/window/ListBox.h"
 #include "ui/Locales.h"
 
 #include <QFrame>

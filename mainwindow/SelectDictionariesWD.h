@@ -4,7 +4,7 @@
 // the choice; either way the chooser goes back to the row of the choice.
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 
 #include <QList>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "mainwindow/StartupSnapshotFile.h"
-#include "platform/Collection.h"
+#include "platform/core/Collection.h"
 
 #include <QByteArray>
 #include <QString>

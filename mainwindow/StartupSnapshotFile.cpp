@@ -2,8 +2,8 @@
 // in a virtual volume; every entry read is checked before it is believed.
 #include "mainwindow/StartupSnapshotFile.h"
 
-#include "platform/Base64.h"
-#include "platform/VirtualVolume.h"
+#include "platform/core/Base64.h"
+#include "platform/database/VirtualVolume.h"
 
 #include <QtEndian>
 

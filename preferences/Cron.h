@@ -4,7 +4,7 @@
 // none is running.
 #pragma once
 
-#include "platform/Timer.h"
+#include "platform/window/Timer.h"
 
 class Cron : public Timer
 {

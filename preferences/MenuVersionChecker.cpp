@@ -1,7 +1,7 @@
 // MenuVersionChecker: the alert per outcome.
 #include "preferences/MenuVersionChecker.h"
 
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 #include "preferences/UpdateCheckContext.h"
 #include "ui/AppFlags.h"
 #include "ui/Locales.h"

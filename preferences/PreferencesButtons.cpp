@@ -2,11 +2,12 @@
 // applies it at once; Cancel stores nothing; Restore resets the page on view.
 #include "preferences/PreferencesWD.h"
 
-#include "app/Globals.h"
-#include "platform/PagePanel.h"
-#include "platform/SpeechChannelMBS.h"
-#include "platform/SpeechMBS.h"
-#include "platform/VoiceMBS.h"
+#include "platform/core/Val.h"
+#include "ui/SortedPopup.h"
+#include "platform/window/PagePanel.h"
+#include "platform/speech/SpeechChannelMBS.h"
+#include "platform/speech/SpeechMBS.h"
+#include "platform/speech/VoiceMBS.h"
 #include "preferences/Cron.h"
 #include "preferences/PreferencesRules.h"
 #include "preferences/UpdateCheckContext.h"
@@ -70,7 +71,7 @@ void PreferencesWD::storeFont()
     const QString font = m_FontsPOPUP->currentText();
     if (!font.isEmpty())
         context.prefs->setValue(QStringLiteral("MainWDTextFont"), PrefValue(font));
-    const qint32 size = Globals::CInt(m_SizePOPUP->currentText());
+    const qint32 size = CInt(m_SizePOPUP->currentText());
     if (size > 0)
         context.prefs->setValue(QStringLiteral("MainWDTextSize"), PrefValue(size));
 }
@@ -87,7 +88,7 @@ void PreferencesWD::RestoreButton_Action()
         AppearanceModule::SetThemeProperties(QString());
         m_FontsPOPUP->setCurrentIndex(fontRowFor(PreferencesRules::kDefaultFont));
         m_SizePOPUP->setCurrentIndex(
-            Globals::SearchWithListSorted(m_SizePOPUP, QString::number(PreferencesRules::kDefaultSize)));
+            SortedPopup::SearchWithListSorted(m_SizePOPUP, QString::number(PreferencesRules::kDefaultSize)));
         break;
     }
     case Speech:

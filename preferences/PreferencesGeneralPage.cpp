@@ -2,10 +2,11 @@
 // stored one selected, the sizes, and the preview of the chosen font.
 #include "preferences/PreferencesWD.h"
 
-#include "app/Globals.h"
-#include "platform/PagePanel.h"
+#include "platform/core/Val.h"
+#include "platform/window/PagePanel.h"
 #include "preferences/PreferencesRules.h"
 #include "prefs/TolvekPrefs.h"
+#include "ui/SortedPopup.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -36,7 +37,7 @@ void PreferencesWD::fillGeneralPage()
         const QSignalBlocker quiet(m_FontsPOPUP);
         for (const QString& family : QFontDatabase::families()) {
             if (!QFontDatabase::isPrivateFamily(family))
-                Globals::SortedInsert(m_FontsPOPUP, family);
+                SortedPopup::SortedInsert(m_FontsPOPUP, family);
         }
         m_FontsPOPUP->setCurrentIndex(-1);
     }
@@ -44,15 +45,15 @@ void PreferencesWD::fillGeneralPage()
     m_FontsPOPUP->setCurrentIndex(fontRowFor(stored));
 
     const qint32 size = context.prefs ? context.prefs->getIntValue(QStringLiteral("MainWDTextSize")) : 0;
-    m_SizePOPUP->setCurrentIndex(Globals::Search(m_SizePOPUP, QString::number(size)));
+    m_SizePOPUP->setCurrentIndex(SortedPopup::Search(m_SizePOPUP, QString::number(size)));
 }
 
 int PreferencesWD::fontRowFor(const QString& wanted) const
 {
     const QString font = PreferencesRules::FontToSelect(
-        wanted, [this](const QString& name) { return Globals::SearchWithListSorted(m_FontsPOPUP, name) >= 0; },
+        wanted, [this](const QString& name) { return SortedPopup::SearchWithListSorted(m_FontsPOPUP, name) >= 0; },
         systemDefaultFamily());
-    const int row = Globals::SearchWithListSorted(m_FontsPOPUP, font);
+    const int row = SortedPopup::SearchWithListSorted(m_FontsPOPUP, font);
     return row < 0 && m_FontsPOPUP->count() > 0 ? 0 : row;
 }
 
@@ -72,7 +73,7 @@ void PreferencesWD::UpdateTextPreview()
     font.setFamily(m_FontsPOPUP->currentText());
     // Sizes are the result's 72-dpi points, which the result field shows as
     // pixels; the preview shows the size the result will have.
-    const qint32 size = Globals::CInt(m_SizePOPUP->currentText());
+    const qint32 size = CInt(m_SizePOPUP->currentText());
     if (size > 0)
         font.setPixelSize(size);
     m_PreviewTEXT->setFont(font);

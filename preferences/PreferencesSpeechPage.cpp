@@ -2,10 +2,10 @@
 // rate slider with its tick marks, and Try.
 #include "preferences/PreferencesWD.h"
 
-#include "platform/Desktop.h"
-#include "platform/SpeechChannelMBS.h"
-#include "platform/SpeechMBS.h"
-#include "platform/VoiceMBS.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/speech/SpeechChannelMBS.h"
+#include "platform/speech/SpeechMBS.h"
+#include "platform/speech/VoiceMBS.h"
 #include "preferences/PreferencesRules.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/Locales.h"

@@ -2,12 +2,12 @@
 // pages, and the window's own open, activate and close events.
 #include "preferences/PreferencesWD.h"
 
-#include "app/Globals.h"
-#include "app/ProjectResources.h"
-#include "platform/ChasingArrows.h"
-#include "platform/GuardedCall.h"
-#include "platform/PagePanel.h"
-#include "platform/PictureMask.h"
+#include "ui/FormatString.h"
+#include "ui/ProjectResources.h"
+#include "platform/window/ChasingArrows.h"
+#include "platform/core/GuardedCall.h"
+#include "platform/window/PagePanel.h"
+#include "platform/window/PictureMask.h"
 #include "preferences/PreferencesRules.h"
 #include "preferences/UpdateCheckContext.h"
 #include "preferences/VersionCheckClass.h"
@@ -330,7 +330,7 @@ void PreferencesWD::Panel_Open()
 
 void PreferencesWD::Event_Open()
 {
-    SetTitle(Globals::FormatString(Locales::kPreferencesWDTitle(), QStringLiteral("a"),
+    SetTitle(FormatString(Locales::kPreferencesWDTitle(), QStringLiteral("a"),
                                    UpdateCheckContext::current().ApplicationName));
     LoadInitialSpeechPref();
     // A stored page outside the three leaves the General page on view.

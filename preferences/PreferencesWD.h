@@ -4,8 +4,8 @@
 // The pages show and edit; only OK stores and applies.
 #pragma once
 
-#include "platform/Canvas.h"
-#include "platform/Window.h"
+#include "platform/window/Canvas.h"
+#include "platform/window/Window.h"
 #include "preferences/PreferencesContext.h"
 #include "ui/AccKeyActionStaticText.h"
 

@@ -2,7 +2,7 @@
 // Dropping it stops it.
 #pragma once
 
-#include "platform/Timer.h"
+#include "platform/window/Timer.h"
 
 class CheckSocket;
 

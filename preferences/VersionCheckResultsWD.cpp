@@ -1,12 +1,12 @@
 // VersionCheckResultsWD: design values, buttons and the animation.
 #include "preferences/VersionCheckResultsWD.h"
 
-#include "platform/Canvas.h"
-#include "platform/Desktop.h"
-#include "platform/PictureMask.h"
-#include "platform/Timer.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/window/Canvas.h"
+#include "platform/window/PictureMask.h"
+#include "platform/window/Timer.h"
 #include "preferences/Cron.h"
-#include "platform/PagePanel.h"
+#include "platform/window/PagePanel.h"
 #include "preferences/PreferencesWD.h"
 #include "preferences/UpdateCheckContext.h"
 #include "prefs/TolvekPrefs.h"

@@ -5,7 +5,7 @@
 // Server texts are shown as plain text, never as rich text.
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 
 class VersionCheckResultsWD : public Window
 {

@@ -4,27 +4,22 @@
 // half-written, and only a backup that reads is ever put in place.
 #include "prefs/TolvekPrefs.h"
 
-#include "platform/AtomicFile.h"
-#include "platform/Desktop.h"
-#include "platform/RuntimeException.h"
-#include "platform/Val.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/RuntimeException.h"
+#include "platform/core/Val.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/PrefsFileFormat.h"
 #include "prefs/PrefsStreams.h"
-#include "ui/Locales.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
 #include <optional>
 
 namespace {
 
-void defaultCorruptFileHandler(const QString& message)
+void defaultCorruptFileHandler()
 {
-    Desktop::alert(message, QString(), 3, QString());
-    // Queued, so it also ends a start-up that runs before the event loop.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    std::fprintf(stderr, "preferences file corrupt: replaced by its backup\n");
 }
 
 TolvekPrefs::CorruptFileHandler& handlerSlot()
@@ -190,7 +185,7 @@ void TolvekPrefs::recoverFromCorruptFile()
     }
     if (!restored)
         QFile::remove(m_file);
-    handlerSlot()(Locales::kErrorPref());
+    handlerSlot()();
 }
 
 void TolvekPrefs::writeToFile()

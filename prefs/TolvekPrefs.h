@@ -4,7 +4,7 @@
 // which it reads when the file is missing.
 #pragma once
 
-#include "platform/FolderItem.h"
+#include "platform/core/FolderItem.h"
 #include "prefs/PrefValue.h"
 
 #include <QString>
@@ -13,10 +13,9 @@
 class TolvekPrefs
 {
 public:
-    // Called with the message text after a corrupt file was replaced by its
-    // backup. The application shows the message and quits; the default does
-    // both with a modal alert and a queued quit.
-    using CorruptFileHandler = std::function<void(const QString& message)>;
+    // Called after a corrupt file was replaced by its backup. The application
+    // tells the user and quits; with no handler the store only logs it.
+    using CorruptFileHandler = std::function<void()>;
     static void setCorruptFileHandler(CorruptFileHandler handler);
     static CorruptFileHandler corruptFileHandler();
 

@@ -2,7 +2,7 @@
 // window and remembering its place.
 #include "suggest/ExampleWD.h"
 
-#include "platform/Canvas.h"
+#include "platform/window/Canvas.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/NewEntryWD.h"
 #include "suggest/SuggestContext.h"

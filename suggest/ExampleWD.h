@@ -2,7 +2,7 @@
 // how an entry of the chosen dictionary should look.
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 
 class ExampleWD : public Window
 {

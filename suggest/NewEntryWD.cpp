@@ -2,7 +2,7 @@
 // window, the dictionary popup, the field rules, Submit and the new-entry mail.
 #include "suggest/NewEntryWD.h"
 
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/ExampleWD.h"
 #include "suggest/SuggestContext.h"

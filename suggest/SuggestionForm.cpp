@@ -2,8 +2,8 @@
 // edit-field text with CR line breaks.
 #include "suggest/SuggestionForm.h"
 
-#include "platform/MenuBar.h"
-#include "platform/Window.h"
+#include "platform/menus/MenuBar.h"
+#include "platform/window/Window.h"
 #include "ui/Locales.h"
 
 #include <QLineEdit>

@@ -2,10 +2,10 @@
 // the hand-over of the mail, and Escape.
 #include "suggest/SuggestionWindow.h"
 
-#include "platform/Desktop.h"
-#include "platform/GuardedCall.h"
-#include "platform/MailProgram.h"
+#include "platform/core/GuardedCall.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/net/ServerConfig.h"
+#include "platform/process/MailProgram.h"
 #include "suggest/RecipientLookUp.h"
 #include "suggest/SuggestContext.h"
 #include "suggest/SuggestionMail.h"

@@ -3,7 +3,7 @@
 // columns open, and carries the sending steps: recipient look-up, then mail.
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 #include "suggest/SuggestionForm.h"
 
 #include <QPointer>

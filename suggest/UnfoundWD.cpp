@@ -2,7 +2,7 @@
 // starts a proposal, Clear List, and its remembered place and size.
 #include "suggest/UnfoundWD.h"
 
-#include "platform/GuardedCall.h"
+#include "platform/core/GuardedCall.h"
 #include "prefs/PrefStringArray.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/NewEntryWD.h"

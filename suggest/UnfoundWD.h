@@ -2,7 +2,7 @@
 // on a word starts a new-entry proposal for it, Clear List empties it.
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 
 class QListWidget;
 

@@ -1,7 +1,7 @@
 // Theme getters on the theme service and the refresh by notification code.
 #include "ui/AppearanceModule.h"
 
-#include "platform/ThemeService.h"
+#include "platform/window/ThemeService.h"
 
 #include <QCoreApplication>
 #include <QEvent>

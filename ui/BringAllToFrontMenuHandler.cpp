@@ -1,7 +1,7 @@
 // Bring All to Front handler.
 #include "ui/BringAllToFrontMenuHandler.h"
 
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 #include "ui/DBCModule.h"
 
 bool BringAllToFrontMenuHandler::Event_Action(NotifyingMenuItem*)

@@ -2,7 +2,7 @@
 // postcondition, and an assertion kind that only ExceptionName names.
 #pragma once
 
-#include "platform/RuntimeException.h"
+#include "platform/core/RuntimeException.h"
 
 class RequireException : public RuntimeException
 {

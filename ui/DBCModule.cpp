@@ -1,7 +1,7 @@
 // Contract checks and exception logging.
 #include "ui/DBCModule.h"
 
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 #include <QFile>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // logger that every Window-menu handler ends its catch with.
 #pragma once
 
-#include "platform/FolderItem.h"
+#include "platform/core/FolderItem.h"
 #include "ui/ContractExceptions.h"
 
 #include <QString>

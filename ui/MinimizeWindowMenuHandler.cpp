@@ -1,7 +1,7 @@
 // Minimize handler.
 #include "ui/MinimizeWindowMenuHandler.h"
 
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 #include "ui/DBCModule.h"
 
 MinimizeWindowMenuHandler::MinimizeWindowMenuHandler(Window* w)

@@ -2,7 +2,7 @@
 // Its handlers claim it during the enabling pass; the last claimer gets the command.
 #pragma once
 
-#include "platform/MenuItem.h"
+#include "platform/menus/MenuItem.h"
 #include "ui/MenuHandler.h"
 
 #include <QList>

@@ -1,9 +1,9 @@
 // SelectAllEditField: one-line or multi-line edit field with its own Select All.
 #include "ui/SelectAllEditField.h"
 
-#include "platform/MenuBar.h"
-#include "platform/MenuHandlers.h"
-#include "platform/Window.h"
+#include "platform/menus/MenuBar.h"
+#include "platform/menus/MenuHandlers.h"
+#include "platform/window/Window.h"
 #include "ui/AppFlags.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 // Window list entry handler.
 #include "ui/WindowListMenuHandler.h"
 
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 #include "ui/DBCModule.h"
 #include "ui/NotifyingMenuItem.h"
 

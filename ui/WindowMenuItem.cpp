@@ -1,7 +1,7 @@
 // The Window menu's fixed items and the registration of windows.
 #include "ui/WindowMenuItem.h"
 
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 #include "ui/BringAllToFrontMenuHandler.h"
 #include "ui/DBCModule.h"
 #include "ui/Locales.h"

@@ -3,7 +3,7 @@
 // window puts that window's handlers on the shared items.
 #pragma once
 
-#include "platform/MenuItem.h"
+#include "platform/menus/MenuItem.h"
 #include "ui/MenuHandler.h"
 
 #include <QHash>

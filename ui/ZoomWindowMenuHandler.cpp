@@ -1,7 +1,7 @@
 // Zoom handler.
 #include "ui/ZoomWindowMenuHandler.h"
 
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 #include "ui/DBCModule.h"
 
 ZoomWindowMenuHandler::ZoomWindowMenuHandler(Window* w)

@@ -1,9 +1,11 @@
 // SocketErrorCodes: the table of its header.
 #include "platform/net/SocketErrorCodes.h"
 
-int SocketErrorCodes::fromQt(QAbstractSocket::SocketError error)
+#include <QAbstractSocket>
+
+int SocketErrorCodes::fromQt(int error)
 {
-    switch (error) {
+    switch (QAbstractSocket::SocketError(error)) {
     case QAbstractSocket::UnsupportedSocketOperationError: return 100;
     case QAbstractSocket::ConnectionRefusedError:
     case QAbstractSocket::SslHandshakeFailedError:

@@ -14,12 +14,12 @@
 //   anything else                                   1000 + value
 #pragma once
 
-#include <QAbstractSocket>
-
 namespace SocketErrorCodes {
 
 constexpr int kClosedByServer = 102;
 
-int fromQt(QAbstractSocket::SocketError error);
+// error: a QAbstractSocket::SocketError, passed as its number so that this
+// header needs no Qt Network (only platform/ links it).
+int fromQt(int error);
 
 } // namespace SocketErrorCodes

@@ -75,6 +75,6 @@ bool TCPSocket::IsConnected() const
 
 void TCPSocket::raiseError()
 {
-    m_lastError = SocketErrorCodes::fromQt(m_socket->error());
+    m_lastError = SocketErrorCodes::fromQt(int(m_socket->error()));
     emit Error(m_lastError);
 }

@@ -3,10 +3,10 @@
 #include "app/AboutBox.h"
 #include "app/AboutBoxNOTourDict.h"
 #include "app/CreditsWindow.h"
-#include "app/ProjectResources.h"
-#include "platform/Canvas.h"
-#include "platform/RecordingDesktop.h"
+#include "platform/desktop/RecordingDesktop.h"
+#include "platform/window/Canvas.h"
 #include "ui/Locales.h"
+#include "ui/ProjectResources.h"
 
 #include <QCoreApplication>
 #include <QLabel>

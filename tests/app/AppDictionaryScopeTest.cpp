@@ -6,7 +6,7 @@
 #include "app/Globals.h"
 #include "lookup/SearchThread.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/DisclosureTriangle.h"
+#include "platform/window/DisclosureTriangle.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
 

@@ -4,10 +4,10 @@
 
 #include "app/Menu.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/MenuDispatch.h"
-#include "platform/MenuItem.h"
-#include "platform/ThemeService.h"
-#include "platform/Window.h"
+#include "platform/menus/MenuDispatch.h"
+#include "platform/menus/MenuItem.h"
+#include "platform/window/ThemeService.h"
+#include "platform/window/Window.h"
 #include "ui/AppearanceModule.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "lookup/SearchThread.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/StartupSnapshotFile.h"
-#include "platform/DisclosureTriangle.h"
+#include "platform/window/DisclosureTriangle.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>

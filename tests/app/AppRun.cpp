@@ -2,7 +2,7 @@
 #include "tests/app/AppRun.h"
 
 #include "app/Menu.h"
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 #include "tests/support/FixtureDatabase.h"
 
 #include <QApplication>

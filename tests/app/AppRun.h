@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/App.h"
-#include "platform/RecordingDesktop.h"
+#include "platform/desktop/RecordingDesktop.h"
 
 #include <QByteArray>
 #include <QDir>

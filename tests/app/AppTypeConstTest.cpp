@@ -1,8 +1,8 @@
 // Edition constants: names, tag and version per edition, "%a" filling, the
 // abbreviation legend chosen by edition and interface language.
 #include "app/AppTypeConst.h"
-#include "app/ProjectResources.h"
-#include "app/ResourceFile.h"
+#include "ui/ProjectResources.h"
+#include "ui/ResourceFile.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

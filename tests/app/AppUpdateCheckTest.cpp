@@ -3,8 +3,8 @@
 #include "tests/app/AppRun.h"
 
 #include "app/Menu.h"
-#include "platform/MenuDispatch.h"
-#include "platform/MenuItem.h"
+#include "platform/menus/MenuDispatch.h"
+#include "platform/menus/MenuItem.h"
 #include "platform/net/ServerConfig.h"
 #include "preferences/Cron.h"
 #include "prefs/PrefsFileChoices.h"

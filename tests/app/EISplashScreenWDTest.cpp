@@ -1,9 +1,9 @@
 // Splash window: its design values before it opens, the edition's picture,
 // and closing at the first tick (the test drives the ticks).
 #include "app/EISplashScreenWD.h"
-#include "app/ProjectResources.h"
-#include "platform/Canvas.h"
-#include "platform/Timer.h"
+#include "platform/window/Canvas.h"
+#include "platform/window/Timer.h"
+#include "ui/ProjectResources.h"
 
 #include <QCoreApplication>
 #include <QPointer>

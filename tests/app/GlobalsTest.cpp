@@ -1,9 +1,9 @@
 // Globals: text substitution, all matches of a RegEx, sorted popups, CInt,
 // voice index and the localized edition constants.
 #include "app/Globals.h"
-#include "platform/RuntimeException.h"
-#include "platform/SpeechMBS.h"
-#include "platform/VoiceMBS.h"
+#include "platform/core/RuntimeException.h"
+#include "platform/speech/SpeechMBS.h"
+#include "platform/speech/VoiceMBS.h"
 
 #include <QComboBox>
 #include <gtest/gtest.h>
@@ -122,8 +122,6 @@ TEST(Globals, CIntTakesTheLeadingNumber)
 
 TEST(Globals, BaseColoursAndModuleDefaults)
 {
-    EXPECT_FALSE(Globals::valueAbbrevation);
-    EXPECT_FALSE(Globals::ExampleVisible);
     EXPECT_EQ(Globals::seldict2, nullptr);
     Globals::setBaseColors();
     EXPECT_EQ(Globals::colBlue, QColor(0, 0, 255));

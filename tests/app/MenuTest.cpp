@@ -1,12 +1,12 @@
 // The menu bar against its table: menus in order, every item's name, class,
 // caption, shortcut and AutoEnable; one shared instance for every window.
 #include "app/Menu.h"
-#include "platform/SpecialMenuItems.h"
-#include "platform/Window.h"
+#include "platform/menus/SpecialMenuItems.h"
+#include "platform/window/Window.h"
 #include "ui/NotifyingMenuItem.h"
 #include "ui/WindowMenuItem.h"
 
-#include "platform/MenuHandlers.h"
+#include "platform/menus/MenuHandlers.h"
 
 #include <QAction>
 #include <QApplication>

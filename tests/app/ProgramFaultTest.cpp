@@ -90,15 +90,15 @@ protected:
 
     void expectGoodSettings()
     {
-        QStringList corrupt;
-        TolvekPrefs::setCorruptFileHandler([&corrupt](const QString& message) { corrupt << message; });
+        int corrupt = 0;
+        TolvekPrefs::setCorruptFileHandler([&corrupt] { ++corrupt; });
         {
             TolvekPrefs stored(FolderItem(prefsFile()), "685");
             EXPECT_EQ(stored.getStrValue("MainWDTextFont"), "Baskerville");
             EXPECT_GT(stored.getIntValue("WINwidth"), 0);
         }
         TolvekPrefs::setCorruptFileHandler(nullptr);
-        EXPECT_TRUE(corrupt.isEmpty());
+        EXPECT_EQ(corrupt, 0);
         EXPECT_EQ(QDir(prefsFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                   (QStringList{"Preferences_02", "Preferences_02 2"}));
     }

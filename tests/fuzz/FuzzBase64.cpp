@@ -1,6 +1,6 @@
 // Fuzz target: Base64 from files (the snapshot's styles, the history).
 // Decoding never over-reads, and what decodes encodes back to the same bytes.
-#include "platform/Base64.h"
+#include "platform/core/Base64.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

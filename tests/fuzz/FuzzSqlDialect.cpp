@@ -1,7 +1,7 @@
 // Fuzz target: the SQL dialect translator. Any text is a statement whose
 // literals are all parameters, or a VException; never a crash.
-#include "platform/SqlDialect.h"
-#include "platform/VException.h"
+#include "platform/database/SqlDialect.h"
+#include "platform/database/VException.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -3,7 +3,7 @@
 #include "links/DefaultLinkFiles.h"
 #include "links/LinkFile.h"
 #include "links/LinkFolders.h"
-#include "platform/RuntimeException.h"
+#include "platform/core/RuntimeException.h"
 #include "tests/support/FileBytes.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // The edition's twelve default link texts as the program ships them: each a
 // link file in Mac Roman with a web address the labels will open.
-#include "app/ResourceFile.h"
+#include "ui/ResourceFile.h"
 #include "links/DefaultLinkFiles.h"
 #include "links/LinkFile.h"
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 #include "prefs/PrefsFileChoices.h"
 
 #include <QSet>

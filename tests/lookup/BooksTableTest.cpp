@@ -1,7 +1,7 @@
 // The list of dictionaries: built-in ones first under their captions, then a
 // separator and the others by name.
 #include "lookup/EIdb.h"
-#include "platform/VException.h"
+#include "platform/database/VException.h"
 #include "tests/support/FixtureDatabase.h"
 
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // one call of updateChooseDictFilePOP, a failure reported and survived.
 #include "lookup/CheckPlugins.h"
 #include "lookup/EIdb.h"
-#include "platform/VException.h"
+#include "platform/database/VException.h"
 #include "tests/lookup/FakeLookupHost.h"
 #include "tests/support/FixtureDatabase.h"
 

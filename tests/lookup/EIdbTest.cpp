@@ -1,7 +1,7 @@
 // The dictionary schema: what DicTable.add and BooksTable.add store, with
 // searchIn in Unicode lower case.
 #include "lookup/EIdb.h"
-#include "platform/VException.h"
+#include "platform/database/VException.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -16,6 +16,9 @@ public:
     int kindOfSearchPOP_ListIndex() const override { return kind; }
     void kindOfSearchPOP_setListIndex(int row) override { kind = row; log << QString("kind %1").arg(row); }
     TolvekPrefs* lookupPrefs() const override { return prefs; }
+    QList<qint32> selectedDictionaryIds() const override { return {}; }
+    QColor resultBlue() const override { return QColor(0, 0, 255); }
+    QColor resultGreen() const override { return QColor(0, 180, 0); }
     void SearchArrowsManager(bool show) override { log << QString("arrows %1").arg(show); }
     void MainFLD_setAvoidClickWord(bool on) override { log << QString("avoidClick %1").arg(on); }
     void setUndoDone(bool done) override { log << QString("undoDone %1").arg(done); }

@@ -1,7 +1,7 @@
 // The look-up's GUI side: inputs, the one-at-a-time rule, applying a result
 // and the final steps on every path, against a recording main window.
 #include "lookup/SearchThread.h"
-#include "platform/RecordingDesktop.h"
+#include "platform/desktop/RecordingDesktop.h"
 #include "prefs/TolvekPrefs.h"
 #include "tests/lookup/FakeLookupHost.h"
 #include "tests/support/FixtureDatabase.h"

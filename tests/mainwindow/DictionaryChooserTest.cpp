@@ -2,12 +2,12 @@
 // separator, row tags, the row shown for the selected dictionaries (stale IDs
 // dropped at the refresh), the user's picks, the selection sheet, and what a
 // look-up then finds.
-#include "app/Globals.h"
 #include "lookup/EIdb.h"
 #include "lookup/SearchThread.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SelectDictionariesWD.h"
-#include "platform/ListBox.h"
+#include "platform/window/ListBox.h"
+#include "prefs/PrefsIntArray.h"
 #include "tests/support/FixtureDatabase.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
@@ -38,8 +38,9 @@ protected:
     {
         const QString path = buildFixtureDatabase(dir, QString::fromLatin1(kFixture));
         ASSERT_FALSE(path.isEmpty());
-        Globals::seldict2 = std::make_shared<PrefsIntArray>();
+        selection = std::make_shared<PrefsIntArray>();
         window = Window::New<MainWindow>();
+        window->context.seldict2 = [this]() -> std::shared_ptr<PrefsIntArray>& { return selection; };
         // The window's open event opens its database on this file.
         window->context.percorsoDB = FolderItem(path);
         window->Show();
@@ -47,7 +48,6 @@ protected:
     void TearDown() override
     {
         delete window;
-        Globals::seldict2.reset();
     }
     // The user picks a row of the chooser (a pick of the row already shown
     // comes as an activation alone).
@@ -94,6 +94,7 @@ protected:
     }
     QTemporaryDir dir;
     MainWindow* window = nullptr;
+    std::shared_ptr<PrefsIntArray> selection;
 };
 
 TEST_F(DictionaryChooserTest, RowsComeFromTheListWithItsSeparator)
@@ -141,10 +142,10 @@ TEST_F(DictionaryChooserTest, ShownRowFollowsTheSelectedDictionariesWithoutChang
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.selected.size() << " selected");
-        Globals::seldict2->arr = c.selected;
+        selection->arr = c.selected;
         window->updateChooseDictFilePOP();
         EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), c.row);
-        EXPECT_EQ(Globals::seldict2->arr, c.selected);
+        EXPECT_EQ(selection->arr, c.selected);
         EXPECT_FALSE(window->NoChooseDictPOPTriggerActions);
         EXPECT_EQ(sheet(), nullptr) << "setting the row from code opens nothing";
     }
@@ -164,15 +165,15 @@ TEST_F(DictionaryChooserTest, RefreshDropsDictionariesNoLongerInTheDatabase)
         {{1, 99}, {1}, 5},     // the one left is shown as itself
         {{99, 4, 3}, {4, 3}, 2},
     };
-    const std::shared_ptr<PrefsIntArray> stored = Globals::seldict2;
+    const std::shared_ptr<PrefsIntArray> stored = selection;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stored.size() << " stored");
-        Globals::seldict2->arr = c.stored;
+        selection->arr = c.stored;
         window->updateChooseDictFilePOP();
-        EXPECT_EQ(Globals::seldict2->arr, c.kept);
+        EXPECT_EQ(selection->arr, c.kept);
         EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), c.row);
     }
-    EXPECT_EQ(Globals::seldict2, stored) << "the same array, as the preferences store holds it";
+    EXPECT_EQ(selection, stored) << "the same array, as the preferences store holds it";
 }
 
 TEST_F(DictionaryChooserTest, PicksChangeWhatALookUpFinds)
@@ -182,13 +183,13 @@ TEST_F(DictionaryChooserTest, PicksChangeWhatALookUpFinds)
     EXPECT_EQ(lookUpA(), "Found: 4");
 
     pick(8);   // Slang
-    EXPECT_EQ(Globals::seldict2->arr, QList<qint32>{3});
+    EXPECT_EQ(selection->arr, QList<qint32>{3});
     EXPECT_EQ(lookUpA(), "Found: 1");
     pick(8);   // the same again
-    EXPECT_EQ(Globals::seldict2->arr, QList<qint32>{3});
+    EXPECT_EQ(selection->arr, QList<qint32>{3});
 
     pick(0);
-    EXPECT_TRUE(Globals::seldict2->arr.isEmpty());
+    EXPECT_TRUE(selection->arr.isEmpty());
     EXPECT_EQ(lookUpA(), "Found: 4");
 
     // A ticked set: Main Dictionary and Phrase Book.
@@ -199,7 +200,7 @@ TEST_F(DictionaryChooserTest, PicksChangeWhatALookUpFinds)
     click(3);   // Business
     click(4);   // Slang
     QTest::mouseClick(sheet()->OkBTN(), Qt::LeftButton);
-    EXPECT_EQ(Globals::seldict2->arr, (QList<qint32>{1, 2})) << "ascending";
+    EXPECT_EQ(selection->arr, (QList<qint32>{1, 2})) << "ascending";
     EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), 2);
     EXPECT_EQ(lookUpA(), "Found: 2");
 }
@@ -234,37 +235,37 @@ TEST_F(DictionaryChooserTest, SheetTicksTheChoiceAndAllNoneAndAltClick)
 
     // Every one ticked stores the empty list, not every ID.
     QTest::mouseClick(sheet()->OkBTN(), Qt::LeftButton);
-    EXPECT_TRUE(Globals::seldict2->arr.isEmpty());
+    EXPECT_TRUE(selection->arr.isEmpty());
     EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), 0);
 }
 
 TEST_F(DictionaryChooserTest, OneTickedShowsItsRowAndCancelKeepsTheChoice)
 {
-    Globals::seldict2->arr = {1, 3};
+    selection->arr = {1, 3};
     window->updateChooseDictFilePOP();
     pick(2);
     EXPECT_EQ(ticks(), (QList<bool>{false, true, false, false, true}));
     click(4);   // leaves Main Dictionary
     QTest::mouseClick(sheet()->OkBTN(), Qt::LeftButton);
-    EXPECT_EQ(Globals::seldict2->arr, QList<qint32>{1});
+    EXPECT_EQ(selection->arr, QList<qint32>{1});
     EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), 5) << "its own row, not \"some dictionaries\"";
 
     pick(2);
     QTest::mouseClick(sheet()->SelectAllBTN(), Qt::LeftButton);
     QTest::mouseClick(sheet()->CancelBTN(), Qt::LeftButton);
-    EXPECT_EQ(Globals::seldict2->arr, QList<qint32>{1});
+    EXPECT_EQ(selection->arr, QList<qint32>{1});
     EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), 5);
 }
 
 TEST_F(DictionaryChooserTest, SheetWithStaleIdsTicksNothingAndOkMeansAll)
 {
     window->updateChooseDictFilePOP();
-    Globals::seldict2->arr = {98, 99};   // gone since the refresh
+    selection->arr = {98, 99};   // gone since the refresh
     SelectDictionariesWD::Instance()->prompt(window);
     EXPECT_EQ(ticks(), (QList<bool>{false, false, false, false, false}));
     EXPECT_TRUE(sheet()->OkBTN()->isEnabled());
     QTest::mouseClick(sheet()->OkBTN(), Qt::LeftButton);
-    EXPECT_TRUE(Globals::seldict2->arr.isEmpty());
+    EXPECT_TRUE(selection->arr.isEmpty());
     EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), 0);
 }
 

@@ -4,7 +4,7 @@
 #include "tests/mainwindow/MainWindowFixture.h"
 
 #include "links/LinkFolders.h"
-#include "platform/RecordingDesktop.h"
+#include "platform/desktop/RecordingDesktop.h"
 #include "tests/support/FileBytes.h"
 
 #include <QDir>

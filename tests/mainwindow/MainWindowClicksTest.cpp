@@ -6,7 +6,7 @@
 #include "tests/mainwindow/LookupWindowFixture.h"
 
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/RecordingDesktop.h"
+#include "platform/desktop/RecordingDesktop.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QAction>

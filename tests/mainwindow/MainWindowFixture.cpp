@@ -1,9 +1,10 @@
 // Main window test fixture: real folders, store and dictionary, no App yet.
 #include "tests/mainwindow/MainWindowFixture.h"
 
+#include "app/Menu.h"
+#include "platform/core/Base64.h"
+#include "platform/core/FolderItem.h"
 #include "tests/support/FixtureDatabase.h"
-#include "platform/Base64.h"
-#include "platform/FolderItem.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QDir>
@@ -52,6 +53,7 @@ MainWindow* MainWindowFixture::openWindow()
     window->context.EIFolder2 = FolderItem(dir.filePath("data/Tolvek/English-Spanish Dict"));
     window->context.ApplicationName = "English-Spanish Dictionary";
     window->context.kStartupFileNAME = "Application Startup Settings PPC";
+    window->context.menuBar = Menu::Instance();
     window->Show();
     return window;
 }

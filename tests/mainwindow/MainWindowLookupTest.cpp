@@ -1,12 +1,11 @@
 // End to end in the window: a word typed into the search field and Find show
 // the formatted entries and their counts; a word that finds nothing beeps and
 // the shown entry stays. Runs on a fixture dictionary made by the importer.
-#include "app/Globals.h"
 #include "lookup/SearchThread.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/ChasingArrows.h"
-#include "platform/RecordingDesktop.h"
+#include "platform/desktop/RecordingDesktop.h"
+#include "platform/window/ChasingArrows.h"
 #include "tests/support/FixtureDatabase.h"
 #include "ui/SelectAllEditField.h"
 
@@ -32,7 +31,6 @@ protected:
     {
         const QString path = buildFixtureDatabase(dir, QString::fromLatin1(kFixture));
         ASSERT_FALSE(path.isEmpty());
-        Globals::setBaseColors();
         window = Window::New<MainWindow>();
         window->context.percorsoDB = FolderItem(path);
         window->Show();
@@ -82,8 +80,7 @@ TEST_F(MainWindowLookupTest, FindShowsTheEntriesAndTheirCount)
     const int headword = int(shown.indexOf(QStringLiteral("casa")));
     ASSERT_NE(window->MainFLD()->styleAt(headword), nullptr);
     EXPECT_TRUE(window->MainFLD()->styleAt(headword)->bold);
-    EXPECT_EQ(window->MainFLD()->styleAt(headword)->color, Globals::colBlue);
-    EXPECT_NE(Globals::colBlue, QColor(0, 0, 0));
+    EXPECT_EQ(window->MainFLD()->styleAt(headword)->color, QColor(0, 0, 255));
 }
 
 TEST_F(MainWindowLookupTest, ReturnInTheSearchFieldLooksUpWithTheChosenKind)

@@ -4,7 +4,7 @@
 
 #include "app/Globals.h"
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/DisclosureTriangle.h"
+#include "platform/window/DisclosureTriangle.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
@@ -63,7 +63,7 @@ TEST_F(MainWindowOpenCloseTest, StoredPlaceSizeAndKindAreRestored)
     EXPECT_EQ(top(), area().top() + 160);
     EXPECT_EQ(height(), 300);
     EXPECT_EQ(window->kindOfSearchPOP()->currentIndex(), 3);
-    EXPECT_TRUE(Globals::valueAbbrevation);
+    EXPECT_TRUE(window->context.valueAbbrevation);
 }
 
 TEST_F(MainWindowOpenCloseTest, KindOutsideTheRowsBecomesTheFirst)
@@ -80,7 +80,7 @@ TEST_F(MainWindowOpenCloseTest, ClosedPanelIsRestoredWithoutItsLinkRows)
     store(250, 680, area().left(), area().top() + 100, false);
     openWindow();
     EXPECT_FALSE(window->AbbreviationsTRIANGLE()->Value());
-    EXPECT_FALSE(Globals::valueAbbrevation);
+    EXPECT_FALSE(window->context.valueAbbrevation);
     EXPECT_EQ(height(), 250) << "as high as when it was closed";
     for (int i = 1; i <= 12; ++i)
         EXPECT_FALSE(window->AbbreviationsTEXTAt(i)->isVisible()) << i;
@@ -156,7 +156,7 @@ TEST(MainWindowQuit, QuittingStoresThePanelAndKindToo)
     window->context.percorsoDB = FolderItem(dir.filePath("database_01.vdb"));
     window->kindOfSearchPOP()->addItems({"a", "b", "c", "d"});
     window->kindOfSearchPOP()->setCurrentIndex(2);
-    Globals::valueAbbrevation = false;
+    window->context.valueAbbrevation = false;
     EXPECT_FALSE(window->Event_CancelClose(true));
     window->Event_Close();
     EXPECT_GT(prefs.getIntValue("WINheight"), 0);

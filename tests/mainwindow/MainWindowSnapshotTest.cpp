@@ -3,8 +3,8 @@
 #include "tests/mainwindow/MainWindowFixture.h"
 
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/Base64.h"
-#include "platform/VirtualVolume.h"
+#include "platform/core/Base64.h"
+#include "platform/database/VirtualVolume.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QFile>

@@ -5,10 +5,10 @@
 #include "lookup/SearchThread.h"
 #include "mainwindow/FindFieldWindow.h"
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/RecordingDesktop.h"
-#include "platform/SpeechChannelMBS.h"
-#include "platform/SpeechMBS.h"
-#include "platform/VoiceMBS.h"
+#include "platform/desktop/RecordingDesktop.h"
+#include "platform/speech/SpeechChannelMBS.h"
+#include "platform/speech/SpeechMBS.h"
+#include "platform/speech/VoiceMBS.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QClipboard>

@@ -3,9 +3,9 @@
 #include "app/Menu.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/ChasingArrows.h"
-#include "platform/DisclosureTriangle.h"
-#include "platform/RecordingDesktop.h"
+#include "platform/desktop/RecordingDesktop.h"
+#include "platform/window/ChasingArrows.h"
+#include "platform/window/DisclosureTriangle.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
 
@@ -25,6 +25,7 @@ protected:
     void SetUp() override
     {
         window = Window::New<MainWindow>();
+        window->context.menuBar = Menu::Instance();
         window->Show();
     }
     void TearDown() override { delete window; }
@@ -113,7 +114,7 @@ TEST_F(MainWindowTest, ControlsCarryTheirDesignTextsFontsAndFlags)
     EXPECT_TRUE(window->AbbreviationsTRIANGLE()->Value()) << "the links panel starts open";
     EXPECT_EQ(window->AbbreviationsTRIANGLE()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(window->minimumWidth(), 680);
-    EXPECT_EQ(window->MenuBar(), Menu::Instance()) << "the application's menu bar";
+    EXPECT_EQ(window->MenuBar(), Menu::Instance()) << "the menu bar of its context";
 }
 
 TEST_F(MainWindowTest, KindOfSearchHasFourRowsTheSecondASeparator)

@@ -2,8 +2,8 @@
 // damaged or hostile files give what is sound in them and nothing else.
 #include "mainwindow/StartupSnapshotFile.h"
 
-#include "platform/Base64.h"
-#include "platform/VirtualVolume.h"
+#include "platform/core/Base64.h"
+#include "platform/database/VirtualVolume.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 // and what a damaged or hostile file still lets the window show.
 #include "mainwindow/StartupSnapshot.h"
 
-#include "platform/Base64.h"
-#include "platform/VirtualVolume.h"
+#include "platform/core/Base64.h"
+#include "platform/database/VirtualVolume.h"
 
 #include <QDir>
 #include <QFile>

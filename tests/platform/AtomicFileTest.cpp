@@ -1,7 +1,7 @@
 // Atomic file replacement on a real folder: a full disk leaves the old file
 // and no temporary, and start-up's clean-up takes only our own leftovers.
-#include "platform/AtomicFile.h"
-#include "platform/RuntimeException.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/RuntimeException.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 

@@ -1,5 +1,5 @@
 // Base64 in 76-character lines, and the decoder that takes it back.
-#include "platform/Base64.h"
+#include "platform/core/Base64.h"
 
 #include <QList>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Desktop side effects: the recording stand-in, the URL rule, and the real
 // alert's texts and button.
-#include "platform/Desktop.h"
-#include "platform/RecordingDesktop.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/RecordingDesktop.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The ORDER BY collation: case and accents only break ties, and broken
 // UTF-8 compares byte by byte instead of reading past the text.
-#include "platform/DictionaryCollation.h"
+#include "platform/database/DictionaryCollation.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>

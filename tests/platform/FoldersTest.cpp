@@ -1,7 +1,7 @@
 // FolderItem names and folder creation; the system folders follow the
 // environment the way tests and the build tree rely on.
-#include "platform/FolderItem.h"
-#include "platform/Folders.h"
+#include "platform/core/FolderItem.h"
+#include "platform/desktop/Folders.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The look-up and dictionary-list SQL texts, written out as the program
 // builds them, run through VDatabase on a fixture database: rows and order.
 #include "lookup/EIdb.h"
-#include "platform/VException.h"
+#include "platform/database/VException.h"
 #include "tests/support/FixtureDatabase.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The mail hand-over against a real child process: arguments and standard
 // input arrive unchanged, and every failure is reported, never taken for sent.
-#include "platform/MailProgram.h"
+#include "platform/process/MailProgram.h"
 #include "tests/support/MailStandIn.h"
 
 #include <QElapsedTimer>

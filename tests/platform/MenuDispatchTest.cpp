@@ -1,9 +1,9 @@
 // Menu machinery: handlers bound by item name run from the menu and from
 // the shortcut, the enabling pass decides, a focused text field keeps its
 // own undo, and a failing handler stays inside.
-#include "platform/MenuBar.h"
-#include "platform/MenuHandlers.h"
-#include "platform/Window.h"
+#include "platform/menus/MenuBar.h"
+#include "platform/menus/MenuHandlers.h"
+#include "platform/window/Window.h"
 
 #include <QApplication>
 #include <QLineEdit>

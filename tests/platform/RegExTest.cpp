@@ -1,7 +1,7 @@
 // RegEx on PCRE2: byte offsets in UTF-8 text, group counts, options and
 // replacement.
-#include "platform/RegEx.h"
-#include "platform/RuntimeException.h"
+#include "platform/core/RegEx.h"
+#include "platform/core/RuntimeException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SingleInstance: a later launch reaches the running instance over the local
 // socket and the running one raises its re-open; stale sockets and strangers.
-#include "platform/SingleInstance.h"
+#include "platform/desktop/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QFile>

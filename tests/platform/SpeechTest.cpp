@@ -1,7 +1,7 @@
 // Speech on espeak-ng, synthesized into memory so no audio device is needed.
-#include "platform/SpeechChannelMBS.h"
-#include "platform/SpeechMBS.h"
-#include "platform/VoiceMBS.h"
+#include "platform/speech/SpeechChannelMBS.h"
+#include "platform/speech/SpeechMBS.h"
+#include "platform/speech/VoiceMBS.h"
 
 #include <QTemporaryDir>
 #include <algorithm>

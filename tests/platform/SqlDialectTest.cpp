@@ -1,7 +1,7 @@
 // The dialect translator: literals leave the SQL text as bound parameters,
 // names are quoted, RecID is the row id, and bad text raises VException.
-#include "platform/SqlDialect.h"
-#include "platform/VException.h"
+#include "platform/database/SqlDialect.h"
+#include "platform/database/VException.h"
 
 #include <gtest/gtest.h>
 

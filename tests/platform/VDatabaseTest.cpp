@@ -1,7 +1,7 @@
 // VDatabase and VCursor on real SQLite files: opening, cursor moves and
 // reads, sort order, and engine failures surfacing as VException.
 #include "lookup/EIdb.h"
-#include "platform/VException.h"
+#include "platform/database/VException.h"
 #include "tests/support/FixtureDatabase.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // Engine start and shut-down: CacheSize reports the size given, 0 when the
 // engine is not running; a connection keeps working across ShutDown.
 #include "lookup/EIdb.h"
-#include "platform/Valentina.h"
+#include "platform/database/Valentina.h"
 #include "tests/support/FixtureDatabase.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Virtual volume on an SQLite archive: round trip, interplay with the
 // sqlite3 shell's archive mode, refusal of non-volumes and damaged entries.
-#include "platform/VirtualVolume.h"
+#include "platform/database/VirtualVolume.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // A window whose controls have mouse or focus handlers bound can be deleted:
 // the controls unregister while the window's handler tables still exist.
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Window life cycle: build order, design values before the first event,
 // controls found by name, event binding, guarded handlers, implicit instances.
-#include "platform/Timer.h"
-#include "platform/Window.h"
+#include "platform/window/Timer.h"
+#include "platform/window/Window.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -3,7 +3,7 @@
 // context, flag and server configuration come back afterwards.
 #pragma once
 
-#include "platform/RecordingDesktop.h"
+#include "platform/desktop/RecordingDesktop.h"
 #include "platform/net/ServerConfig.h"
 #include "preferences/UpdateCheckContext.h"
 #include "prefs/PrefsFileChoices.h"

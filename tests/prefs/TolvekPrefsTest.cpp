@@ -1,15 +1,13 @@
 // The preferences store on real files: getters and setters, the backup copy,
 // the corrupt-file recovery, migration and write failures.
-#include "platform/RecordingDesktop.h"
-#include "platform/RuntimeException.h"
+#include "platform/core/RuntimeException.h"
+#include "platform/desktop/RecordingDesktop.h"
 #include "prefs/PrefsFileFormat.h"
 #include "prefs/TolvekPrefs.h"
-#include "ui/Locales.h"
 #include "tests/prefs/PrefsBytes.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,14 +28,14 @@ protected:
         ASSERT_TRUE(dir.isValid());
         file = dir.filePath("Preferences_02");
         backup = dir.filePath("Preferences_02 2");
-        TolvekPrefs::setCorruptFileHandler([this](const QString& message) { messages << message; });
+        TolvekPrefs::setCorruptFileHandler([this] { ++corruptCalls; });
     }
     void TearDown() override { TolvekPrefs::setCorruptFileHandler(nullptr); }
 
     QTemporaryDir dir;
     QString file;
     QString backup;
-    QStringList messages;
+    int corruptCalls = 0;
 };
 
 } // namespace
@@ -65,7 +63,7 @@ TEST_F(TolvekPrefsTest, FirstRunFileOfAnEmptyStoreReadsBackEmptyNotCorrupt)
     EXPECT_EQ(readAll(file), entry("685", 0));
     TolvekPrefs again(FolderItem(file), "685");
     EXPECT_TRUE(again.isEmpty());
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(corruptCalls, 0);
     EXPECT_TRUE(QFile::exists(file));
 }
 
@@ -79,8 +77,7 @@ TEST_F(TolvekPrefsTest, CorruptFileIsReplacedByTheBackupAndTheHandlerIsCalled)
 
     writeAll(file, good.left(good.size() - 1));  // truncated
     TolvekPrefs prefs(FolderItem(file), "685");
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.at(0), Locales::kErrorPref());
+    EXPECT_EQ(corruptCalls, 1);
     EXPECT_TRUE(prefs.foundCorruptFile());
     EXPECT_TRUE(prefs.isEmpty());
     EXPECT_EQ(readAll(file), good);
@@ -96,7 +93,7 @@ TEST_F(TolvekPrefsTest, CorruptFileWithoutBackupIsDeleted)
 {
     writeAll(file, hex("00 0B 01 03 6C 62 6F 00 00 00 09"));  // D past the end
     TolvekPrefs prefs(FolderItem(file), "685");
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(corruptCalls, 1);
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_FALSE(QFile::exists(backup));
 }
@@ -110,7 +107,7 @@ TEST_F(TolvekPrefsTest, BackupIsOnlyEverACopyOfAFileThatReadWell)
     const QByteArray hostile = counted(S("a")) + char(20) + hex("7FFFFFFF") + entry("685", 7);
     writeAll(file, hostile);
     { TolvekPrefs prefs(FolderItem(file), "685"); }
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(corruptCalls, 1);
     EXPECT_EQ(readAll(backup), good);
     EXPECT_EQ(readAll(file), good);
 }
@@ -153,7 +150,7 @@ TEST_F(TolvekPrefsTest, FullDiskKeepsTheLastGoodFileAndBackup)
     // The next start finds no damage and no alert; the last good values
     // survive in the backup.
     TolvekPrefs again(FolderItem(file), "685");
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(corruptCalls, 0);
     EXPECT_EQ(readAll(backup), good);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Preferences_02", "Preferences_02 2"}));
 }
@@ -162,14 +159,14 @@ TEST_F(TolvekPrefsTest, CorruptFileWithADamagedBackupStartsAfreshInsteadOfLoopin
 {
     for (const QByteArray& badBackup : {QByteArray(), QByteArray(hex("0102 0304 05"))}) {
         SCOPED_TRACE(badBackup.toHex().toStdString());
-        messages.clear();
+        corruptCalls = 0;
         writeAll(backup, badBackup);
         writeAll(file, QByteArray());  // what a full disk used to leave
         { TolvekPrefs prefs(FolderItem(file), "685"); }
-        EXPECT_EQ(messages.size(), 1);
+        EXPECT_EQ(corruptCalls, 1);
         // The damaged backup was not put in place: the next start is a first run.
         TolvekPrefs next(FolderItem(file), "685");
-        EXPECT_EQ(messages.size(), 1);
+        EXPECT_EQ(corruptCalls, 1);
         EXPECT_TRUE(next.isEmpty());
         EXPECT_FALSE(next.foundCorruptFile());
     }
@@ -185,7 +182,7 @@ TEST_F(TolvekPrefsTest, MissingFileWithAGoodBackupTakesTheBackup)
     {
         TolvekPrefs prefs(FolderItem(file), "685");
         EXPECT_EQ(prefs.getStrValue("MainWDTextFont"), "Times");
-        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_EQ(corruptCalls, 0);
         prefs.setValue("MainWDTextSize", 14);
         prefs.writeToFile();
     }
@@ -320,19 +317,4 @@ TEST_F(TolvekPrefsTest, LockedFileIsUnlockedAndWritten)
     prefs.writeToFile();
     EXPECT_TRUE(QFile::permissions(file) & QFileDevice::WriteOwner);
     EXPECT_EQ(readAll(file), boolRecord("a", true) + entry("685", 4));
-}
-
-TEST(TolvekPrefsDefaultHandler, CorruptFileShowsThePreferencesAlert)
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath("Preferences_02");
-    writeAll(file, hex("0102"));
-    RecordingDesktop desktop;
-    {
-        TolvekPrefs prefs(FolderItem(file), "685");
-    }
-    // The quit it queued must not reach the event loops of later tests.
-    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
-    ASSERT_EQ(desktop.alerts.size(), 1);
-    EXPECT_EQ(desktop.alerts.at(0).message, Locales::kErrorPref());
 }

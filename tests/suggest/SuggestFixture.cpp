@@ -1,8 +1,8 @@
 // The suggestion windows' test context.
 #include "tests/suggest/SuggestFixture.h"
 
-#include "platform/Window.h"
 #include "platform/net/ServerConfig.h"
+#include "platform/window/Window.h"
 #include "suggest/ExampleWD.h"
 #include "suggest/ModifyEntryWD.h"
 #include "suggest/NewEntryWD.h"

@@ -4,7 +4,7 @@
 // window it left open.
 #pragma once
 
-#include "platform/RecordingDesktop.h"
+#include "platform/desktop/RecordingDesktop.h"
 #include "prefs/PrefStringArray.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/SuggestContext.h"

@@ -2,7 +2,7 @@
 // look-up, run as the set-up runs it, on a fixture dictionary.
 #include "lookup/StyleScrap.h"
 #include "mainwindow/StartupSnapshotFile.h"
-#include "platform/Base64.h"
+#include "platform/core/Base64.h"
 #include "tests/support/FixtureDatabase.h"
 
 #include <QProcess>

@@ -2,6 +2,7 @@
 // folder (index + gzip data, entries copied from the Debian packages) and
 // tab-separated fixtures, through the library and the dict-import program.
 #include "lookup/EIdb.h"
+#include "platform/core/GzipFile.h"
 #include "tools/importer/DictionaryImporter.h"
 #include "tools/importer/ImportError.h"
 
@@ -9,7 +10,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 namespace {
 
@@ -41,10 +41,7 @@ void writeDictd(const QString& folder, const QString& name,
     QFile indexFile(folder + '/' + name + ".index");
     ASSERT_TRUE(indexFile.open(QIODevice::WriteOnly));
     indexFile.write(index);
-    gzFile gz = gzopen(QFile::encodeName(folder + '/' + name + ".dict.dz").constData(), "wb");
-    ASSERT_NE(gz, nullptr);
-    gzwrite(gz, data.constData(), unsigned(data.size()));
-    gzclose(gz);
+    ASSERT_TRUE(WriteGzipFile(folder + '/' + name + ".dict.dz", data));
 }
 
 QStringList readRows(const QString& dbPath, const QString& sql)

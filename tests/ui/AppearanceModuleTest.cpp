@@ -1,6 +1,6 @@
 // Theme fonts and colours: defaults without a usable theme service, the
 // refresh by notification code, the off-white rule, desktop changes.
-#include "platform/ThemeService.h"
+#include "platform/window/ThemeService.h"
 #include "ui/AppearanceModule.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Edit > Select All reaches the focused SelectAllEditField through its own
 // handler, and is offered exactly while not all of its text is selected.
-#include "platform/MenuBar.h"
-#include "platform/MenuDispatch.h"
-#include "platform/Window.h"
+#include "platform/menus/MenuBar.h"
+#include "platform/menus/MenuDispatch.h"
+#include "platform/window/Window.h"
 #include "ui/AppFlags.h"
 #include "ui/SelectAllEditField.h"
 

@@ -1,8 +1,8 @@
 // The Window menu: its fixed items, claim-and-dispatch, registration of
 // windows, and the handlers acting on the right window.
-#include "platform/MenuBar.h"
-#include "platform/MenuDispatch.h"
-#include "platform/Window.h"
+#include "platform/menus/MenuBar.h"
+#include "platform/menus/MenuDispatch.h"
+#include "platform/window/Window.h"
 #include "ui/AbstractMenuHandler.h"
 #include "ui/ContractExceptions.h"
 #include "ui/NotifyingMenuItem.h"

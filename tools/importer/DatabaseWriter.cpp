@@ -1,7 +1,7 @@
 // DatabaseWriter: one transaction for the whole import; rename(2) replaces
 // the old database atomically.
 #include "tools/importer/DatabaseWriter.h"
-#include "platform/DictionaryCollation.h"
+#include "platform/database/DictionaryCollation.h"
 #include "tools/importer/ImportError.h"
 #include "tools/importer/LookupIndexBuilder.h"
 

@@ -1,11 +1,12 @@
 // DictdFile: dictd index numbers are base 64 (A-Z a-z 0-9 + /); the .dz
-// data is gzip-compatible, so zlib reads it whole.
+// data is gzip-compatible, so it is read whole as a gzip file.
 #include "tools/importer/DictdFile.h"
+
+#include "platform/core/GzipFile.h"
 #include "tools/importer/ImportError.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <zlib.h>
 
 namespace {
 
@@ -26,19 +27,12 @@ bool decodeNumber(const QByteArray& digits, qint64& value)
 
 QByteArray readGzip(const QString& path)
 {
-    gzFile file = gzopen(QFile::encodeName(path).constData(), "rb");
-    if (!file)
+    if (!QFileInfo::exists(path))
         throw ImportError(QStringLiteral("Cannot open %1").arg(path));
-    QByteArray data;
-    char buffer[65536];
-    int n = 0;
-    while ((n = gzread(file, buffer, sizeof buffer)) > 0)
-        data.append(buffer, n);
-    const bool failed = n < 0;
-    gzclose(file);
-    if (failed)
+    std::optional<QByteArray> data = ReadGzipFile(path);
+    if (!data)
         throw ImportError(QStringLiteral("Cannot decompress %1").arg(path));
-    return data;
+    return *data;
 }
 
 } // namespace

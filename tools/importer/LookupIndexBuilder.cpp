@@ -2,8 +2,8 @@
 // finish(), so each word's rows are written once, as one list.
 #include "tools/importer/LookupIndexBuilder.h"
 #include "lookup/SearchFold.h"
-#include "platform/IndexSchema.h"
-#include "platform/VIndexWriter.h"
+#include "platform/database/IndexSchema.h"
+#include "platform/database/VIndexWriter.h"
 #include "tools/importer/ImportError.h"
 
 #include <algorithm>

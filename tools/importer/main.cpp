@@ -1,7 +1,7 @@
 // dict-import: builds the dictionary database from FreeDict dictd files
 // (--freedict <folder>) or a tab-separated fixture (--tsv <file>) into
 // --output <file>, and prints how many entries went into each dictionary.
-#include "platform/VException.h"
+#include "platform/database/VException.h"
 #include "tools/importer/DictionaryImporter.h"
 #include "tools/importer/ImportError.h"
 

@@ -1,11 +1,10 @@
 // dict-snapshot: builds the default start-up snapshot shipped in the resources
 // folder, by running the program's own look-up of --word on --database with
 // the first-run result font, and writing the result as a snapshot to --output.
-#include "app/Globals.h"
 #include "lookup/LookupEngine.h"
-#include "mainwindow/StartupSnapshotFile.h"
 #include "lookup/StyleMetrics.h"
-#include "platform/Base64.h"
+#include "mainwindow/StartupSnapshotFile.h"
+#include "platform/core/Base64.h"
 #include "tools/snapshot/EditLinks.h"
 #include "ui/Locales.h"
 
@@ -52,7 +51,6 @@ int main(int argc, char** argv)
         return usage();
 
     // The first run's result font and the program's colours and captions.
-    Globals::setBaseColors();
     request.setResultLook(QStringLiteral("Baskerville"), 16);
 
     LookupEngine engine(database);

@@ -1,9 +1,0 @@
-// VException: engine failure with the engine's error number and a message.
-#include "platform/VException.h"
-
-VException::VException(int errorNumber, const QString& message)
-    : std::runtime_error(message.toStdString())
-    , errorNumber_(errorNumber)
-    , message_(message)
-{
-}

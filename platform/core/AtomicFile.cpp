@@ -1,0 +1,109 @@
+// AtomicFile on POSIX calls: QSaveFile buffers its writes and, in Qt 6.4,
+// can report a commit as done although the flush failed for lack of space.
+#include "platform/core/AtomicFile.h"
+
+#include "platform/core/RuntimeException.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace AtomicFile {
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const QString& path, int error)
+{
+    throw IOException(QStringLiteral("%1 %2: %3").arg(QLatin1String(what), path, QString::fromLocal8Bit(std::strerror(error))),
+                      error);
+}
+
+// Every byte or an error: a short write is retried, so ENOSPC and EFBIG
+// surface on the call that meets them.
+bool writeAll(int fd, const char* data, qsizetype size, int& error)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+QString temporaryPathFor(const QString& path)
+{
+    const QFileInfo target(path);
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.')
+           + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    const QString temp = temporaryPathFor(path);
+    const QByteArray tempName = QFile::encodeName(temp);
+    const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        fail("cannot create", temp, errno);
+    int error = 0;
+    bool ok = writeAll(fd, bytes.constData(), bytes.size(), error);
+    if (ok && ::fsync(fd) != 0) {
+        error = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
+    if (ok && std::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0) {
+        error = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(tempName.constData());
+        fail("cannot write", path, error);
+    }
+}
+
+bool isLeftoverOf(const QString& fileName, const QString& targetName)
+{
+    const QString name = QRegularExpression::escape(targetName);
+    const QRegularExpression ours(QStringLiteral("\\A\\.%1\\.[0-9a-f]{32}\\.tmp\\z").arg(name));
+    const QRegularExpression qtSaveFile(QStringLiteral("\\A%1\\.[A-Za-z0-9]{6}\\z").arg(name));
+    return ours.match(fileName).hasMatch() || qtSaveFile.match(fileName).hasMatch();
+}
+
+int removeLeftovers(const QString& folder, const QStringList& targetNames)
+{
+    int removed = 0;
+    const QDir dir(folder);
+    const auto entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink() || !entry.isFile())
+            continue;
+        for (const QString& target : targetNames) {
+            if (isLeftoverOf(entry.fileName(), target) && QFile::remove(entry.absoluteFilePath())) {
+                ++removed;
+                break;
+            }
+        }
+    }
+    return removed;
+}
+
+} // namespace AtomicFile

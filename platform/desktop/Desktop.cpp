@@ -1,0 +1,54 @@
+// The Desktop facade: the URL rule and the choice between the real desktop and
+// a test's stand-in.
+#include "platform/desktop/Desktop.h"
+
+#include "platform/core/Replaceable.h"
+#include "platform/desktop/SystemDesktop.h"
+
+using DesktopSlot = Replaceable<Desktop, SystemDesktop>;
+
+Desktop* Desktop::current()
+{
+    return DesktopSlot::current();
+}
+
+void Desktop::setForTesting(Desktop* desktop)
+{
+    DesktopSlot::setForTesting(desktop);
+}
+
+void Desktop::alert(const QString& message, const QString& explanation, int kind, const QString& buttonCaption)
+{
+    current()->showAlert(message, explanation, kind, buttonCaption);
+}
+
+void Desktop::messageDialog(int icon, const QString& actionCaption, const QString& message,
+                            const QString& explanation)
+{
+    current()->showMessageDialog(icon, actionCaption, message, explanation);
+}
+
+void Desktop::beep()
+{
+    current()->doBeep();
+}
+
+bool Desktop::isAllowedUrl(const QString& url, UrlSchemes allowed)
+{
+    const QUrl parsed(url, QUrl::StrictMode);
+    if (!parsed.isValid() || parsed.isRelative())
+        return false;
+    const QString scheme = parsed.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !parsed.host().isEmpty();
+    if (scheme == QLatin1String("mailto"))
+        return allowed == UrlSchemes::WebOrMail && !parsed.path().isEmpty();
+    return false;
+}
+
+bool Desktop::openUrl(const QString& url, UrlSchemes allowed)
+{
+    if (!isAllowedUrl(url, allowed))
+        return false;
+    return current()->showUrl(QUrl(url, QUrl::StrictMode));
+}

@@ -1,0 +1,193 @@
+// Enabling pass, command routing and the key-press hook that runs the pass
+// before Qt matches a shortcut.
+#include "platform/menus/MenuDispatch.h"
+
+#include "platform/core/GuardedCall.h"
+#include "platform/menus/MenuBar.h"
+#include "platform/menus/MenuHandlers.h"
+#include "platform/window/Window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+std::function<void()>& QuitAction()
+{
+    static std::function<void()> quit;
+    return quit;
+}
+
+void Walk(MenuItem* item, const std::function<void(MenuItem*)>& visit)
+{
+    for (int i = 0; i < item->Count(); ++i) {
+        MenuItem* child = item->Item(i);
+        visit(child);
+        Walk(child, visit);
+    }
+}
+
+// The focused widget when it sits in `front`.
+QWidget* FocusIn(Window* front)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return (front && focus && front->isAncestorOf(focus)) ? focus : nullptr;
+}
+
+void EnableItem(MenuItem* root, const char* name, bool on)
+{
+    if (!on)
+        return;
+    if (MenuItem* item = root->Lookup(QLatin1String(name)))
+        item->Enable();
+}
+
+// The framework enables the standard edit commands for a focused text field.
+void EnableTextFieldCommands(MenuItem* root, QWidget* focus)
+{
+    bool selection = false;
+    bool editable = false;
+    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+        selection = line->hasSelectedText();
+        editable = !line->isReadOnly();
+    } else if (auto* edit = qobject_cast<QTextEdit*>(focus)) {
+        selection = edit->textCursor().hasSelection();
+        editable = !edit->isReadOnly();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
+        selection = plain->textCursor().hasSelection();
+        editable = !plain->isReadOnly();
+    } else {
+        return;
+    }
+    EnableItem(root, "EditCut", selection && editable);
+    EnableItem(root, "EditCopy", selection);
+    EnableItem(root, "EditClear", selection && editable);
+    EnableItem(root, "EditPaste", editable && !QGuiApplication::clipboard()->text().isEmpty());
+}
+
+bool RunTextFieldCommand(const QString& name, QWidget* focus)
+{
+    auto act = [&name](auto* field, auto clear) {
+        if (name == QLatin1String("EditCut"))
+            field->cut();
+        else if (name == QLatin1String("EditCopy"))
+            field->copy();
+        else if (name == QLatin1String("EditPaste"))
+            field->paste();
+        else if (name == QLatin1String("EditClear"))
+            clear();
+        else if (name == QLatin1String("EditSelectAll"))
+            field->selectAll();
+        else
+            return false;
+        return true;
+    };
+    if (auto* line = qobject_cast<QLineEdit*>(focus))
+        return act(line, [line] { line->del(); });
+    if (auto* edit = qobject_cast<QTextEdit*>(focus))
+        return act(edit, [edit] { edit->textCursor().removeSelectedText(); });
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(focus))
+        return act(plain, [plain] { plain->textCursor().removeSelectedText(); });
+    return false;
+}
+
+class ShortcutPass : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+                auto* widget = qobject_cast<QWidget*>(watched);
+                if (!widget && watched->isWindowType())
+                    widget = QApplication::activeWindow();
+                auto* window = widget ? qobject_cast<Window*>(widget->window()) : nullptr;
+                if (window && window->MenuBar())
+                    MenuDispatch::RunEnablingPass(window->MenuBar(), window);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+namespace MenuDispatch {
+
+void RunEnablingPass(MenuItem* root, Window* front)
+{
+    if (!root)
+        return;
+    Walk(root, [root](MenuItem* item) {
+        const bool topLevel = item->ParentItem() == root;
+        item->SetEnabled(topLevel || item->AutoEnable());
+    });
+    Walk(root, [](MenuItem* item) {
+        GuardedCall(QStringLiteral("menu item %1 EnableMenu").arg(item->Name()), [item] { item->Event_EnableMenu(); });
+    });
+    QWidget* focus = FocusIn(front);
+    EnableTextFieldCommands(root, focus);
+    for (QWidget* w = focus; w && w != front; w = w->parentWidget()) {
+        if (auto enabler = MenuHandlers::FindEnabler(w))
+            GuardedCall(QStringLiteral("%1 EnableMenuItems").arg(w->objectName()), enabler);
+    }
+    if (front)
+        GuardedCall(QStringLiteral("%1 Event_EnableMenuItems").arg(QString::fromLatin1(front->metaObject()->className())),
+                    [front] { front->Event_EnableMenuItems(); });
+    if (auto enabler = MenuHandlers::FindEnabler(QCoreApplication::instance()))
+        GuardedCall(QStringLiteral("application EnableMenuItems"), enabler);
+}
+
+void Run(MenuItem* item)
+{
+    const QString name = item->Name();
+    GuardedCall(QStringLiteral("menu item %1").arg(name), [item, &name] {
+        if (item->Event_Action())
+            return;
+        Window* front = Window::FrontWindow();
+        QWidget* focus = FocusIn(front);
+        for (QWidget* w = focus; w && w != front; w = w->parentWidget()) {
+            if (auto handler = MenuHandlers::Find(w, name); handler && handler())
+                return;
+        }
+        if (front) {
+            if (auto handler = MenuHandlers::Find(front, name); handler && handler())
+                return;
+        }
+        if (auto handler = MenuHandlers::Find(QCoreApplication::instance(), name); handler && handler())
+            return;
+        RunTextFieldCommand(name, focus);
+    });
+}
+
+void InstallShortcutPass()
+{
+    static ShortcutPass* pass = nullptr;
+    if (pass || !QCoreApplication::instance())
+        return;
+    pass = new ShortcutPass;
+    pass->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(pass);
+}
+
+void SetQuitAction(std::function<void()> quit)
+{
+    QuitAction() = std::move(quit);
+}
+
+void Quit()
+{
+    if (QuitAction()) {
+        QuitAction()();
+        return;
+    }
+    if (Window::CloseAllForQuit())
+        QCoreApplication::quit();
+}
+
+} // namespace MenuDispatch

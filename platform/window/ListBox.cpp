@@ -1,0 +1,82 @@
+// ListBox: rows, check marks and the claimed click on a QListWidget.
+#include "platform/window/ListBox.h"
+
+#include <QMouseEvent>
+
+namespace {
+constexpr int kCellTextRole = Qt::UserRole + 1;
+}
+
+ListBox::ListBox(QWidget* parent)
+    : QListWidget(parent)
+{
+}
+
+void ListBox::AddRow(const QString& text)
+{
+    auto* item = new QListWidgetItem(text, this);
+    item->setData(kCellTextRole, text);
+    if (DefaultRowHeight > 0)
+        item->setSizeHint(QSize(0, DefaultRowHeight));
+    if (m_checkBoxes) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+QString ListBox::Cell(int row) const
+{
+    const QListWidgetItem* it = item(row);
+    return it ? it->data(kCellTextRole).toString() : QString();
+}
+
+void ListBox::SetPlainBlankCell(int row)
+{
+    QListWidgetItem* it = item(row);
+    if (!it)
+        return;
+    it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
+    it->setData(Qt::CheckStateRole, QVariant());
+    it->setText(QString());
+}
+
+bool ListBox::CellCheck(int row) const
+{
+    const QListWidgetItem* it = item(row);
+    return it && it->data(Qt::CheckStateRole).isValid() && it->checkState() == Qt::Checked;
+}
+
+void ListBox::SetCellCheck(int row, bool checked)
+{
+    QListWidgetItem* it = item(row);
+    if (it && it->data(Qt::CheckStateRole).isValid())
+        it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    const QModelIndex index = indexAt(p);
+    m_claimed = index.isValid() && CellClick && CellClick(index.row(), 0, p.x(), p.y(), event->modifiers());
+    if (m_claimed) {
+        event->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_claimed) {
+        m_claimed = false;
+        event->accept();
+        return;
+    }
+    QListWidget::mouseReleaseEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A second press of a double click is one more click on the row.
+    mousePressEvent(event);
+}

@@ -1,0 +1,568 @@
+// Window life cycle, control registry, event binding and the front-to-back
+// order of the program's windows.
+#include "platform/window/Window.h"
+
+#include "platform/core/GuardedCall.h"
+#include "platform/menus/MenuBar.h"
+#include "platform/menus/MenuHandlers.h"
+#include "platform/window/PagePanel.h"
+#include "platform/window/Timer.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QToolBar>
+#include <stdexcept>
+
+QList<Window*> Window::s_order;
+bool Window::s_quitting = false;
+
+Window::Window(QWidget* parent) : QMainWindow(parent)
+{
+    static int nextRef = 1000;
+    m_windowRef = nextRef++;
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("_content"));
+    m_content->installEventFilter(this);
+    setCentralWidget(m_content);
+    s_order.append(this);
+}
+
+Window::~Window()
+{
+    s_order.removeAll(this);
+    // The subclass part is gone already: a control dying below (a focused
+    // field losing its selection) must not reach a handler bound to it.
+    for (QObject* child : findChildren<QObject*>()) {
+        QObject::disconnect(child, nullptr, this, nullptr);
+        child->removeEventFilter(this);
+    }
+    // Controls go while the handler tables they unregister from still exist.
+    const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(children);
+}
+
+void Window::Build()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+}
+
+void Window::BuildOrDiscard()
+{
+    try {
+        Build();
+    } catch (...) {
+        delete this;
+        throw;
+    }
+}
+
+void Window::ApplyDesign(const WindowDesign& design)
+{
+    m_design = design;
+    m_designApplied = true;
+    if (!design.title.isEmpty())
+        setWindowTitle(design.title);
+
+    Qt::WindowFlags flags;
+    switch (design.frame) {
+    case 1: case 2: case 8: flags = Qt::Dialog; break;
+    case 3: flags = Qt::Tool; break;
+    // The global floating window: no frame, above the windows of every application.
+    case 7: flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint; break;
+    case 4: case 5: case 6: flags = Qt::SplashScreen | Qt::FramelessWindowHint; break;
+    default: flags = Qt::Window; break;
+    }
+    if (!(flags & Qt::FramelessWindowHint)) {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (design.closeButton)
+            flags |= Qt::WindowCloseButtonHint;
+        if (design.minimizeButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (design.maximizeButton && design.resizeable)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    setWindowFlags(flags);
+    if (design.frame == 2)
+        setWindowModality(Qt::ApplicationModal);
+
+    if (design.hasBackColor) {
+        QPalette palette = m_content->palette();
+        palette.setColor(QPalette::Window, design.backColor);
+        m_content->setPalette(palette);
+        m_content->setAutoFillBackground(true);
+    }
+    ApplySize();
+}
+
+void Window::ApplySize()
+{
+    if (!m_designApplied)
+        return;
+    int bar = (menuWidget() && menuWidget()->isVisibleTo(this)) ? menuWidget()->sizeHint().height() : 0;
+    for (const auto& toolbar : std::as_const(m_toolbars)) {
+        if (toolbar && !toolbar->isHidden())
+            bar += toolbar->sizeHint().height();
+    }
+    const QSize size(m_design.width, m_design.height + bar);
+    // The layout sizes the content only when the window shows; controls
+    // anchored to its edges need the design size from the start.
+    m_content->resize(m_design.width, m_design.height);
+    if (m_design.resizeable) {
+        setMinimumSize(m_design.minWidth, m_design.minHeight + bar);
+        setMaximumSize(m_design.maxWidth, m_design.maxHeight + bar);
+        resize(size);
+    } else {
+        setFixedSize(size);
+    }
+}
+
+void Window::SetMenuBar(::MenuBar* bar)
+{
+    if (bar == m_menuBar)
+        return;
+    m_menuBar = bar;
+    setMenuBar(bar ? bar->CreateView(this) : nullptr);
+    ApplySize();
+}
+
+void Window::AddToolbar(QToolBar* bar)
+{
+    addToolBar(Qt::TopToolBarArea, bar);
+    m_toolbars.append(bar);
+    ApplySize();
+}
+
+void Window::SetBackdrop(const QPixmap* picture)
+{
+    QPalette palette = m_content->palette();
+    if (picture && !picture->isNull()) {
+        palette.setBrush(QPalette::Window, QBrush(*picture));
+        m_content->setAutoFillBackground(true);
+        // A frameless window takes the shape of its masked backdrop.
+        if (windowFlags().testFlag(Qt::FramelessWindowHint) && !picture->mask().isNull())
+            setMask(picture->mask());
+    } else {
+        palette.setBrush(QPalette::Window, m_design.hasBackColor ? QBrush(m_design.backColor) : QPalette().window());
+    }
+    m_content->setPalette(palette);
+}
+
+void Window::PlaceControl(QWidget* control, const ControlDesign& design)
+{
+    QWidget* parent = m_content;
+    QPoint origin(0, 0);
+    if (!design.initialParent.isEmpty()) {
+        parent = ControlAs<QWidget>(design.initialParent);
+        origin = parent->mapTo(m_content, QPoint(0, 0));
+    }
+    control->setParent(parent);
+    control->setObjectName(design.name);
+    control->setProperty("Index", design.index);
+    ApplyControlDesign(control, design, origin);
+    if (design.lockRight || design.lockBottom)
+        m_anchored.push_back({control, design});
+}
+
+Timer* Window::CreateTimer(const QString& name, int period, int mode)
+{
+    auto* timer = new Timer(this);
+    timer->setObjectName(name);
+    timer->setProperty("Index", kNoIndex);
+    timer->SetHeld(!m_opened);
+    timer->SetPeriod(period);
+    timer->SetMode(mode);
+    if (!m_opened)
+        m_heldTimers.append(timer);
+    return timer;
+}
+
+QObject* Window::Control(const QString& name, int index) const
+{
+    const auto candidates = findChildren<QObject*>(name);
+    for (QObject* candidate : candidates) {
+        const QVariant stored = candidate->property("Index");
+        if (stored.isValid() && stored.toInt() == index)
+            return candidate;
+    }
+    return nullptr;
+}
+
+void Window::ThrowMissingControl(const QString& name, int index)
+{
+    const QString what = index == kNoIndex ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+    throw std::runtime_error(("no control " + what).toStdString());
+}
+
+void Window::RunGuarded(const QString& what, const std::function<void()>& f)
+{
+    GuardedCall(QStringLiteral("%1.%2").arg(QString::fromLatin1(metaObject()->className()), what), f);
+}
+
+void Window::BindEvent(QObject* control, const QString& event, ControlHandler handler)
+{
+    const QString where = control->objectName() + QLatin1Char('_') + event;
+    QPointer<QObject> target(control);
+    auto call = [this, target, handler, where] {
+        if (target)
+            RunGuarded(where, [&] { handler(target); });
+    };
+
+    if (event == QLatin1String("Open")) {
+        m_openHandlers.emplace_back(control, handler);
+        return;
+    }
+    if (event == QLatin1String("Action")) {
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            connect(button, &QAbstractButton::clicked, this, call);
+        else if (auto* timer = qobject_cast<Timer*>(control))
+            connect(timer, &Timer::Action, this, call);
+        else if (auto* line = qobject_cast<QLineEdit*>(control))
+            connect(line, &QLineEdit::returnPressed, this, call);
+        else
+            throw std::invalid_argument(("no Action event on " + where).toStdString());
+        return;
+    }
+    if (event == QLatin1String("Change")) {
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            connect(combo, &QComboBox::currentIndexChanged, this, call);
+        else if (auto* slider = qobject_cast<QAbstractSlider*>(control))
+            connect(slider, &QAbstractSlider::valueChanged, this, call);
+        else if (auto* box = qobject_cast<QCheckBox*>(control))
+            connect(box, &QCheckBox::toggled, this, call);
+        else if (auto* panel = qobject_cast<PagePanel*>(control))
+            connect(panel, &PagePanel::Change, this, call);
+        else
+            throw std::invalid_argument(("no Change event on " + where).toStdString());
+        return;
+    }
+    if (event == QLatin1String("TextChange")) {
+        if (auto* line = qobject_cast<QLineEdit*>(control))
+            connect(line, &QLineEdit::textChanged, this, call);
+        else if (auto* edit = qobject_cast<QTextEdit*>(control))
+            connect(edit, &QTextEdit::textChanged, this, call);
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+            connect(plain, &QPlainTextEdit::textChanged, this, call);
+        else
+            throw std::invalid_argument(("no TextChange event on " + where).toStdString());
+        return;
+    }
+
+    static const QHash<QString, QEvent::Type> filtered = {
+        {QStringLiteral("MouseDown"), QEvent::MouseButtonPress},
+        {QStringLiteral("MouseUp"), QEvent::MouseButtonRelease},
+        {QStringLiteral("DoubleClick"), QEvent::MouseButtonDblClick},
+        {QStringLiteral("MouseEnter"), QEvent::Enter},
+        {QStringLiteral("MouseExit"), QEvent::Leave},
+        {QStringLiteral("GotFocus"), QEvent::FocusIn},
+        {QStringLiteral("LostFocus"), QEvent::FocusOut},
+    };
+    const auto type = filtered.constFind(event);
+    if (type == filtered.constEnd())
+        throw std::invalid_argument(("unknown event " + where).toStdString());
+    m_filteredHandlers[control].insert(*type, [call](QObject*) { call(); });
+    control->installEventFilter(this);
+    connect(control, &QObject::destroyed, this, [this, control] { m_filteredHandlers.remove(control); });
+}
+
+void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    MenuHandlers::Add(this, itemName, std::move(handler));
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_content && event->type() == QEvent::Resize) {
+        Reanchor();
+        RunGuarded(QStringLiteral("Event_Resized"), [this] { Event_Resized(); });
+    } else if (watched == m_content && event->type() == QEvent::MouseButtonPress) {
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        bool claimed = false;
+        RunGuarded(QStringLiteral("Event_MouseDown"), [&] { claimed = Event_MouseDown(p.x(), p.y()); });
+        if (claimed)
+            return true;
+    } else {
+        auto handlers = m_filteredHandlers.constFind(watched);
+        if (handlers != m_filteredHandlers.constEnd()) {
+            auto handler = handlers->constFind(int(event->type()));
+            if (handler != handlers->constEnd())
+                (*handler)(watched);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Window::Reanchor()
+{
+    if (!m_designApplied)
+        return;
+    const int dx = m_content->width() - m_design.width;
+    const int dy = m_content->height() - m_design.height;
+    for (const Anchored& a : m_anchored) {
+        if (!a.control || a.control->parentWidget() != m_content)
+            continue;
+        const ControlDesign& d = a.design;
+        QRect r(d.left, d.top, d.width, d.height);
+        if (d.lockRight) {
+            if (d.lockLeft)
+                r.setWidth(d.width + dx);
+            else
+                r.moveLeft(d.left + dx);
+        }
+        if (d.lockBottom) {
+            if (d.lockTop)
+                r.setHeight(d.height + dy);
+            else
+                r.moveTop(d.top + dy);
+        }
+        a.control->setGeometry(r);
+    }
+}
+
+void Window::Place()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    Window* front = FrontWindow();
+    if (front == this)
+        front = nullptr;
+    const QSize size = frameGeometry().size().expandedTo(this->size());
+    QRect area = screen->availableGeometry();
+    switch (m_design.placement) {
+    case 1:
+        if (front)
+            area = front->frameGeometry();
+        break;
+    case 3:
+        if (front && front->screen())
+            area = front->screen()->availableGeometry();
+        break;
+    case 4:
+        if (front) {
+            move(front->pos() + QPoint(22, 22));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void Window::Show()
+{
+    if (!m_opened) {
+        m_opened = true;
+        Place();
+        for (auto& [control, handler] : m_openHandlers) {
+            if (control)
+                RunGuarded(control->objectName() + QStringLiteral("_Open"), [&] { handler(control); });
+        }
+        RunGuarded(QStringLiteral("Event_Open"), [this] { Event_Open(); });
+        if (m_closed)
+            return;
+        // Toolbars get their buttons in their Open events.
+        if (!m_toolbars.isEmpty())
+            ApplySize();
+        for (const auto& timer : std::as_const(m_heldTimers)) {
+            if (timer)
+                timer->SetHeld(false);
+        }
+        m_heldTimers.clear();
+    }
+    if (m_closed)
+        return;
+    if (isMinimized())
+        showNormal();
+    show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
+    activateWindow();
+    BringToFront(this);
+}
+
+void Window::ShowModal()
+{
+    QPointer<Window> self(this);
+    if (!isVisible())
+        setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &Window::Closed, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    Show();
+    if (self && !m_closed && isVisible())
+        loop.exec(QEventLoop::DialogExec);
+}
+
+void Window::Close()
+{
+    close();
+}
+
+void Window::Hide()
+{
+    hide();
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    bool cancel = false;
+    RunGuarded(QStringLiteral("Event_CancelClose"), [&] { cancel = Event_CancelClose(s_quitting); });
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    RunGuarded(QStringLiteral("Event_Close"), [this] { Event_Close(); });
+    m_closed = true;
+    event->accept();
+    emit Closed();
+}
+
+bool Window::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        BringToFront(this);
+        if (m_opened && !m_closed)
+            RunGuarded(QStringLiteral("Event_Activate"), [this] { Event_Activate(); });
+    }
+    return QMainWindow::event(event);
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    // Return and Escape reach the window when the focused control leaves
+    // them: they press the default and the cancel button, as in a dialog.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    // The keypad's Enter comes with the keypad modifier.
+    if ((enter || escape) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const auto buttons = m_content->findChildren<QPushButton*>();
+        for (QPushButton* button : buttons) {
+            const bool wanted = enter ? button->property("defaultButton").toBool()
+                                       : button->property("cancelButton").toBool();
+            if (wanted && button->isVisible() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void Window::SetLeft(int left)
+{
+    QRect r = geometry();
+    r.moveLeft(left);
+    setGeometry(r);
+}
+
+void Window::SetTop(int top)
+{
+    QRect r = geometry();
+    r.moveTop(top);
+    setGeometry(r);
+}
+
+void Window::SetWidth(int width)
+{
+    // A window the user cannot resize keeps the size code gives it.
+    if (!m_design.resizeable)
+        setFixedWidth(width);
+    QRect r = geometry();
+    r.setWidth(width);
+    setGeometry(r);
+}
+
+void Window::SetHeight(int height)
+{
+    if (!m_design.resizeable)
+        setFixedHeight(height);
+    QRect r = geometry();
+    r.setHeight(height);
+    setGeometry(r);
+}
+
+int Window::WindowCount()
+{
+    int count = 0;
+    for (Window* w : std::as_const(s_order))
+        count += w->isVisible() ? 1 : 0;
+    return count;
+}
+
+Window* Window::WindowAt(int index)
+{
+    for (Window* w : std::as_const(s_order)) {
+        if (!w->isVisible())
+            continue;
+        if (index-- == 0)
+            return w;
+    }
+    return nullptr;
+}
+
+Window* Window::FrontNonFloatingWindow()
+{
+    for (Window* w : std::as_const(s_order)) {
+        if (w->isVisible() && !w->IsFloating())
+            return w;
+    }
+    return nullptr;
+}
+
+QRect Window::ScreenAvailable(int index)
+{
+    const auto screens = QGuiApplication::screens();
+    if (index < 0 || index >= screens.size())
+        return QRect();
+    return (index == 0 ? QGuiApplication::primaryScreen() : screens.at(index))->availableGeometry();
+}
+
+void Window::BringToFront(Window* window)
+{
+    s_order.removeAll(window);
+    s_order.prepend(window);
+}
+
+void Window::SendBehind(Window* window, Window* other)
+{
+    if (!window || !other || window == other)
+        return;
+    window->stackUnder(other);
+    s_order.removeAll(window);
+    s_order.insert(s_order.indexOf(other) + 1, window);
+}
+
+bool Window::CloseAllForQuit()
+{
+    s_quitting = true;
+    const QList<Window*> windows = s_order;
+    for (Window* w : windows) {
+        if (!s_order.contains(w) || w->m_closed)
+            continue;
+        if (!w->close()) {
+            s_quitting = false;
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,218 @@
+// The framework's window: every window of the program derives from it and
+// builds itself in a fixed order (Layout, CreateControls, AddMenuHandlers),
+// so each window and control holds its design values before its first event.
+#pragma once
+
+#include "platform/window/DesignValues.h"
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class MenuBar;
+class QToolBar;
+class Timer;
+
+class Window : public QMainWindow
+{
+    Q_OBJECT
+public:
+    using ControlHandler = std::function<void(QObject* control)>;
+
+    explicit Window(QWidget* parent = nullptr);
+    ~Window() override;
+
+    // A new window of class W, built. A failure while building deletes it and passes on.
+    template <class W, class... Args>
+    static W* New(Args&&... args)
+    {
+        W* window = new W(std::forward<Args>(args)...);
+        window->BuildOrDiscard();
+        return window;
+    }
+
+    // The implicit instance of W: the open one, else a new one (the accessor
+    // named after a window class, `AboutBox::Instance()`, is built on this).
+    template <class W>
+    static W* Instance()
+    {
+        static QPointer<W> instance;
+        if (!instance || instance->m_closed)
+            instance = New<W>();
+        return instance;
+    }
+
+    // The first Show runs the Open events (controls in design order, then the
+    // window's Event_Open), then shows the window and brings it to the front.
+    void Show();
+    // Show, then wait until the window closes.
+    void ShowModal();
+    void Close();
+    void Hide();
+    bool IsOpen() const { return m_opened; }
+
+    QString Title() const { return windowTitle(); }
+    void SetTitle(const QString& title) { setWindowTitle(title); }
+
+    // Bounds of the window's client area (menu bar included) in screen coordinates.
+    int Left() const { return geometry().x(); }
+    int Top() const { return geometry().y(); }
+    int Width() const { return geometry().width(); }
+    int Height() const { return geometry().height(); }
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    // A number that names the window for its whole life (the system window reference).
+    int MacWindowPtr() const { return m_windowRef; }
+    bool IsFloating() const { return windowFlags().testFlag(Qt::Tool) && !windowFlags().testFlag(Qt::Dialog); }
+    bool ZoomIcon() const { return m_design.zoomIcon && m_design.resizeable; }
+    bool Collapsible() const { return m_design.minimizeButton; }
+    void Collapse() { showMinimized(); }
+
+    // The window's menu bar (the shared model; each window shows its own Qt view of it).
+    ::MenuBar* MenuBar() const { return m_menuBar; }
+    void SetMenuBar(::MenuBar* bar);
+
+    // The window's `Backdrop`: a picture drawn at the top-left of its content.
+    void SetBackdrop(const QPixmap* picture);
+
+    // The area the controls sit on; its size is the design Width x Height.
+    QWidget* Content() const { return m_content; }
+
+    // A control registered under `name` (and `index` for an array member), or null.
+    QObject* Control(const QString& name, int index = kNoIndex) const;
+    // The same, cast; a missing control or a wrong class throws.
+    template <class T>
+    T* ControlAs(const QString& name, int index = kNoIndex) const
+    {
+        T* control = qobject_cast<T*>(Control(name, index));
+        if (!control)
+            ThrowMissingControl(name, index);
+        return control;
+    }
+
+    // The program's windows, front to back; only shown windows count.
+    static int WindowCount();
+    static Window* WindowAt(int index);
+    static Window* FrontWindow() { return WindowAt(0); }
+    static Window* FrontNonFloatingWindow();
+    // The available area (without panels and docks) of screen `index`; 0 is the main screen.
+    static QRect ScreenAvailable(int index);
+    // Places `window` directly behind `other` in the stacking order.
+    static void SendBehind(Window* window, Window* other);
+    // Closes every window as for quitting; false when one refused.
+    static bool CloseAllForQuit();
+    static bool IsQuitting() { return s_quitting; }
+
+    // Raised by the menu machinery on the front window during an enabling pass.
+    virtual void Event_EnableMenuItems() {}
+
+signals:
+    void Closed();
+
+protected:
+    // The life cycle, overridden by each window class.
+    virtual void Layout() {}
+    virtual void CreateControls() { _CreateControls0(); }
+    virtual void _CreateControls0() {}
+    virtual void AddMenuHandlers() {}
+    virtual void Event_Open() {}
+    // The window became the active one (its first showing included).
+    virtual void Event_Activate() {}
+    // True keeps the window open; `appQuitting` tells a quit from a plain close.
+    virtual bool Event_CancelClose(bool appQuitting)
+    {
+        Q_UNUSED(appQuitting);
+        return false;
+    }
+    virtual void Event_Close() {}
+    // The content area changed size; the edge locks have already moved the controls.
+    virtual void Event_Resized() {}
+    // A click on the window's own area (not on a control); true claims it.
+    virtual bool Event_MouseDown(int x, int y)
+    {
+        Q_UNUSED(x);
+        Q_UNUSED(y);
+        return false;
+    }
+
+    // Window design values; Layout calls it after the code-set values.
+    void ApplyDesign(const WindowDesign& design);
+
+    // Creates a control of class T on the window (or inside `initialParent`),
+    // registers it under its name (and index), applies its design values and
+    // binds its own menu handlers (a public `AddMenuHandlers()` of T).
+    // The window then sets kind-specific values and binds the control's events.
+    template <class T>
+    T* CreateControl(const ControlDesign& design)
+    {
+        T* control = new T();
+        PlaceControl(control, design);
+        if constexpr (requires(T* c) { c->AddMenuHandlers(); })
+            control->AddMenuHandlers();
+        return control;
+    }
+
+    // Shows `bar` as the window's toolbar above the content; the window grows
+    // by its height, so the content keeps its design size.
+    void AddToolbar(QToolBar* bar);
+
+    // A non-visual timer on the window, held until the window opens.
+    Timer* CreateTimer(const QString& name, int period, int mode);
+
+    // Binds one event of a control, by the event's name, to a handler of the
+    // window (named after control and event: `OKBTN_Action`). Events:
+    // "Open", "Action", "Change", "TextChange", "MouseDown", "MouseUp",
+    // "MouseEnter", "MouseExit", "DoubleClick", "GotFocus", "LostFocus".
+    // Change is a popup's selection, a slider's value, a check box's state or
+    // a page panel's value.
+    // Every handler runs guarded: an exception is reported on stderr.
+    void BindEvent(QObject* control, const QString& event, ControlHandler handler);
+
+    // Binds a menu item, by name, to a handler of this window.
+    void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
+
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Anchored
+    {
+        QPointer<QWidget> control;
+        ControlDesign design;
+    };
+
+    void Build();
+    void BuildOrDiscard();
+    void PlaceControl(QWidget* control, const ControlDesign& design);
+    void ApplySize();
+    void Place();
+    void Reanchor();
+    void RunGuarded(const QString& what, const std::function<void()>& f);
+    [[noreturn]] static void ThrowMissingControl(const QString& name, int index);
+    static void BringToFront(Window* window);
+
+    int m_windowRef;
+    WindowDesign m_design;
+    bool m_designApplied = false;
+    bool m_built = false;
+    bool m_opened = false;
+    bool m_closed = false;
+    QWidget* m_content = nullptr;
+    ::MenuBar* m_menuBar = nullptr;
+    std::vector<std::pair<QPointer<QObject>, ControlHandler>> m_openHandlers;
+    QHash<QObject*, QHash<int, ControlHandler>> m_filteredHandlers;
+    std::vector<Anchored> m_anchored;
+    QList<QPointer<Timer>> m_heldTimers;
+    QList<QPointer<QToolBar>> m_toolbars;
+
+    static QList<Window*> s_order;
+    static bool s_quitting;
+};

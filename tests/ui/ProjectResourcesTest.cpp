@@ -1,0 +1,204 @@
+// Project resources: pictures kept after the first read, missing ones asked for
+// again, the text read once, masks that cover their pictures, the file types.
+#include "app/FileTypes.h"
+#include "ui/ProjectResources.h"
+#include "ui/ResourceFile.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts the reads and can lack a picture or the text.
+class CountingResourceFile : public ResourceFile {
+public:
+    QPixmap GetPicture(int id) override
+    {
+        ++pictureReads[id];
+        return id == missingPicture ? QPixmap() : ResourceFile::GetPicture(id);
+    }
+    QString GetResource(const QString& type, int id) override
+    {
+        ++textReads;
+        return emptyText ? QString() : ResourceFile::GetResource(type, id);
+    }
+
+    std::map<int, int> pictureReads;
+    int textReads = 0;
+    int missingPicture = -1;
+    bool emptyText = false;
+};
+
+class ProjectResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProjectResources::ReleaseAll();
+        ResourceFile::setForTesting(&file);
+    }
+    void TearDown() override
+    {
+        ResourceFile::setForTesting(nullptr);
+        ProjectResources::ReleaseAll();
+    }
+    CountingResourceFile file;
+};
+
+struct PictureCase {
+    const char* name;
+    QPixmap* (*accessor)();
+    int id;
+    QSize size;
+};
+
+const PictureCase kPictures[] = {
+    {"UpdatePrefMask", ProjectResources::UpdatePrefMask, 173, {32, 32}},
+    {"UpdatePrefIcon", ProjectResources::UpdatePrefIcon, 174, {32, 32}},
+    {"UpdateIcon2", ProjectResources::UpdateIcon2, 175, {64, 64}},
+    {"AppIconMask", ProjectResources::AppIconMask, 176, {64, 64}},
+    {"UpdateIcon1", ProjectResources::UpdateIcon1, 177, {64, 64}},
+    {"PrefsGeneralIcon", ProjectResources::PrefsGeneralIcon, 190, {32, 32}},
+    {"PrefsGeneralMask", ProjectResources::PrefsGeneralMask, 191, {32, 32}},
+    {"icon_miniwindow_mask", ProjectResources::icon_miniwindow_mask, 194, {32, 32}},
+    {"icon_iconize_mask", ProjectResources::icon_iconize_mask, 195, {32, 32}},
+    {"icon_find_clipboard_mask", ProjectResources::icon_find_clipboard_mask, 196, {32, 32}},
+    {"icon_iconize", ProjectResources::icon_iconize, 197, {32, 32}},
+    {"icon_miniwindow", ProjectResources::icon_miniwindow, 198, {32, 32}},
+    {"icon_find_clipboard", ProjectResources::icon_find_clipboard, 199, {32, 32}},
+    {"Icona_Tedesco", ProjectResources::Icona_Tedesco, 205, {64, 64}},
+    {"Icona_Spagnolo", ProjectResources::Icona_Spagnolo, 206, {64, 64}},
+    {"Icona_Italiano", ProjectResources::Icona_Italiano, 207, {64, 64}},
+    {"SplashScreen_ita", ProjectResources::SplashScreen_ita, 208, {495, 219}},
+    {"SplashScreen_deu", ProjectResources::SplashScreen_deu, 209, {495, 219}},
+    {"SplashScreen_esp", ProjectResources::SplashScreen_esp, 210, {495, 219}},
+    {"back_available", ProjectResources::back_available, 213, {32, 32}},
+    {"back_unavailable", ProjectResources::back_unavailable, 214, {32, 32}},
+    {"back_forwardmask", ProjectResources::back_forwardmask, 215, {32, 32}},
+    {"forward_available", ProjectResources::forward_available, 216, {32, 32}},
+    {"forward_unavailable", ProjectResources::forward_unavailable, 218, {32, 32}},
+    {"SplashScreen_jap", ProjectResources::SplashScreen_jap, 224, {495, 219}},
+    {"SpeakerMask", ProjectResources::SpeakerMask, 229, {32, 32}},
+    {"SpeakerPict", ProjectResources::SpeakerPict, 230, {32, 32}},
+};
+
+TEST_F(ProjectResourcesTest, EachPictureIsReadOnceAndHandedOutAsTheSameObject)
+{
+    for (const auto& c : kPictures) {
+        QPixmap* first = c.accessor();
+        ASSERT_NE(first, nullptr) << c.name;
+        EXPECT_EQ(first->size(), c.size) << c.name;
+        EXPECT_EQ(c.accessor(), first) << c.name;
+        EXPECT_EQ(file.pictureReads[c.id], 1) << c.name;
+    }
+}
+
+TEST_F(ProjectResourcesTest, AChangeToAPictureIsSeenByLaterCallers)
+{
+    QPixmap* icon = ProjectResources::Icona_Italiano();
+    ASSERT_NE(icon, nullptr);
+    icon->fill(Qt::red);
+    EXPECT_EQ(ProjectResources::Icona_Italiano()->toImage().pixelColor(10, 10), QColor(Qt::red));
+}
+
+TEST_F(ProjectResourcesTest, AMissingPictureIsAskedForAgainEachTime)
+{
+    file.missingPicture = 206;
+    EXPECT_EQ(ProjectResources::Icona_Spagnolo(), nullptr);
+    EXPECT_EQ(ProjectResources::Icona_Spagnolo(), nullptr);
+    EXPECT_EQ(file.pictureReads[206], 2);
+}
+
+TEST_F(ProjectResourcesTest, TheTextIsReadOnceEvenWhenEmpty)
+{
+    file.emptyText = true;
+    EXPECT_EQ(ProjectResources::AbbreviationsLabel(), QString());
+    EXPECT_EQ(ProjectResources::AbbreviationsLabel(), QString());
+    EXPECT_EQ(file.textReads, 1);
+}
+
+TEST_F(ProjectResourcesTest, AbbreviationTextHoldsTaggedLegendsWithCrBreaks)
+{
+    const QString text = ProjectResources::AbbreviationsLabel();
+    EXPECT_TRUE(text.contains("<ese>n. = noun\rv. = verb\r")) << text.left(60).toStdString();
+    EXPECT_TRUE(text.contains("</ese>"));
+    EXPECT_FALSE(text.contains('\n'));
+    for (const char* tag : {"ese", "ess", "eie", "eii", "ege", "egg", "jee"})
+        EXPECT_EQ(text.count(QStringLiteral("<%1>").arg(tag)), 1) << tag;
+}
+
+// Share of the picture's visible pixels that its mask would hide.
+double hiddenShare(const QPixmap& picture, const QPixmap& mask)
+{
+    const QImage p = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage m = mask.toImage().convertToFormat(QImage::Format_ARGB32);
+    int visible = 0, hidden = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            if (qAlpha(p.pixel(x, y)) > 200) {
+                ++visible;
+                if (qGray(m.pixel(x, y)) > 128)
+                    ++hidden;
+            }
+    return visible ? double(hidden) / visible : 1.0;
+}
+
+TEST_F(ProjectResourcesTest, MasksCoverTheirPictures)
+{
+    struct Pair {
+        const char* name;
+        QPixmap* (*picture)();
+        QPixmap* (*mask)();
+    };
+    const Pair pairs[] = {
+        {"UpdatePrefIcon", ProjectResources::UpdatePrefIcon, ProjectResources::UpdatePrefMask},
+        {"PrefsGeneralIcon", ProjectResources::PrefsGeneralIcon, ProjectResources::PrefsGeneralMask},
+        {"icon_miniwindow", ProjectResources::icon_miniwindow, ProjectResources::icon_miniwindow_mask},
+        {"icon_iconize", ProjectResources::icon_iconize, ProjectResources::icon_iconize_mask},
+        {"icon_find_clipboard", ProjectResources::icon_find_clipboard, ProjectResources::icon_find_clipboard_mask},
+        {"Icona_Spagnolo", ProjectResources::Icona_Spagnolo, ProjectResources::AppIconMask},
+        {"Icona_Italiano", ProjectResources::Icona_Italiano, ProjectResources::AppIconMask},
+        {"back_available", ProjectResources::back_available, ProjectResources::back_forwardmask},
+        {"forward_unavailable", ProjectResources::forward_unavailable, ProjectResources::back_forwardmask},
+        {"SpeakerPict", ProjectResources::SpeakerPict, ProjectResources::SpeakerMask},
+    };
+    for (const auto& pair : pairs)
+        EXPECT_LT(hiddenShare(*pair.picture(), *pair.mask()), 0.02) << pair.name;
+}
+
+TEST(ResourceFile, LinkCursorIsThePointingHand)
+{
+    EXPECT_EQ(ResourceFile::application()->getCursor(ResourceFile::kLinkCursor).shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(ResourceFile::application()->getCursor(1).shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(ResourceFile::application()->GetPicture(1).isNull());
+    EXPECT_TRUE(ResourceFile::application()->GetResource("TEXT", 169).isEmpty());
+}
+
+TEST(FileTypes, FourTypesDeclaredInTableOrder)
+{
+    FileTypes::Initialize();
+    struct Row {
+        const FileType* type;
+        const char* name;
+        const char* extensions;
+        const char* macType;
+        const char* creator;
+    };
+    const Row rows[] = {
+        {FileTypes::pUntitledType.get(), "", ".prefs;.pref;.inf", "pref", "ZI1z"},
+        {FileTypes::pVirtualvolumeData.get(), "virtualvolume/data", "", "bina", ""},
+        {FileTypes::pDictionaryStartupData.get(), "Dictionary/StartupData", "", "stdt", "ZI1z"},
+        {FileTypes::pTextTabSeparatedValues.get(), "text/tab-separated-values", ".tsv", "TEXT", "????"},
+    };
+    for (const auto& r : rows) {
+        ASSERT_NE(r.type, nullptr) << r.name;
+        EXPECT_EQ(r.type->Name, r.name);
+        EXPECT_EQ(r.type->Extensions, r.extensions) << r.name;
+        EXPECT_EQ(r.type->MacType, r.macType) << r.name;
+        EXPECT_EQ(r.type->MacCreator, r.creator) << r.name;
+        EXPECT_TRUE(r.type->registered) << r.name;
+    }
+    FileTypes::Release();
+    EXPECT_EQ(FileTypes::pUntitledType, nullptr);
+}
+
+} // namespace
