@@ -2,11 +2,13 @@
 #include "links/DefaultLinkFiles.h"
 
 #include "links/LinkFolders.h"
+#include "platform/core/FileStep.h"
 #include "prefs/PrefsFileChoices.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <exception>
 
@@ -20,8 +22,12 @@ struct BuildFailure
     QString what;
 };
 
+// The name of the hidden folder a build happens in.
+constexpr char kBuildFolderPattern[] = "/.Links-XXXXXX";
+
 void makeFolder(const QString& path)
 {
+    FileStep::announce("mkdir", path);
     if (!QDir().mkdir(path))
         throw BuildFailure{QStringLiteral("cannot create the folder %1").arg(path)};
 }
@@ -29,6 +35,9 @@ void makeFolder(const QString& path)
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
+    // One step: a new file in the hidden build folder, empty or whole, is
+    // gone with the folder either way.
+    FileStep::announce("create", path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw BuildFailure{QStringLiteral("cannot create %1: %2").arg(path, file.errorString())};
     if (file.write(bytes) != bytes.size() || !file.flush())
@@ -58,6 +67,25 @@ void buildTree(const QString& root, const QList<DefaultLinkTexts::File>& files, 
 
 } // namespace
 
+int removeInterruptedBuilds(const FolderItem& dataFolder)
+{
+    if (dataFolder.isNull())
+        return 0;
+    // Exactly what QTemporaryDir makes of the pattern: six letters or digits.
+    static const QRegularExpression leftover(QStringLiteral("\\A\\.Links-[A-Za-z0-9]{6}\\z"));
+    int removed = 0;
+    const auto entries = QDir(dataFolder.AbsolutePath())
+                             .entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        if (!leftover.match(entry.fileName()).hasMatch())
+            continue;
+        FileStep::announce("remove", entry.absoluteFilePath());
+        if (QDir(entry.absoluteFilePath()).removeRecursively())
+            ++removed;
+    }
+    return removed;
+}
+
 QByteArray fileBytes(const QString& text)
 {
     return PrefsFileChoices::toMacRoman(text) + kLineEnd;
@@ -68,16 +96,19 @@ Result ensure(const FolderItem& dataFolder, const QList<DefaultLinkTexts::File>&
     const QString links = dataFolder.Child(LinkFolders::linksFolderName()).AbsolutePath();
     if (dataFolder.isNull() || links.isEmpty())
         return {Outcome::Failed, QStringLiteral("no data folder")};
+    removeInterruptedBuilds(dataFolder);
     // Any item of that name counts, a dangling link too.
     if (QFileInfo(links).exists() || QFileInfo(links).isSymLink())
         return {Outcome::Present, {}};
 
     // Hidden, next to its final place so the rename stays on one file system.
-    QTemporaryDir build(dataFolder.AbsolutePath() + QStringLiteral("/.Links-XXXXXX"));
+    FileStep::announce("mkdir", dataFolder.AbsolutePath() + QLatin1String(kBuildFolderPattern));
+    QTemporaryDir build(dataFolder.AbsolutePath() + QLatin1String(kBuildFolderPattern));
     if (!build.isValid())
         return {Outcome::Failed, QStringLiteral("cannot create a folder in %1: %2")
                                      .arg(dataFolder.AbsolutePath(), build.errorString())};
     // A temporary folder is private to its owner; the tree gets ordinary rights.
+    FileStep::announce("chmod", build.path());
     QFile::setPermissions(build.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     try {
@@ -85,6 +116,7 @@ Result ensure(const FolderItem& dataFolder, const QList<DefaultLinkTexts::File>&
     } catch (const BuildFailure& failure) {
         return {Outcome::Failed, failure.what};
     }
+    FileStep::announce("rename", links);
     if (!QDir().rename(build.path(), links)) {
         // Another copy of the program may have just made it.
         if (QFileInfo::exists(links))

@@ -32,8 +32,15 @@ struct Result
 // The bytes of a default link file: the text in Mac Roman and one line end.
 QByteArray fileBytes(const QString& text);
 
-// Makes `dataFolder`/"Links" unless an item of that name exists. The texts are
-// fetched only when the tree is made; a fetch that throws counts as a failure.
+// Removes the hidden build folders of `dataFolder` that a build ended by a
+// crash or a kill left (only folders named as a build names them, never a
+// link); returns how many went. One running copy per data folder, so no
+// build is under way.
+int removeInterruptedBuilds(const FolderItem& dataFolder);
+
+// Makes `dataFolder`/"Links" unless an item of that name exists, after
+// removing interrupted builds. The texts are fetched only when the tree is
+// made; a fetch that throws counts as a failure.
 Result ensure(const FolderItem& dataFolder, const QList<DefaultLinkTexts::File>& files, DefaultLinkTexts& texts);
 
 } // namespace DefaultLinkFiles

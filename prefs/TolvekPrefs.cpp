@@ -5,6 +5,7 @@
 #include "prefs/TolvekPrefs.h"
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FileStep.h"
 #include "platform/core/RuntimeException.h"
 #include "platform/core/Val.h"
 #include "prefs/PrefsFileChoices.h"
@@ -183,8 +184,10 @@ void TolvekPrefs::recoverFromCorruptFile()
             std::fprintf(stderr, "preferences backup not restored: %s\n", e.what());
         }
     }
-    if (!restored)
+    if (!restored) {
+        FileStep::announce("remove", m_file);
         QFile::remove(m_file);
+    }
     handlerSlot()();
 }
 
@@ -197,8 +200,10 @@ void TolvekPrefs::writeToFile()
     QByteArray existing;
     if (existed) {
         // A locked (read-only) file is unlocked, as the store always did.
-        if (!(current.permissions() & QFileDevice::WriteOwner))
+        if (!(current.permissions() & QFileDevice::WriteOwner)) {
+            FileStep::announce("chmod", m_file);
             current.setPermissions(current.permissions() | QFileDevice::WriteOwner);
+        }
         if (!current.open(QIODevice::ReadOnly))
             throw IOException(QStringLiteral("cannot open the preferences file: %1").arg(current.errorString()));
         existing = current.readAll();

@@ -2,6 +2,7 @@
 // can report a commit as done although the flush failed for lack of space.
 #include "platform/core/AtomicFile.h"
 
+#include "platform/core/FileStep.h"
 #include "platform/core/RuntimeException.h"
 
 #include <QDir>
@@ -57,10 +58,12 @@ void write(const QString& path, const QByteArray& bytes)
 {
     const QString temp = temporaryPathFor(path);
     const QByteArray tempName = QFile::encodeName(temp);
+    FileStep::announce("create", temp);
     const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
         fail("cannot create", temp, errno);
     int error = 0;
+    FileStep::announce("write", temp);
     bool ok = writeAll(fd, bytes.constData(), bytes.size(), error);
     if (ok && ::fsync(fd) != 0) {
         error = errno;
@@ -70,11 +73,14 @@ void write(const QString& path, const QByteArray& bytes)
         error = errno;
         ok = false;
     }
+    if (ok)
+        FileStep::announce("rename", path);
     if (ok && std::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0) {
         error = errno;
         ok = false;
     }
     if (!ok) {
+        FileStep::announce("remove", temp);
         ::unlink(tempName.constData());
         fail("cannot write", path, error);
     }
@@ -97,10 +103,12 @@ int removeLeftovers(const QString& folder, const QStringList& targetNames)
         if (entry.isSymLink() || !entry.isFile())
             continue;
         for (const QString& target : targetNames) {
-            if (isLeftoverOf(entry.fileName(), target) && QFile::remove(entry.absoluteFilePath())) {
+            if (!isLeftoverOf(entry.fileName(), target))
+                continue;
+            FileStep::announce("remove", entry.absoluteFilePath());
+            if (QFile::remove(entry.absoluteFilePath()))
                 ++removed;
-                break;
-            }
+            break;
         }
     }
     return removed;

@@ -1,6 +1,8 @@
 // FolderItem on QFileInfo/QDir.
 #include "platform/core/FolderItem.h"
 
+#include "platform/core/FileStep.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -36,7 +38,10 @@ bool FolderItem::Directory() const
 
 bool FolderItem::CreateAsFolder() const
 {
-    return !isNull() && QDir().mkdir(path_);
+    if (isNull())
+        return false;
+    FileStep::announce("mkdir", path_);
+    return QDir().mkdir(path_);
 }
 
 QString FolderItem::Name() const

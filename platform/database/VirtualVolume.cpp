@@ -3,6 +3,7 @@
 #include "platform/database/VirtualVolume.h"
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FileStep.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -150,6 +151,7 @@ bool VirtualVolume::save(const QString& path) const
     {
         sqlite3* raw = nullptr;
         const QByteArray file = QFile::encodeName(temp);
+        FileStep::announce("create", temp);
         const int rc = sqlite3_open_v2(file.constData(), &raw,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         std::unique_ptr<sqlite3, Closer> db(raw);
@@ -178,11 +180,17 @@ bool VirtualVolume::save(const QString& path) const
                                     SQLITE_TRANSIENT);
             ok = sqlite3_step(insert.stmt) == SQLITE_DONE;
         }
+        if (ok)
+            FileStep::announce("commit", temp);
         ok = ok && exec(raw, "COMMIT");
     }
-    if (ok)
+    if (ok) {
+        FileStep::announce("rename", path);
         ok = std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0;
-    if (!ok)
+    }
+    if (!ok) {
+        FileStep::announce("remove", temp);
         QFile::remove(temp);
+    }
     return ok;
 }

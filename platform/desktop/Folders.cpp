@@ -1,6 +1,8 @@
 // System folders on QStandardPaths and the program's own location.
 #include "platform/desktop/Folders.h"
 
+#include "platform/core/FileStep.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -27,8 +29,10 @@ namespace {
 FolderItem existingSystemFolder(QStandardPaths::StandardLocation location)
 {
     const QString path = QStandardPaths::writableLocation(location);
-    if (!path.isEmpty())
+    if (!path.isEmpty() && !QDir(path).exists()) {
+        FileStep::announce("mkdir", path);
         QDir().mkpath(path);
+    }
     return FolderItem(path);
 }
 

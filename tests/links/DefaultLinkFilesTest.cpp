@@ -108,6 +108,29 @@ TEST_F(DefaultLinkFilesTest, FailurePartWayLeavesNoLinksSoTheNextStartTriesAgain
     EXPECT_EQ(entries("Links/English").size(), 12);
 }
 
+// A build killed part-way leaves its hidden folder; only such folders go,
+// whether or not "Links" is already there.
+TEST_F(DefaultLinkFilesTest, BuildFoldersLeftByAKillAreRemovedAndNothingElse)
+{
+    QTemporaryDir elsewhere;
+    const QDir data(dir.path());
+    for (const char* name : {".Links-a1B2c3", ".Links-zz9999", ".Links-a1B2c3d", "Links-a1B2c3", ".Links-a1B2"})
+        ASSERT_TRUE(data.mkpath(QString::fromLatin1(name) + "/English"));
+    testsupport::writeAll(dir.filePath(".Links-a1B2c3/English/01.txt"), "half a build");
+    testsupport::writeAll(dir.filePath(".Links-qqq111"), "a file, not a build");
+    testsupport::writeAll(elsewhere.filePath("kept.txt"), "not ours");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), dir.filePath(".Links-lnk111")));
+
+    EXPECT_EQ(ensure().outcome, DefaultLinkFiles::Outcome::Created);
+    const QStringList kept{".Links-a1B2", ".Links-a1B2c3d", ".Links-lnk111", ".Links-qqq111", "Links", "Links-a1B2c3"};
+    EXPECT_EQ(entries("."), kept);
+    EXPECT_EQ(testsupport::readAll(elsewhere.filePath("kept.txt")), "not ours") << "a link is never followed";
+
+    ASSERT_TRUE(data.mkpath(".Links-b2C3d4/English"));
+    EXPECT_EQ(ensure().outcome, DefaultLinkFiles::Outcome::Present);
+    EXPECT_EQ(entries("."), kept);
+}
+
 TEST_F(DefaultLinkFilesTest, MissingDataFolderFails)
 {
     const DefaultLinkFiles::Result r =
