@@ -554,15 +554,19 @@ void Window::SendBehind(Window* window, Window* other)
 
 bool Window::CloseAllForQuit()
 {
+    // Quitting lasts while the windows close: one closed after the quit
+    // (finished or refused) closes as usual again.
     s_quitting = true;
+    bool closedAll = true;
     const QList<Window*> windows = s_order;
     for (Window* w : windows) {
         if (!s_order.contains(w) || w->m_closed)
             continue;
         if (!w->close()) {
-            s_quitting = false;
-            return false;
+            closedAll = false;
+            break;
         }
     }
-    return true;
+    s_quitting = false;
+    return closedAll;
 }

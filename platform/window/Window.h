@@ -107,6 +107,7 @@ public:
     static void SendBehind(Window* window, Window* other);
     // Closes every window as for quitting; false when one refused.
     static bool CloseAllForQuit();
+    // True only while CloseAllForQuit closes the windows.
     static bool IsQuitting() { return s_quitting; }
 
     // Raised by the menu machinery on the front window during an enabling pass.

@@ -196,4 +196,44 @@ TEST(WindowTest, FrontToBackOrderFollowsShowAndSkipsHiddenWindows)
     EXPECT_EQ(Window::WindowCount(), 0);
 }
 
+// Hides on a plain close, as a main window does; closes only for a quit.
+class HidingWindow : public Window
+{
+public:
+    QList<bool> closes;
+
+protected:
+    bool Event_CancelClose(bool appQuitting) override
+    {
+        closes << appQuitting;
+        if (appQuitting)
+            return false;
+        Hide();
+        return true;
+    }
+};
+
+TEST(WindowTest, QuitClosesEveryWindowAndLaterClosesArePlainAgain)
+{
+    auto* before = Window::New<HidingWindow>();
+    before->Show();
+    QPointer<HidingWindow> guard(before);
+    ASSERT_TRUE(Window::CloseAllForQuit());
+    EXPECT_EQ(before->closes, QList<bool>{true});
+    EXPECT_FALSE(before->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull()) << "a window closed for the quit goes away";
+
+    // A window of a later run (or one after a quit that did not end the
+    // program) hides on its close box instead of going away.
+    auto* after = Window::New<HidingWindow>();
+    after->Show();
+    after->Close();
+    EXPECT_EQ(after->closes, QList<bool>{false});
+    EXPECT_FALSE(after->isVisible());
+    after->Show();
+    EXPECT_TRUE(after->isVisible());
+    delete after;
+}
+
 } // namespace
