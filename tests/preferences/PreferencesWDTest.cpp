@@ -393,12 +393,8 @@ TEST_F(PreferencesWindow, VoicesInTheSynthesizersOrderAndTrySpeaksTheGreeting)
     EXPECT_EQ(list->currentRow(), 2);
     EXPECT_EQ(control<QSlider>(w, "SpeechSpeedSLIDE")->value(), 201) << "the live rate, not the stored one";
 
-    control<QSlider>(w, "SpeechSpeedSLIDE")->setValue(240);
-    click(w, "TryBTN");
-    ASSERT_TRUE(w->TestVoice);
-    EXPECT_EQ(w->TestVoice->Rate(), 240.0);
-    // espeak-ng's output varies by a few samples between runs: the length
-    // tells the greeting at 240 from other texts and rates.
+    // The length of what was spoken tells the greeting at 240 from other
+    // texts and rates.
     const QString greeting = "Hello, I'm " + a->theSpeech->Voice(3)->Name() + ", your english assistant";
     auto spokenLength = [&](const QString& text, double rate) {
         const auto channel = a->theSpeech->Voice(3)->NewChannel();
@@ -406,6 +402,15 @@ TEST_F(PreferencesWindow, VoicesInTheSynthesizersOrderAndTrySpeaksTheGreeting)
         EXPECT_TRUE(channel->Speak(text));
         return double(channel->Samples().size());
     };
+    // espeak-ng carries state from one utterance into the next (the first
+    // after other texts runs up to 8% longer), so the greeting is spoken once
+    // before Try: Try and the reference below then start from the same state.
+    spokenLength(greeting, 240.0);
+
+    control<QSlider>(w, "SpeechSpeedSLIDE")->setValue(240);
+    click(w, "TryBTN");
+    ASSERT_TRUE(w->TestVoice);
+    EXPECT_EQ(w->TestVoice->Rate(), 240.0);
     const double tried = double(w->TestVoice->Samples().size());
     EXPECT_NEAR(tried, spokenLength(greeting, 240.0), 0.02 * tried) << "the greeting, in that voice, at the slider's rate";
     EXPECT_GT(spokenLength(greeting, 175.0), 1.15 * tried);
