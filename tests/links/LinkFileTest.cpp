@@ -1,6 +1,7 @@
 // Link files read from their bytes: the three lines, Mac Roman, any line end,
 // and the damaged files that read as missing.
 #include "links/LinkFile.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/FileBytes.h"
 
 #include <QDir>
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"line_over_1000_bytes", "a\nu\n" + QByteArray(1001, 'x'), false},
         ParseCase{"ignored_line_over_1000_bytes", "a\nu\nt\n" + QByteArray(1001, 'x'), false},
         ParseCase{"line_of_1000_bytes", QByteArray(1000, 'c') + "\nu", true, QString(1000, QChar('c')), "u", ""}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(LinkFileRead, ReadsPlainFilesOnlyAndNeverWholeHugeOnes)
 {

@@ -4,8 +4,10 @@
 #include "lookup/IndexTerms.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/SearchFold.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -21,6 +23,11 @@ struct PlanCase
     bool exact;
     bool equalOnly;
 };
+
+void PrintTo(const PlanCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CandidatePlanTest : public ::testing::TestWithParam<PlanCase>
 {
@@ -58,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{ "ContainKeepsSeparators", "de la", 3, Source::Trigram, "de la", true, false },
         PlanCase{ "LeadingSeparatorScans", "(abc", 0, Source::None, "", true, false },
         PlanCase{ "RegexSpecialsAreLetters", "a+b", 0, Source::WordStartPrefix, "a+b", true, false }),
-    [](const ::testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(CandidatePlan, KeysWithSeparatorsNarrowByEveryWordAndTheWholeKey)
 {

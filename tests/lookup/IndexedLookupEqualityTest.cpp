@@ -6,6 +6,7 @@
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/LookupSelect.h"
+#include "tests/support/CaseName.h"
 #include "tools/importer/GeneratedDictionary.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
 
 namespace {
@@ -87,7 +89,22 @@ QStringList heldRows(VCursor& cursor)
     return rows;
 }
 
-class IndexedLookupEquality : public ::testing::TestWithParam<int>
+// Words first, first + kSlices, first + 2 kSlices ... of each database, so
+// the cases split across test processes.
+constexpr int kSlices = 6;
+
+struct Slice
+{
+    const char* name;
+    int first;
+};
+
+void PrintTo(const Slice& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class IndexedLookupEquality : public ::testing::TestWithParam<Slice>
 {
 protected:
     static void SetUpTestSuite()
@@ -114,10 +131,6 @@ protected:
         dir = nullptr;
     }
 
-    // Words k, k + step, k + 2 step ... of each database, so the cases split
-    // across test processes.
-    static constexpr int kSlices = 6;
-
     static QTemporaryDir* dir;
     static std::vector<Database>* databases;
 };
@@ -134,7 +147,7 @@ TEST_P(IndexedLookupEquality, SameTotalAndFirstRowsAsTheScan)
         EIdb db;
         db.Open(database.path);
         int served = 0;
-        for (qsizetype w = GetParam(); w < database.words.size(); w += kSlices) {
+        for (qsizetype w = GetParam().first; w < database.words.size(); w += kSlices) {
             const QString& word = database.words[w];
             const QString folded = LookupQuery::fold(LookupQuery::escapeString(word.trimmed()));
             for (int kind : { 0, 2, 3 }) {
@@ -162,6 +175,10 @@ TEST_P(IndexedLookupEquality, SameTotalAndFirstRowsAsTheScan)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Slices, IndexedLookupEquality, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Slices, IndexedLookupEquality,
+                         ::testing::Values(Slice{"slice_1_of_6", 0}, Slice{"slice_2_of_6", 1},
+                                           Slice{"slice_3_of_6", 2}, Slice{"slice_4_of_6", 3},
+                                           Slice{"slice_5_of_6", 4}, Slice{"slice_6_of_6", 5}),
+                         testsupport::CaseName());
 
 } // namespace

@@ -1,8 +1,10 @@
 // Find Clipboard's word: cut to 30 characters before the trim, only a space
 // ends the word.
 #include "mainwindow/ClipboardWord.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -11,6 +13,11 @@ struct ClipCase {
     QString clipboard;
     QString word;
 };
+
+void PrintTo(const ClipCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ClipboardFirstWord : public ::testing::TestWithParam<ClipCase> {};
 
@@ -32,6 +39,6 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"accented", "canción triste", QString::fromUtf8("canción")},
         ClipCase{"pair_not_split", QString(29, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80") + "b",
                  QString(29, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 } // namespace

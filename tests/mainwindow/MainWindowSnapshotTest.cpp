@@ -5,11 +5,13 @@
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/core/Base64.h"
 #include "platform/database/VirtualVolume.h"
+#include "tests/support/CaseName.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QToolBar>
+#include <ostream>
 
 namespace {
 
@@ -124,6 +126,11 @@ struct Damage {
     QString word;
 };
 
+void PrintTo(const Damage& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DamagedUserSnapshot : public MainWindowSnapshotTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedUserSnapshot, IsSurvived)
@@ -156,33 +163,27 @@ QByteArray oneRunAt(qint32 start)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedUserSnapshot,
     ::testing::Values(
-        Damage{"scrap runs past the text",
+        Damage{"scrap_runs_past_the_text",
                {{"Found", kTwo}, {"MainFLD/text", "abc\r"}, {"MainFLD/style", oneRunAt(5000)},
                 {"MainFLD/stylecP", "w\nt\nk\nd\nabc\n"}},
                "Found: 2", "abc\r", "abc"},
-        Damage{"scrap count larger than its bytes",
+        Damage{"scrap_count_larger_than_its_bytes",
                {{"Found", kTwo}, {"MainFLD/text", "abc\r"}, {"MainFLD/style", EncodeBase64("\x7f\xff", 76)},
                 {"MainFLD/stylecP", "abc\n"}},
                "Found: 2", "abc\r", "abc"},
-        Damage{"bad Base64",
+        Damage{"bad_Base64",
                {{"Found", kTwo}, {"MainFLD/text", "abc\r"}, {"MainFLD/style", "**not base64**"},
                 {"MainFLD/stylecP", "abc\n"}},
                "Found: 2", "abc\r", "abc"},
-        Damage{"short Found", {{"Found", "\x01"}, {"MainFLD/text", "abc"}, {"MainFLD/style", ""}}, "Found: 0", "",
+        Damage{"short_Found", {{"Found", "\x01"}, {"MainFLD/text", "abc"}, {"MainFLD/style", ""}}, "Found: 0", "",
                ""},
-        Damage{"too few record lines",
+        Damage{"too_few_record_lines",
                {{"Found", kTwo}, {"MainFLD/text", "abc\r"}, {"MainFLD/style", ""}, {"MainFLD/stylecP", "abc"}},
                "Found: 2", "abc\r", "abc"},
-        Damage{"invalid UTF-8 text",
+        Damage{"invalid_UTF8_text",
                {{"Found", kTwo}, {"MainFLD/text", "\xff\xfe\xfd"}, {"MainFLD/style", oneRunAt(1)},
                 {"MainFLD/stylecP", "\xff\n"}},
                "Found: 2", QString(3, QChar::ReplacementCharacter), QString(QChar::ReplacementCharacter)}),
-    [](const ::testing::TestParamInfo<Damage>& info) {
-        QString name = QString::fromLatin1(info.param.name);
-        for (QChar& ch : name)
-            if (!ch.isLetterOrNumber())
-                ch = '_';
-        return name.toStdString();
-    });
+    testsupport::CaseName());
 
 } // namespace

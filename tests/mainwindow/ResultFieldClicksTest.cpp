@@ -2,8 +2,10 @@
 // spans, entry numbers from the markers, the image-search separator window and
 // the web-search addresses.
 #include "mainwindow/ResultFieldClicks.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace ResultFieldClicks;
 
@@ -14,6 +16,11 @@ struct LetterCase {
     const char* character;   // UTF-8
     bool letter;
 };
+
+void PrintTo(const LetterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WordRuleLetters : public ::testing::TestWithParam<LetterCase> {};
 
@@ -35,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterCase{"carriage_return", "\r", false}, LetterCase{"space", " ", false},
                       LetterCase{"bracket", "]", false}, LetterCase{"greek_alpha", "α", false},
                       LetterCase{"capital_Y_acute", "Ý", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 struct SpanCase {
     const char* name;
@@ -43,6 +50,11 @@ struct SpanCase {
     int caret;
     const char* word;
 };
+
+void PrintTo(const SpanCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WordSpan : public ::testing::TestWithParam<SpanCase> {};
 
@@ -64,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpanCase{"between_two_spaces", "a  b", 2, ""},
                       SpanCase{"space_and_comma", "a ,b", 2, ""},
                       SpanCase{"line_breaks", "\rperro\r", 3, "perro"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 // Three entries as the look-up ends them; the second translation holds "] G".
 const QString kThree = QStringLiteral("  uno\r\tone\r\t    [Main] Google | Images\r"
@@ -118,6 +130,11 @@ struct AddressCase {
     const char* address;
 };
 
+void PrintTo(const AddressCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class WebSearchAddress : public ::testing::TestWithParam<AddressCase> {};
 
 TEST_P(WebSearchAddress, EncodesTheHeadwordAsUtf8)
@@ -136,6 +153,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "https://www.google.com/search?hl=en&q=canci%C3%B3n%20de%20cuna&btnG=Google+Search"},
         AddressCase{"query_characters", "a&b=c#d+e?", true,
                     "https://images.google.com/images?hl=en&q=a%26b%3Dc%23d%2Be%3F&btnG=Search+Images&gbv=2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 } // namespace

@@ -4,10 +4,12 @@
 
 #include "platform/core/Base64.h"
 #include "platform/database/VirtualVolume.h"
+#include "tests/support/CaseName.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -165,9 +167,15 @@ TEST_F(StartupSnapshotFileTest, FloodOfRecordLinesCountsAsUnreadable)
 }
 
 struct LinesCase {
+    const char* name;
     QByteArray bytes;
     QStringList lines;
 };
+
+void PrintTo(const LinesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RecordLines : public ::testing::TestWithParam<LinesCase> {};
 
@@ -177,10 +185,13 @@ TEST_P(RecordLines, AcceptEveryLineEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RecordLines,
-    ::testing::Values(LinesCase{"a\nb\n", {"a", "b"}}, LinesCase{"a\rb\r", {"a", "b"}},
-                      LinesCase{"a\r\nb\r\n", {"a", "b"}}, LinesCase{"a\n\nc", {"a", "", "c"}},
-                      LinesCase{"", {}}, LinesCase{"\n", {""}},
-                      LinesCase{"caf\xc3\xa9\n\xff\xfe\n", {"café", QString(2, QChar::ReplacementCharacter)}}));
+    LineEnds, RecordLines,
+    ::testing::Values(LinesCase{"lf", "a\nb\n", {"a", "b"}}, LinesCase{"cr", "a\rb\r", {"a", "b"}},
+                      LinesCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
+                      LinesCase{"empty_line_kept", "a\n\nc", {"a", "", "c"}},
+                      LinesCase{"empty_file", "", {}}, LinesCase{"one_empty_line", "\n", {""}},
+                      LinesCase{"invalid_utf8_replaced", "caf\xc3\xa9\n\xff\xfe\n",
+                                {"café", QString(2, QChar::ReplacementCharacter)}}),
+    testsupport::CaseName());
 
 } // namespace

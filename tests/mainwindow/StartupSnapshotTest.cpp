@@ -4,11 +4,13 @@
 
 #include "platform/core/Base64.h"
 #include "platform/database/VirtualVolume.h"
+#include "tests/support/CaseName.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -134,6 +136,11 @@ struct DamageCase {
     QString word;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DamagedSnapshot : public StartupSnapshotTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedSnapshot, ShowsWhatCanBeShown)
@@ -157,37 +164,31 @@ const QByteArray kStyle = EncodeBase64(QByteArray("\0\0", 2), 76);
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedSnapshot,
     ::testing::Values(
-        DamageCase{"short Found",
+        DamageCase{"short_Found",
                    {{"Found", QByteArray("\0\0\0", 3)}, {"MainFLD/text", "t"}, {"MainFLD/style", kStyle},
                     {"MainFLD/stylecP", "w\n"}},
                    {0, 0}, false, false, false, {}},
-        DamageCase{"no Found",
+        DamageCase{"no_Found",
                    {{"MainFLD/text", "t"}, {"MainFLD/style", kStyle}, {"MainFLD/stylecP", "a\nb\nc\nd\nword\n"}},
                    {0, 0}, true, true, true, "word"},
-        DamageCase{"no MainFLD", {{"Found", kFound}}, {3, 0}, false, false, false, {}},
-        DamageCase{"no text", {{"Found", kFound}, {"MainFLD/style", kStyle}, {"MainFLD/stylecP", "w\n"}},
+        DamageCase{"no_MainFLD", {{"Found", kFound}}, {3, 0}, false, false, false, {}},
+        DamageCase{"no_text", {{"Found", kFound}, {"MainFLD/style", kStyle}, {"MainFLD/stylecP", "w\n"}},
                    {3, 0}, false, false, false, {}},
-        DamageCase{"no style", {{"Found", kFound}, {"MainFLD/text", "t"}, {"MainFLD/stylecP", "w\n"}},
+        DamageCase{"no_style", {{"Found", kFound}, {"MainFLD/text", "t"}, {"MainFLD/stylecP", "w\n"}},
                    {3, 0}, false, false, false, {}},
-        DamageCase{"bad Base64: text unstyled",
+        DamageCase{"bad_Base64_text_unstyled",
                    {{"Found", kFound}, {"MainFLD/text", "t"}, {"MainFLD/style", "!!!!"}, {"MainFLD/stylecP", "w\n"}},
                    {3, 0}, true, true, true, "w"},
-        DamageCase{"no records", {{"Found", kFound}, {"MainFLD/text", "t"}, {"MainFLD/style", kStyle}},
+        DamageCase{"no_records", {{"Found", kFound}, {"MainFLD/text", "t"}, {"MainFLD/style", kStyle}},
                    {3, 0}, true, true, false, {}},
-        DamageCase{"empty records",
+        DamageCase{"empty_records",
                    {{"Found", kFound}, {"MainFLD/text", "t"}, {"MainFLD/style", kStyle}, {"MainFLD/stylecP", ""}},
                    {3, 0}, true, true, false, {}},
-        DamageCase{"too few record lines: last is the word",
+        DamageCase{"too_few_record_lines_last_is_the_word",
                    {{"Found", kFound}, {"MainFLD/text", "t"}, {"MainFLD/style", kStyle},
                     {"MainFLD/stylecP", "head\r\ntrans\r\nword"}},
                    {3, 0}, true, true, true, "word"}),
-    [](const ::testing::TestParamInfo<DamageCase>& info) {
-        QString name = QString::fromLatin1(info.param.name);
-        for (QChar& ch : name)
-            if (!ch.isLetterOrNumber())
-                ch = '_';
-        return name.toStdString();
-    });
+    testsupport::CaseName());
 
 TEST_F(StartupSnapshotTest, DamagedDefaultEndsWithZeroCounts)
 {

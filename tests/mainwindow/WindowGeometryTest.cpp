@@ -1,7 +1,9 @@
 // Main window geometry rules checked with their own numbers.
 #include "mainwindow/WindowGeometry.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace WindowGeometry;
 
@@ -31,11 +33,17 @@ TEST(WindowGeometry, ClosedPanelGivesTheSpaceToTheResult)
 }
 
 struct MinCase {
+    const char* name;
     int toolbar;
     bool enabled;
     bool open;
     int expected;
 };
+
+void PrintTo(const MinCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MinHeight : public ::testing::TestWithParam<MinCase> {};
 
@@ -46,9 +54,12 @@ TEST_P(MinHeight, DependsOnPanelAndEnabledToolbar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MinHeight,
-                         ::testing::Values(MinCase{32, true, true, 215}, MinCase{32, true, false, 168},
-                                           MinCase{32, false, true, 183}, MinCase{32, false, false, 136},
-                                           MinCase{0, true, true, 183}));
+                         ::testing::Values(MinCase{"toolbar_panel_open", 32, true, true, 215},
+                                           MinCase{"toolbar_panel_closed", 32, true, false, 168},
+                                           MinCase{"disabled_toolbar_panel_open", 32, false, true, 183},
+                                           MinCase{"disabled_toolbar_panel_closed", 32, false, false, 136},
+                                           MinCase{"no_toolbar_height", 0, true, true, 183}),
+                         testsupport::CaseName());
 
 TEST(WindowGeometry, ExpandFlagTurnsAt424)
 {
@@ -93,11 +104,17 @@ TEST(WindowGeometry, RestoreUsesStoredPlaceAndPanelState)
 }
 
 struct PlaceCase {
+    const char* name;
     int top;
     int height;
     int expectedTop;
     int expectedHeight;
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TitleBar : public ::testing::TestWithParam<PlaceCase> {};
 
@@ -111,9 +128,11 @@ TEST_P(TitleBar, PlaceOffScreenComesBackAt100)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TitleBar,
-                         ::testing::Values(PlaceCase{57, 500, 57, 500},   // exactly the toolbar below: kept
-                                           PlaceCase{56, 500, 100, 700},  // one pixel too high
-                                           PlaceCase{-300, 500, 100, 700}, PlaceCase{400, 500, 400, 500}));
+                         ::testing::Values(PlaceCase{"toolbar_just_below_the_top", 57, 500, 57, 500},
+                                           PlaceCase{"one_pixel_too_high", 56, 500, 100, 700},
+                                           PlaceCase{"far_above", -300, 500, 100, 700},
+                                           PlaceCase{"on_screen", 400, 500, 400, 500}),
+                         testsupport::CaseName());
 
 TEST(WindowGeometry, SizeSwitchCollapsesToTheClosedPanelsMinimum)
 {

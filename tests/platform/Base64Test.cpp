@@ -1,8 +1,10 @@
 // Base64 in 76-character lines, and the decoder that takes it back.
 #include "platform/core/Base64.h"
+#include "tests/support/CaseName.h"
 
 #include <QList>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -15,9 +17,15 @@ QByteArray bytes(int n)
 }
 
 struct LineCase {
+    const char* name;
     int size;
     QList<int> lineLengths;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Base64Lines : public ::testing::TestWithParam<LineCase> {};
 
@@ -38,8 +46,10 @@ TEST_P(Base64Lines, BreaksAfterEverySeventySixCharactersAndRoundTrips)
 
 // Scrap sizes: no runs, one run (22 bytes), three runs (62), a full line (57), many runs.
 INSTANTIATE_TEST_SUITE_P(ScrapSizes, Base64Lines,
-                         ::testing::Values(LineCase{0, {}}, LineCase{22, {32}}, LineCase{57, {76}},
-                                           LineCase{62, {76, 8}}, LineCase{242, {76, 76, 76, 76, 20}}));
+                         ::testing::Values(LineCase{"no_runs", 0, {}}, LineCase{"one_run", 22, {32}},
+                                           LineCase{"full_line", 57, {76}}, LineCase{"three_runs", 62, {76, 8}},
+                                           LineCase{"many_runs", 242, {76, 76, 76, 76, 20}}),
+                         testsupport::CaseName());
 
 TEST(Base64, DecoderSkipsEveryKindOfLineEnd)
 {

@@ -1,9 +1,11 @@
 // The preferences window's rules without a window: the font the General page
 // selects, the tick marks under the rate slider, the Updates status texts.
 #include "preferences/PreferencesRules.h"
+#include "tests/support/CaseName.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -16,6 +18,11 @@ struct FontCase
     QSet<QString> installed;
     const char* expected;
 };
+
+void PrintTo(const FontCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FontToSelectTest : public ::testing::TestWithParam<FontCase> {};
 
@@ -34,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FontCase{"neither_installed", "Baskerville", {"DejaVu Serif"}, "System Sans"},
                       FontCase{"nothing_stored", "", {"Baskerville"}, "Baskerville"},
                       FontCase{"case_matters", "georgia", {"Georgia"}, "System Sans"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(SpeedTickPositions, ThirteenTicksAtTheDesignWidthBothEndsMarked)
 {
@@ -53,6 +60,11 @@ struct StatusCase
     int code;
     const char* expected;
 };
+
+void PrintTo(const StatusCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CheckResultStatusTest : public ::testing::TestWithParam<StatusCase> {};
 
@@ -73,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"code2", 2, "Status: unknown error. (2)"},
                       StatusCase{"code105", 105, "Status: unknown error. (105)"},
                       StatusCase{"minus2", -2, "Status: unknown error. (-2)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(LastRunStatus, NeverRunAtTimeZeroElseTheShortTimeAndDate)
 {

@@ -1,5 +1,6 @@
 // ReplyFramer: when a versions reply is complete, fed as it arrives.
 #include "preferences/ReplyFramer.h"
+#include "tests/support/CaseName.h"
 
 #include <QList>
 
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     State::TooLarge},
         FramingCase{"LengthOneOverTheCap", {"HTTP/1.1 200 OK\r\nContent-Length: 1048577\r\n"}, State::TooLarge},
         FramingCase{"BufferOverTheCap", {QByteArray(ReplyFramer::kMaxReply, 'x'), "y"}, State::TooLarge}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(ReplyFramer, TakesNothingMoreOnceTooLarge)
 {

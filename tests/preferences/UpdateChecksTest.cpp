@@ -4,6 +4,7 @@
 #include "preferences/Cron.h"
 #include "preferences/MenuVersionChecker.h"
 #include "tests/preferences/UpdateContextFixture.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/VersionsServer.h"
 
 #include <QPointer>
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuErrorCase{"TimeOut", -1, true, "", ""}, MenuErrorCase{"MinusTwo", -2, true, "", ""},
         MenuErrorCase{"NinetyNine", 99, true, "", ""}, MenuErrorCase{"Refused", 101, true, "", ""},
         MenuErrorCase{"OtherSocketError", 1013, true, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 using UpdateChecks = UpdateContextFixture;
 
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Ticks, DailyRule,
                                            DailyCase{"CheckRunning", 200000.0, true, false},
                                            DailyCase{"LastInTheFuture", -5000.0, false, false},
                                            DailyCase{"JustChecked", 0.0, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 TEST_F(UpdateChecks, ATickAfterADayStartsOneBackgroundCheckAtTheServer)
 {

@@ -2,6 +2,7 @@
 // the reply in one piece or many, every outcome, and one report per request.
 #include "platform/net/ServerConfig.h"
 #include "preferences/VersionCheckClass.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/VersionsServer.h"
 
 #include <QElapsedTimer>
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"ClosesBeforeTheBodyEnds", {Chunk{0, k903.left(k903.size() - 5)}}, true, -1, true},
         ReplyCase{"BodyLongerThanAnnounced", {Chunk{0, k903 + "x"}}, false, -1, true},
         ReplyCase{"LengthZero", {Chunk{0, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"}}, false, -1, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(VersionCheckLoopback, ARefusedPortIsSocketError101)
 {
@@ -275,6 +276,6 @@ TEST_P(VersionCheckTlsRefusal, IsASocketErrorAndNothingIsSent)
 INSTANTIATE_TEST_SUITE_P(Peers, VersionCheckTlsRefusal,
                          ::testing::Values(RefusedPeer{"UntrustedCertificate", "self-signed"},
                                            RefusedPeer{"WrongHostName", "wrong-name"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "preferences/PreferencesWD.h"
 #include "preferences/VersionCheckResultsWD.h"
 #include "tests/preferences/UpdateContextFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ResultsLineBreaks,
                                            BreakCase{"CRLFPairs", "a\r\nb\r\nc", "a\nb\nc"},
                                            BreakCase{"CRLFThenCR", "a\r\n\rb", "a\n\nb"},
                                            BreakCase{"LFsKept", "a\nb", "a\nb"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 class ResultsWindow : public UpdateContextFixture
 {

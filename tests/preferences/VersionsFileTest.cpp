@@ -1,6 +1,7 @@
 // VersionsFile: the update fields, the suggestion mailbox and the version
 // decision, as tables over reply bytes.
 #include "preferences/VersionsFile.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false, {}},
         ParseCase{"UpperCaseTags", "<ESDICTIONARY><ENGLISH>" + kFields + "</ENGLISH></ESDICTIONARY>", false, {}},
         ParseCase{"Empty", "", false, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(ParseResult, KeepsLineBreaksAndReadsCloseBeforeOpenAsEmpty)
 {
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                      QByteArray("de")},
         SendItemCase{"CutInTwo", "<esdictionary><english><senditem>a", std::nullopt},
         SendItemCase{"LineBreakKept", "<esdictionary><english><senditem>a\r\nb</senditem>", QByteArray("a\r\nb")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 struct VersionCase
 {
@@ -166,6 +167,6 @@ INSTANTIATE_TEST_SUITE_P(Versions, VersionDecision,
                                            VersionCase{"ThousandSortsFirst", "1000", false},
                                            VersionCase{"Older", "901", false},
                                            VersionCase{"TrailingLineBreak", "902\n", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "suggest/ModifyEntryWD.h"
 #include "suggest/NewEntryWD.h"
 #include "tests/suggest/SuggestFixture.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/VersionsServer.h"
 
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <ostream>
 
 namespace {
 
@@ -85,6 +87,11 @@ struct NotFoundCase
     QByteArray body;   // empty: the server stays silent
 };
 
+void PrintTo(const NotFoundCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class RecipientNotFoundTest : public RecipientLookUpTest, public testing::WithParamInterface<NotFoundCase> {};
 
 TEST_P(RecipientNotFoundTest, EndsInTheDialogWithSubmitUsableAndNothingMailed)
@@ -112,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NotFoundCase{"Pipe", versions("|cmd")}, NotFoundCase{"Option", versions("-x")},
                     NotFoundCase{"Path", versions("a/b")}, NotFoundCase{"WholeAddress", versions("x@evil")},
                     NotFoundCase{"SilentServer", QByteArray()}),
-    [](const testing::TestParamInfo<NotFoundCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_F(RecipientLookUpTest, RefusedConnectionShowsTheDialogEachTime)
 {

@@ -2,8 +2,10 @@
 // tab-separated lines, the yes/no lines, subjects and the address.
 #include "suggest/RecipientMailbox.h"
 #include "suggest/SuggestionMail.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -66,6 +68,11 @@ struct ChangeCase
     const char* modifies;
 };
 
+void PrintTo(const ChangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SuggestionMailChangeTest : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(SuggestionMailChangeTest, ModifiesLinesFollowTheEditedPart)
@@ -82,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChangeCase{"ASenseAdded", {"back", "espalda\rdorso\rrespaldo", "backs"},
                                "Word: no\rTranslation: yes\rKeys: no\r"},
                     ChangeCase{"ThreeSensesOnTheTabLine", {"back", "a\rb\rc", "backs"}, "NEW:\rback\ta; b; c\tbacks\r"}),
-    [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(SuggestionMailTest, SubjectsAndAddress)
 {
@@ -100,6 +107,11 @@ struct MailboxCase
     const char* value;
     const char* accepted;   // nullptr: refused
 };
+
+void PrintTo(const MailboxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RecipientMailboxTest : public testing::TestWithParam<MailboxCase> {};
 
@@ -122,6 +134,6 @@ INSTANTIATE_TEST_SUITE_P(
                     MailboxCase{"Blank", "a b", nullptr}, MailboxCase{"LineBreak", "ab\r\n", nullptr},
                     MailboxCase{"NonAscii", "\xc3\xb1" "ame", nullptr},
                     MailboxCase{"TooLong", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", nullptr}),
-    [](const testing::TestParamInfo<MailboxCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 } // namespace

@@ -1,5 +1,6 @@
 // SelectAllEditField: its own select-all, the clipboard offer, Select All enabling,
 // selection in both shapes and the select-all shortcut.
+#include "tests/support/CaseName.h"
 #include "ui/AppFlags.h"
 #include "ui/SelectAllEditField.h"
 
@@ -7,6 +8,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -15,6 +17,11 @@ struct Shape
     const char* name;
     bool multiLine;
 };
+
+void PrintTo(const Shape& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SelectAllEditFieldTest : public ::testing::TestWithParam<Shape>
 {
@@ -80,7 +87,7 @@ TEST_P(SelectAllEditFieldTest, SelectAllShortcutRunsTheFieldsOwnSelectAll)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SelectAllEditFieldTest,
                          ::testing::Values(Shape{"OneLine", false}, Shape{"MultiLine", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 TEST(SelectAllEditFieldShape, MultiLineKeepsCarriageReturnsAsTheLineBreak)
 {
