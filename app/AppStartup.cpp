@@ -28,6 +28,7 @@
 #include "ui/SelectAllEditField.h"
 
 #include <QBitmap>
+#include <QPointer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
@@ -294,7 +295,10 @@ void App::applySavedSettings()
 void App::startRefresh()
 {
     // Queued on the GUI thread (it fills a widget), so no priority to set.
-    Globals::tCheckplugins = std::make_shared<CheckPlugins>(MainWindow::Instance());
+    Globals::tCheckplugins = std::make_shared<CheckPlugins>([window = QPointer<MainWindow>(MainWindow::Instance())] {
+        if (window)
+            window->updateChooseDictFilePOP();
+    });
     Globals::tCheckplugins->Run();
 }
 

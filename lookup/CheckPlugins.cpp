@@ -1,14 +1,12 @@
 // The post-start-up refresh of the dictionary chooser.
 #include "lookup/CheckPlugins.h"
 
-#include "lookup/LookupHost.h"
-
 #include <QTimer>
 #include <cstdio>
 #include <exception>
 
-CheckPlugins::CheckPlugins(LookupHost* mainWindow, QObject* parent)
-    : QObject(parent), m_win(mainWindow)
+CheckPlugins::CheckPlugins(std::function<void()> refreshChooser, QObject* parent)
+    : QObject(parent), m_refreshChooser(std::move(refreshChooser))
 {
 }
 
@@ -20,8 +18,8 @@ void CheckPlugins::Run()
 void CheckPlugins::Event_Run()
 {
     try {
-        if (m_win)
-            m_win->updateChooseDictFilePOP();
+        if (m_refreshChooser)
+            m_refreshChooser();
     } catch (const std::exception& e) {
         // A database failure leaves the chooser with its fixed rows only.
         std::fprintf(stderr, "CheckPlugins: %s\n", e.what());

@@ -4,14 +4,14 @@
 #pragma once
 
 #include <QObject>
-
-class LookupHost;
+#include <functional>
 
 class CheckPlugins : public QObject
 {
     Q_OBJECT
 public:
-    explicit CheckPlugins(LookupHost* mainWindow, QObject* parent = nullptr);
+    // refreshChooser refills the main window's dictionary chooser.
+    explicit CheckPlugins(std::function<void()> refreshChooser, QObject* parent = nullptr);
 
     // Queues Event_Run and returns at once.
     void Run();
@@ -22,5 +22,5 @@ signals:
     void finished();
 
 private:
-    LookupHost* m_win;
+    std::function<void()> m_refreshChooser;
 };

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 struct LookupResult {
@@ -27,3 +28,5 @@ struct LookupResult {
     // look-up, as the history keeps it by reference.
     CollectionRef records;
 };
+
+Q_DECLARE_METATYPE(LookupResult)

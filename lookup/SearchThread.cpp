@@ -1,39 +1,17 @@
-// The look-up's threads: start and final steps on the GUI thread, query and
-// rendering on the worker.
+// The look-up's two threads: requests go to the worker, results come back
+// queued to the GUI thread, where only the awaited one is passed on.
 #include "lookup/SearchThread.h"
 
 #include "lookup/LookupEngine.h"
-#include "lookup/LookupHost.h"
 #include "lookup/LookupQuery.h"
-#include "platform/core/Val.h"
-#include "platform/desktop/Desktop.h"
-#include "prefs/TolvekPrefs.h"
 
 #include <QPointer>
-#include <cstdio>
 #include <exception>
-
-namespace {
-
-// Runs one step of the GUI side; an exception must not cross the event loop,
-// nor keep the later steps from running.
-template <typename F>
-void guarded(const char* what, F&& step)
-{
-    try {
-        step();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "SearchThread: %s: %s\n", what, e.what());
-    } catch (...) {
-        std::fprintf(stderr, "SearchThread: %s: unknown exception\n", what);
-    }
-}
-
-}
 
 SearchThread::SearchThread(QObject* parent)
     : QObject(parent)
 {
+    qRegisterMetaType<LookupResult>();
     m_thread.setObjectName(QStringLiteral("SearchThread"));
     m_worker = new QObject;
     m_worker->moveToThread(&m_thread);
@@ -43,21 +21,24 @@ SearchThread::SearchThread(QObject* parent)
 
 SearchThread::~SearchThread()
 {
-    // A look-up still running finishes first; its result is dropped with us.
+    interrupt();
     m_thread.quit();
     m_thread.wait();
 }
 
-void SearchThread::setWin(LookupHost* w)
+void SearchThread::setDatabase(const QString& path)
 {
-    win = w;
-    auto engine = std::make_shared<LookupEngine>(w ? w->databasePath() : QString());
-    m_lookup = [engine](const LookupRequest& request) { return engine->run(request); };
+    auto engine = std::make_shared<LookupEngine>(path);
+    m_work = [engine](const LookupRequest& request, const std::function<bool()>& cancelled) {
+        return engine->run(request, cancelled);
+    };
 }
 
 void SearchThread::setLookup(Lookup lookup)
 {
-    m_lookup = std::move(lookup);
+    m_work = [lookup = std::move(lookup)](const LookupRequest& request, const std::function<bool()>&) {
+        return lookup(request);
+    };
 }
 
 QString SearchThread::escapeString(const QString& s)
@@ -65,33 +46,17 @@ QString SearchThread::escapeString(const QString& s)
     return LookupQuery::escapeString(s);
 }
 
-void SearchThread::Run()
+bool SearchThread::Run(const LookupRequest& request)
 {
-    if (m_running || !win || !m_lookup)
-        return;
-
-    const QString typed = win->FindWordFLD_Text();
-    if (typed.trimmed().isEmpty()) {
-        Desktop::beep();
-        return;
-    }
-    int kind = win->kindOfSearchPOP_ListIndex();
-    if (kind < 0 || kind > 3) {
-        win->kindOfSearchPOP_setListIndex(0);
-        kind = win->kindOfSearchPOP_ListIndex();
-    }
-    const LookupRequest request = readInputs(typed, kind);
-
+    if (m_running || !m_work)
+        return false;
     m_running = true;
-    win->MainFLD_setAvoidClickWord(true);
-    win->SearchArrowsManager(true);
-
-    Lookup lookup = m_lookup;
+    const quint64 serial = ++*m_awaited;
     QPointer<SearchThread> self(this);
-    QMetaObject::invokeMethod(m_worker, [self, lookup, request] {
+    QMetaObject::invokeMethod(m_worker, [self, work = m_work, awaited = m_awaited, request, serial] {
         LookupResult result;
         try {
-            result = lookup(request);
+            result = work(request, [awaited, serial] { return awaited->load() != serial; });
         } catch (const std::exception& e) {
             result.outcome = LookupResult::Failed;
             result.failure = QString::fromLocal8Bit(e.what());
@@ -99,77 +64,28 @@ void SearchThread::Run()
             result.outcome = LookupResult::Failed;
             result.failure = QStringLiteral("unknown exception");
         }
+        // Queued to the GUI thread; dropped there if the thread object is gone.
         if (self)
-            QMetaObject::invokeMethod(self, [self, result] {
+            QMetaObject::invokeMethod(self, [self, serial, result] {
                 if (self)
-                    self->apply(result);
+                    self->deliver(serial, result);
             }, Qt::QueuedConnection);
     }, Qt::QueuedConnection);
+    return true;
 }
 
-LookupRequest SearchThread::readInputs(const QString& typed, int kind) const
+void SearchThread::interrupt()
 {
-    LookupRequest r;
-    r.typedText = typed;
-    r.kind = kind;
-    r.dictionaryIds = win->selectedDictionaryIds();
-    QString fontName;
-    qint32 fontSize = 0;
-    if (TolvekPrefs* prefs = win->lookupPrefs()) {
-        fontName = prefs->getStrValue(QStringLiteral("MainWDTextFont"));
-        fontSize = CInt(prefs->getStrValue(QStringLiteral("MainWDTextSize")));
-    }
-    r.setResultLook(fontName, fontSize);
-    r.blue = win->resultBlue();
-    r.green = win->resultGreen();
-    return r;
-}
-
-void SearchThread::apply(const LookupResult& result)
-{
-    switch (result.outcome) {
-    case LookupResult::Found:
-        guarded("showing the result", [&] {
-            win->setUndoDone(false);
-            win->setFound(result.displayed, result.found);
-            win->MainFLD_SetTextAndStyle(result.text, result.scrap);
-            win->MainFLD_setScrollPosition(0);
-            win->setCParallela(result.records);
-            win->addHistoryEntry(result.text, result.scrap);
-            win->setNOsearch(true);
-        });
-        break;
-    case LookupResult::NotFound:
-        // The record collection shown stays: a look-up installs its own only
-        // when it has a result.
-        guarded("clearing the result", [&] {
-            if (!win->MainFLD_Text().isEmpty()) {
-                Desktop::beep();
-                win->MainFLD_clear();
-            }
-        });
-        break;
-    case LookupResult::Failed:
-        // The window keeps the result and records it shows; the beep is the
-        // only sign, as for a word not found.
-        std::fprintf(stderr, "SearchThread: look-up failed: %s\n", qPrintable(result.failure));
-        Desktop::beep();
-        break;
-    }
-    finalSteps();
-}
-
-void SearchThread::finalSteps()
-{
-    guarded("final steps", [&] { win->FindWordFLD_selectAll(); });
-    guarded("final steps", [&] { win->MainFLD_setAvoidClickWord(false); });
-    guarded("final steps", [&] { win->SearchArrowsManager(false); });
-    guarded("showing the history entry again", [&] {
-        // With no history entry (no start-up snapshot) the field stays empty.
-        const int k = win->historyPosition();
-        if (win->MainFLD_Text().isEmpty() && k > 0)
-            win->showHistoryEntry(k, false);
-    });
+    if (!m_running)
+        return;
     m_running = false;
-    emit finished();
+    ++*m_awaited;   // the running look-up stops at its next check; its result is dropped
+}
+
+void SearchThread::deliver(quint64 serial, const LookupResult& result)
+{
+    if (!m_running || serial != m_awaited->load())
+        return;
+    m_running = false;
+    emit resultReady(result);
 }

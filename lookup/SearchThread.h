@@ -1,7 +1,8 @@
-// SearchThread: the main window's look-up. Inputs are read on the GUI thread,
-// the query and the rendering run on a worker thread with a database
-// connection of its own, and the result is applied on the GUI thread in one
-// call. One look-up at a time; every look-up ends with the final steps.
+// SearchThread: the main window's look-up worker, shaped like a render
+// thread. The window builds one immutable request on the GUI thread; the
+// query and the rendering run on a worker thread with a database connection
+// of its own; one signal brings the whole result back to the GUI thread.
+// One look-up at a time.
 #pragma once
 
 #include "lookup/LookupRequest.h"
@@ -9,9 +10,10 @@
 
 #include <QObject>
 #include <QThread>
+#include <atomic>
 #include <functional>
+#include <memory>
 
-class LookupHost;
 
 class SearchThread : public QObject
 {
@@ -21,32 +23,42 @@ public:
     using Lookup = std::function<LookupResult(const LookupRequest&)>;
 
     explicit SearchThread(QObject* parent = nullptr);
+    // Interrupts a running query and waits for the worker; a result still on
+    // its way is never delivered.
     ~SearchThread() override;
 
-    // Binds the look-up to its window and to the window's database file.
-    void setWin(LookupHost* w);
+    // Look-ups read this database file through a read-only connection of
+    // their own, opened on the worker at the first look-up.
+    void setDatabase(const QString& path);
     // Replaces the query and rendering (tests).
     void setLookup(Lookup lookup);
 
-    // Starts a look-up of the search field's word and returns at once. Does
-    // nothing while a look-up runs.
-    void Run();
+    // Starts the look-up of request and returns at once. False, and nothing
+    // starts, while a look-up runs or when there is nothing to look up with.
+    bool Run(const LookupRequest& request);
     bool isRunning() const { return m_running; }
+
+    // Gives up the running look-up: its query is interrupted where the engine
+    // can, and its result is dropped. Its caller ends its own busy state.
+    void interrupt();
 
     static QString escapeString(const QString& s);
 
 signals:
-    // After the final steps of a look-up that ran.
-    void finished();
+    // The whole result of a look-up that was not interrupted.
+    void resultReady(const LookupResult& result);
 
 private:
-    LookupRequest readInputs(const QString& typed, int kind) const;
-    void apply(const LookupResult& result);
-    void finalSteps();
+    void deliver(quint64 serial, const LookupResult& result);
 
-    LookupHost* win = nullptr;
-    Lookup m_lookup;
+    // The look-up proper: a request and the question "given up yet?".
+    using Work = std::function<LookupResult(const LookupRequest&, const std::function<bool()>&)>;
+
+    Work m_work;
     bool m_running = false;
+    // The serial of the look-up whose result is awaited; shared with the
+    // worker, whose look-up is given up once it no longer matches.
+    std::shared_ptr<std::atomic<quint64>> m_awaited = std::make_shared<std::atomic<quint64>>(0);
     QThread m_thread;
-    QObject* m_worker = nullptr;   // lives on m_thread
+    QObject* m_worker = nullptr;              // lives on m_thread
 };

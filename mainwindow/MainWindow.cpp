@@ -12,7 +12,12 @@
 
 MainWindow::MainWindow() = default;
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The look-up stops before the window's parts go: a result can never
+    // reach a window being destroyed.
+    delete m_theSearchTHREAD;
+}
 
 MainWindow* MainWindow::Instance()
 {

@@ -3,7 +3,9 @@
 // wires its controls and hands the work to the look-up and its helpers.
 #pragma once
 
-#include "lookup/LookupHost.h"
+#include "lookup/LookupRequest.h"
+#include "lookup/LookupResult.h"
+#include "lookup/SearchThread.h"
 #include "mainwindow/MainWindowContext.h"
 #include "mainwindow/ResultHistory.h"
 #include "platform/core/Collection.h"
@@ -21,12 +23,11 @@ class QFrame;
 class QPushButton;
 class QToolBar;
 class SafePopupMenu;
-class SearchThread;
 class SpeechChannelMBS;
 class SelectAllEditField;
 class Select_Clicked_Word;
 
-class MainWindow : public Window, public LookupHost
+class MainWindow : public Window
 {
     Q_OBJECT
 public:
@@ -103,14 +104,14 @@ public:
     void kindOfSearchPOP_Open();
     void WorkingARROWS_MouseEnter();
     void FindBTN_Action();
-    void SearchArrowsManager(bool show) override;
-    void setFound(qint32 displayed, qint32 found) override;
+    void SearchArrowsManager(bool show);
+    void setFound(qint32 displayed, qint32 found);
 
     // Dictionary chooser; the selection it shows and changes (empty: all dictionaries).
     QList<qint32> selectedDictionaries() const;
     void setSelectedDictionaries(const QList<qint32>& ids);
     void chooseDictFilePOP_Change();
-    void updateChooseDictFilePOP() override;
+    void updateChooseDictFilePOP();
     void setChooseFileDictPopSelection();
 
     bool controlGROUP_MouseDown(int x, int y, bool contextual);
@@ -182,29 +183,18 @@ public:
 
     void Event_EnableMenuItems() override;
 
-    // What the look-up reads from and writes to the window.
-    QString databasePath() const override;
-    QString FindWordFLD_Text() const override;
-    int kindOfSearchPOP_ListIndex() const override;
-    void kindOfSearchPOP_setListIndex(int row) override;
-    TolvekPrefs* lookupPrefs() const override;
-    QList<qint32> selectedDictionaryIds() const override { return selectedDictionaries(); }
-    QColor resultBlue() const override { return context.colBlue; }
-    QColor resultGreen() const override { return context.colGreen; }
-    void MainFLD_setAvoidClickWord(bool on) override;
-    void setUndoDone(bool done) override;
-    void MainFLD_SetTextAndStyle(const QByteArray& text, const QByteArray& scrap) override;
-    void MainFLD_setScrollPosition(int line) override;
-    void setCParallela(const CollectionRef& records) override;
-    void addHistoryEntry(const QByteArray& text, const QByteArray& scrap) override;
-    void setNOsearch(bool done) override;
-    QString MainFLD_Text() const override;
-    void MainFLD_clear() override;
-    void FindWordFLD_selectAll() override;
-    int historyPosition() const override;
-    void showHistoryEntry(int k, bool withWord) override;
+    // The look-up: the request the window makes of its fields and context,
+    // and the slot that applies the whole result with the final steps.
+    LookupRequest lookupRequest() const;
+    void applyLookupResult(const LookupResult& result);
+    void showHistoryEntry(int k, bool withWord);
+    int historyPosition() const { return history.position(); }   // 0 while the history is empty
+    QString MainFLD_Text() const;
+    void MainFLD_clear();
 
 signals:
+    // After the final steps of a look-up.
+    void lookUpFinished();
     // The edit link of a shown entry was clicked: the modify-entry window
     // is to open over this window, filled with the entry.
     void ModifyEntryRequested(const MainWindow::ResultEntry& entry);
@@ -232,8 +222,13 @@ private:
     void FindFieldWindow_Find(const QString& text);
     void selectNextHit(const QString& text, int from);
     bool lookUpRunning() const;
+    // Gives up the running look-up (its result never shows) and ends the
+    // busy state; nothing when none runs.
+    void abandonLookUp();
     // Appends the shown result with its style as the history keeps it (Base64).
+    void addHistoryEntry(const QByteArray& text, const QByteArray& scrap);
     void addHistoryEntryStored(const QByteArray& text, const QByteArray& styleBase64);
+    void finishLookUp();
     QString startupFilePath() const;
     // The content area under the toolbar, whose height and top the geometry rules use.
     int chromeHeight() const;
@@ -259,6 +254,6 @@ private:
     ChasingArrows* m_WorkingARROWS = nullptr;
     QPushButton* m_FindBTN = nullptr;
     QToolBar* m_ToolbarDict = nullptr;
-    SearchThread* m_theSearchTHREAD = nullptr;
+    QPointer<SearchThread> m_theSearchTHREAD;   // the window's teardown may have deleted it
     bool m_linksChecked = false;   // the "Links" tree was made sure of in this opening
 };

@@ -52,6 +52,7 @@ bool MainWindow::_MenuEditUndo_Action()
 
 bool MainWindow::_MenuFileClose_Action()
 {
+    abandonLookUp();
     Hide();
     return false;
 }

@@ -241,9 +241,10 @@ void MainWindow::_CreateControls0()
         placeLine(CreateControl<BorderLine>(lineDesign(3, {})), 680, 0, 680, 520, origin);
     }
 
-    // theSearchTHREAD: the look-up; the window's opening binds it to the
-    // window and its database.
+    // theSearchTHREAD: the look-up; the window's opening gives it the
+    // database, and every result comes back to applyLookupResult.
     m_theSearchTHREAD = new SearchThread(this);
+    connect(m_theSearchTHREAD, &SearchThread::resultReady, this, &MainWindow::applyLookupResult);
     m_theSearchTHREAD->setObjectName(QStringLiteral("theSearchTHREAD"));
     m_theSearchTHREAD->setProperty("Index", kNoIndex);
 

@@ -33,11 +33,6 @@ void MainWindow::addHistoryEntryStored(const QByteArray& text, const QByteArray&
         setHistoryButton(HistoryButton::Forward, false);
 }
 
-int MainWindow::historyPosition() const
-{
-    return history.position();
-}
-
 void MainWindow::showHistoryEntry(int k, bool withWord)
 {
     const HistoryEntry* entry = history.entry(k);

@@ -38,9 +38,6 @@ void MainWindow::WorkingARROWS_MouseEnter() {}
 
 void MainWindow::FindBTN_Action()
 {
-    // One look-up at a time: a Find while one runs is no request.
-    if (lookUpRunning())
-        return;
     // Not trimmed here: a field of spaces reaches the look-up, which beeps.
     if (m_FindWordFLD->Text().isEmpty()) {
         beep();

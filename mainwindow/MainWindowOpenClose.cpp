@@ -90,7 +90,7 @@ void MainWindow::Event_Open()
 
     history.clear();
     loadStartup();
-    m_theSearchTHREAD->setWin(this);
+    m_theSearchTHREAD->setDatabase(context.percorsoDB.AbsolutePath());
 
     TolvekPrefs* prefs = context.prefs;
     const auto intValue = [prefs](const char* key) { return prefs ? prefs->getIntValue(QLatin1String(key)) : 0; };
@@ -136,6 +136,7 @@ void MainWindow::Event_Open()
 
 bool MainWindow::Event_CancelClose(bool appQuitting)
 {
+    abandonLookUp();
     if (TolvekPrefs* prefs = context.prefs) {
         prefs->setValue(QStringLiteral("WINheight"), PrefValue(qint32(contentHeight())));
         prefs->setValue(QStringLiteral("WINwidth"), PrefValue(qint32(Width())));

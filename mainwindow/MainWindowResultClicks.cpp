@@ -25,8 +25,6 @@ void MainWindow::bindResultFieldClicks()
 
 void MainWindow::MainFLD_WordClicked(const QString& word)
 {
-    if (lookUpRunning())
-        return;
     searchedString = word;
     m_FindWordFLD->setText(searchedString);
     startLookUp();

@@ -3,7 +3,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include "lookup/EIdb.h"
-#include "lookup/SearchThread.h"
 #include "platform/desktop/Desktop.h"
 #include "prefs/PrefsIntArray.h"
 
@@ -15,16 +14,6 @@ void MainWindow::beep()
 void MainWindow::messageBox(const QString& message)
 {
     Desktop::alert(message, QString(), 3, QString());
-}
-
-void MainWindow::startLookUp()
-{
-    m_theSearchTHREAD->Run();
-}
-
-bool MainWindow::lookUpRunning() const
-{
-    return m_theSearchTHREAD && m_theSearchTHREAD->isRunning();
 }
 
 void MainWindow::dictionaryList(QStringList& names, QList<qint32>& ids)

@@ -35,9 +35,6 @@ void MainWindow::doSpeakText()
 
 void MainWindow::doSearchClipboard()
 {
-    // One look-up at a time: the request is ignored while one runs.
-    if (lookUpRunning())
-        return;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data && data->hasText())
         searchedString = ClipboardWord::firstWord(data->text());

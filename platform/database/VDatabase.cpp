@@ -92,6 +92,9 @@ void VDatabase::Open(const QString& path)
             fail(rc, QStringLiteral("Cannot open %1").arg(path));
         if (!prepareConnection(connection_->db))
             fail(SQLITE_ERROR, QStringLiteral("Cannot set up %1").arg(path));
+        // A look-up given up (a newer one, the window closed, quit) stops
+        // here: a query can run for as long as the file makes it.
+        sqlite3_progress_handler(connection_->db, kCancelCheckSteps, &VDatabase::cancelRequested, this);
         if (cacheBytes > 0)
             execute(QByteArray("PRAGMA cache_size=-" + QByteArray::number(cacheBytes / 1024)).constData());
         // Read-only pages straight from the file's mapping: no copy into the
@@ -147,6 +150,17 @@ bool VDatabase::IsOpen() const
 QString VDatabase::Path() const
 {
     return connection_ ? connection_->path : QString();
+}
+
+int VDatabase::cancelRequested(void* database)
+{
+    const auto* self = static_cast<const VDatabase*>(database);
+    return self->cancelCheck_ && self->cancelCheck_() ? 1 : 0;
+}
+
+void VDatabase::SetCancelCheck(std::function<bool()> cancelled)
+{
+    cancelCheck_ = std::move(cancelled);
 }
 
 sqlite3* VDatabase::handle() const

@@ -7,6 +7,7 @@
 #include "platform/database/VIndexHint.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,12 @@ public:
     // then scans with SqlSelect.
     std::unique_ptr<VCursor> SqlSelectIndexed(const QString& query, const VIndexHint& hint, int keepRows);
 
+    // Asked now and then while a statement runs on this connection: when it
+    // answers true the statement stops and fails with VException. Set and
+    // cleared on the connection's thread; the check itself may look at state
+    // another thread changes. Unset: statements run to their end.
+    void SetCancelCheck(std::function<bool()> cancelled);
+
     // Groups the AddRecord calls of a bulk load into one write.
     void BeginTransaction();
     void Commit();
@@ -59,6 +66,10 @@ protected:
     void declareTable(VTable& table);
 
 private:
+    // Virtual-machine steps between two cancel checks: a fraction of a
+    // millisecond, too rare to cost anything.
+    static constexpr int kCancelCheckSteps = 10000;
+    static int cancelRequested(void* database);
     friend class VTable;
     friend class VIndexWriter;
     friend class CandidateIndex;
@@ -70,6 +81,7 @@ private:
     void execute(const char* sql);
     [[noreturn]] void fail(int code, const QString& what) const;
 
+    std::function<bool()> cancelCheck_;
     struct Connection;
     std::unique_ptr<Connection> connection_;
     std::vector<VTable*> tables_;

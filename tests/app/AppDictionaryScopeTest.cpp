@@ -21,7 +21,7 @@ QString foundFor(MainWindow* w, const QString& word)
 {
     w->FindWordFLD()->setText(word);
     w->kindOfSearchPOP()->setCurrentIndex(3);   // contain
-    QSignalSpy done(w->theSearchTHREAD(), &SearchThread::finished);
+    QSignalSpy done(w, &MainWindow::lookUpFinished);
     w->FindBTN_Action();
     EXPECT_TRUE(done.wait(10000));
     return w->AbbreviationsTEXTAt(0)->text();

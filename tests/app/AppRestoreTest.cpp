@@ -30,7 +30,7 @@ TEST_F(AppRestore, NextRunShowsTheLastResultAtTheSamePlace)
     MainWindow* w = MainWindow::Instance();
     w->FindWordFLD()->setText("apple");
     w->kindOfSearchPOP()->setCurrentIndex(3);  // "contain": apple, apple tree, pineapple
-    QSignalSpy done(w->theSearchTHREAD(), &SearchThread::finished);
+    QSignalSpy done(w, &MainWindow::lookUpFinished);
     w->FindBTN_Action();
     ASSERT_TRUE(done.wait(10000));
     const QString text = w->MainFLD_Text();
@@ -70,7 +70,7 @@ TEST_F(AppRestore, RunWithoutASuccessfulLookupKeepsThePreviousSnapshot)
     start();
     MainWindow* w = MainWindow::Instance();
     w->FindWordFLD()->setText("pineapple");
-    QSignalSpy done(w->theSearchTHREAD(), &SearchThread::finished);
+    QSignalSpy done(w, &MainWindow::lookUpFinished);
     w->FindBTN_Action();
     ASSERT_TRUE(done.wait(10000));
     quit();
@@ -78,7 +78,7 @@ TEST_F(AppRestore, RunWithoutASuccessfulLookupKeepsThePreviousSnapshot)
     start();
     w = MainWindow::Instance();
     w->FindWordFLD()->setText("zzzz");
-    QSignalSpy again(w->theSearchTHREAD(), &SearchThread::finished);
+    QSignalSpy again(w, &MainWindow::lookUpFinished);
     w->FindBTN_Action();
     ASSERT_TRUE(again.wait(10000));
     quit();

@@ -1,229 +1,174 @@
-// The look-up's GUI side: inputs, the one-at-a-time rule, applying a result
-// and the final steps on every path, against a recording main window.
+// The look-up worker: a request in, one result signal out, on a real fixture
+// database; one look-up at a time; an interrupted or abandoned look-up never
+// delivers its result.
+#include "lookup/LookupEngine.h"
 #include "lookup/SearchThread.h"
-#include "platform/desktop/RecordingDesktop.h"
-#include "prefs/TolvekPrefs.h"
-#include "tests/lookup/FakeLookupHost.h"
+#include "tests/support/EndlessDatabase.h"
 #include "tests/support/FixtureDatabase.h"
 
+#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
-LookupResult found(const QByteArray& text)
+const char* const kFixture = "casa\thouse\t\tMain Dictionary\nla casa\tthe house\t\tSlang\n";
+
+LookupRequest request(const QString& word, int kind)
 {
-    LookupResult r;
-    r.outcome = LookupResult::Found;
-    r.displayed = 3;
-    r.found = 0;
-    r.text = text;
-    r.scrap = QByteArray(22, '\0');
-    r.records = std::make_shared<Collection>();
+    LookupRequest r;
+    r.typedText = word;
+    r.kind = kind;
+    r.setResultLook(QStringLiteral("Times"), 14);
     return r;
 }
 
-LookupResult outcome(LookupResult::Outcome o)
+// The one result of t's look-up of r, or a failure of the test.
+LookupResult lookUp(SearchThread& t, const LookupRequest& r)
 {
-    LookupResult r;
-    r.outcome = o;
-    return r;
+    QSignalSpy ready(&t, &SearchThread::resultReady);
+    EXPECT_TRUE(t.Run(r));
+    EXPECT_TRUE(ready.wait(10000));
+    EXPECT_EQ(ready.count(), 1);
+    EXPECT_FALSE(t.isRunning());
+    return ready.isEmpty() ? LookupResult() : ready.takeFirst().at(0).value<LookupResult>();
 }
 
-bool runAndWait(SearchThread& t)
+} // namespace
+
+TEST(SearchThread, ResultOnItsOwnConnectionIsTheEnginesResult)
 {
-    QSignalSpy done(&t, &SearchThread::finished);
-    t.Run();
-    return done.wait(5000);
-}
-
-const QStringList kStart = {"avoidClick 1", "arrows 1"};
-const QStringList kEnd = {"selectAll", "avoidClick 0", "arrows 0"};
-
-}
-
-TEST(SearchThread, FoundResultIsAppliedInOrder)
-{
-    RecordingDesktop desktop;
     QTemporaryDir dir;
-    TolvekPrefs prefs(FolderItem(dir.filePath("Preferences_02")), "685");
-    prefs.setValue("MainWDTextFont", "Times");
-    prefs.setValue("MainWDTextSize", qint32(14));
-    FakeWindow w;
-    w.prefs = &prefs;
+    const QString path = buildFixtureDatabase(dir, kFixture);
     SearchThread t;
-    t.setWin(&w);
-    LookupRequest seen;
-    const LookupResult r = found("\r  casa\r");
-    t.setLookup([&](const LookupRequest& req) { seen = req; return r; });
-    w.word = " casa ";
-    ASSERT_TRUE(runAndWait(t));
+    t.setDatabase(path);
 
-    EXPECT_EQ(seen.typedText, " casa ");
-    EXPECT_EQ(seen.kind, 0);
-    EXPECT_EQ(seen.fontName, "Times");
-    EXPECT_EQ(seen.fontSize, 14);
-    EXPECT_GT(seen.lineHeight, 0);
-    EXPECT_GT(seen.ascent, 0);
-    EXPECT_EQ(seen.googleSearch, "Google");
-    const QStringList applied = {"undoDone 0", "setFound 3 0", "SetTextAndStyle \r  casa\r 22", "scroll 0",
-                                 "cParallela", "addHistoryEntry", "NOsearch 1"};
-    EXPECT_EQ(w.log, kStart + applied + kEnd);
-    EXPECT_EQ(w.records, r.records);
-    EXPECT_FALSE(t.isRunning());
-    EXPECT_EQ(desktop.beeps, 0);
+    const LookupRequest casa = request(QStringLiteral(" casa "), 2);
+    const LookupResult r = lookUp(t, casa);
+    ASSERT_EQ(r.outcome, LookupResult::Found);
+    EXPECT_EQ(r.displayed, 2);
+    EXPECT_EQ(r.found, 0);
+    EXPECT_TRUE(r.text.startsWith("\r  casa\r\t    house\r"));
+    ASSERT_TRUE(r.records);
+    EXPECT_EQ(r.records->Count(), 9);
+
+    // The same as the engine gives on the calling thread.
+    LookupEngine engine(path);
+    const LookupResult direct = engine.run(casa);
+    EXPECT_EQ(r.text, direct.text);
+    EXPECT_EQ(r.scrap, direct.scrap);
+    EXPECT_EQ(r.records->Count(), direct.records->Count());
+    for (int i = 1; i <= r.records->Count(); ++i)
+        EXPECT_EQ(r.records->Item(i), direct.records->Item(i)) << i;
+
+    EXPECT_EQ(lookUp(t, request(QStringLiteral("zzz"), 2)).outcome, LookupResult::NotFound);
 }
 
-TEST(SearchThread, BlankWordOrKindOutOfRange)
+TEST(SearchThread, FailuresComeBackAsAResult)
 {
-    RecordingDesktop desktop;
-    FakeWindow w;
+    QTemporaryDir dir;
     SearchThread t;
-    t.setWin(&w);
-    int calls = 0;
-    LookupRequest seen;
-    t.setLookup([&](const LookupRequest& req) { ++calls; seen = req; return outcome(LookupResult::NotFound); });
+    t.setDatabase(dir.filePath("missing.vdb"));
+    const LookupResult missing = lookUp(t, request(QStringLiteral("casa"), 0));
+    EXPECT_EQ(missing.outcome, LookupResult::Failed);
+    EXPECT_FALSE(missing.failure.isEmpty());
 
-    w.word = "  \t ";
-    QSignalSpy done(&t, &SearchThread::finished);
-    t.Run();
-    EXPECT_FALSE(t.isRunning());
-    EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(w.log.isEmpty());   // no busy indicator, nothing touched
-    EXPECT_EQ(desktop.beeps, 1);
+    t.setLookup([](const LookupRequest&) -> LookupResult { throw std::runtime_error("boom"); });
+    const LookupResult thrown = lookUp(t, request(QStringLiteral("casa"), 0));
+    EXPECT_EQ(thrown.outcome, LookupResult::Failed);
+    EXPECT_EQ(thrown.failure, QStringLiteral("boom"));
 
-    for (int bad : {-1, 4}) {
-        w.word = "casa";
-        w.kind = bad;
-        w.log.clear();
-        ASSERT_TRUE(runAndWait(t));
-        EXPECT_EQ(w.log.first(), "kind 0");
-        EXPECT_EQ(seen.kind, 0);
-    }
+    SearchThread unset;
+    EXPECT_FALSE(unset.Run(request(QStringLiteral("casa"), 0)));
 }
 
-TEST(SearchThread, NotFoundPaths)
+TEST(SearchThread, OneLookUpAtATimeAndAnInterruptedOneIsNeverDelivered)
 {
-    const struct {
-        const char* name;
-        QString shown;
-        int position;
-        QStringList middle;
-        QString textAfter;
-        int beeps;
-    } cases[] = {
-        {"result shown: cleared, then the current entry again", "old", 2, {"clear"}, "entry", 1},
-        {"field empty: the current entry again, no beep", "", 2, {}, "entry", 0},
-        {"empty history: the field stays empty", "old", 0, {"clear"}, "", 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingDesktop desktop;
-        FakeWindow w;
-        w.text = c.shown;
-        w.position = c.position;
-        const CollectionRef before = std::make_shared<Collection>();
-        w.records = before;
-        SearchThread t;
-        t.setWin(&w);
-        t.setLookup([](const LookupRequest&) { return outcome(LookupResult::NotFound); });
-        ASSERT_TRUE(runAndWait(t));
-        QStringList want = kStart + c.middle + kEnd;
-        if (c.position > 0)
-            want << QString("showHistoryEntry %1 0").arg(c.position);
-        EXPECT_EQ(w.log, want);
-        EXPECT_EQ(w.text, c.textAfter);
-        EXPECT_EQ(w.records, before);
-        EXPECT_EQ(desktop.beeps, c.beeps);
-    }
-}
-
-TEST(SearchThread, FailuresStillEndWithTheFinalSteps)
-{
-    const std::function<LookupResult(const LookupRequest&)> failing[] = {
-        [](const LookupRequest&) { return outcome(LookupResult::Failed); },
-        [](const LookupRequest&) -> LookupResult { throw std::runtime_error("boom"); },
-    };
-    for (const auto& lookup : failing) {
-        RecordingDesktop desktop;
-        FakeWindow w;
-        w.text = "old";
-        const CollectionRef before = std::make_shared<Collection>();
-        w.records = before;
-        SearchThread t;
-        t.setWin(&w);
-        t.setLookup(lookup);
-        ASSERT_TRUE(runAndWait(t));
-        EXPECT_EQ(w.log, kStart + kEnd);   // counts, text and records untouched
-        EXPECT_EQ(w.records, before);
-        EXPECT_FALSE(t.isRunning());
-        EXPECT_EQ(desktop.beeps, 1);
-    }
-
-    // A window that fails while the result is shown still gets the busy state off.
-    FakeWindow w;
-    w.throwInSetFound = true;
     SearchThread t;
-    t.setWin(&w);
-    t.setLookup([](const LookupRequest&) { return found("\r  x\r"); });
-    ASSERT_TRUE(runAndWait(t));
-    const QStringList last = kEnd + QStringList{"showHistoryEntry 1 0"};
-    EXPECT_EQ(w.log.mid(w.log.size() - 4), last);
-    EXPECT_FALSE(t.isRunning());
-}
-
-TEST(SearchThread, OneLookUpAtATime)
-{
-    FakeWindow w;
-    SearchThread t;
-    t.setWin(&w);
     QSemaphore release;
     std::atomic<int> calls{0};
-    t.setLookup([&](const LookupRequest&) {
+    t.setLookup([&](const LookupRequest& r) {
         ++calls;
         release.acquire();
-        return found("\r  casa\r");
+        LookupResult result;
+        result.outcome = LookupResult::Found;
+        result.text = r.typedText.toUtf8();
+        return result;
     });
-    QSignalSpy done(&t, &SearchThread::finished);
-    t.Run();
+    QSignalSpy ready(&t, &SearchThread::resultReady);
+    ASSERT_TRUE(t.Run(request(QStringLiteral("first"), 0)));
     EXPECT_TRUE(t.isRunning());
-    t.Run();   // ignored while the first runs
-    t.Run();
-    release.release();
-    ASSERT_TRUE(done.wait(5000));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(calls.load(), 1);
-    EXPECT_EQ(done.count(), 1);
-    EXPECT_EQ(w.log.count("arrows 1"), 1);
+    EXPECT_FALSE(t.Run(request(QStringLiteral("second"), 0)));   // refused while the first runs
 
-    release.release();
-    ASSERT_TRUE(runAndWait(t));   // and free again afterwards
+    t.interrupt();
+    EXPECT_FALSE(t.isRunning());
+    ASSERT_TRUE(t.Run(request(QStringLiteral("third"), 0)));
+    release.release(2);
+    ASSERT_TRUE(ready.wait(10000));
+    QTest::qWait(100);   // room for a late delivery of "first"
+    ASSERT_EQ(ready.count(), 1);
+    EXPECT_EQ(ready.at(0).at(0).value<LookupResult>().text, "third");
     EXPECT_EQ(calls.load(), 2);
 }
 
-TEST(SearchThread, LooksUpOnItsOwnConnection)
+TEST(SearchThread, DestroyedWhileItsLookUpRuns)
 {
-    RecordingDesktop desktop;
-    QTemporaryDir dir;
-    FakeWindow w;
-    w.database = buildFixtureDatabase(dir, "casa\thouse\t\tMain Dictionary\nla casa\tthe house\t\tSlang\n");
-    w.kind = 2;
-    SearchThread t;
-    t.setWin(&w);
-    ASSERT_TRUE(runAndWait(t));
-    EXPECT_TRUE(w.log.contains("setFound 2 0"));
-    EXPECT_TRUE(w.text.startsWith("\r  casa\r\t    house\r"));
-    ASSERT_TRUE(w.records);
-    EXPECT_EQ(w.records->Count(), 9);
-    EXPECT_EQ(desktop.beeps, 0);
+    QSemaphore release;
+    QSemaphore started;
+    int delivered = 0;
+    {
+        SearchThread t;
+        t.setLookup([&](const LookupRequest&) {
+            started.release();
+            release.acquire();
+            return LookupResult();
+        });
+        QObject::connect(&t, &SearchThread::resultReady, [&] { ++delivered; });
+        ASSERT_TRUE(t.Run(request(QStringLiteral("casa"), 0)));
+        ASSERT_TRUE(started.tryAcquire(1, 10000));
+        // The destructor waits for the worker, which the stand-in lets go of late.
+        std::thread late([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            release.release();
+        });
+        late.detach();
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(delivered, 0);
+}
 
-    w.word = "zzz";   // found nothing: beep, and the current entry again
-    w.log.clear();
-    ASSERT_TRUE(runAndWait(t));
-    EXPECT_EQ(desktop.beeps, 1);
-    EXPECT_EQ(w.log.last(), "showHistoryEntry 2 0");
+// A query that would never end (a recursive view) stops once given up: the
+// worker is free for the next look-up, and the thread object goes at once.
+TEST(SearchThread, AGivenUpQueryStopsAtOnce)
+{
+    QTemporaryDir dir;
+    const QString path = buildEndlessDatabase(dir);
+    ASSERT_FALSE(path.isEmpty());
+    QElapsedTimer clock;
+    {
+        SearchThread t;
+        t.setDatabase(path);
+        QSignalSpy ready(&t, &SearchThread::resultReady);
+        ASSERT_TRUE(t.Run(request(QStringLiteral("casa"), 3)));
+        QTest::qWait(200);
+        EXPECT_TRUE(t.isRunning()) << "still in the endless query";
+        t.interrupt();
+        // Queued behind the endless look-up: it comes only once that stopped.
+        t.setLookup([](const LookupRequest&) { return LookupResult(); });
+        ASSERT_TRUE(t.Run(request(QStringLiteral("casa"), 3)));
+        EXPECT_TRUE(ready.wait(2000));
+        EXPECT_EQ(ready.count(), 1);
+
+        t.setDatabase(path);
+        ASSERT_TRUE(t.Run(request(QStringLiteral("casa"), 3)));
+        QTest::qWait(200);
+        clock.start();
+    }   // the destructor gives the look-up up and waits for the worker
+    EXPECT_LT(clock.elapsed(), 1000);
 }

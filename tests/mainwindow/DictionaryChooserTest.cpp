@@ -84,10 +84,9 @@ protected:
     // Entries that contain "a" in the selected dictionaries.
     QString lookUpA()
     {
-        window->theSearchTHREAD()->setWin(window);
         window->kindOfSearchPOP()->setCurrentIndex(3);
         window->FindWordFLD()->setText("a");
-        QSignalSpy done(window->theSearchTHREAD(), &SearchThread::finished);
+        QSignalSpy done(window, &MainWindow::lookUpFinished);
         window->FindBTN_Action();
         EXPECT_TRUE(done.wait(10000));
         return window->AbbreviationsTEXTAt(0)->text();

@@ -34,7 +34,6 @@ void LookupWindowFixture::SetUp()
     window = Window::New<MainWindow>();
     window->context.percorsoDB = FolderItem(path);
     window->Show();
-    window->theSearchTHREAD()->setWin(window);
     field()->Ticks = [this] { return now; };
     field()->doubleClickInterval = [] { return 500; };
 }
@@ -51,7 +50,7 @@ Select_Clicked_Word* LookupWindowFixture::field() const
 
 bool LookupWindowFixture::lookUp(const std::function<void()>& start)
 {
-    QSignalSpy done(window->theSearchTHREAD(), &SearchThread::finished);
+    QSignalSpy done(window, &MainWindow::lookUpFinished);
     start();
     return done.wait(10000);
 }

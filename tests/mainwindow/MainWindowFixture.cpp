@@ -89,10 +89,11 @@ void MainWindowFixture::lookUp(const QString& word, int entries)
     for (int i = 0; i + 1 < d.records.size(); ++i)
         records->Add(d.records[i], keys[i % 4]);
     records->Add(word, "ParolaRicercata");
-    window->setUndoDone(false);
-    window->setFound(entries, 0);
-    window->setCParallela(records);
-    window->MainFLD_SetTextAndStyle(d.text, *DecodeBase64(d.styleBase64));
-    window->addHistoryEntry(d.text, *DecodeBase64(d.styleBase64));
-    window->setNOsearch(true);
+    LookupResult found;
+    found.outcome = LookupResult::Found;
+    found.displayed = entries;
+    found.text = d.text;
+    found.scrap = *DecodeBase64(d.styleBase64);
+    found.records = records;
+    window->applyLookupResult(found);
 }

@@ -6,16 +6,20 @@
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/window/ChasingArrows.h"
+#include "tests/support/EndlessDatabase.h"
 #include "tests/support/FixtureDatabase.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -34,7 +38,6 @@ protected:
         window = Window::New<MainWindow>();
         window->context.percorsoDB = FolderItem(path);
         window->Show();
-        window->theSearchTHREAD()->setWin(window);
     }
     void TearDown() override { delete window; }
 
@@ -45,7 +48,7 @@ protected:
         QLineEdit* field = window->FindWordFLD()->lineEditor();
         field->clear();
         QTest::keyClicks(field, word);
-        QSignalSpy done(window->theSearchTHREAD(), &SearchThread::finished);
+        QSignalSpy done(window, &MainWindow::lookUpFinished);
         if (withReturn)
             QTest::keyClick(field, Qt::Key_Return);
         else
@@ -110,3 +113,85 @@ TEST_F(MainWindowLookupTest, AWordThatFindsNothingBeepsAndKeepsTheShownEntry)
 }
 
 } // namespace
+
+TEST_F(MainWindowLookupTest, WindowDestroyedWhileItsLookUpRuns)
+{
+    RecordingDesktop desktop;
+    QSemaphore started;
+    QSemaphore release;
+    window->theSearchTHREAD()->setLookup([&](const LookupRequest&) {
+        started.release();
+        release.acquire();
+        LookupResult r;
+        r.outcome = LookupResult::NotFound;
+        return r;
+    });
+    QLineEdit* field = window->FindWordFLD()->lineEditor();
+    QTest::keyClicks(field, QStringLiteral("casa"));
+    QTest::mouseClick(window->FindBTN(), Qt::LeftButton);
+    ASSERT_TRUE(started.tryAcquire(1, 10000));
+    EXPECT_TRUE(window->WorkingARROWS()->isVisible());
+    std::thread late([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        release.release();
+    });
+    delete window;   // waits for the worker; its result goes nowhere
+    window = nullptr;
+    late.join();
+    QTest::qWait(100);
+    EXPECT_EQ(desktop.beeps, 0);
+}
+
+TEST_F(MainWindowLookupTest, ANewerFindReplacesTheRunningLookUp)
+{
+    QSemaphore started;
+    QSemaphore release;
+    window->theSearchTHREAD()->setLookup([&](const LookupRequest& r) {
+        started.release();
+        release.acquire();
+        LookupResult result;
+        result.outcome = LookupResult::Found;
+        result.displayed = 1;
+        result.text = "\r  " + r.typedText.toUtf8() + "\r";
+        return result;
+    });
+    QLineEdit* field = window->FindWordFLD()->lineEditor();
+    QTest::keyClicks(field, QStringLiteral("casa"));
+    QTest::mouseClick(window->FindBTN(), Qt::LeftButton);
+    ASSERT_TRUE(started.tryAcquire(1, 10000));
+
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("perro"));
+    QSignalSpy done(window, &MainWindow::lookUpFinished);
+    QTest::mouseClick(window->FindBTN(), Qt::LeftButton);
+    release.release(2);
+    ASSERT_TRUE(done.wait(10000));
+    QTest::qWait(100);   // room for a late "casa"
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(window->MainFLD()->Text(), QStringLiteral("\r  perro\r"));
+    EXPECT_EQ(window->history.position(), 1) << "the given-up look-up added nothing";
+}
+
+TEST(MainWindowEndlessLookup, ClosingTheWindowGivesUpItsLookUp)
+{
+    QTemporaryDir dir;
+    const QString path = buildEndlessDatabase(dir);
+    ASSERT_FALSE(path.isEmpty());
+    MainWindow* window = Window::New<MainWindow>();
+    window->context.percorsoDB = FolderItem(path);
+    window->Show();
+    QSignalSpy done(window, &MainWindow::lookUpFinished);
+    window->FindWordFLD()->setText(QStringLiteral("casa"));
+    window->FindBTN_Action();
+    QTest::qWait(200);
+    ASSERT_TRUE(window->theSearchTHREAD()->isRunning()) << "still in the endless query";
+
+    window->_MenuFileClose_Action();
+    EXPECT_FALSE(window->theSearchTHREAD()->isRunning());
+    EXPECT_FALSE(window->WorkingARROWS()->isVisible()) << "no busy state left for the next showing";
+    QElapsedTimer clock;
+    clock.start();
+    delete window;
+    EXPECT_LT(clock.elapsed(), 1000) << "the worker stopped";
+    EXPECT_EQ(done.count(), 0);
+}

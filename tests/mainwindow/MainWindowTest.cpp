@@ -207,7 +207,7 @@ TEST_F(MainWindowTest, ReturnInTheSearchFieldPressesFind)
     window->FindWordFLD()->setText(QStringLiteral("   "));
     QTest::keyClick(window->FindWordFLD()->editor(), Qt::Key_Return);
     EXPECT_EQ(window->searchedString, QStringLiteral("   ")) << "not trimmed by the window";
-    EXPECT_EQ(desktop.beeps, 0);
+    EXPECT_EQ(desktop.beeps, 1) << "a blank word starts no look-up";
 }
 
 TEST(MainWindowInstance, EveryReferenceReachesTheOneWindowAlsoWhileHidden)
