@@ -55,6 +55,8 @@ App::App(Options options) : m_options(std::move(options))
 {
     s_instance = this;
     testoClipboard = false;
+    // Alerts carry the program's name, from the first one on.
+    Desktop::setAlertTitle(AppTypeConst().ApplicationName);
     // A corrupt preferences file ends the run through the application's own
     // quit, so a start-up in progress stops there too.
     TolvekPrefs::setCorruptFileHandler([] {
@@ -69,6 +71,7 @@ App::App(Options options) : m_options(std::move(options))
 App::~App()
 {
     TolvekPrefs::setCorruptFileHandler(nullptr);
+    Desktop::setAlertTitle(QString());
     MenuDispatch::SetQuitAction(nullptr);
     // The handlers on the application (which lives on) capture this object.
     if (QObject* application = QCoreApplication::instance()) {

@@ -74,7 +74,13 @@ public:
     // eventClass/eventID as four-character codes: "appr" + a theme code is an
     // appearance change, "aevt"/"rapp" a re-open. True when handled.
     bool Event_HandleAppleEvent(const QString& eventClass, const QString& eventID);
+    // The start-up; runs once a run. An exception escaping it ends in an
+    // alert naming what failed and a quit that stores nothing.
     void Event_Open();
+
+    // A later launch asked to re-open: done now when the start-up has
+    // finished, held until it has, dropped when it ends in a quit.
+    void reopenRequested();
 
     // Menu commands, bound by item name.
     bool _MENUAppleAboutThisApplication_Action();
@@ -116,6 +122,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class Startup { NotStarted, Running, Finished, EndedInQuit };
+
+    // The open event's steps in order, with their early exits.
+    void startUp();
+    // An exception escaped the start-up: alert, then quit.
+    void startupFailed(const QString& what);
     // Steps of the open event that have a failure path of their own; false ends the start-up.
     bool locateDatabase();
     bool startEngine();
@@ -143,6 +155,8 @@ private:
     Options m_options;
     ::MenuBar* m_menuBar = nullptr;
     bool m_quitRequested = false;
+    Startup m_startup = Startup::NotStarted;
+    bool m_reopenPending = false;
     bool m_engineStarted = false;
     bool m_toldPrefsNotSaved = false;
     QStringList m_boundItems;

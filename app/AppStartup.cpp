@@ -9,6 +9,7 @@
 #include "lookup/EIdb.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/GuardedCall.h"
 #include "platform/core/RuntimeException.h"
 #include "platform/database/VException.h"
 #include "platform/database/Valentina.h"
@@ -33,6 +34,8 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -55,9 +58,63 @@ QString folderNotCreatedText()
                                             : translated;
 }
 
+QString startupFailedText()
+{
+    const char* key = "kStartupFailedTEXT";
+    const QString translated = QCoreApplication::translate("App", key);
+    return translated == QLatin1String(key) ? QStringLiteral("The program could not start.") : translated;
+}
+
 } // namespace
 
 void App::Event_Open()
+{
+    // Once a run: a re-open arriving meanwhile must not open the window a
+    // second way, before the window has what it needs.
+    if (m_startup != Startup::NotStarted)
+        return;
+    m_startup = Startup::Running;
+    try {
+        startUp();
+    } catch (const RuntimeException& e) {
+        startupFailed(e.Message());
+    } catch (const std::exception& e) {
+        startupFailed(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        startupFailed(QStringLiteral("unknown error"));
+    }
+    m_startup = m_quitRequested ? Startup::EndedInQuit : Startup::Finished;
+    if (std::exchange(m_reopenPending, false))
+        reopenRequested();
+}
+
+void App::reopenRequested()
+{
+    switch (m_startup) {
+    case Startup::NotStarted:
+    case Startup::Running:
+        m_reopenPending = true;
+        break;
+    case Startup::Finished:
+        GuardedCall(QStringLiteral("App.Event_HandleAppleEvent"),
+                    [this] { Event_HandleAppleEvent(QStringLiteral("aevt"), QStringLiteral("rapp")); });
+        break;
+    case Startup::EndedInQuit:
+        break;
+    }
+}
+
+void App::startupFailed(const QString& what)
+{
+    std::fprintf(stderr, "App.Event_Open: %s\n", qUtf8Printable(what));
+    // Whatever the windows hold now is not a state worth keeping.
+    if (prefs)
+        prefs->keepFileAsIs();
+    Desktop::alert(startupFailedText(), what, 0, Locales::kSorryNoAvailableDictsQuitBTN());
+    Quit();
+}
+
+void App::startUp()
 {
     AppType = std::make_unique<AppTypeConst>();
     if (!locateDatabase())

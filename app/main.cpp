@@ -1,4 +1,4 @@
-// Program entry: a second launch hands over to the running instance; the first
+// Program entry: a later launch hands over to the running instance; the first
 // declares the file types, makes the application object with its menu bar and
 // commands and the main window, and runs the event loop, which starts with
 // the application's open event and ends with its close event.
@@ -12,14 +12,29 @@
 #include "ui/ProjectResources.h"
 
 #include <QApplication>
+#include <cstdio>
+
+namespace {
+
+// How long a later launch waits for the running copy to take its request:
+// long enough for a start-up step that keeps the event loop busy.
+constexpr int kHandOverMs = 10000;
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
     SingleInstance single(SingleInstance::DefaultKey(QStringLiteral(DICT_EDITION)));
-    if (single.ActivateRunning())
-        return 0;
-    single.Listen();
+    if (!single.Claim()) {
+        // Another copy runs (or is still starting): it re-opens, this one ends.
+        if (single.ActivateRunning(kHandOverMs))
+            return 0;
+        std::fprintf(stderr, "dictionary: another copy is running but did not answer\n");
+        return 1;
+    }
+    if (!single.Listen())
+        std::fprintf(stderr, "dictionary: later launches cannot reach this one\n");
 
     FileTypes::Initialize();
     int status = 0;
@@ -34,10 +49,7 @@ int main(int argc, char** argv)
         QObject::connect(window, &MainWindow::miniWindowOpened, &app, &App::miniWindowOpened);
         QObject::connect(window, &MainWindow::miniWindowClosed, &app, &App::miniWindowClosed);
 
-        QObject::connect(&single, &SingleInstance::ReopenRequested, &app, [&app] {
-            GuardedCall(QStringLiteral("App.Event_HandleAppleEvent"),
-                        [&app] { app.Event_HandleAppleEvent(QStringLiteral("aevt"), QStringLiteral("rapp")); });
-        });
+        QObject::connect(&single, &SingleInstance::ReopenRequested, &app, &App::reopenRequested);
         status = app.Run();
     }
     ProjectResources::ReleaseAll();

@@ -193,7 +193,7 @@ void TolvekPrefs::recoverFromCorruptFile()
 
 void TolvekPrefs::writeToFile()
 {
-    if (m_corrupt)
+    if (m_corrupt || m_keepFile)
         return;
     QFile current(m_file);
     const bool existed = current.exists();

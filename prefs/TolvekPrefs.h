@@ -53,6 +53,9 @@ public:
     // True once a corrupt file was met: the store then never writes again, so
     // the restored backup is not overwritten before the application quits.
     bool foundCorruptFile() const { return m_corrupt; }
+    // From now on the file stays as it is: no write, not even the destructor's
+    // (a run that failed to start keeps nothing of its state).
+    void keepFileAsIs() { m_keepFile = true; }
 
     // One routine both hides and restores a text (the byte map is its own inverse).
     static QString scrambleKey(const QString& text);
@@ -70,4 +73,5 @@ private:
     bool m_changed = false;
     bool m_imported = false;
     bool m_corrupt = false;
+    bool m_keepFile = false;
 };

@@ -7,6 +7,26 @@
 
 using DesktopSlot = Replaceable<Desktop, SystemDesktop>;
 
+namespace {
+
+QString& alertTitleSlot()
+{
+    static QString title;
+    return title;
+}
+
+} // namespace
+
+void Desktop::setAlertTitle(const QString& title)
+{
+    alertTitleSlot() = title;
+}
+
+QString Desktop::alertTitle()
+{
+    return alertTitleSlot();
+}
+
 Desktop* Desktop::current()
 {
     return DesktopSlot::current();

@@ -25,6 +25,11 @@ public:
     static bool openUrl(const QString& url, UrlSchemes allowed = UrlSchemes::Web);
     static bool isAllowedUrl(const QString& url, UrlSchemes allowed = UrlSchemes::Web);
 
+    // The title every alert and message dialog carries: the program's name,
+    // never the executable's. Empty gives the desktop's default.
+    static void setAlertTitle(const QString& title);
+    static QString alertTitle();
+
     // Puts desktop in place of the real one; nullptr brings the real one back.
     static void setForTesting(Desktop* desktop);
     static Desktop* current();

@@ -18,13 +18,15 @@ RecordingDesktop::~RecordingDesktop()
 void RecordingDesktop::showAlert(const QString& message, const QString& explanation, int kind,
                                  const QString& buttonCaption)
 {
-    alerts.append({message, explanation, kind, buttonCaption});
+    alerts.append({message, explanation, kind, buttonCaption, Desktop::alertTitle()});
+    if (whileAlertShown)
+        whileAlertShown();
 }
 
 void RecordingDesktop::showMessageDialog(int icon, const QString& actionCaption, const QString& message,
                                          const QString& explanation)
 {
-    dialogs.append({message, explanation, icon, actionCaption});
+    dialogs.append({message, explanation, icon, actionCaption, Desktop::alertTitle()});
 }
 
 void RecordingDesktop::doBeep()

@@ -5,6 +5,7 @@
 #include "platform/desktop/Desktop.h"
 
 #include <QList>
+#include <functional>
 
 class RecordingDesktop : public Desktop {
 public:
@@ -13,6 +14,7 @@ public:
         QString explanation;
         int kind = 0;
         QString buttonCaption;
+        QString title; // the alert title in force when it was shown
     };
 
     RecordingDesktop();
@@ -25,6 +27,8 @@ public:
     int beeps = 0;
     QList<QUrl> urls;
     bool urlOpens = true; // what showing a URL answers
+    // Runs as an alert is shown, as if while it were up (the real one's loop turns).
+    std::function<void()> whileAlertShown;
 
 protected:
     void showAlert(const QString& message, const QString& explanation, int kind,

@@ -1,12 +1,17 @@
-// SingleInstance on QLocalServer/QLocalSocket: the later launch sends one
-// line and waits for the running instance's reply before it exits.
+// SingleInstance on QLockFile, QLocalServer and QLocalSocket: the later
+// launch sends one line and waits for the running instance's reply before
+// it exits.
 #include "platform/desktop/SingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QThread>
 #include <unistd.h>
 
 namespace {
@@ -18,30 +23,65 @@ const QByteArray kDone = QByteArrayLiteral("ok\n");
 
 SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), m_key(key) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    // The server first: a launch that finds the lock free must not find this socket.
+    delete m_server;
+    m_lock.reset();
+}
 
 QString SingleInstance::DefaultKey(const QString& edition)
 {
-    // Per user and per settings folder: the socket lives in a shared temporary
-    // folder, and a run with its own XDG folders is another user's program.
+    // Per user and per settings folder: a run with its own XDG folders is
+    // another user's program. The runtime folder is the user's own (0700).
     const QByteArray profile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toUtf8();
     const QByteArray tag = QCryptographicHash::hash(profile, QCryptographicHash::Sha1).toHex().left(12);
-    return QStringLiteral("dictionary-%1-%2-%3").arg(edition).arg(::getuid()).arg(QString::fromLatin1(tag));
+    const QString name =
+        QStringLiteral("dictionary-%1-%2-%3").arg(edition).arg(::getuid()).arg(QString::fromLatin1(tag));
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? name : QDir(runtime).filePath(name);
+}
+
+QString SingleInstance::lockPath() const
+{
+    const QString socket = QDir::isAbsolutePath(m_key) ? m_key : QDir::temp().filePath(m_key);
+    return socket + QStringLiteral(".lock");
+}
+
+bool SingleInstance::Claim()
+{
+    if (m_lock && m_lock->isLocked())
+        return true;
+    auto lock = std::make_unique<QLockFile>(lockPath());
+    // Held for the whole run: only a holder that is gone makes it stale.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return false;
+    m_lock = std::move(lock);
+    return true;
 }
 
 bool SingleInstance::ActivateRunning(int timeoutMs) const
 {
+    const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
-    socket.connectToServer(m_key);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
+    // The running copy may hold the lock a moment before it listens.
+    for (;;) {
+        socket.connectToServer(m_key);
+        if (socket.waitForConnected(int(deadline.remainingTime())))
+            break;
+        socket.abort();
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
     socket.write(kReopen);
-    if (!socket.waitForBytesWritten(timeoutMs))
+    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
         return false;
     // The reply tells the request was taken; a dead server that still
     // accepted the connection must not swallow this launch.
     while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(timeoutMs))
+        if (deadline.hasExpired() || !socket.waitForReadyRead(int(deadline.remainingTime())))
             return false;
     }
     return socket.readLine() == kDone;
@@ -55,7 +95,7 @@ bool SingleInstance::Listen()
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(m_key)) {
         // A socket file left by a crashed instance; nobody answered on it
-        // (ActivateRunning ran first), so it can go.
+        // (ActivateRunning ran first, or this launch holds the lock), so it can go.
         QLocalServer::removeServer(m_key);
         if (!server->listen(m_key)) {
             delete server;

@@ -1,10 +1,13 @@
 // SystemDesktop on Qt Widgets and QDesktopServices.
 #include "platform/desktop/SystemDesktop.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <cstdio>
 
 namespace {
 
@@ -26,21 +29,49 @@ QMessageBox::Icon iconFor(int kind)
     }
 }
 
+// With DICT_ALERT_ANSWER_MS set (unattended runs, tests of the real
+// program) the box is written on stderr and its default button pressed
+// after that many milliseconds; its modal loop runs as usual meanwhile.
+void answerWhenUnattended(QMessageBox& box)
+{
+    bool set = false;
+    const int delay = qEnvironmentVariableIntValue("DICT_ALERT_ANSWER_MS", &set);
+    if (!set || delay < 0)
+        return;
+    QString line = box.text();
+    if (!box.informativeText().isEmpty())
+        line += QStringLiteral(" | ") + box.informativeText();
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fprintf(stderr, "alert: %s\n", qUtf8Printable(line));
+    std::fflush(stderr);
+    QTimer::singleShot(delay, &box, [&box] {
+        if (QAbstractButton* button = box.defaultButton())
+            button->click();
+    });
+}
+
+// No parent: a window closed just before the box may be deleted while the
+// box's loop runs, and would take the box with it.
+void prepare(QMessageBox& box, QMessageBox::Icon icon, const QString& message, const QString& explanation)
+{
+    box.setWindowTitle(Desktop::alertTitle());
+    box.setIcon(icon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(withLineFeeds(message));
+    box.setInformativeText(withLineFeeds(explanation));
+}
+
 } // namespace
 
 void SystemDesktop::showAlert(const QString& message, const QString& explanation, int kind,
                               const QString& buttonCaption)
 {
-    // No parent: a window closed just before the alert may be deleted
-    // while the alert's loop runs, and would take the box with it.
     QMessageBox box;
-    box.setIcon(iconFor(kind));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(withLineFeeds(message));
-    box.setInformativeText(withLineFeeds(explanation));
+    prepare(box, iconFor(kind), message, explanation);
     QPushButton* button = buttonCaption.isEmpty() ? box.addButton(QMessageBox::Ok)
                                                   : box.addButton(buttonCaption, QMessageBox::AcceptRole);
     box.setDefaultButton(button);
+    answerWhenUnattended(box);
     box.exec();
 }
 
@@ -49,12 +80,10 @@ void SystemDesktop::showMessageDialog(int icon, const QString& actionCaption, co
 {
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
                                               QMessageBox::Critical, QMessageBox::Question};
-    QMessageBox box; // no parent, as for the alert
-    box.setIcon(icon >= 0 && icon < 4 ? icons[icon] : QMessageBox::NoIcon);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(withLineFeeds(message));
-    box.setInformativeText(withLineFeeds(explanation));
+    QMessageBox box;
+    prepare(box, icon >= 0 && icon < 4 ? icons[icon] : QMessageBox::NoIcon, message, explanation);
     box.setDefaultButton(box.addButton(actionCaption, QMessageBox::AcceptRole));
+    answerWhenUnattended(box);
     box.exec();
 }
 

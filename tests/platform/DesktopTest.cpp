@@ -79,7 +79,7 @@ TEST(Desktop, OnlyWebAddressesAreOpened)
 
 // Reads the real alert while it runs modally, then dismisses it.
 struct ShownAlert {
-    QString text, informative, button;
+    QString text, informative, button, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
@@ -93,6 +93,7 @@ ShownAlert showRealAlert(const QString& message, const QString& explanation, int
         shown.text = box->text();
         shown.informative = box->informativeText();
         shown.icon = box->icon();
+        shown.title = box->windowTitle();
         if (box->buttons().size() == 1)
             shown.button = box->buttons().first()->text();
         box->defaultButton()->click();
@@ -113,6 +114,38 @@ TEST(Desktop, RealAlertShowsPlainTextWithItsButton)
     const ShownAlert note = showRealAlert("Un error occured.", "", 1, "");
     EXPECT_EQ(note.icon, QMessageBox::Information);
     EXPECT_EQ(QString(note.button).remove(QLatin1Char('&')), "OK");
+}
+
+TEST(Desktop, AlertsCarryTheProgramsName)
+{
+    Desktop::setForTesting(nullptr);
+    Desktop::setAlertTitle("English-Spanish Dictionary");
+    const ShownAlert shown = showRealAlert("An error occured.", "", 0, "Quit");
+    Desktop::setAlertTitle(QString());
+    EXPECT_EQ(shown.title, "English-Spanish Dictionary");
+
+    RecordingDesktop recording;
+    Desktop::setAlertTitle("English-Spanish Dictionary");
+    Desktop::alert("An error occured.", "", 0, "Quit");
+    Desktop::setAlertTitle(QString());
+    ASSERT_EQ(recording.alerts.size(), 1);
+    EXPECT_EQ(recording.alerts[0].title, "English-Spanish Dictionary");
+}
+
+// An unattended run writes its alerts on stderr and answers them, so a
+// test of the real program can see them and the program goes on.
+TEST(Desktop, UnattendedAlertsAreWrittenAndAnswered)
+{
+    Desktop::setForTesting(nullptr);
+    qputenv("DICT_ALERT_ANSWER_MS", "10");
+    testing::internal::CaptureStderr();
+    Desktop::alert("The folder could not be created.", "/tmp/x: Not a directory", 0, "Quit");
+    Desktop::messageDialog(1, "Try Again", "Not sent.", "");
+    const std::string written = testing::internal::GetCapturedStderr();
+    qunsetenv("DICT_ALERT_ANSWER_MS");
+    EXPECT_NE(written.find("alert: The folder could not be created. | /tmp/x: Not a directory\n"), std::string::npos)
+        << written;
+    EXPECT_NE(written.find("alert: Not sent.\n"), std::string::npos) << written;
 }
 
 TEST(Desktop, RealAlertSurvivesItsActiveWindowBeingDeleted)

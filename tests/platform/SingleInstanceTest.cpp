@@ -7,6 +7,11 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QUuid>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -60,6 +65,54 @@ TEST(SingleInstance, FirstLaunchFindsNobodyAndTakesOverAStaleSocket)
     SingleInstance first(key);
     EXPECT_TRUE(first.Listen());
     EXPECT_TRUE(runBeside([key] { return SingleInstance(key).ActivateRunning(); }));
+}
+
+TEST(SingleInstance, OnlyOneLaunchHoldsTheLockUntilItEnds)
+{
+    const QString key = uniqueKey();
+    auto first = std::make_unique<SingleInstance>(key);
+    ASSERT_TRUE(first->Claim());
+    EXPECT_TRUE(first->Claim()) << "claiming again is keeping it";
+    SingleInstance second(key);
+    EXPECT_FALSE(second.Claim());
+    first.reset();
+    EXPECT_TRUE(second.Claim());
+}
+
+TEST(SingleInstance, LaterLaunchWaitsForTheHolderToListen)
+{
+    // Two launches a moment apart: the first holds the lock but is not
+    // listening yet when the second asks.
+    const QString key = uniqueKey();
+    SingleInstance first(key);
+    ASSERT_TRUE(first.Claim());
+    int reopens = 0;
+    QObject::connect(&first, &SingleInstance::ReopenRequested, [&] { ++reopens; });
+    QTimer::singleShot(300, [&first] { first.Listen(); });
+    EXPECT_TRUE(runBeside([key] { return SingleInstance(key).ActivateRunning(3000); }));
+    EXPECT_EQ(reopens, 1);
+}
+
+TEST(SingleInstance, DefaultKeyIsASocketInTheUsersRuntimeFolder)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray old = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    const QString key = SingleInstance::DefaultKey(QStringLiteral("es902"));
+    {
+        SingleInstance running(key);
+        EXPECT_TRUE(running.Claim());
+        EXPECT_TRUE(running.Listen());
+        EXPECT_TRUE(QFileInfo(key).dir() == QDir(runtime.path())) << key.toStdString();
+        EXPECT_TRUE(QFile::exists(key + ".lock"));
+    }
+    EXPECT_FALSE(QFile::exists(key + ".lock"));
+    EXPECT_FALSE(QFile::exists(key));
+    if (old.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", old);
 }
 
 TEST(SingleInstance, AStrangerOnTheSocketReopensNothing)

@@ -7,11 +7,14 @@
 #include "tests/prefs/PrefsBytes.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/PermissionsApply.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace prefsbytes;
 
@@ -153,6 +156,61 @@ TEST_F(TolvekPrefsTest, FullDiskKeepsTheLastGoodFileAndBackup)
     EXPECT_EQ(corruptCalls, 0);
     EXPECT_EQ(readAll(backup), good);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Preferences_02", "Preferences_02 2"}));
+}
+
+TEST_F(TolvekPrefsTest, FailedWriteLeavesTheOldFileByteForByte)
+{
+    // Another version's section too: a rewrite would move it.
+    const QByteArray other = boolRecord("AutoCheckForUpdates", false);
+    const QByteArray own = strRecord("MainWDTextFont", "Times");
+    const QByteArray good = other + own + entry("684", qint32(other.size())) + entry("685", qint32(other.size() + own.size()));
+    const struct
+    {
+        const char* name;
+        std::function<std::shared_ptr<void>()> fault;
+    } faults[] = {
+        {"full_disk", [] { return std::make_shared<testsupport::FileSizeLimit>(8); }},
+        {"read_only_folder", [this] {
+             QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+             return std::shared_ptr<void>(new testsupport::PermissionsApply, [this](void* p) {
+                 delete static_cast<testsupport::PermissionsApply*>(p);
+                 QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+             });
+         }},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.name);
+        writeAll(file, good);
+        QFile::remove(backup);
+        {
+            std::shared_ptr<void> fault = f.fault();
+            TolvekPrefs prefs(FolderItem(file), "685");
+            ASSERT_EQ(prefs.getStrValue("MainWDTextFont"), "Times");
+            prefs.setValue("MainWDTextFont", QStringLiteral("Palatino Linotype, a long font name"));
+            EXPECT_THROW(prefs.writeToFile(), IOException);
+            // Its destructor tries once more, under the same fault.
+        }
+        EXPECT_EQ(readAll(file), good);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Preferences_02"}));
+        TolvekPrefs again(FolderItem(file), "685");
+        EXPECT_EQ(again.getStrValue("MainWDTextFont"), "Times");
+        EXPECT_EQ(corruptCalls, 0);
+    }
+}
+
+TEST_F(TolvekPrefsTest, AStoreToldToKeepItsFileWritesNothingMore)
+{
+    const QByteArray record = strRecord("MainWDTextFont", "Times");
+    const QByteArray good = record + entry("685", qint32(record.size()));
+    writeAll(file, good);
+    {
+        TolvekPrefs prefs(FolderItem(file), "685");
+        ASSERT_EQ(prefs.getStrValue("MainWDTextFont"), "Times");
+        prefs.setValue("MainWDTextFont", QStringLiteral("Palatino"));
+        prefs.keepFileAsIs();
+        prefs.writeToFile();
+    }
+    EXPECT_EQ(readAll(file), good);
 }
 
 TEST_F(TolvekPrefsTest, CorruptFileWithADamagedBackupStartsAfreshInsteadOfLooping)
