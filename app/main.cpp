@@ -7,7 +7,6 @@
 #include "app/FileTypes.h"
 #include "app/Menu.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/core/GuardedCall.h"
 #include "platform/desktop/SingleInstance.h"
 #include "ui/ProjectResources.h"
 
@@ -26,15 +25,15 @@ int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
     SingleInstance single(SingleInstance::DefaultKey(QStringLiteral(DICT_EDITION)));
-    if (!single.Claim()) {
-        // Another copy runs (or is still starting): it re-opens, this one ends.
-        if (single.ActivateRunning(kHandOverMs))
-            return 0;
+    switch (single.Start(kHandOverMs)) {
+    case SingleInstance::Role::HandedOver:
+        return 0;
+    case SingleInstance::Role::NoAnswer:
         std::fprintf(stderr, "dictionary: another copy is running but did not answer\n");
         return 1;
+    case SingleInstance::Role::Run:
+        break;
     }
-    if (!single.Listen())
-        std::fprintf(stderr, "dictionary: later launches cannot reach this one\n");
 
     FileTypes::Initialize();
     int status = 0;

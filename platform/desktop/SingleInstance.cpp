@@ -12,12 +12,15 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
 
 const QByteArray kReopen = QByteArrayLiteral("reopen\n");
 const QByteArray kDone = QByteArrayLiteral("ok\n");
+// Without a lock, how long a launch looks for a copy already listening.
+constexpr int kUnlockedWaitMs = 1000;
 
 } // namespace
 
@@ -48,17 +51,37 @@ QString SingleInstance::lockPath() const
     return socket + QStringLiteral(".lock");
 }
 
-bool SingleInstance::Claim()
+SingleInstance::Lock SingleInstance::Claim()
 {
     if (m_lock && m_lock->isLocked())
-        return true;
+        return Lock::Taken;
     auto lock = std::make_unique<QLockFile>(lockPath());
     // Held for the whole run: only a holder that is gone makes it stale.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return false;
-    m_lock = std::move(lock);
-    return true;
+    if (lock->tryLock(0)) {
+        m_lock = std::move(lock);
+        return Lock::Taken;
+    }
+    return lock->error() == QLockFile::LockFailedError ? Lock::HeldElsewhere : Lock::Unavailable;
+}
+
+SingleInstance::Role SingleInstance::Start(int handOverMs)
+{
+    switch (Claim()) {
+    case Lock::HeldElsewhere:
+        return ActivateRunning(handOverMs) ? Role::HandedOver : Role::NoAnswer;
+    case Lock::Unavailable:
+        // Without a lock file the socket alone tells whether a copy runs.
+        std::fprintf(stderr, "single instance: no lock file at %s\n", qUtf8Printable(lockPath()));
+        if (ActivateRunning(kUnlockedWaitMs))
+            return Role::HandedOver;
+        break;
+    case Lock::Taken:
+        break;
+    }
+    if (!Listen())
+        std::fprintf(stderr, "single instance: later launches cannot reach this one at %s\n", qUtf8Printable(m_key));
+    return Role::Run;
 }
 
 bool SingleInstance::ActivateRunning(int timeoutMs) const

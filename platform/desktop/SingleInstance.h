@@ -22,15 +22,26 @@ public:
     // Stops answering and gives the lock up.
     ~SingleInstance() override;
 
-    // Takes the lock without waiting; true when this launch is the one that
-    // runs. A lock left by a copy that is no longer running is taken over.
-    bool Claim();
+    enum class Lock { Taken, HeldElsewhere, Unavailable };
+    // Takes the lock without waiting: Taken when this launch is the one that
+    // runs (a lock left by a copy that is no longer running is taken over),
+    // HeldElsewhere when a running copy has it, Unavailable when no lock file
+    // can be made (a full disk, no runtime folder).
+    Lock Claim();
     // Asks the running copy to re-open, waiting up to timeoutMs for it to
     // listen and answer; true when it took the request, and this launch
     // should then end.
     bool ActivateRunning(int timeoutMs = 1000) const;
     // Starts answering later launches; false when the socket cannot be made.
     bool Listen();
+
+    enum class Role { Run, HandedOver, NoAnswer };
+    // This launch's part, decided once: Run (it holds the lock, or none can
+    // be made and nobody answered; it now answers later launches),
+    // HandedOver (the running copy took a re-open; this launch ends) or
+    // NoAnswer (a running copy holds the lock but did not take the request
+    // within handOverMs; this launch ends all the same).
+    Role Start(int handOverMs);
 
     // The key of this program for the current user, settings folder and
     // edition: a socket path in the user's runtime folder.

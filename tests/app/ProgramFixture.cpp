@@ -33,14 +33,20 @@ QProcessEnvironment ProgramHome::environment() const
 bool ProgramHome::start(QProcess& program, const StartOptions& options) const
 {
     program.setProcessEnvironment(options.env.isEmpty() ? environment() : options.env);
-    if (options.fullDisk) {
-        program.setChildProcessModifier([] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit none{0, 0};
-            setrlimit(RLIMIT_FSIZE, &none);
+    if (options.fullDisk || options.inChild) {
+        program.setChildProcessModifier([fullDisk = options.fullDisk, inChild = options.inChild] {
+            if (fullDisk) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit none{0, 0};
+                setrlimit(RLIMIT_FSIZE, &none);
+            }
+            if (inChild)
+                inChild();
         });
     }
     program.setProcessChannelMode(options.readErrors ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
+    if (options.readErrors)
+        program.setReadChannel(QProcess::StandardError);
     program.start(QStringLiteral(DICT_PROGRAM_PATH), {});
     return program.waitForStarted(10000);
 }
@@ -110,4 +116,35 @@ void ProgramFixture::expectGoodSettings(const ProgramHome& home, const QString& 
 QStringList ProgramFixture::entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray ProgramFixture::errorOutput(QProcess& child)
+{
+    return child.peek(child.bytesAvailable());
+}
+
+bool ProgramFixture::waitForErrorOutput(QProcess& child, const QByteArray& text, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!errorOutput(child).contains(text)) {
+        if (child.state() == QProcess::NotRunning || clock.elapsed() > timeoutMs)
+            return false;
+        child.waitForReadyRead(50);
+    }
+    return true;
+}
+
+void ProgramFixture::terminate(QProcess& child)
+{
+    ::kill(pid_t(child.processId()), SIGTERM);
+    ASSERT_TRUE(child.waitForFinished(20000)) << "the program did not end on SIGTERM";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+}
+
+QByteArray ProgramFixture::prefsBytes() const
+{
+    QFile f(prefsFile());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

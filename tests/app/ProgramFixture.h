@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 // One home folder for the program and runs on it; no test assertions, so a
@@ -29,8 +30,9 @@ public:
     struct StartOptions
     {
         bool fullDisk = false;    // no file may grow
-        bool readErrors = false;  // stderr kept for the test, not passed on
+        bool readErrors = false;  // stderr kept for the test (the read channel), not passed on
         QProcessEnvironment env;  // environment() when empty
+        std::function<void()> inChild;  // runs in the child before the program starts
     };
     bool start(QProcess& program, const StartOptions& options) const;
     bool start(QProcess& program) const;
@@ -68,6 +70,13 @@ protected:
     void expectGoodSettings() { expectGoodSettings(folders); }
     // Every entry of a folder, hidden ones too, by name.
     static QStringList entries(const QString& folder);
+    // What a child started with readErrors wrote on stderr so far (nothing is consumed).
+    static QByteArray errorOutput(QProcess& child);
+    // Until it has written text on stderr; false when it ended or the time ran out first.
+    static bool waitForErrorOutput(QProcess& child, const QByteArray& text, int timeoutMs = 30000);
+    // SIGTERM, then a clean and prompt exit.
+    static void terminate(QProcess& child);
+    QByteArray prefsBytes() const;
 
     QTemporaryDir root;
     // The program on root's folders.

@@ -1,6 +1,7 @@
 // SingleInstance: a later launch reaches the running instance over the local
 // socket and the running one raises its re-open; stale sockets and strangers.
 #include "platform/desktop/SingleInstance.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -71,12 +72,12 @@ TEST(SingleInstance, OnlyOneLaunchHoldsTheLockUntilItEnds)
 {
     const QString key = uniqueKey();
     auto first = std::make_unique<SingleInstance>(key);
-    ASSERT_TRUE(first->Claim());
-    EXPECT_TRUE(first->Claim()) << "claiming again is keeping it";
+    ASSERT_EQ(first->Claim(), SingleInstance::Lock::Taken);
+    EXPECT_EQ(first->Claim(), SingleInstance::Lock::Taken) << "claiming again is keeping it";
     SingleInstance second(key);
-    EXPECT_FALSE(second.Claim());
+    EXPECT_EQ(second.Claim(), SingleInstance::Lock::HeldElsewhere);
     first.reset();
-    EXPECT_TRUE(second.Claim());
+    EXPECT_EQ(second.Claim(), SingleInstance::Lock::Taken);
 }
 
 TEST(SingleInstance, LaterLaunchWaitsForTheHolderToListen)
@@ -85,12 +86,34 @@ TEST(SingleInstance, LaterLaunchWaitsForTheHolderToListen)
     // listening yet when the second asks.
     const QString key = uniqueKey();
     SingleInstance first(key);
-    ASSERT_TRUE(first.Claim());
+    ASSERT_EQ(first.Claim(), SingleInstance::Lock::Taken);
     int reopens = 0;
     QObject::connect(&first, &SingleInstance::ReopenRequested, [&] { ++reopens; });
     QTimer::singleShot(300, [&first] { first.Listen(); });
     EXPECT_TRUE(runBeside([key] { return SingleInstance(key).ActivateRunning(3000); }));
     EXPECT_EQ(reopens, 1);
+}
+
+TEST(SingleInstance, WithoutALockFileTheSocketAloneDecides)
+{
+    // A full disk: the lock file cannot be written.
+    const QString key = uniqueKey();
+    SingleInstance running(key);
+    ASSERT_TRUE(running.Listen());
+    int reopens = 0;
+    QObject::connect(&running, &SingleInstance::ReopenRequested, [&] { ++reopens; });
+    {
+        testsupport::FileSizeLimit full(0);
+        SingleInstance later(key);
+        EXPECT_EQ(later.Claim(), SingleInstance::Lock::Unavailable);
+        EXPECT_EQ(runBeside([&later] { return later.Start(1000); }), SingleInstance::Role::HandedOver);
+        EXPECT_EQ(reopens, 1);
+    }
+    {
+        testsupport::FileSizeLimit full(0);
+        SingleInstance alone(uniqueKey());
+        EXPECT_EQ(alone.Start(1000), SingleInstance::Role::Run);
+    }
 }
 
 TEST(SingleInstance, DefaultKeyIsASocketInTheUsersRuntimeFolder)
@@ -102,8 +125,7 @@ TEST(SingleInstance, DefaultKeyIsASocketInTheUsersRuntimeFolder)
     const QString key = SingleInstance::DefaultKey(QStringLiteral("es902"));
     {
         SingleInstance running(key);
-        EXPECT_TRUE(running.Claim());
-        EXPECT_TRUE(running.Listen());
+        EXPECT_EQ(running.Start(1000), SingleInstance::Role::Run);
         EXPECT_TRUE(QFileInfo(key).dir() == QDir(runtime.path())) << key.toStdString();
         EXPECT_TRUE(QFile::exists(key + ".lock"));
     }

@@ -1,0 +1,199 @@
+// The real program's start-up under faults and a second launch: a start-up
+// failure is an alert and an exit that leaves the next launch free; a launch
+// made while the first is still starting hands over without breaking it.
+// Alerts are answered on their own and written on stderr (DICT_ALERT_ANSWER_MS).
+#include "tests/app/ProgramFixture.h"
+#include "tests/support/PermissionsApply.h"
+
+#include "prefs/TolvekPrefs.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+namespace {
+
+class ProgramStartup : public ProgramFixture
+{
+protected:
+    // A launch that keeps its stderr and has its alerts answered after alertMs.
+    void launch(QProcess& child, int alertMs = 200, std::function<void()> inChild = {})
+    {
+        QProcessEnvironment env = folders.environment();
+        env.insert("DICT_ALERT_ANSWER_MS", QString::number(alertMs));
+        start(child, {.readErrors = true, .env = env, .inChild = std::move(inChild)});
+    }
+
+    // Ends within the hand-over time, having given its request to the running copy.
+    static void expectHandedOver(QProcess& later)
+    {
+        // (Waiting on a process already seen ending answers false.)
+        ASSERT_TRUE(later.state() == QProcess::NotRunning || later.waitForFinished(15000))
+            << "the later launch did not end";
+        EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(later.exitCode(), 0) << errorOutput(later).constData();
+    }
+
+    // What a window opened without its database and name leaves on stderr.
+    static void expectNoBrokenWindow(QProcess& child)
+    {
+        const QByteArray written = errorOutput(child);
+        EXPECT_FALSE(written.contains("No database file at")) << written.constData();
+        EXPECT_FALSE(written.contains("database is not open")) << written.constData();
+        EXPECT_FALSE(written.contains("Event_Open")) << written.constData();
+    }
+};
+
+TEST_F(ProgramStartup, TwoLaunchesAMomentApartMakeOneWorkingWindow)
+{
+    normalRun(true);
+    // A place the window takes only when its start-up ran in full.
+    {
+        TolvekPrefs prefs(FolderItem(prefsFile()), "685");
+        prefs.setValue("WINleft", PrefValue(qint32(61)));
+        prefs.setValue("WINtop", PrefValue(qint32(97)));
+        prefs.setValue("WINwidth", PrefValue(qint32(702)));
+        prefs.setValue("WINheight", PrefValue(qint32(431)));
+        prefs.writeToFile();
+    }
+    QFile::remove(backupFile());
+    QProcess launches[2];
+    launch(launches[0]);
+    QThread::msleep(100);
+    launch(launches[1]);
+    // Whichever took the lock runs (on a busy machine that may be the
+    // second); the other hands over to it and ends.
+    QElapsedTimer clock;
+    clock.start();
+    while (launches[0].state() != QProcess::NotRunning && launches[1].state() != QProcess::NotRunning
+           && clock.elapsed() < 20000) {
+        // A process learns of its own end only while waited on.
+        launches[0].waitForFinished(25);
+        launches[1].waitForFinished(25);
+    }
+    const bool firstEnded = launches[0].state() == QProcess::NotRunning;
+    QProcess& ended = launches[firstEnded ? 0 : 1];
+    QProcess& running = launches[firstEnded ? 1 : 0];
+    expectHandedOver(ended);
+    ASSERT_TRUE(waitUntilStarted(running, false)) << errorOutput(running).constData();
+    terminate(running);
+    expectNoBrokenWindow(running);
+    EXPECT_FALSE(errorOutput(running).contains("alert:")) << errorOutput(running).constData();
+
+    TolvekPrefs stored(FolderItem(prefsFile()), "685");
+    EXPECT_EQ(stored.getIntValue("WINleft"), 61);
+    EXPECT_EQ(stored.getIntValue("WINtop"), 97);
+    EXPECT_EQ(stored.getIntValue("WINwidth"), 702);
+    EXPECT_EQ(stored.getIntValue("WINheight"), 431);
+    EXPECT_EQ(stored.getStrValue("MainWDTextFont"), "Baskerville");
+}
+
+TEST_F(ProgramStartup, ALaunchWhileTheCorruptPreferencesAlertIsUpIsDropped)
+{
+    normalRun(true);
+    normalRun(); // leaves the backup of a good read
+    const QByteArray good = prefsBytes();
+    ASSERT_FALSE(good.isEmpty());
+    {
+        QFile damaged(prefsFile());
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(good.left(good.size() - 1));
+    }
+
+    QProcess first;
+    // Up long enough for the second launch to arrive, even on a busy machine.
+    launch(first, 6000);
+    ASSERT_TRUE(waitForErrorOutput(first, "alert: An error occured reading the preferences file."))
+        << errorOutput(first).constData();
+    QProcess second;
+    launch(second);
+    expectHandedOver(second);
+    // The alert's quit ends the first; the request it took goes with it.
+    ASSERT_TRUE(first.waitForFinished(20000));
+    EXPECT_EQ(first.exitCode(), 0);
+    expectNoBrokenWindow(first);
+    EXPECT_EQ(prefsBytes(), good) << "the backup restored, nothing stored over it";
+
+    // The lock went with the first: the next launch runs on its own.
+    normalRun();
+    expectGoodSettings();
+}
+
+TEST_F(ProgramStartup, BackupPathThatIsAFolderDoesNotStopTheStartUp)
+{
+    normalRun(true);
+    ASSERT_TRUE(QDir().mkpath(backupFile()));
+    QProcess program;
+    launch(program);
+    ASSERT_TRUE(waitForErrorOutput(program, "preferences backup not made")) << errorOutput(program).constData();
+    EXPECT_TRUE(errorOutput(program).contains(backupFile().toUtf8())) << errorOutput(program).constData();
+    QThread::msleep(500);
+    EXPECT_EQ(program.state(), QProcess::Running);
+    terminate(program);
+    EXPECT_FALSE(errorOutput(program).contains("alert:")) << errorOutput(program).constData();
+
+    ASSERT_TRUE(QDir(backupFile()).removeRecursively());
+    normalRun();
+    expectGoodSettings();
+}
+
+TEST_F(ProgramStartup, DataFolderThatCannotBeMadeIsAnAlertAndAnExit)
+{
+    // A file where the maker's data folder goes.
+    const QString blocker = root.filePath("data/Tolvek");
+    {
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QProcess program;
+    launch(program);
+    ASSERT_TRUE(program.waitForFinished(20000)) << "the program stayed without a window";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    const QByteArray written = errorOutput(program);
+    EXPECT_TRUE(written.contains("alert: The folder \u201c" + blocker.toUtf8() + "\u201d could not be created."))
+        << written.constData();
+    EXPECT_FALSE(QFile::exists(prefsFile()));
+
+    // The next launch starts on its own, not as a re-open of the one that ended.
+    ASSERT_TRUE(QFile::remove(blocker));
+    normalRun(true);
+    expectGoodSettings();
+}
+
+TEST_F(ProgramStartup, ReadOnlySettingsFolderKeepsTheLastGoodFileAndSaysSo)
+{
+    normalRun(true);
+    normalRun();
+    const QByteArray good = prefsBytes();
+    const QFileDevice::Permissions writable = QFile::permissions(prefsFolder());
+    ASSERT_TRUE(QFile::setPermissions(prefsFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    {
+        // As root the folder's bits hold only without root's overrides.
+        testsupport::PermissionsApply apply;
+        QFile probe(prefsFolder() + "/probe");
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QFile::setPermissions(prefsFolder(), writable);
+            GTEST_SKIP() << "folder permissions cannot be made to hold here";
+        }
+    }
+
+    QProcess program;
+    launch(program, 200, testsupport::dropPermissionOverridesForExec);
+    ASSERT_TRUE(waitForErrorOutput(program, "alert: Your settings could not be saved."))
+        << errorOutput(program).constData();
+    QThread::msleep(500);
+    EXPECT_EQ(program.state(), QProcess::Running) << "the run goes on";
+    terminate(program);
+    // Told once, not again at the quit's write.
+    EXPECT_EQ(errorOutput(program).count("alert:"), 1) << errorOutput(program).constData();
+    ASSERT_TRUE(QFile::setPermissions(prefsFolder(), writable));
+
+    EXPECT_EQ(prefsBytes(), good);
+    EXPECT_EQ(entries(prefsFolder()), (QStringList{"Preferences_02", "Preferences_02 2"}));
+    normalRun();
+    expectGoodSettings();
+}
+
+} // namespace
