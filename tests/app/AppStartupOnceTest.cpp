@@ -1,22 +1,17 @@
 // The start-up runs once and whole: a re-open arriving during it waits for
-// its end (or is dropped when it ends in a quit), and an exception escaping
-// it ends in an alert naming what failed and a quit that stores nothing.
+// its end (dropped when it ends in a quit: see the corrupt-file case in
+// AppStartupTest), and an exception escaping it ends in an alert naming what
+// failed and a quit that stores nothing.
 #include "tests/app/AppRun.h"
-#include "tests/support/FileBytes.h"
 
 #include "lookup/EIdb.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/RuntimeException.h"
 #include "platform/window/Window.h"
-#include "prefs/TolvekPrefs.h"
-#include "ui/Locales.h"
 
 #include <QFile>
 
 namespace {
-
-using testsupport::readAll;
-using testsupport::writeAll;
 
 using AppStartupOnce = AppRun;
 
@@ -48,29 +43,6 @@ TEST_F(AppStartupOnce, ReopenDuringTheStartUpWaitsForItsEnd)
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(desktop.alerts.isEmpty());
     quit();
-}
-
-TEST_F(AppStartupOnce, ReopenWhileTheCorruptFileAlertIsUpIsDropped)
-{
-    start();
-    quit();
-    start(); // a good read leaves the backup copy
-    quit();
-    const QByteArray good = readAll(prefsFile());
-    writeAll(prefsFile(), good.left(good.size() - 1));
-
-    desktop.whileAlertShown = [this] { app->reopenRequested(); };
-    start();
-    ASSERT_EQ(desktop.alerts.size(), 1);
-    EXPECT_EQ(desktop.alerts[0].message, Locales::kErrorPref());
-    EXPECT_EQ(desktop.alerts[0].title, kProgramName);
-    EXPECT_EQ(quits, 1);
-    EXPECT_FALSE(MainWindow::Instance()->isVisible());
-    // Too late to bring anything back: the run is ending.
-    app->reopenRequested();
-    EXPECT_FALSE(MainWindow::Instance()->isVisible());
-    quit();
-    EXPECT_EQ(readAll(prefsFile()), good);
 }
 
 TEST_F(AppStartupOnce, AnExceptionInTheStartUpIsAnAlertNamingItAndAQuit)

@@ -260,13 +260,18 @@ TEST_F(AppStartup, CorruptPreferencesFileIsReplacedByItsBackupAndTheRunEnds)
     ASSERT_EQ(readAll(prefsFile() + " 2"), good);
     writeAll(prefsFile(), good.left(good.size() - 1));
 
+    // A later launch while the alert is up: its re-open goes with the run.
+    desktop.whileAlertShown = [this] { app->reopenRequested(); };
     App* a = start();
     ASSERT_EQ(desktop.alerts.size(), 1);
     EXPECT_EQ(desktop.alerts[0].message, Locales::kErrorPref());
+    EXPECT_EQ(desktop.alerts[0].title, "English-Spanish Dictionary");
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(a->quitRequested());
     EXPECT_FALSE(MainWindow::Instance()->isVisible());
     EXPECT_FALSE(a->CheckTimer);
+    a->reopenRequested();
+    EXPECT_FALSE(MainWindow::Instance()->isVisible()) << "too late to bring anything back";
     quit();
     EXPECT_EQ(readAll(prefsFile()), good);
     EXPECT_EQ(desktop.alerts.size(), 1);

@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -138,27 +140,58 @@ TEST_F(ProgramStartup, BackupPathThatIsAFolderDoesNotStopTheStartUp)
     expectGoodSettings();
 }
 
-TEST_F(ProgramStartup, DataFolderThatCannotBeMadeIsAnAlertAndAnExit)
+TEST_F(ProgramStartup, DataFolderThatCannotBeWrittenIsAnAlertAndAnExit)
 {
-    // A file where the maker's data folder goes.
-    const QString blocker = root.filePath("data/Tolvek");
+    const QString dataHome = root.filePath("data");
+    const QString makerFolder = dataHome + "/Tolvek";
+    const QFileDevice::Permissions writable = QFile::permissions(dataHome);
+    const struct
     {
-        QFile f(blocker);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    QProcess program;
-    launch(program);
-    ASSERT_TRUE(program.waitForFinished(20000)) << "the program stayed without a window";
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    const QByteArray written = errorOutput(program);
-    EXPECT_TRUE(written.contains("alert: The folder \u201c" + blocker.toUtf8() + "\u201d could not be created."))
-        << written.constData();
-    EXPECT_FALSE(QFile::exists(prefsFile()));
+        const char* name;
+        std::function<bool()> fault; // false: it cannot be made to hold here
+        std::function<void()> mend;
+    } cases[] = {
+        {"file_in_the_way",
+         [&] {
+             QFile f(makerFolder);
+             return f.open(QIODevice::WriteOnly);
+         },
+         [&] { QFile::remove(makerFolder); }},
+        {"read_only_data_folder",
+         [&] {
+             QFile::setPermissions(dataHome, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+             testsupport::PermissionsApply apply;
+             return !QDir().mkdir(makerFolder);
+         },
+         [&] {
+             QDir().rmdir(makerFolder);
+             QFile::setPermissions(dataHome, writable);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.fault()) {
+            // Root whose overrides cannot be lowered here: the other case still runs.
+            c.mend();
+            std::fprintf(stderr, "%s: skipped, folder permissions cannot be made to hold here\n", c.name);
+            continue;
+        }
+        QProcess program;
+        launch(program, 200, testsupport::dropPermissionOverridesForExec);
+        ASSERT_TRUE(program.waitForFinished(20000)) << "the program stayed without a window";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        const QByteArray written = errorOutput(program);
+        EXPECT_TRUE(written.contains("alert: The folder \u201c" + makerFolder.toUtf8() + "\u201d could not be created."))
+            << written.constData();
+        EXPECT_FALSE(QFile::exists(prefsFile()));
 
-    // The next launch starts on its own, not as a re-open of the one that ended.
-    ASSERT_TRUE(QFile::remove(blocker));
-    normalRun(true);
-    expectGoodSettings();
+        // The next launch starts on its own, not as a re-open of the one that ended.
+        c.mend();
+        normalRun(true);
+        expectGoodSettings();
+        QDir(root.filePath("config/Tolvek")).removeRecursively();
+        QDir(makerFolder).removeRecursively();
+    }
 }
 
 TEST_F(ProgramStartup, ReadOnlySettingsFolderKeepsTheLastGoodFileAndSaysSo)
