@@ -306,6 +306,10 @@ void App::showMainWindow()
     // Its open event opens the database, binds the look-up, shows the start-up
     // snapshot and restores the window's place.
     window->Show();
+    // That event runs under the window's guard: a database it could not open
+    // would leave a window that finds nothing.
+    if (!window->theDatabase || !window->theDatabase->IsOpen())
+        throw IOException(QStringLiteral("The dictionary database could not be opened: %1").arg(percorsoDB.AbsolutePath()));
 }
 
 void App::writeFirstRunValues()

@@ -3,11 +3,13 @@
 // AppStartupTest), and an exception escaping it ends in an alert naming what
 // failed and a quit that stores nothing.
 #include "tests/app/AppRun.h"
+#include "tests/support/FileBytes.h"
 
 #include "lookup/EIdb.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/core/RuntimeException.h"
 #include "platform/window/Window.h"
+#include "prefs/TolvekPrefs.h"
 
 #include <QFile>
 
@@ -61,6 +63,23 @@ TEST_F(AppStartupOnce, AnExceptionInTheStartUpIsAnAlertNamingItAndAQuit)
     EXPECT_FALSE(MainWindow::Instance()->isVisible());
     quit();
     EXPECT_FALSE(QFile::exists(prefsFile()));
+}
+
+TEST_F(AppStartupOnce, ADatabaseTheWindowCannotOpenEndsTheStartUp)
+{
+    // Sound when the start-up looked at it, damaged before the window opens it.
+    duringSplash = [this] { testsupport::writeAll(resourcesDir() + "/database_01.vdb", "no longer a database"); };
+    start();
+    ASSERT_EQ(desktop.alerts.size(), 1);
+    EXPECT_EQ(desktop.alerts[0].message, "The program could not start.");
+    EXPECT_TRUE(desktop.alerts[0].explanation.contains(resourcesDir() + "/database_01.vdb"))
+        << desktop.alerts[0].explanation.toStdString();
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(app->CheckTimer);
+    quit();
+    // Nothing of the failed run's window or first-run values was stored.
+    TolvekPrefs stored(FolderItem(prefsFile()), "685");
+    EXPECT_TRUE(stored.isEmpty());
 }
 
 } // namespace
