@@ -12,6 +12,7 @@
 #include "platform/core/GuardedCall.h"
 #include "platform/menus/MenuHandlers.h"
 #include "platform/menus/MenuBar.h"
+#include "prefs/PrefKeys.h"
 #include "suggest/SuggestContext.h"
 #include "platform/menus/MenuDispatch.h"
 #include "platform/desktop/QuitSignals.h"
@@ -181,9 +182,9 @@ void App::Event_Close()
     // A start-up that stopped early has no store or arrays to save.
     if (prefs) {
         if (Globals::seldict2)
-            prefs->setValue(QStringLiteral("selectedDictionaries"), PrefValue(Globals::seldict2));
+            prefs->setValue(PrefKeys::selectedDictionaries, PrefValue(Globals::seldict2));
         if (Globals::unfoundWord)
-            prefs->setValue(QStringLiteral("UnfoundedWords"), PrefValue(Globals::unfoundWord));
+            prefs->setValue(PrefKeys::UnfoundedWords, PrefValue(Globals::unfoundWord));
         writePreferences();
     }
     if (m_engineStarted) {

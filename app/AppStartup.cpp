@@ -21,6 +21,7 @@
 #include "preferences/Cron.h"
 #include "preferences/PreferencesWD.h"
 #include "preferences/UpdateCheckContext.h"
+#include "prefs/PrefKeys.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/AppearanceModule.h"
@@ -321,36 +322,36 @@ void App::writeFirstRunValues()
     field->selectAll();
 
     AppearanceModule::SetThemeProperties(QString());
-    prefs->setValue(QStringLiteral("MainWDTextFont"), "Baskerville");
-    prefs->setValue(QStringLiteral("MainWDTextSize"), PrefValue(qint32(16)));
-    prefs->setValue(QStringLiteral("LastUpdateCheck"),
+    prefs->setValue(PrefKeys::MainWDTextFont, "Baskerville");
+    prefs->setValue(PrefKeys::MainWDTextSize, PrefValue(qint32(16)));
+    prefs->setValue(PrefKeys::LastUpdateCheck,
                     PrefValue(std::make_shared<QDateTime>(PrefsFileChoices::dateFromTotalSeconds(0))));
     if (theSpeech) {
         const std::shared_ptr<VoiceMBS> voice = theSpeech->DefaultVoice();
-        prefs->setValue(QStringLiteral("VOICEindex"), PrefValue(Globals::getVoiceIndex(theSpeech.get(), voice)));
+        prefs->setValue(PrefKeys::VOICEindex, PrefValue(Globals::getVoiceIndex(theSpeech.get(), voice)));
         window->SpeechVoice = voice->NewChannel();
-        prefs->setValue(QStringLiteral("VOICErate"), PrefValue(window->SpeechVoice->Rate()));
+        prefs->setValue(PrefKeys::VOICErate, PrefValue(window->SpeechVoice->Rate()));
     }
-    prefs->setValue(QStringLiteral("AutoCheckForUpdates"), PrefValue(true));
+    prefs->setValue(PrefKeys::AutoCheckForUpdates, PrefValue(true));
 }
 
 void App::applySavedSettings()
 {
     if (theSpeech) {
         MainWindow* window = MainWindow::Instance();
-        std::shared_ptr<VoiceMBS> voice = theSpeech->Voice(prefs->getIntValue(QStringLiteral("VOICEindex")));
+        std::shared_ptr<VoiceMBS> voice = theSpeech->Voice(prefs->getIntValue(PrefKeys::VOICEindex));
         const bool stored = voice != nullptr;
         // A stored index that names no voice (none was stored, or the voice
         // has gone from the system) takes the default voice.
         if (!stored)
             voice = theSpeech->DefaultVoice();
         window->SpeechVoice = voice->NewChannel();
-        const double rate = prefs->getDblValue(QStringLiteral("VOICErate"));
+        const double rate = prefs->getDblValue(PrefKeys::VOICErate);
         if (stored || rate > 0)
             window->SpeechVoice->SetRate(rate);
     }
-    Globals::seldict2 = prefs->getIntArrValue(QStringLiteral("selectedDictionaries"));
-    Globals::unfoundWord = prefs->getStringArrValue(QStringLiteral("UnfoundedWords"));
+    Globals::seldict2 = prefs->getIntArrValue(PrefKeys::selectedDictionaries);
+    Globals::unfoundWord = prefs->getStringArrValue(PrefKeys::UnfoundedWords);
 }
 
 void App::startRefresh()
@@ -383,7 +384,7 @@ void App::startUpdateTimer()
             return ProjectResources::UpdateIcon2();
         return nullptr;
     };
-    CheckTimer->SetMode(prefs->getBoolValue(QStringLiteral("AutoCheckForUpdates")) ? Timer::ModeMultiple
+    CheckTimer->SetMode(prefs->getBoolValue(PrefKeys::AutoCheckForUpdates) ? Timer::ModeMultiple
                                                                                    : Timer::ModeOff);
 }
 

@@ -1,9 +1,9 @@
 // The post-start-up refresh of the dictionary chooser.
 #include "lookup/CheckPlugins.h"
 
+#include "platform/core/GuardedCall.h"
+
 #include <QTimer>
-#include <cstdio>
-#include <exception>
 
 CheckPlugins::CheckPlugins(std::function<void()> refreshChooser, QObject* parent)
     : QObject(parent), m_refreshChooser(std::move(refreshChooser))
@@ -17,12 +17,8 @@ void CheckPlugins::Run()
 
 void CheckPlugins::Event_Run()
 {
-    try {
-        if (m_refreshChooser)
-            m_refreshChooser();
-    } catch (const std::exception& e) {
-        // A database failure leaves the chooser with its fixed rows only.
-        std::fprintf(stderr, "CheckPlugins: %s\n", e.what());
-    }
+    // A database failure leaves the chooser with its fixed rows only.
+    if (m_refreshChooser)
+        GuardedCall(QStringLiteral("CheckPlugins"), m_refreshChooser);
     emit finished();
 }

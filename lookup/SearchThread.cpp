@@ -4,9 +4,9 @@
 
 #include "lookup/LookupEngine.h"
 #include "lookup/LookupQuery.h"
+#include "platform/core/GuardedCall.h"
 
 #include <QPointer>
-#include <exception>
 
 SearchThread::SearchThread(QObject* parent)
     : QObject(parent)
@@ -55,14 +55,12 @@ bool SearchThread::Run(const LookupRequest& request)
     QPointer<SearchThread> self(this);
     QMetaObject::invokeMethod(m_worker, [self, work = m_work, awaited = m_awaited, request, serial] {
         LookupResult result;
-        try {
-            result = work(request, [awaited, serial] { return awaited->load() != serial; });
-        } catch (const std::exception& e) {
+        const std::optional<QString> failure = CaughtException(
+            [&] { result = work(request, [awaited, serial] { return awaited->load() != serial; }); });
+        if (failure) {
+            result = LookupResult();
             result.outcome = LookupResult::Failed;
-            result.failure = QString::fromLocal8Bit(e.what());
-        } catch (...) {
-            result.outcome = LookupResult::Failed;
-            result.failure = QStringLiteral("unknown exception");
+            result.failure = *failure;
         }
         // Queued to the GUI thread; dropped there if the thread object is gone.
         if (self)

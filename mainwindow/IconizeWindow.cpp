@@ -2,6 +2,7 @@
 // picture, stored or default place; a click restores the main window.
 #include "mainwindow/IconizeWindow.h"
 
+#include "prefs/PrefKeys.h"
 #include "ui/ProjectResources.h"
 #include "platform/window/PictureMask.h"
 #include "prefs/TolvekPrefs.h"
@@ -64,8 +65,8 @@ void IconizeWindow::Event_Open()
         SetHeight(picture->height());
         SetWidth(picture->width());
     }
-    const int top = prefs ? prefs->getIntValue(QStringLiteral("ICONtop")) : 0;
-    const int left = prefs ? prefs->getIntValue(QStringLiteral("ICONleft")) : 0;
+    const int top = prefs ? prefs->getIntValue(PrefKeys::ICONtop) : 0;
+    const int left = prefs ? prefs->getIntValue(PrefKeys::ICONleft) : 0;
     const QPoint place = openingPlace(top, left, QSize(Width(), Height()), ScreenAvailable(0));
     SetTop(place.y());
     SetLeft(place.x());
@@ -82,6 +83,6 @@ void IconizeWindow::Event_Close()
 {
     if (!prefs)
         return;
-    prefs->setValue(QStringLiteral("ICONtop"), PrefValue(qint32(Top())));
-    prefs->setValue(QStringLiteral("ICONleft"), PrefValue(qint32(Left())));
+    prefs->setValue(PrefKeys::ICONtop, PrefValue(qint32(Top())));
+    prefs->setValue(PrefKeys::ICONleft, PrefValue(qint32(Left())));
 }

@@ -3,15 +3,15 @@
 // the disclosure triangle's cursor.
 #include "mainwindow/MainWindow.h"
 
-#include "ui/EditionTexts.h"
-#include "ui/ResourceFile.h"
 #include "links/DefaultLinkFiles.h"
 #include "links/LinkFile.h"
 #include "links/LinkFolders.h"
+#include "mainwindow/MainWindowLog.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/window/DisclosureTriangle.h"
+#include "ui/EditionTexts.h"
+#include "ui/ResourceFile.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -66,7 +66,7 @@ void MainWindow::AbbreviationsTEXT_Open(AbbreviationsTEXT* label)
         const DefaultLinkFiles::Result made = DefaultLinkFiles::ensure(
             context.EIFolder2, DefaultLinkTexts::editionFiles(QStringLiteral(DICT_EDITION)), defaultLinkTexts());
         if (made.outcome == DefaultLinkFiles::Outcome::Failed)
-            qWarning().noquote() << "Links: the default link files were not made:" << made.error;
+            qCWarning(lcMainWindow).noquote() << "Links: the default link files were not made:" << made.error;
     }
     const FolderItem links = context.EIFolder2.Child(LinkFolders::linksFolderName());
     const FolderItem folder = LinkFolders::languageFolder(links, EditionTexts::kLangVersion());

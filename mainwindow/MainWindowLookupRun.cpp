@@ -4,14 +4,15 @@
 #include "mainwindow/MainWindow.h"
 
 #include "lookup/SearchThread.h"
+#include "mainwindow/MainWindowLog.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/core/GuardedCall.h"
 #include "platform/core/Val.h"
+#include "prefs/PrefKeys.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
-#include <cstdio>
 
 QString MainWindow::MainFLD_Text() const
 {
@@ -32,8 +33,8 @@ LookupRequest MainWindow::lookupRequest() const
     QString fontName;
     qint32 fontSize = 0;
     if (TolvekPrefs* prefs = context.prefs) {
-        fontName = prefs->getStrValue(QStringLiteral("MainWDTextFont"));
-        fontSize = CInt(prefs->getStrValue(QStringLiteral("MainWDTextSize")));
+        fontName = prefs->getStrValue(PrefKeys::MainWDTextFont);
+        fontSize = CInt(prefs->getStrValue(PrefKeys::MainWDTextSize));
     }
     r.setResultLook(fontName, fontSize);
     r.blue = context.colBlue;
@@ -85,7 +86,7 @@ void MainWindow::applyLookupResult(const LookupResult& result)
     case LookupResult::Failed:
         // The window keeps the result and records it shows; the beep is the
         // only sign, as for a word not found.
-        std::fprintf(stderr, "look-up failed: %s\n", qPrintable(result.failure));
+        qCWarning(lcMainWindow).noquote() << "look-up failed:" << result.failure;
         beep();
         break;
     }

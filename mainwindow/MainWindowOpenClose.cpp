@@ -12,6 +12,7 @@
 #include "platform/menus/MenuBar.h"
 #include "platform/window/DesignValues.h"
 #include "platform/window/DisclosureTriangle.h"
+#include "prefs/PrefKeys.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/SelectAllEditField.h"
 #include "ui/WindowMenuItem.h"
@@ -93,17 +94,17 @@ void MainWindow::Event_Open()
     m_theSearchTHREAD->setDatabase(context.percorsoDB.AbsolutePath());
 
     TolvekPrefs* prefs = context.prefs;
-    const auto intValue = [prefs](const char* key) { return prefs ? prefs->getIntValue(QLatin1String(key)) : 0; };
-    m_kindOfSearchPOP->setCurrentIndex(intValue("WINkindOfSearch"));
+    const auto intValue = [prefs](const QString& key) { return prefs ? prefs->getIntValue(key) : 0; };
+    m_kindOfSearchPOP->setCurrentIndex(intValue(PrefKeys::WINkindOfSearch));
     if (m_kindOfSearchPOP->currentIndex() < 0 || m_kindOfSearchPOP->currentIndex() > 3)
         m_kindOfSearchPOP->setCurrentIndex(0);
 
     WindowGeometry::StoredGeometry stored;
-    stored.height = intValue("WINheight");
-    stored.width = intValue("WINwidth");
-    stored.left = intValue("WINleft");
-    stored.top = intValue("WINtop");
-    stored.showAbbr = prefs && prefs->getBoolValue(QStringLiteral("WINshowAbbr"));
+    stored.height = intValue(PrefKeys::WINheight);
+    stored.width = intValue(PrefKeys::WINwidth);
+    stored.left = intValue(PrefKeys::WINleft);
+    stored.top = intValue(PrefKeys::WINtop);
+    stored.showAbbr = prefs && prefs->getBoolValue(PrefKeys::WINshowAbbr);
     const int linkRows =
         AbbreviationsTEXTAt(1)->height() + AbbreviationsTEXTAt(2)->height() + AbbreviationsTEXTAt(3)->height();
     const WindowGeometry::OpenedGeometry g = WindowGeometry::openedGeometry(stored, toolbarHeight(), linkRows);
@@ -138,10 +139,10 @@ bool MainWindow::Event_CancelClose(bool appQuitting)
 {
     abandonLookUp();
     if (TolvekPrefs* prefs = context.prefs) {
-        prefs->setValue(QStringLiteral("WINheight"), PrefValue(qint32(contentHeight())));
-        prefs->setValue(QStringLiteral("WINwidth"), PrefValue(qint32(Width())));
-        prefs->setValue(QStringLiteral("WINleft"), PrefValue(qint32(Left())));
-        prefs->setValue(QStringLiteral("WINtop"), PrefValue(qint32(contentTop())));
+        prefs->setValue(PrefKeys::WINheight, PrefValue(qint32(contentHeight())));
+        prefs->setValue(PrefKeys::WINwidth, PrefValue(qint32(Width())));
+        prefs->setValue(PrefKeys::WINleft, PrefValue(qint32(Left())));
+        prefs->setValue(PrefKeys::WINtop, PrefValue(qint32(contentTop())));
     }
     if (NOsearch)
         writeStartup();
@@ -158,8 +159,8 @@ void MainWindow::Event_Close()
         windows->RemoveWindowFromMenu(this);
     TolvekPrefs* prefs = context.prefs;
     if (prefs && !context.percorsoDB.isNull()) {
-        prefs->setValue(QStringLiteral("WINshowAbbr"), PrefValue(context.valueAbbrevation));
-        prefs->setValue(QStringLiteral("WINkindOfSearch"), PrefValue(qint32(m_kindOfSearchPOP->currentIndex())));
+        prefs->setValue(PrefKeys::WINshowAbbr, PrefValue(context.valueAbbrevation));
+        prefs->setValue(PrefKeys::WINkindOfSearch, PrefValue(qint32(m_kindOfSearchPOP->currentIndex())));
     }
 }
 
@@ -225,8 +226,8 @@ void MainWindow::updatedPrefs()
     TolvekPrefs* prefs = context.prefs;
     if (!prefs)
         return;
-    const QString font = prefs->getStrValue(QStringLiteral("MainWDTextFont"));
-    const qint32 size = prefs->getIntValue(QStringLiteral("MainWDTextSize"));
+    const QString font = prefs->getStrValue(PrefKeys::MainWDTextFont);
+    const qint32 size = prefs->getIntValue(PrefKeys::MainWDTextSize);
     m_MainFLD->setTextFont(DesignFont(font, size));
     // The result on view is shown again in the new font and size, where it was.
     const ResultFieldModel& shown = m_MainFLD->model();

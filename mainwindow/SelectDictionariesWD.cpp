@@ -146,15 +146,7 @@ void SelectDictionariesWD::prompt(MainWindow* w)
         }
     }
     myWin = w;
-    // A sheet: modal to the main window only, at the top of it.
-    if (w && parentWidget() != w) {
-        const Qt::WindowFlags flags = windowFlags();
-        setParent(w, flags);
-        setWindowModality(Qt::WindowModal);
-    }
-    Show();
-    if (w)
-        move(w->geometry().x() + (w->geometry().width() - width()) / 2, w->geometry().y());
+    ShowWithin(w);
 }
 
 bool SelectDictionariesWD::isDictionaryRow(int row) const

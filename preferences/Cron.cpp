@@ -3,6 +3,7 @@
 
 #include "preferences/BgVersionCheckThread.h"
 #include "preferences/UpdateCheckContext.h"
+#include "prefs/PrefKeys.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/AppFlags.h"
@@ -28,7 +29,7 @@ void Cron::Event_Action()
         return;
     // A missing date reads as now, so such a store waits for a check from the menu.
     const double last =
-        PrefsFileChoices::dateToTotalSeconds(*context.prefs->getDateValue(QStringLiteral("LastUpdateCheck")));
+        PrefsFileChoices::dateToTotalSeconds(*context.prefs->getDateValue(PrefKeys::LastUpdateCheck));
     if (ShouldStartBackgroundCheck(context.Now(), last, AppFlags::updateCheckInProgress))
         (new BgVersionCheckThread(QCoreApplication::instance()))->Run();
 }

@@ -3,6 +3,7 @@
 #include "preferences/PreferencesWD.h"
 
 #include "platform/core/Val.h"
+#include "prefs/PrefKeys.h"
 #include "ui/SortedPopup.h"
 #include "platform/window/PagePanel.h"
 #include "platform/speech/SpeechChannelMBS.h"
@@ -27,17 +28,17 @@ void PreferencesWD::SaveBTN_Action()
     if (!prefs)
         return;
     const bool automatic = m_AllowCHK->isChecked();
-    prefs->setValue(QStringLiteral("AutoCheckForUpdates"), PrefValue(automatic));
+    prefs->setValue(PrefKeys::AutoCheckForUpdates, PrefValue(automatic));
     if (Cron* timer = UpdateCheckContext::current().CheckTimer)
         timer->SetMode(automatic ? Timer::ModeMultiple : Timer::ModeOff);
     storeVoice();
-    const QString fontBefore = prefs->getStrValue(QStringLiteral("MainWDTextFont"));
-    const qint32 sizeBefore = prefs->getIntValue(QStringLiteral("MainWDTextSize"));
+    const QString fontBefore = prefs->getStrValue(PrefKeys::MainWDTextFont);
+    const qint32 sizeBefore = prefs->getIntValue(PrefKeys::MainWDTextSize);
     storeFont();
-    prefs->setValue(QStringLiteral("LastPanel"), PrefValue(qint32(m_Panel->Value())));
+    prefs->setValue(PrefKeys::LastPanel, PrefValue(qint32(m_Panel->Value())));
     prefs->writeToFile();
-    const bool fontChanged = prefs->getStrValue(QStringLiteral("MainWDTextFont")) != fontBefore
-                             || prefs->getIntValue(QStringLiteral("MainWDTextSize")) != sizeBefore;
+    const bool fontChanged = prefs->getStrValue(PrefKeys::MainWDTextFont) != fontBefore
+                             || prefs->getIntValue(PrefKeys::MainWDTextSize) != sizeBefore;
     if (fontChanged && context.resultFontChanged)
         context.resultFontChanged();
     Close();
@@ -53,12 +54,12 @@ void PreferencesWD::storeVoice()
     // No voice chosen: the main window keeps its voice (voices count from 1).
     const int row = selectedVoiceRow();
     if (row >= 0 && context.theSpeech->Voice(row + 1)) {
-        prefs->setValue(QStringLiteral("VOICEindex"), PrefValue(qint32(row + 1)));
-        channel = context.theSpeech->Voice(prefs->getIntValue(QStringLiteral("VOICEindex")))->NewChannel();
+        prefs->setValue(PrefKeys::VOICEindex, PrefValue(qint32(row + 1)));
+        channel = context.theSpeech->Voice(prefs->getIntValue(PrefKeys::VOICEindex))->NewChannel();
         if (context.setMainSpeechVoice)
             context.setMainSpeechVoice(channel);
     }
-    prefs->setValue(QStringLiteral("VOICErate"), PrefValue(qint32(m_SpeechSpeedSLIDE->value())));
+    prefs->setValue(PrefKeys::VOICErate, PrefValue(qint32(m_SpeechSpeedSLIDE->value())));
     channel->SetRate(double(m_SpeechSpeedSLIDE->value()));
 }
 
@@ -70,10 +71,10 @@ void PreferencesWD::storeFont()
     // Neither an empty font name nor a size of 0 is a font to show text in.
     const QString font = m_FontsPOPUP->currentText();
     if (!font.isEmpty())
-        context.prefs->setValue(QStringLiteral("MainWDTextFont"), PrefValue(font));
+        context.prefs->setValue(PrefKeys::MainWDTextFont, PrefValue(font));
     const qint32 size = CInt(m_SizePOPUP->currentText());
     if (size > 0)
-        context.prefs->setValue(QStringLiteral("MainWDTextSize"), PrefValue(size));
+        context.prefs->setValue(PrefKeys::MainWDTextSize, PrefValue(size));
 }
 
 void PreferencesWD::CancelBTN_Action()

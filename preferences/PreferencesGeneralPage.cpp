@@ -5,6 +5,7 @@
 #include "platform/core/Val.h"
 #include "platform/window/PagePanel.h"
 #include "preferences/PreferencesRules.h"
+#include "prefs/PrefKeys.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/SortedPopup.h"
 
@@ -41,10 +42,10 @@ void PreferencesWD::fillGeneralPage()
         }
         m_FontsPOPUP->setCurrentIndex(-1);
     }
-    const QString stored = context.prefs ? context.prefs->getStrValue(QStringLiteral("MainWDTextFont")) : QString();
+    const QString stored = context.prefs ? context.prefs->getStrValue(PrefKeys::MainWDTextFont) : QString();
     m_FontsPOPUP->setCurrentIndex(fontRowFor(stored));
 
-    const qint32 size = context.prefs ? context.prefs->getIntValue(QStringLiteral("MainWDTextSize")) : 0;
+    const qint32 size = context.prefs ? context.prefs->getIntValue(PrefKeys::MainWDTextSize) : 0;
     m_SizePOPUP->setCurrentIndex(SortedPopup::Search(m_SizePOPUP, QString::number(size)));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/speech/SpeechMBS.h"
 #include "platform/speech/VoiceMBS.h"
 #include "preferences/PreferencesRules.h"
+#include "prefs/PrefKeys.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/Locales.h"
 
@@ -28,7 +29,7 @@ void PreferencesWD::LoadInitialSpeechPref()
         m_SpeechVoicesLIST->addItem(context.theSpeech->Voice(n)->Name());
     m_TryBTN->setEnabled(m_SpeechVoicesLIST->count() > 0);
 
-    const int row = (context.prefs ? context.prefs->getIntValue(QStringLiteral("VOICEindex")) : 0) - 1;
+    const int row = (context.prefs ? context.prefs->getIntValue(PrefKeys::VOICEindex) : 0) - 1;
     if (row >= 0 && row < m_SpeechVoicesLIST->count()) {
         m_SpeechVoicesLIST->setCurrentRow(row);
         m_SpeechVoicesLIST->scrollToItem(m_SpeechVoicesLIST->item(row), QAbstractItemView::PositionAtTop);

@@ -7,6 +7,7 @@
 #include "preferences/PreferencesRules.h"
 #include "preferences/UpdateCheckContext.h"
 #include "preferences/VersionCheckClass.h"
+#include "prefs/PrefKeys.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/AppFlags.h"
@@ -22,8 +23,8 @@ void PreferencesWD::RefreshControls()
     if (!prefs)
         return;
     // The stored setting alone: the box shows what OK would keep.
-    m_AllowCHK->setChecked(prefs->getBoolValue(QStringLiteral("AutoCheckForUpdates")));
-    const PrefDate last = prefs->getDateValue(QStringLiteral("LastUpdateCheck"));
+    m_AllowCHK->setChecked(prefs->getBoolValue(PrefKeys::AutoCheckForUpdates));
+    const PrefDate last = prefs->getDateValue(PrefKeys::LastUpdateCheck);
     m_LastCheckTEXT->setText(PreferencesRules::LastRunStatus(*last, PrefsFileChoices::dateToTotalSeconds(*last)));
 }
 

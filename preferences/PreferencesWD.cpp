@@ -2,6 +2,7 @@
 // pages, and the window's own open, activate and close events.
 #include "preferences/PreferencesWD.h"
 
+#include "prefs/PrefKeys.h"
 #include "ui/FormatString.h"
 #include "ui/ProjectResources.h"
 #include "platform/window/ChasingArrows.h"
@@ -305,7 +306,7 @@ void PreferencesWD::PrefToolbar_Open()
     }
     for (QAction* button : std::as_const(buttons))
         m_PrefToolbar->addAction(button);
-    const int n = context.prefs ? context.prefs->getIntValue(QStringLiteral("LastPanel")) : 0;
+    const int n = context.prefs ? context.prefs->getIntValue(PrefKeys::LastPanel) : 0;
     if (n >= 0 && n < buttons.size())
         buttons.at(n)->setChecked(true);
 }
@@ -334,7 +335,7 @@ void PreferencesWD::Event_Open()
                                    UpdateCheckContext::current().ApplicationName));
     LoadInitialSpeechPref();
     // A stored page outside the three leaves the General page on view.
-    m_Panel->SetValue(context.prefs ? context.prefs->getIntValue(QStringLiteral("LastPanel")) : 0);
+    m_Panel->SetValue(context.prefs ? context.prefs->getIntValue(PrefKeys::LastPanel) : 0);
     // Setting the page already on view raises no change, so the General page
     // is filled here when the window opens on it.
     Panel_Change();

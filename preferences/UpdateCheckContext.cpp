@@ -2,6 +2,7 @@
 #include "preferences/UpdateCheckContext.h"
 
 #include "preferences/VersionCheckResultsWD.h"
+#include "prefs/PrefKeys.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/AppFlags.h"
@@ -23,7 +24,7 @@ double UpdateCheckContext::Now() const
 void UpdateCheckContext::StampLastUpdateCheck() const
 {
     if (prefs)
-        prefs->setValue(QStringLiteral("LastUpdateCheck"),
+        prefs->setValue(PrefKeys::LastUpdateCheck,
                         PrefValue(std::make_shared<QDateTime>(PrefsFileChoices::dateFromTotalSeconds(Now()))));
 }
 

@@ -3,6 +3,7 @@
 #include "suggest/ExampleWD.h"
 
 #include "platform/window/Canvas.h"
+#include "prefs/PrefKeys.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/NewEntryWD.h"
 #include "suggest/SuggestContext.h"
@@ -139,9 +140,9 @@ void ExampleWD::_CreateControls0()
 void ExampleWD::Event_Open()
 {
     const TolvekPrefs* prefs = SuggestContext::current().prefs;
-    if (prefs && prefs->getIntValue(QStringLiteral("NewEntryExampleTOP")) > 0) {
-        SetTop(prefs->getIntValue(QStringLiteral("NewEntryExampleTOP")));
-        SetLeft(prefs->getIntValue(QStringLiteral("NewEntryExampleLEFT")));
+    if (prefs && prefs->getIntValue(PrefKeys::NewEntryExampleTOP) > 0) {
+        SetTop(prefs->getIntValue(PrefKeys::NewEntryExampleTOP));
+        SetLeft(prefs->getIntValue(PrefKeys::NewEntryExampleLEFT));
     } else {
         m_docked = true;
         Dock();
@@ -161,8 +162,8 @@ void ExampleWD::Dock()
 void ExampleWD::Event_Close()
 {
     if (TolvekPrefs* prefs = SuggestContext::current().prefs) {
-        prefs->setValue(QStringLiteral("NewEntryExampleTOP"), qint32(Top()));
-        prefs->setValue(QStringLiteral("NewEntryExampleLEFT"), qint32(Left()));
+        prefs->setValue(PrefKeys::NewEntryExampleTOP, qint32(Top()));
+        prefs->setValue(PrefKeys::NewEntryExampleLEFT, qint32(Left()));
     }
     if (NewEntryWD* entry = NewEntryWD::OpenInstance())
         entry->ExampleBTN()->setEnabled(true);

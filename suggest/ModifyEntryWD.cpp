@@ -14,20 +14,6 @@ ModifyEntryWD* ModifyEntryWD::Instance()
     return Window::Instance<ModifyEntryWD>();
 }
 
-void ModifyEntryWD::ShowWithin(QWidget* parent)
-{
-    if (parent && parentWidget() != parent) {
-        const Qt::WindowFlags flags = windowFlags();
-        setParent(parent->window(), flags);
-        setWindowModality(Qt::WindowModal);
-    }
-    Show();
-    if (parent) {
-        const QRect p = parent->window()->geometry();
-        move(p.x() + (p.width() - width()) / 2, p.y());
-    }
-}
-
 void ModifyEntryWD::FillWithEntry(const QString& word, const QString& translation, const QString& keys,
                                   const QString& dictionary)
 {

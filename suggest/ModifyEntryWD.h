@@ -12,10 +12,6 @@ public:
     // The open modify-entry window, or a new one, built.
     static ModifyEntryWD* Instance();
 
-    // Opens the window (its Open events run the first time) and shows it as
-    // a window-modal sheet of `parent`.
-    void ShowWithin(QWidget* parent);
-
     // Fills the window with one entry of the result: the translation's
     // senses ("; "-separated) go one per line.
     void FillWithEntry(const QString& word, const QString& translation, const QString& keys,

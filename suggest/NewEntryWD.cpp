@@ -3,6 +3,7 @@
 #include "suggest/NewEntryWD.h"
 
 #include "platform/desktop/Desktop.h"
+#include "prefs/PrefKeys.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/ExampleWD.h"
 #include "suggest/SuggestContext.h"
@@ -142,9 +143,9 @@ void NewEntryWD::Event_Open()
 {
     s_open = this;
     ApplyResultFont();
-    if (TolvekPrefs* p = prefs(); p && p->getIntValue(QStringLiteral("NewEntryTOP")) > 0) {
-        SetTop(p->getIntValue(QStringLiteral("NewEntryTOP")));
-        SetLeft(p->getIntValue(QStringLiteral("NewEntryLEFT")));
+    if (TolvekPrefs* p = prefs(); p && p->getIntValue(PrefKeys::NewEntryTOP) > 0) {
+        SetTop(p->getIntValue(PrefKeys::NewEntryTOP));
+        SetLeft(p->getIntValue(PrefKeys::NewEntryLEFT));
     }
     PopulateExample();
     connected = false;
@@ -158,8 +159,8 @@ void NewEntryWD::Event_Close()
 {
     CloseExample();
     if (TolvekPrefs* p = prefs()) {
-        p->setValue(QStringLiteral("NewEntryTOP"), qint32(Top()));
-        p->setValue(QStringLiteral("NewEntryLEFT"), qint32(Left()));
+        p->setValue(PrefKeys::NewEntryTOP, qint32(Top()));
+        p->setValue(PrefKeys::NewEntryLEFT, qint32(Left()));
     }
     if (s_open == this)
         s_open = nullptr;

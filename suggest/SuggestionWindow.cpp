@@ -2,6 +2,7 @@
 // legend's columns and grey labels as they open, the result's font.
 #include "suggest/SuggestionWindow.h"
 
+#include "prefs/PrefKeys.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/SuggestContext.h"
 #include "ui/Locales.h"
@@ -157,8 +158,8 @@ void SuggestionWindow::WordTranslateLabel_Open(QLabel* label)
 void SuggestionWindow::ApplyResultFont()
 {
     const TolvekPrefs* prefs = SuggestContext::current().prefs;
-    const QString family = prefs ? prefs->getStrValue(QStringLiteral("MainWDTextFont")) : QString();
-    const int size = prefs ? prefs->getIntValue(QStringLiteral("MainWDTextSize")) : 0;
+    const QString family = prefs ? prefs->getStrValue(PrefKeys::MainWDTextFont) : QString();
+    const int size = prefs ? prefs->getIntValue(PrefKeys::MainWDTextSize) : 0;
     SuggestionForm::setFont(WordtoTranslate(), family, size);
     SuggestionForm::setFont(WordTranslate(), family, size);
 }

@@ -3,6 +3,7 @@
 #include "suggest/UnfoundWD.h"
 
 #include "platform/core/GuardedCall.h"
+#include "prefs/PrefKeys.h"
 #include "prefs/PrefStringArray.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/NewEntryWD.h"
@@ -92,13 +93,13 @@ void UnfoundWD::Event_Open()
     const TolvekPrefs* prefs = SuggestContext::current().prefs;
     QListWidget* list = ListBoxUnfoundWords();
     if (prefs) {
-        SuggestionForm::setFont(list, prefs->getStrValue(QStringLiteral("MainWDTextFont")),
-                                prefs->getIntValue(QStringLiteral("MainWDTextSize")));
-        if (prefs->getIntValue(QStringLiteral("UnfoundedWordsTOP")) > 0) {
-            SetTop(prefs->getIntValue(QStringLiteral("UnfoundedWordsTOP")));
-            SetLeft(prefs->getIntValue(QStringLiteral("UnfoundedWordsLEFT")));
-            SetWidth(prefs->getIntValue(QStringLiteral("UnfoundedWordsWIDTH")));
-            SetHeight(prefs->getIntValue(QStringLiteral("UnfoundedWordsHEIGHT")));
+        SuggestionForm::setFont(list, prefs->getStrValue(PrefKeys::MainWDTextFont),
+                                prefs->getIntValue(PrefKeys::MainWDTextSize));
+        if (prefs->getIntValue(PrefKeys::UnfoundedWordsTOP) > 0) {
+            SetTop(prefs->getIntValue(PrefKeys::UnfoundedWordsTOP));
+            SetLeft(prefs->getIntValue(PrefKeys::UnfoundedWordsLEFT));
+            SetWidth(prefs->getIntValue(PrefKeys::UnfoundedWordsWIDTH));
+            SetHeight(prefs->getIntValue(PrefKeys::UnfoundedWordsHEIGHT));
         }
     }
     if (const auto words = UnfoundWords())
@@ -154,10 +155,10 @@ bool UnfoundWD::_MenuFileClose_Action()
 void UnfoundWD::StorePlace()
 {
     if (TolvekPrefs* prefs = SuggestContext::current().prefs) {
-        prefs->setValue(QStringLiteral("UnfoundedWordsTOP"), qint32(Top()));
-        prefs->setValue(QStringLiteral("UnfoundedWordsLEFT"), qint32(Left()));
-        prefs->setValue(QStringLiteral("UnfoundedWordsWIDTH"), qint32(Width()));
-        prefs->setValue(QStringLiteral("UnfoundedWordsHEIGHT"), qint32(Height()));
+        prefs->setValue(PrefKeys::UnfoundedWordsTOP, qint32(Top()));
+        prefs->setValue(PrefKeys::UnfoundedWordsLEFT, qint32(Left()));
+        prefs->setValue(PrefKeys::UnfoundedWordsWIDTH, qint32(Width()));
+        prefs->setValue(PrefKeys::UnfoundedWordsHEIGHT, qint32(Height()));
     }
 }
 

@@ -1,19 +1,30 @@
-// Reports an escaped exception as one stderr line and swallows it.
+// Catches whatever escapes a handler and puts it into words.
 #include "platform/core/GuardedCall.h"
 
-#include <cstdio>
+#include "platform/core/PlatformLog.h"
+
 #include <exception>
 #include <typeinfo>
 
-bool GuardedCall(const QString& where, const std::function<void()>& f)
+std::optional<QString> CaughtException(const std::function<void()>& f)
 {
     try {
         f();
-        return true;
+        return std::nullopt;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s (%s)\n", qUtf8Printable(where), typeid(e).name(), e.what());
+        // The framework's exceptions often carry no message: their type is it.
+        const QString type = QString::fromLatin1(typeid(e).name());
+        const QString what = QString::fromLocal8Bit(e.what());
+        return what.isEmpty() ? type : what + QStringLiteral(" (") + type + QLatin1Char(')');
     } catch (...) {
-        std::fprintf(stderr, "%s: unknown exception\n", qUtf8Printable(where));
+        return QStringLiteral("unknown exception");
     }
-    return false;
+}
+
+bool GuardedCall(const QString& where, const std::function<void()>& f)
+{
+    const std::optional<QString> failure = CaughtException(f);
+    if (failure)
+        qCWarning(lcPlatform).noquote() << where + QStringLiteral(": ") + *failure;
+    return !failure;
 }

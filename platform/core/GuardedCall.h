@@ -1,10 +1,14 @@
-// One guard for every event, menu and timer dispatch: a C++ exception must not
-// cross Qt's event loop, so it is reported on stderr and the loop goes on.
+// One guard for every event, menu and timer dispatch and for the look-up's
+// worker: a C++ exception must not cross Qt's event loop or a thread's end.
 #pragma once
 
 #include <QString>
 #include <functional>
+#include <optional>
 
-// Runs f; an exception is reported as one line on stderr naming `where`.
+// Runs f; the message of the exception it threw, or nothing when it returned.
+std::optional<QString> CaughtException(const std::function<void()>& f);
+
+// Runs f; an exception is logged as one warning naming `where`.
 // Returns false when f threw.
 bool GuardedCall(const QString& where, const std::function<void()>& f);

@@ -400,6 +400,21 @@ void Window::Show()
     BringToFront(this);
 }
 
+void Window::ShowWithin(QWidget* parent)
+{
+    QWidget* owner = parent ? parent->window() : nullptr;
+    if (owner && parentWidget() != owner) {
+        const Qt::WindowFlags flags = windowFlags();
+        setParent(owner, flags);
+        setWindowModality(Qt::WindowModal);
+    }
+    Show();
+    if (owner) {
+        const QRect p = owner->geometry();
+        move(p.x() + (p.width() - width()) / 2, p.y());
+    }
+}
+
 void Window::ShowModal()
 {
     QPointer<Window> self(this);

@@ -51,6 +51,9 @@ public:
     void Show();
     // Show, then wait until the window closes.
     void ShowModal();
+    // Shows this window as a sheet of parent's window: modal to that window
+    // only, centred across its top. A null parent: a plain Show.
+    void ShowWithin(QWidget* parent);
     void Close();
     void Hide();
     bool IsOpen() const { return m_opened; }

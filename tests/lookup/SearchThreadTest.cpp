@@ -82,7 +82,7 @@ TEST(SearchThread, FailuresComeBackAsAResult)
     t.setLookup([](const LookupRequest&) -> LookupResult { throw std::runtime_error("boom"); });
     const LookupResult thrown = lookUp(t, request(QStringLiteral("casa"), 0));
     EXPECT_EQ(thrown.outcome, LookupResult::Failed);
-    EXPECT_EQ(thrown.failure, QStringLiteral("boom"));
+    EXPECT_TRUE(thrown.failure.startsWith(QStringLiteral("boom"))) << qPrintable(thrown.failure);
 
     SearchThread unset;
     EXPECT_FALSE(unset.Run(request(QStringLiteral("casa"), 0)));
