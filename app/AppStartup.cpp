@@ -2,6 +2,7 @@
 // update timer, with the early exits of its failure paths.
 #include "app/App.h"
 
+#include "app/AppLog.h"
 #include "app/AppTypeConst.h"
 #include "app/Globals.h"
 #include "app/Menu.h"
@@ -35,7 +36,6 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -107,7 +107,7 @@ void App::reopenRequested()
 
 void App::startupFailed(const QString& what)
 {
-    std::fprintf(stderr, "App.Event_Open: %s\n", qUtf8Printable(what));
+    qCWarning(lcApp).noquote() << "App.Event_Open:" << what;
     // Whatever the windows hold now is not a state worth keeping.
     if (prefs)
         prefs->keepFileAsIs();

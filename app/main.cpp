@@ -3,6 +3,7 @@
 // commands and the main window, and runs the event loop, which starts with
 // the application's open event and ends with its close event.
 #include "app/App.h"
+#include "app/AppLog.h"
 #include "app/EISplashScreenWD.h"
 #include "app/FileTypes.h"
 #include "app/Menu.h"
@@ -11,7 +12,6 @@
 #include "ui/ProjectResources.h"
 
 #include <QApplication>
-#include <cstdio>
 
 namespace {
 
@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     case SingleInstance::Role::HandedOver:
         return 0;
     case SingleInstance::Role::NoAnswer:
-        std::fprintf(stderr, "dictionary: another copy is running but did not answer\n");
+        qCWarning(lcApp) << "another copy is running but did not answer";
         return 1;
     case SingleInstance::Role::Run:
         break;

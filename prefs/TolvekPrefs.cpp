@@ -10,17 +10,17 @@
 #include "platform/core/Val.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/PrefsFileFormat.h"
+#include "prefs/PrefsLog.h"
 #include "prefs/PrefsStreams.h"
 
 #include <QFile>
-#include <cstdio>
 #include <optional>
 
 namespace {
 
 void defaultCorruptFileHandler()
 {
-    std::fprintf(stderr, "preferences file corrupt: replaced by its backup\n");
+    qCWarning(lcPrefs) << "preferences file corrupt: replaced by its backup";
 }
 
 TolvekPrefs::CorruptFileHandler& handlerSlot()
@@ -77,7 +77,7 @@ TolvekPrefs::~TolvekPrefs()
     try {
         writeToFile();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "preferences not saved: %s\n", e.what());
+        qCWarning(lcPrefs) << "preferences not saved:" << e.what();
     }
 }
 
@@ -153,7 +153,7 @@ void TolvekPrefs::restoreMissingFile()
     try {
         AtomicFile::write(m_file, *saved);  // so the next write carries its other sections over
     } catch (const IOException& e) {
-        std::fprintf(stderr, "preferences file not restored: %s\n", e.what());
+        qCWarning(lcPrefs) << "preferences file not restored:" << e.what();
     }
 }
 
@@ -164,7 +164,7 @@ void TolvekPrefs::makeBackupCopy(const QByteArray& bytes) const
     try {
         AtomicFile::write(backupPath(m_file), bytes);
     } catch (const IOException& e) {
-        std::fprintf(stderr, "preferences backup not made: %s\n", e.what());
+        qCWarning(lcPrefs) << "preferences backup not made:" << e.what();
     }
 }
 
@@ -181,7 +181,7 @@ void TolvekPrefs::recoverFromCorruptFile()
             AtomicFile::write(m_file, *saved);
             restored = true;
         } catch (const IOException& e) {
-            std::fprintf(stderr, "preferences backup not restored: %s\n", e.what());
+            qCWarning(lcPrefs) << "preferences backup not restored:" << e.what();
         }
     }
     if (!restored) {

@@ -2,6 +2,7 @@
 // launch sends one line and waits for the running instance's reply before
 // it exits.
 #include "platform/desktop/SingleInstance.h"
+#include "platform/core/PlatformLog.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -12,7 +13,6 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
-#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -72,7 +72,7 @@ SingleInstance::Role SingleInstance::Start(int handOverMs)
         return ActivateRunning(handOverMs) ? Role::HandedOver : Role::NoAnswer;
     case Lock::Unavailable:
         // Without a lock file the socket alone tells whether a copy runs.
-        std::fprintf(stderr, "single instance: no lock file at %s\n", qUtf8Printable(lockPath()));
+        qCWarning(lcPlatform).noquote() << "single instance: no lock file at" << lockPath();
         if (ActivateRunning(kUnlockedWaitMs))
             return Role::HandedOver;
         break;
@@ -80,7 +80,7 @@ SingleInstance::Role SingleInstance::Start(int handOverMs)
         break;
     }
     if (!Listen())
-        std::fprintf(stderr, "single instance: later launches cannot reach this one at %s\n", qUtf8Printable(m_key));
+        qCWarning(lcPlatform).noquote() << "single instance: later launches cannot reach this one at" << m_key;
     return Role::Run;
 }
 

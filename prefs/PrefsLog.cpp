@@ -1,0 +1,3 @@
+#include "prefs/PrefsLog.h"
+
+Q_LOGGING_CATEGORY(lcPrefs, "dictionary.prefs")
