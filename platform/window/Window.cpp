@@ -373,7 +373,10 @@ void Window::Show()
     if (!m_opened) {
         m_opened = true;
         Place();
-        for (auto& [control, handler] : m_openHandlers) {
+        // Not a structured binding: clang 14 cannot capture one in a lambda.
+        for (auto& entry : m_openHandlers) {
+            QObject* control = entry.first;
+            const ControlHandler& handler = entry.second;
             if (control)
                 RunGuarded(control->objectName() + QStringLiteral("_Open"), [&] { handler(control); });
         }
