@@ -195,8 +195,18 @@ QByteArray composeFile(const QByteArray& existing, bool existed, const QString& 
         }
         start = e.end;
     }
+    const QByteArray records = encodeRecords(values);
+    // A record takes at least three bytes, so other sections of one or two
+    // bytes in all hold none their readers can read; with no record of ours
+    // after them the directory would start at 1 or 2, which every reader
+    // takes for a damaged file. Their entries stay, with empty sections.
+    if (records.isEmpty() && (file.size() == 1 || file.size() == 2)) {
+        file.clear();
+        for (DirectoryEntry& e : kept)
+            e.end = 0;
+    }
     const qint32 keptEnd = static_cast<qint32>(file.size());
-    file.append(encodeRecords(values));
+    file.append(records);
     const qint32 ownEnd = static_cast<qint32>(file.size());
 
     PrefsWriteStream out(file);

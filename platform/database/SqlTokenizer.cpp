@@ -54,6 +54,11 @@ std::vector<SqlToken> tokenizeSql(const QString& query)
                 fail(QStringLiteral("bad bracketed name"), i);
             token.kind = SqlToken::Kind::Bracketed;
             token.text = query.mid(i + 1, close - i - 1);
+            // No name holds a control character, and a NUL would end
+            // SQLite's reading of the statement inside the quoted name.
+            for (const QChar n : token.text)
+                if (n.category() == QChar::Other_Control)
+                    fail(QStringLiteral("bad bracketed name"), i);
             i = close + 1;
         } else if (isIdentifierStart(c)) {
             int j = i + 1;

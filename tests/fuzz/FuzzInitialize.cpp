@@ -1,10 +1,10 @@
 // Once per fuzzing process: the Qt application object the readers need for
 // their strings and files (no window is shown).
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QCoreApplication app(*argc, *argv);
+    static QGuiApplication app(*argc, *argv);
     return 0;
 }

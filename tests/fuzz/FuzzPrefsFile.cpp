@@ -1,6 +1,6 @@
 // Fuzz target: the preferences file. Any bytes are either a section or
-// "corrupt", and a write-back of our own section keeps every other
-// version's section reading exactly as it did.
+// "corrupt", a write always reads back as written, and a write-back of our
+// own section keeps every other version's readable section as it was.
 #include "prefs/PrefsFileFormat.h"
 #include "prefs/PrefsStreams.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -37,9 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     values[QStringLiteral("MainWDTextSize")] = qint32(size);
     const QByteArray out = PrefsFileFormat::composeFile(file, true, own, values);
     FUZZ_CHECK(sectionRecords(out, own) == PrefsFileFormat::encodeRecords(values));
+    // A section its reader took for damaged may read otherwise afterwards
+    // (one of one or two bytes becomes empty); one that read stays as it was.
     for (const PrefsFileFormat::DirectoryEntry& e : PrefsFileFormat::readableDirectory(file)) {
-        if (e.name != own)
-            FUZZ_CHECK(sectionRecords(out, e.name) == sectionRecords(file, e.name));
+        const std::optional<QByteArray> before = sectionRecords(file, e.name);
+        if (e.name != own && before)
+            FUZZ_CHECK(sectionRecords(out, e.name) == before);
     }
     return 0;
 }

@@ -44,6 +44,18 @@ TEST(SqlDialect, InjectionTextStaysInsideItsLiteral)
     EXPECT_EQ(t.parameters[0].text, QByteArray("\\'; DROP TABLE books; --"));
 }
 
+// A bracketed name may hold any printable text: it stays one quoted
+// identifier. A control character (a NUL would end SQLite's reading of the
+// statement there) makes it malformed. Found by fuzzing.
+TEST(SqlDialect, BracketedNamesStayOneIdentifier)
+{
+    const TranslatedSql t = translateSql(QStringLiteral("SELECT a FROM [t; DROP \"x\" --]"));
+    EXPECT_EQ(t.sql.toStdString(), "SELECT \"a\" FROM \"t; DROP \"\"x\"\" --\"");
+    for (const QChar c : {QChar(0), QChar(u'\t'), QChar(u'\n'), QChar(0x1F), QChar(0x7F)})
+        EXPECT_THROW(translateSql(QStringLiteral("SELECT a FROM [t") + c + QStringLiteral("u]")), VException)
+            << int(c.unicode());
+}
+
 TEST(SqlDialect, MalformedTextRaisesVException)
 {
     const char* const cases[] = {

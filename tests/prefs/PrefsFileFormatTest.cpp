@@ -165,6 +165,24 @@ TEST(PrefsFileFormat, EmptyEntriesOfOtherVersionsStay)
     EXPECT_TRUE(readSection(out2, "685").empty());
 }
 
+// Other versions' sections of one or two bytes in all (too short for any
+// record) would put the directory at 1 or 2 once this version's section is
+// gone, and the reader rejects such a file: a first run next to them would
+// leave a file that is corrupt at every start. Found by fuzzing.
+TEST(PrefsFileFormat, WriteNeverPutsTheDirectoryAtOneOrTwo)
+{
+    const QByteArray own = boolRecord("a", true);
+    const QByteArray file = hex("7F") + own + hex("7F") + entry("684", 1) + entry("685", 1 + qint32(own.size()))
+                            + entry("686", 2 + qint32(own.size()));
+    ASSERT_EQ(readSection(file, "685").size(), 1u);
+    for (const PrefsMap& values : {PrefsMap(), PrefsMap{{QStringLiteral("b"), PrefValue(qint32(1))}}}) {
+        const QByteArray out = composeFile(file, true, "685", values);
+        EXPECT_EQ(encodeRecords(readSection(out, "685")), encodeRecords(values));
+        EXPECT_EQ(PrefsFileFormat::readDirectory(out).size(), values.empty() ? 2 : 3) << "every other entry stays";
+    }
+    EXPECT_EQ(composeFile(file, true, "685", {}), entry("684", 0) + entry("686", 0));
+}
+
 TEST(PrefsFileFormat, ReaderTakesTheFirstEntryNamedLikeItsVersion)
 {
     const QByteArray first = intRecord("n", 1), second = intRecord("n", 2);
