@@ -7,16 +7,50 @@
 
 namespace {
 
-// UTF-16 units of the character whose first byte is lead; continuation bytes
-// and invalid bytes count as one character each, as the decoder shows them.
-int unitsOfLead(unsigned char lead)
+bool inRange(const QByteArray& utf8, qsizetype i, unsigned char low, unsigned char high)
 {
-    return lead >= 0xF0 && lead <= 0xF4 ? 2 : 1;
+    if (i >= utf8.size())
+        return false;
+    const auto c = static_cast<unsigned char>(utf8.at(i));
+    return c >= low && c <= high;
 }
 
-bool isContinuation(unsigned char c)
+// The bytes of the well-formed UTF-8 character at i, or 0 when there is
+// none. Qt's decoder shows each byte of an ill-formed sequence as one
+// U+FFFD, so positions must step over those one byte at a time.
+qsizetype wellFormedLength(const QByteArray& utf8, qsizetype i)
 {
-    return (c & 0xC0) == 0x80;
+    const auto c = static_cast<unsigned char>(utf8.at(i));
+    if (c < 0x80)
+        return 1;
+    if (c >= 0xC2 && c <= 0xDF)
+        return inRange(utf8, i + 1, 0x80, 0xBF) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        const unsigned char low = c == 0xE0 ? 0xA0 : 0x80, high = c == 0xED ? 0x9F : 0xBF;
+        return inRange(utf8, i + 1, low, high) && inRange(utf8, i + 2, 0x80, 0xBF) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        const unsigned char low = c == 0xF0 ? 0x90 : 0x80, high = c == 0xF4 ? 0x8F : 0xBF;
+        return inRange(utf8, i + 1, low, high) && inRange(utf8, i + 2, 0x80, 0xBF) && inRange(utf8, i + 3, 0x80, 0xBF)
+                   ? 4
+                   : 0;
+    }
+    return 0;
+}
+
+// One character of the decoded text: its bytes and its UTF-16 units.
+struct Step
+{
+    qsizetype bytes;
+    int units;
+};
+
+Step stepAt(const QByteArray& utf8, qsizetype i)
+{
+    const qsizetype length = wellFormedLength(utf8, i);
+    if (length == 0)
+        return {1, 1};
+    return {length, length == 4 ? 2 : 1};
 }
 
 } // namespace
@@ -25,14 +59,10 @@ int ResultFieldModel::positionOfByte(const QByteArray& utf8, qsizetype byte)
 {
     byte = std::clamp<qsizetype>(byte, 0, utf8.size());
     int position = 0;
-    qsizetype i = 0;
-    while (i < byte) {
-        const auto c = static_cast<unsigned char>(utf8.at(i));
-        position += unitsOfLead(c);
-        ++i;
-        if (c >= 0xC0)
-            while (i < utf8.size() && isContinuation(static_cast<unsigned char>(utf8.at(i))))
-                ++i;
+    for (qsizetype i = 0; i < byte;) {
+        const Step step = stepAt(utf8, i);
+        position += step.units;
+        i += step.bytes;
     }
     return position;
 }
@@ -53,16 +83,12 @@ bool ResultFieldModel::set(const QByteArray& utf8, const QByteArray& scrap)
     QList<int> positionAt(utf8.size() + 1, 0);
     int position = 0;
     for (qsizetype i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8.at(i));
-        qsizetype j = i + 1;
-        if (c >= 0xC0)
-            while (j < utf8.size() && isContinuation(static_cast<unsigned char>(utf8.at(j))))
-                ++j;
-        position += unitsOfLead(c);
-        positionAt[i] = position - unitsOfLead(c);
-        for (qsizetype k = i + 1; k < j; ++k)
+        const Step step = stepAt(utf8, i);
+        positionAt[i] = position;
+        position += step.units;
+        for (qsizetype k = i + 1; k < i + step.bytes; ++k)
             positionAt[k] = position;
-        i = j;
+        i += step.bytes;
     }
     positionAt[utf8.size()] = position;
     QList<int> starts;

@@ -75,6 +75,24 @@ TEST(ResultFieldModel, ByteOffsetsBecomeCharacterPositions)
     EXPECT_EQ(ResultFieldModel::positionOfByte(text, 99), 12);
 }
 
+// A damaged start-up snapshot may hold ill-formed UTF-8; positions must
+// match the text as Qt decodes it (each stray byte one U+FFFD), else runs
+// land past the text's end. Found by fuzzing ("\xF2i" counted 3, shows as 2).
+TEST(ResultFieldModel, IllFormedBytesCountAsTheDecodedTextShowsThem)
+{
+    const char* const sequences[] = {
+        "F269", "F0808080", "C080", "C1BF", "EDA080", "F4908080", "F5808080", "E282", "E28261", "80",
+        "8080", "F09F98", "F09F9861", "C3", "FF", "E08080", "F08F8080", "E0A080", "F0908080", "C280",
+        "EFBFBE", "F09F9880",
+    };
+    for (const char* hex : sequences) {
+        const QByteArray text = "a" + QByteArray::fromHex(hex) + "b";
+        const int decoded = int(QString::fromUtf8(text).size());
+        EXPECT_EQ(ResultFieldModel::positionOfByte(text, text.size()), decoded) << hex;
+        EXPECT_EQ(ResultFieldModel::positionOfByte(text, text.size() - 1), decoded - 1) << hex;
+    }
+}
+
 class ResultFieldTest : public ::testing::Test
 {
 protected:
