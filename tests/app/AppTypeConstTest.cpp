@@ -1,6 +1,7 @@
 // Edition constants: names, tag and version per edition, "%a" filling, the
 // abbreviation legend chosen by edition and interface language.
 #include "app/AppTypeConst.h"
+#include "tests/support/ResourceFileStandIn.h"
 #include "ui/ProjectResources.h"
 #include "ui/ResourceFile.h"
 
@@ -129,20 +130,7 @@ public:
     QString text;
 };
 
-class AbbreviationText : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ProjectResources::ReleaseAll();
-        ResourceFile::setForTesting(&file);
-    }
-    void TearDown() override
-    {
-        ResourceFile::setForTesting(nullptr);
-        ProjectResources::ReleaseAll();
-    }
-    TextResourceFile file;
-};
+using AbbreviationText = WithResourceFile<TextResourceFile>;
 
 TEST_F(AbbreviationText, FirstElementOfTheTagWins)
 {

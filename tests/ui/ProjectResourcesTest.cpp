@@ -1,6 +1,7 @@
 // Project resources: pictures kept after the first read, missing ones asked for
 // again, the text read once, masks that cover their pictures, the file types.
 #include "app/FileTypes.h"
+#include "tests/support/ResourceFileStandIn.h"
 #include "ui/ProjectResources.h"
 #include "ui/ResourceFile.h"
 
@@ -29,20 +30,7 @@ public:
     bool emptyText = false;
 };
 
-class ProjectResourcesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ProjectResources::ReleaseAll();
-        ResourceFile::setForTesting(&file);
-    }
-    void TearDown() override
-    {
-        ResourceFile::setForTesting(nullptr);
-        ProjectResources::ReleaseAll();
-    }
-    CountingResourceFile file;
-};
+using ProjectResourcesTest = WithResourceFile<CountingResourceFile>;
 
 struct PictureCase {
     const char* name;
