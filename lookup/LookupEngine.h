@@ -34,6 +34,7 @@ public:
     static LookupResult run(VDatabase& db, const LookupRequest& request,
                             LookupSelect::Path path = LookupSelect::Path::Indexed);
 
+private:
     // The query alone: the rows a look-up shows (at most the display limit)
     // and how many it found. Throws VException.
     struct Rows {
@@ -42,7 +43,6 @@ public:
     };
     static Rows query(VDatabase& db, const QString& folded, const LookupRequest& request, LookupSelect::Path path);
 
-private:
     QString m_path;
     std::unique_ptr<EIdb> m_db;
 };

@@ -2,10 +2,10 @@
 // picture, stored or default place; a click restores the main window.
 #include "mainwindow/IconizeWindow.h"
 
-#include "prefs/PrefKeys.h"
-#include "ui/ProjectResources.h"
 #include "platform/window/PictureMask.h"
+#include "prefs/PrefKeys.h"
 #include "prefs/TolvekPrefs.h"
+#include "ui/ProjectResources.h"
 
 IconizeWindow* IconizeWindow::Instance()
 {

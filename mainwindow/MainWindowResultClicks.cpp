@@ -6,8 +6,8 @@
 
 #include "mainwindow/ResultFieldClicks.h"
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/desktop/Desktop.h"
 #include "platform/core/GuardedCall.h"
+#include "platform/desktop/Desktop.h"
 #include "ui/SelectAllEditField.h"
 
 void MainWindow::bindResultFieldClicks()

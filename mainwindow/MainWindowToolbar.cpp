@@ -2,12 +2,12 @@
 // buttons, built when the toolbar opens.
 #include "mainwindow/MainWindow.h"
 
-#include "ui/ProjectResources.h"
 #include "mainwindow/IconizeWindow.h"
 #include "mainwindow/WindowGeometry.h"
 #include "platform/window/DisclosureTriangle.h"
 #include "platform/window/PictureMask.h"
 #include "ui/Locales.h"
+#include "ui/ProjectResources.h"
 
 #include <QAction>
 #include <QToolBar>

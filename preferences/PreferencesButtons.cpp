@@ -3,18 +3,18 @@
 #include "preferences/PreferencesWD.h"
 
 #include "platform/core/Val.h"
-#include "prefs/PrefKeys.h"
-#include "ui/SortedPopup.h"
-#include "platform/window/PagePanel.h"
 #include "platform/speech/SpeechChannelMBS.h"
 #include "platform/speech/SpeechMBS.h"
 #include "platform/speech/VoiceMBS.h"
+#include "platform/window/PagePanel.h"
 #include "preferences/Cron.h"
 #include "preferences/PreferencesRules.h"
 #include "preferences/UpdateCheckContext.h"
+#include "prefs/PrefKeys.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/AppearanceModule.h"
 #include "ui/Locales.h"
+#include "ui/SortedPopup.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // line, and Check Now with the window's own update checker.
 #include "preferences/PreferencesWD.h"
 
-#include "platform/window/ChasingArrows.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/window/ChasingArrows.h"
 #include "preferences/PreferencesRules.h"
 #include "preferences/UpdateCheckContext.h"
 #include "preferences/VersionCheckClass.h"

@@ -2,19 +2,19 @@
 // pages, and the window's own open, activate and close events.
 #include "preferences/PreferencesWD.h"
 
-#include "prefs/PrefKeys.h"
-#include "ui/FormatString.h"
-#include "ui/ProjectResources.h"
-#include "platform/window/ChasingArrows.h"
 #include "platform/core/GuardedCall.h"
+#include "platform/window/ChasingArrows.h"
 #include "platform/window/PagePanel.h"
 #include "platform/window/PictureMask.h"
 #include "preferences/PreferencesRules.h"
 #include "preferences/UpdateCheckContext.h"
 #include "preferences/VersionCheckClass.h"
+#include "prefs/PrefKeys.h"
 #include "prefs/TolvekPrefs.h"
+#include "ui/FormatString.h"
 #include "ui/LabelForFocusObjBind.h"
 #include "ui/Locales.h"
+#include "ui/ProjectResources.h"
 
 #include <QAction>
 #include <QActionGroup>

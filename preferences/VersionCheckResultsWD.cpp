@@ -3,10 +3,10 @@
 
 #include "platform/desktop/Desktop.h"
 #include "platform/window/Canvas.h"
+#include "platform/window/PagePanel.h"
 #include "platform/window/PictureMask.h"
 #include "platform/window/Timer.h"
 #include "preferences/Cron.h"
-#include "platform/window/PagePanel.h"
 #include "preferences/PreferencesWD.h"
 #include "preferences/UpdateCheckContext.h"
 #include "prefs/TolvekPrefs.h"

@@ -1,7 +1,7 @@
 // Fuzz target: the start-up snapshot file (an SQLite archive from the
 // user's folder). Any bytes read as a snapshot, part of one, or nothing.
-#include "mainwindow/StartupSnapshotFile.h"
 #include "lookup/StyleScrap.h"
+#include "mainwindow/StartupSnapshotFile.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 // The edition's twelve default link texts as the program ships them: each a
 // link file in Mac Roman with a web address the labels will open.
-#include "ui/ResourceFile.h"
 #include "links/DefaultLinkFiles.h"
 #include "links/LinkFile.h"
 #include "platform/desktop/Desktop.h"
 #include "prefs/PrefsFileChoices.h"
+#include "ui/ResourceFile.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -6,11 +6,11 @@
 
 #include "mainwindow/IconizeWindow.h"
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/window/DisclosureTriangle.h"
+#include "platform/desktop/RecordingDesktop.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuHandlers.h"
 #include "platform/menus/MenuItem.h"
-#include "platform/desktop/RecordingDesktop.h"
+#include "platform/window/DisclosureTriangle.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -2,28 +2,29 @@
 // preferences file, Cancel, Restore, the General page's fonts and the result
 // they give, the Speech page's voices and Try, the Updates page's status line.
 #include "tests/app/AppRun.h"
+#include "tests/preferences/UpdateContextFixture.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/VersionsServer.h"
 
 #include "lookup/SearchThread.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/window/ChasingArrows.h"
 #include "platform/menus/MenuBar.h"
-#include "platform/net/ServerConfig.h"
 #include "platform/menus/MenuItem.h"
-#include "platform/window/PagePanel.h"
+#include "platform/net/ServerConfig.h"
 #include "platform/speech/SpeechChannelMBS.h"
 #include "platform/speech/SpeechMBS.h"
-#include "platform/window/Timer.h"
 #include "platform/speech/VoiceMBS.h"
+#include "platform/window/ChasingArrows.h"
+#include "platform/window/PagePanel.h"
+#include "platform/window/Timer.h"
 #include "preferences/Cron.h"
 #include "preferences/PreferencesWD.h"
 #include "preferences/UpdateCheckContext.h"
 #include "preferences/VersionCheckClass.h"
-#include "ui/AppFlags.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
+#include "ui/AppFlags.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QAction>
@@ -487,12 +488,7 @@ protected:
     PreferencesWD* openOn(quint16 port, int timeoutMs = 300)
     {
         start();
-        ServerConfig config;
-        config.host = QStringLiteral("127.0.0.1");
-        config.port = port;
-        config.tls = false;
-        config.timeoutMs = timeoutMs;
-        ServerConfig::setCurrent(config);
+        UpdateContextFixture::useLoopback(port, timeoutMs);
         UpdateCheckContext::current().showResults = [this](const QString& url, const QString& title,
                                                           const QString& text) {
             shown << QStringList{url, title, text};

@@ -18,6 +18,18 @@
 
 class UpdateContextFixture : public ::testing::Test
 {
+public:
+    // Points the checks at a plain server on 127.0.0.1 (also for other fixtures).
+    static void useLoopback(quint16 port, int timeoutMs = 300)
+    {
+        ServerConfig config;
+        config.host = QStringLiteral("127.0.0.1");
+        config.port = port;
+        config.tls = false;
+        config.timeoutMs = timeoutMs;
+        ServerConfig::setCurrent(config);
+    }
+
 protected:
     struct Shown
     {
@@ -48,17 +60,6 @@ protected:
         UpdateCheckContext::current() = saved;
         AppFlags::updateCheckInProgress = false;
         ServerConfig::resetCurrent();
-    }
-
-    // Points the checks at a plain server on 127.0.0.1.
-    static void useLoopback(quint16 port, int timeoutMs = 300)
-    {
-        ServerConfig config;
-        config.host = QStringLiteral("127.0.0.1");
-        config.port = port;
-        config.tls = false;
-        config.timeoutMs = timeoutMs;
-        ServerConfig::setCurrent(config);
     }
 
     double lastUpdateCheck() const

@@ -1,7 +1,7 @@
 // The update results window: its texts, buttons and animation.
 #include "platform/window/Canvas.h"
-#include "platform/window/Timer.h"
 #include "platform/window/PagePanel.h"
+#include "platform/window/Timer.h"
 #include "preferences/Cron.h"
 #include "preferences/PreferencesWD.h"
 #include "preferences/VersionCheckResultsWD.h"
