@@ -1,13 +1,14 @@
 // SystemDesktop on Qt Widgets and QDesktopServices.
 #include "platform/desktop/SystemDesktop.h"
 
+#include "platform/core/Unattended.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <cstdio>
 
 namespace {
 
@@ -34,17 +35,14 @@ QMessageBox::Icon iconFor(int kind)
 // after that many milliseconds; its modal loop runs as usual meanwhile.
 void answerWhenUnattended(QMessageBox& box)
 {
-    bool set = false;
-    const int delay = qEnvironmentVariableIntValue("DICT_ALERT_ANSWER_MS", &set);
-    if (!set || delay < 0)
+    const std::optional<int> delay = Unattended::delayMs("DICT_ALERT_ANSWER_MS");
+    if (!delay)
         return;
     QString line = box.text();
     if (!box.informativeText().isEmpty())
         line += QStringLiteral(" | ") + box.informativeText();
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stderr, "alert: %s\n", qUtf8Printable(line));
-    std::fflush(stderr);
-    QTimer::singleShot(delay, &box, [&box] {
+    Unattended::report("alert", line);
+    QTimer::singleShot(*delay, &box, [&box] {
         if (QAbstractButton* button = box.defaultButton())
             button->click();
     });

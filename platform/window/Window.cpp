@@ -3,6 +3,7 @@
 #include "platform/window/Window.h"
 
 #include "platform/core/GuardedCall.h"
+#include "platform/core/Unattended.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuHandlers.h"
 #include "platform/window/PagePanel.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <stdexcept>
 
@@ -427,8 +429,18 @@ void Window::ShowModal()
     connect(this, &Window::Closed, &loop, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     Show();
-    if (self && !m_closed && isVisible())
-        loop.exec(QEventLoop::DialogExec);
+    if (!self || m_closed || !isVisible())
+        return;
+    // Nobody to close it in an unattended run: it closes itself, as a click would.
+    if (const std::optional<int> delay = Unattended::delayMs("DICT_MODAL_CLOSE_MS")) {
+        Unattended::report("modal", windowTitle().isEmpty() ? QString::fromLatin1(metaObject()->className())
+                                                             : windowTitle());
+        QTimer::singleShot(*delay, &loop, [self] {
+            if (self)
+                self->Close();
+        });
+    }
+    loop.exec(QEventLoop::DialogExec);
 }
 
 void Window::Close()

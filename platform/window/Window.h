@@ -49,7 +49,9 @@ public:
     // The first Show runs the Open events (controls in design order, then the
     // window's Event_Open), then shows the window and brings it to the front.
     void Show();
-    // Show, then wait until the window closes.
+    // Show, then wait until the window closes. With DICT_MODAL_CLOSE_MS set
+    // (unattended runs) it is written on stderr and closes itself after that
+    // many milliseconds.
     void ShowModal();
     // Shows this window as a sheet of parent's window: modal to that window
     // only, centred across its top. A null parent: a plain Show.

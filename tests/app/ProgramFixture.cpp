@@ -27,6 +27,9 @@ QProcessEnvironment ProgramHome::environment() const
     // An update check, should one start, goes nowhere.
     env.insert("DICT_VERSIONS_URL", "http://127.0.0.1:9/versions.txt");
     env.remove("DICT_FAULT_KILL_AT");
+    // The test process's own unattended answers are not the program's.
+    env.remove("DICT_MODAL_CLOSE_MS");
+    env.remove("DICT_ALERT_ANSWER_MS");
     return env;
 }
 

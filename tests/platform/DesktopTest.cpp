@@ -137,12 +137,13 @@ TEST(Desktop, AlertsCarryTheProgramsName)
 TEST(Desktop, UnattendedAlertsAreWrittenAndAnswered)
 {
     Desktop::setForTesting(nullptr);
+    const QByteArray before = qgetenv("DICT_ALERT_ANSWER_MS");
     qputenv("DICT_ALERT_ANSWER_MS", "10");
     testing::internal::CaptureStderr();
     Desktop::alert("The folder could not be created.", "/tmp/x: Not a directory", 0, "Quit");
     Desktop::messageDialog(1, "Try Again", "Not sent.", "");
     const std::string written = testing::internal::GetCapturedStderr();
-    qunsetenv("DICT_ALERT_ANSWER_MS");
+    qputenv("DICT_ALERT_ANSWER_MS", before);
     EXPECT_NE(written.find("alert: The folder could not be created. | /tmp/x: Not a directory\n"), std::string::npos)
         << written;
     EXPECT_NE(written.find("alert: Not sent.\n"), std::string::npos) << written;

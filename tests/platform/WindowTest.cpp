@@ -237,3 +237,21 @@ TEST(WindowTest, QuitClosesEveryWindowAndLaterClosesArePlainAgain)
 }
 
 } // namespace
+
+// A modal window nobody answers (a fault under test, an unattended run)
+// closes itself after the set delay instead of waiting for a click.
+TEST(WindowTest, UnattendedModalWindowClosesItselfAndSaysSo)
+{
+    const QByteArray before = qgetenv("DICT_MODAL_CLOSE_MS");
+    qputenv("DICT_MODAL_CLOSE_MS", "20");
+    auto* window = Window::New<ProbeWindow>();
+    QPointer<ProbeWindow> guard(window);
+    testing::internal::CaptureStderr();
+    window->ShowModal();
+    const std::string written = testing::internal::GetCapturedStderr();
+    qputenv("DICT_MODAL_CLOSE_MS", before);
+    ASSERT_FALSE(guard.isNull());
+    EXPECT_TRUE(window->log.contains("Event_Close"));
+    EXPECT_NE(written.find("modal: code title\n"), std::string::npos) << written;
+    delete window;
+}
