@@ -37,6 +37,8 @@ public:
         std::function<bool()> quit;
         // The synthesizer's engine set-up (tests speak into memory).
         SpeechMBS::Options speech;
+        // A word given on the command line: looked up once the start-up has finished.
+        QString lookUpWord;
     };
 
     App();
@@ -147,6 +149,8 @@ private:
     void startUpdateTimer();
     // What the preferences window takes from the application from now on.
     void setPreferencesContext();
+    // The command line's word looked up, and the readiness line when asked for.
+    void afterStartUp();
     // An item of the menu bar by name; null without a bar.
     MenuItem* menuItem(const char* name) const;
     // A folder made when missing; an alert and false when it cannot be.

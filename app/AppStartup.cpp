@@ -85,6 +85,8 @@ void App::Event_Open()
         startupFailed(QStringLiteral("unknown error"));
     }
     m_startup = m_quitRequested ? Startup::EndedInQuit : Startup::Finished;
+    if (m_startup == Startup::Finished)
+        GuardedCall(QStringLiteral("App.afterStartUp"), [this] { afterStartUp(); });
     if (std::exchange(m_reopenPending, false))
         reopenRequested();
 }

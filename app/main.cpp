@@ -40,6 +40,8 @@ int main(int argc, char** argv)
     {
         App::Options options;
         options.showSplash = [] { EISplashScreenWD::Instance()->ShowModal(); };
+        // `dictionary WORD...` looks the words up once the window is shown.
+        options.lookUpWord = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
         App app(options);
         app.SetMenuBar(Menu::Instance());
         app.AddMenuHandlers();
