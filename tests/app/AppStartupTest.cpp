@@ -380,7 +380,8 @@ TEST_F(AppStartup, TerminationSignalsQuitAndSaveLikeTheQuitCommand)
     // Each run stores another of the fixture's dictionaries.
     for (const auto& [signalNumber, dictionary] : {std::pair{SIGTERM, 1}, std::pair{SIGINT, 2}}) {
         SCOPED_TRACE(signalNumber);
-        const int status = runLoop([&] {
+        // Named copies: clang before 16 cannot capture structured bindings.
+        const int status = runLoop([signalNumber = signalNumber, dictionary = dictionary] {
             Globals::seldict2->arr = {dictionary};
             std::raise(signalNumber);
         });
