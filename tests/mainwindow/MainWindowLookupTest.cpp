@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -172,7 +173,49 @@ TEST_F(MainWindowLookupTest, ANewerFindReplacesTheRunningLookUp)
     EXPECT_EQ(window->history.position(), 1) << "the given-up look-up added nothing";
 }
 
-TEST(MainWindowEndlessLookup, ClosingTheWindowGivesUpItsLookUp)
+// File > Close and the close box only hide the window: the look-up running
+// then finishes and its result is in the hidden window when it shows again.
+TEST_F(MainWindowLookupTest, ClosingKeepsTheRunningLookUp)
+{
+    const std::pair<const char*, std::function<void(MainWindow*)>> closes[] = {
+        {"File > Close", [](MainWindow* w) { w->_MenuFileClose_Action(); }},
+        {"close box", [](MainWindow* w) { w->close(); }},
+    };
+    for (const auto& [name, closeWindow] : closes) {
+        SCOPED_TRACE(name);
+        QSemaphore started;
+        QSemaphore release;
+        window->theSearchTHREAD()->setLookup([&](const LookupRequest& r) {
+            started.release();
+            release.acquire();
+            LookupResult result;
+            result.outcome = LookupResult::Found;
+            result.displayed = 2;
+            result.text = "\r  " + r.typedText.toUtf8() + "\r";
+            return result;
+        });
+        const int entries = window->history.position();
+        window->Show();
+        window->FindWordFLD()->setText(QString::fromUtf8(name));
+        window->FindBTN_Action();
+        ASSERT_TRUE(started.tryAcquire(1, 10000));
+
+        QSignalSpy done(window, &MainWindow::lookUpFinished);
+        closeWindow(window);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(window->theSearchTHREAD()->isRunning()) << "closing gave the look-up up";
+        release.release();
+        ASSERT_TRUE(done.wait(10000));
+        EXPECT_EQ(window->MainFLD()->Text(), "\r  " + QString::fromUtf8(name) + "\r");
+        EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), QStringLiteral("Found: 2"));
+        EXPECT_EQ(window->history.position(), entries + 1);
+        EXPECT_FALSE(window->WorkingARROWS()->isVisible());
+        EXPECT_FALSE(window->isVisible()) << "the result does not show the window";
+    }
+}
+
+// Quitting is the one close that gives the look-up up, however long its query.
+TEST(MainWindowEndlessLookup, QuittingGivesUpItsLookUp)
 {
     QTemporaryDir dir;
     const QString path = buildEndlessDatabase(dir);
@@ -187,10 +230,13 @@ TEST(MainWindowEndlessLookup, ClosingTheWindowGivesUpItsLookUp)
     ASSERT_TRUE(window->theSearchTHREAD()->isRunning()) << "still in the endless query";
 
     window->_MenuFileClose_Action();
-    EXPECT_FALSE(window->theSearchTHREAD()->isRunning());
-    EXPECT_FALSE(window->WorkingARROWS()->isVisible()) << "no busy state left for the next showing";
+    EXPECT_TRUE(window->theSearchTHREAD()->isRunning()) << "a hidden window keeps its look-up";
+
     QElapsedTimer clock;
     clock.start();
+    EXPECT_TRUE(Window::CloseAllForQuit());
+    EXPECT_FALSE(window->theSearchTHREAD()->isRunning());
+    EXPECT_FALSE(window->WorkingARROWS()->isVisible()) << "no busy state left behind";
     delete window;
     EXPECT_LT(clock.elapsed(), 1000) << "the worker stopped";
     EXPECT_EQ(done.count(), 0);
