@@ -273,7 +273,14 @@ QMenu* SelectAllEditField::createContextMenu(const QPoint& pos)
                                 pos.y() + m_area->verticalScrollBar()->value());
         menu = m_area->createStandardContextMenu(inDocument);
     }
-    if (QAction* selectAllItem = menu->findChild<QAction*>(QStringLiteral("select-all"))) {
+    // A text area names its item; a line edit's Select All is its last one.
+    QAction* selectAllItem = menu->findChild<QAction*>(QStringLiteral("select-all"));
+    if (!selectAllItem && !menu->actions().isEmpty()) {
+        QAction* last = menu->actions().constLast();
+        if (!last->isSeparator() && !last->menu())
+            selectAllItem = last;
+    }
+    if (selectAllItem) {
         // The editor's own select-all would bypass the clipboard offer.
         QObject::disconnect(selectAllItem, &QAction::triggered, nullptr, nullptr);
         connect(selectAllItem, &QAction::triggered, this, [this] { selectAll(); });

@@ -101,8 +101,8 @@ TEST_P(SelectAllEditFieldTest, ContextMenuSelectAllIsTheFieldsOwn)
     QCoreApplication::sendEvent(clicked, &event);
     QMenu* menu = field.editor()->findChild<QMenu*>();
     ASSERT_NE(menu, nullptr) << "the menu is up";
-    QAction* item = menu->findChild<QAction*>(QStringLiteral("select-all"));
-    ASSERT_NE(item, nullptr);
+    QAction* item = menu->actions().constLast();
+    ASSERT_TRUE(item->text().startsWith("Select All"));
     EXPECT_TRUE(item->isEnabled());
     item->trigger();
     EXPECT_EQ(field.SelLength(), 4);
@@ -111,7 +111,7 @@ TEST_P(SelectAllEditFieldTest, ContextMenuSelectAllIsTheFieldsOwn)
 
     // All selected: offered no more, as in the Edit menu.
     std::unique_ptr<QMenu> again(field.createContextMenu(QPoint(2, 2)));
-    EXPECT_FALSE(again->findChild<QAction*>(QStringLiteral("select-all"))->isEnabled());
+    EXPECT_FALSE(again->actions().constLast()->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SelectAllEditFieldTest,
