@@ -13,13 +13,13 @@
 #include "platform/menus/MenuHandlers.h"
 #include "platform/menus/MenuItem.h"
 #include "platform/window/DisclosureTriangle.h"
+#include "tests/support/HeldLookup.h"
 #include "ui/NotifyingMenuItem.h"
 #include "ui/WindowMenuItem.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -108,20 +108,10 @@ TEST_F(MainWindowCommandsTest, HistoryAndUndoWaitWhileALookUpRuns)
 // off while one runs, and does nothing if it is reached all the same.
 TEST_F(MainWindowCommandsTest, UndoIsOffWhileALookUpRuns)
 {
-    QSemaphore started;
-    QSemaphore release;
-    window->theSearchTHREAD()->setLookup([&](const LookupRequest& r) {
-        started.release();
-        release.acquire();
-        LookupResult result;
-        result.outcome = LookupResult::Found;
-        result.displayed = 1;
-        result.text = "\r  " + r.typedText.toUtf8() + "\r";
-        return result;
-    });
+    HeldLookup held(window->theSearchTHREAD());
     window->FindWordFLD()->setText(QStringLiteral("pear"));
     window->FindBTN_Action();
-    ASSERT_TRUE(started.tryAcquire(1, 10000));
+    ASSERT_TRUE(held.waitUntilStarted());
     MenuDispatch::RunEnablingPass(window->MenuBar(), window);
     EXPECT_FALSE(item("MenuEditUndo")->Enabled());
     const int entries = window->history.Count();
@@ -130,7 +120,7 @@ TEST_F(MainWindowCommandsTest, UndoIsOffWhileALookUpRuns)
     EXPECT_EQ(window->history.Count(), entries) << "the start-up result did not come back";
 
     QSignalSpy done(window, &MainWindow::lookUpFinished);
-    release.release();
+    held.release();
     ASSERT_TRUE(done.wait(10000));
     MenuDispatch::RunEnablingPass(window->MenuBar(), window);
     EXPECT_TRUE(item("MenuEditUndo")->Enabled());

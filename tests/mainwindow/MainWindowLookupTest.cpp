@@ -8,6 +8,7 @@
 #include "platform/window/ChasingArrows.h"
 #include "tests/support/EndlessDatabase.h"
 #include "tests/support/FixtureDatabase.h"
+#include "tests/support/HeldLookup.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
@@ -145,27 +146,17 @@ TEST_F(MainWindowLookupTest, WindowDestroyedWhileItsLookUpRuns)
 
 TEST_F(MainWindowLookupTest, ANewerFindReplacesTheRunningLookUp)
 {
-    QSemaphore started;
-    QSemaphore release;
-    window->theSearchTHREAD()->setLookup([&](const LookupRequest& r) {
-        started.release();
-        release.acquire();
-        LookupResult result;
-        result.outcome = LookupResult::Found;
-        result.displayed = 1;
-        result.text = "\r  " + r.typedText.toUtf8() + "\r";
-        return result;
-    });
+    HeldLookup held(window->theSearchTHREAD());
     QLineEdit* field = window->FindWordFLD()->lineEditor();
     QTest::keyClicks(field, QStringLiteral("casa"));
     QTest::mouseClick(window->FindBTN(), Qt::LeftButton);
-    ASSERT_TRUE(started.tryAcquire(1, 10000));
+    ASSERT_TRUE(held.waitUntilStarted());
 
     field->clear();
     QTest::keyClicks(field, QStringLiteral("perro"));
     QSignalSpy done(window, &MainWindow::lookUpFinished);
     QTest::mouseClick(window->FindBTN(), Qt::LeftButton);
-    release.release(2);
+    held.release(2);
     ASSERT_TRUE(done.wait(10000));
     QTest::qWait(100);   // room for a late "casa"
     EXPECT_EQ(done.count(), 1);
@@ -183,28 +174,18 @@ TEST_F(MainWindowLookupTest, ClosingKeepsTheRunningLookUp)
     };
     for (const auto& [name, closeWindow] : closes) {
         SCOPED_TRACE(name);
-        QSemaphore started;
-        QSemaphore release;
-        window->theSearchTHREAD()->setLookup([&](const LookupRequest& r) {
-            started.release();
-            release.acquire();
-            LookupResult result;
-            result.outcome = LookupResult::Found;
-            result.displayed = 2;
-            result.text = "\r  " + r.typedText.toUtf8() + "\r";
-            return result;
-        });
+        HeldLookup held(window->theSearchTHREAD(), 2);
         const int entries = window->history.position();
         window->Show();
         window->FindWordFLD()->setText(QString::fromUtf8(name));
         window->FindBTN_Action();
-        ASSERT_TRUE(started.tryAcquire(1, 10000));
+        ASSERT_TRUE(held.waitUntilStarted());
 
         QSignalSpy done(window, &MainWindow::lookUpFinished);
         closeWindow(window);
         EXPECT_FALSE(window->isVisible());
         EXPECT_TRUE(window->theSearchTHREAD()->isRunning()) << "closing gave the look-up up";
-        release.release();
+        held.release();
         ASSERT_TRUE(done.wait(10000));
         EXPECT_EQ(window->MainFLD()->Text(), "\r  " + QString::fromUtf8(name) + "\r");
         EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), QStringLiteral("Found: 2"));
