@@ -21,6 +21,56 @@ public:
     // keeps nothing and passes its exception on.
     QString text(int id);
 
+    // The texts by name, each as text() of its id: fetched once, then kept.
+    // English-German, files of "English" and "German".
+    QString EGaE() { return named("EGaE"); }
+    QString EGbE() { return named("EGbE"); }
+    QString EGdE() { return named("EGdE"); }
+    QString EGeE() { return named("EGeE"); }
+    QString EGgE() { return named("EGgE"); }
+    QString EGhE() { return named("EGhE"); }
+    QString EGlE() { return named("EGlE"); }
+    QString EGmE() { return named("EGmE"); }
+    // English-Spanish, "English".
+    QString ESaE() { return named("ESaE"); }
+    QString ESbE() { return named("ESbE"); }
+    QString EScE() { return named("EScE"); }
+    QString ESdE() { return named("ESdE"); }
+    QString ESeE() { return named("ESeE"); }
+    QString ESfE() { return named("ESfE"); }
+    QString ESgE() { return named("ESgE"); }
+    QString EShE() { return named("EShE"); }
+    QString ESiE() { return named("ESiE"); }
+    QString ESlE() { return named("ESlE"); }
+    QString ESmE() { return named("ESmE"); }
+    QString ESnE() { return named("ESnE"); }
+    // English-Italian, "English".
+    QString EIaE() { return named("EIaE"); }
+    QString EIbE() { return named("EIbE"); }
+    QString EIcE() { return named("EIcE"); }
+    QString EIdE() { return named("EIdE"); }
+    QString EIeE() { return named("EIeE"); }
+    QString EIfE() { return named("EIfE"); }
+    QString EIgE() { return named("EIgE"); }
+    QString EIhE() { return named("EIhE"); }
+    QString EIiE() { return named("EIiE"); }
+    QString EIlE() { return named("EIlE"); }
+    QString EImE() { return named("EImE"); }
+    QString EInE() { return named("EInE"); }
+    // English-Italian, "Italian".
+    QString EIaI() { return named("EIaI"); }
+    QString EIbI() { return named("EIbI"); }
+    QString EIcI() { return named("EIcI"); }
+    QString EIdI() { return named("EIdI"); }
+    QString EIeI() { return named("EIeI"); }
+    QString EIfI() { return named("EIfI"); }
+    QString EIgI() { return named("EIgI"); }
+    QString EIhI() { return named("EIhI"); }
+    QString EIiI() { return named("EIiI"); }
+    QString EIlI() { return named("EIlI"); }
+    QString EImI() { return named("EImI"); }
+    QString EInI() { return named("EInI"); }
+
     // Resource id of a text by its name ("ESaE" ... "EInI"); 0 when unknown.
     static int idOf(const QString& name);
 
@@ -36,6 +86,8 @@ public:
     static QList<File> editionFiles(const QString& editionCode);
 
 private:
+    QString named(const char* name) { return text(idOf(QLatin1String(name))); }
+
     Fetch m_fetch;
     QHash<int, QString> m_loaded;
 };

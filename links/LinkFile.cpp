@@ -11,14 +11,17 @@ namespace LinkFile {
 
 namespace {
 
+constexpr qsizetype kUsedLines = 3;
+
 bool isDamagingByte(unsigned char c)
 {
     return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F;
 }
 
-// The file's lines without their ends; a final line without an end counts,
-// an empty remainder after the last end does not.
-std::optional<QList<QByteArray>> splitLines(const QByteArray& bytes)
+// The file's first three lines without their ends; a final line without an
+// end counts, an empty remainder after the last end does not. Later lines are
+// ignored, whatever their length, but still checked for binary bytes.
+std::optional<QList<QByteArray>> usedLines(const QByteArray& bytes)
 {
     QList<QByteArray> lines;
     qsizetype start = 0;
@@ -29,12 +32,13 @@ std::optional<QList<QByteArray>> splitLines(const QByteArray& bytes)
             return std::nullopt;
         if (c != '\r' && c != '\n')
             continue;
-        lines.append(bytes.mid(start, i - start));
+        if (lines.size() < kUsedLines)
+            lines.append(bytes.mid(start, i - start));
         if (c == '\r' && i + 1 < n && bytes.at(i + 1) == '\n')
             ++i;
         start = i + 1;
     }
-    if (start < n)
+    if (start < n && lines.size() < kUsedLines)
         lines.append(bytes.mid(start));
     for (const QByteArray& line : std::as_const(lines)) {
         if (line.size() > kMaxLineBytes)
@@ -49,15 +53,15 @@ std::optional<Link> parse(const QByteArray& bytes)
 {
     if (bytes.size() > kMaxFileBytes)
         return std::nullopt;
-    const std::optional<QList<QByteArray>> lines = splitLines(bytes);
-    if (!lines || lines->size() < 2)
+    const std::optional<QList<QByteArray>> lines = usedLines(bytes);
+    if (!lines)
         return std::nullopt;
-    Link link;
-    link.caption = PrefsFileChoices::fromMacRoman(lines->at(0));
-    link.address = PrefsFileChoices::fromMacRoman(lines->at(1));
-    if (lines->size() > 2)
-        link.helpTag = PrefsFileChoices::fromMacRoman(lines->at(2));
-    return link;
+    // A line missing at the end reads as empty: a one-line file is a caption
+    // with no link, an empty file an empty label.
+    const auto line = [&lines](qsizetype i) {
+        return i < lines->size() ? PrefsFileChoices::fromMacRoman(lines->at(i)) : QString();
+    };
+    return Link{line(0), line(1), line(2)};
 }
 
 std::optional<Link> read(const QString& path)

@@ -21,9 +21,10 @@ struct Link
 };
 
 // The link a file's bytes hold. Lines end at CR, LF or CR LF; lines after the
-// third are ignored and a missing third line reads as empty. Nothing when the
-// file is damaged: over 4 KB, a line over 1,000 bytes, a control byte other
-// than tab and the line ends (a binary file), or no second line.
+// third are ignored and lines missing at the end read as empty (an empty file
+// gives an empty link). Nothing when the file is damaged: over 4 KB, one of
+// the three lines over 1,000 bytes, or a control byte other than tab and the
+// line ends anywhere in it (a binary file).
 std::optional<Link> parse(const QByteArray& bytes);
 
 // The link file at path; nothing when it is missing, not a plain file,

@@ -26,6 +26,8 @@ class SafePopupMenu;
 class SpeechChannelMBS;
 class SelectAllEditField;
 class Select_Clicked_Word;
+struct SnapshotLoadPlan;
+struct StartupSnapshotData;
 
 class MainWindow : public Window
 {
@@ -164,6 +166,13 @@ public:
     // Start-up snapshot (its entries: StartupSnapshotFile; reading rules: StartupSnapshot).
     void writeStartup();
     void loadStartup();
+    // Its two entries: the counts into "Found"; the result's text, style and
+    // records into "MainFLD" (nothing when the result field is empty).
+    void writeStartup_Found(StartupSnapshotData& snapshot) const;
+    void writeStartup_MainFLD(StartupSnapshotData& snapshot) const;
+    // The counts the reading gives to setFound, then the result it shows.
+    void loadStartup_Found(const SnapshotLoadPlan& plan);
+    void loadStartup_MainFLD(const SnapshotLoadPlan& plan);
 
     // Result history: the toolbar's Back and Forward, and the forms of their buttons.
     void historyBack();

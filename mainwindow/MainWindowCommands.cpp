@@ -52,7 +52,7 @@ bool MainWindow::_MenuEditUndo_Action()
 
 bool MainWindow::_MenuFileClose_Action()
 {
-    abandonLookUp();
+    // Only hidden: a running look-up finishes into the hidden window.
     Hide();
     return false;
 }

@@ -137,7 +137,9 @@ void MainWindow::Event_Open()
 
 bool MainWindow::Event_CancelClose(bool appQuitting)
 {
-    abandonLookUp();
+    // Closing only hides the window: a running look-up still lands in it.
+    if (appQuitting)
+        abandonLookUp();
     if (TolvekPrefs* prefs = context.prefs) {
         prefs->setValue(PrefKeys::WINheight, PrefValue(qint32(contentHeight())));
         prefs->setValue(PrefKeys::WINwidth, PrefValue(qint32(Width())));

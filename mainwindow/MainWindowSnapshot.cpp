@@ -18,26 +18,49 @@ void MainWindow::writeStartup()
     const QString path = startupFilePath();
     if (path.isEmpty())
         return;
-    StartupSnapshotData data;
-    data.foundDisplayed = FoundDisplayed;
-    data.foundReally = FoundReally;
-    data.text = m_MainFLD->Text().toUtf8();
+    StartupSnapshotData snapshot;
+    writeStartup_Found(snapshot);
+    writeStartup_MainFLD(snapshot);
+    // A failed write leaves the previous snapshot in place and says nothing.
+    StartupSnapshotFile::write(path, snapshot);
+}
+
+void MainWindow::writeStartup_Found(StartupSnapshotData& snapshot) const
+{
+    snapshot.foundDisplayed = FoundDisplayed;
+    snapshot.foundReally = FoundReally;
+}
+
+void MainWindow::writeStartup_MainFLD(StartupSnapshotData& snapshot) const
+{
+    snapshot.text = m_MainFLD->Text().toUtf8();
+    if (snapshot.text.isEmpty())
+        return;
     if (const HistoryEntry* shown = history.current())
-        data.styleBase64 = shown->styleBase64;
+        snapshot.styleBase64 = shown->styleBase64;
+    snapshot.records.clear();
     if (cParallela) {
         for (int i = 1; i <= cParallela->Count(); ++i)
-            data.records.append(cParallela->Item(i));
+            snapshot.records.append(cParallela->Item(i));
     }
-    // A failed write leaves the previous snapshot in place and says nothing.
-    StartupSnapshotFile::write(path, data);
 }
 
 void MainWindow::loadStartup()
 {
     const QString defaultPath = Folders::BundleResourceFolder().Child(context.kStartupFileNAME).AbsolutePath();
     const SnapshotLoadPlan plan = StartupSnapshot::planLoad(startupFilePath(), defaultPath, EditionTexts::kAppType2());
+    loadStartup_Found(plan);
+    loadStartup_MainFLD(plan);
+}
+
+void MainWindow::loadStartup_Found(const SnapshotLoadPlan& plan)
+{
     if (plan.found)
         setFound(plan.found->first, plan.found->second);
+}
+
+void MainWindow::loadStartup_MainFLD(const SnapshotLoadPlan& plan)
+{
     // The reader's own text and selection changes are not the user's clicks.
     const bool guard = m_MainFLD->avoidClickWord;
     m_MainFLD->avoidClickWord = true;

@@ -109,10 +109,22 @@ void SelectDictionariesWD::_CreateControls0()
         });
         return claimed;
     };
+    m_DictionariesLIST->CellTextPaint = [this](QPainter& g, int row, int column, int x, int y) {
+        return DictionariesLIST_CellTextPaint(g, row, column, x, y);
+    };
     BindEvent(m_OkBTN, QStringLiteral("Action"), [this](QObject*) { OkBTN_Action(); });
     BindEvent(m_CancelBTN, QStringLiteral("Action"), [this](QObject*) { CancelBTN_Action(); });
     BindEvent(m_SelectAllBTN, QStringLiteral("Action"), [this](QObject*) { SelectAllBTN_Action(); });
     BindEvent(m_DeselectAllBTN, QStringLiteral("Action"), [this](QObject*) { DeselectAllBTN_Action(); });
+}
+
+bool SelectDictionariesWD::DictionariesLIST_CellTextPaint(QPainter& g, int row, int column, int x, int y)
+{
+    Q_UNUSED(g);
+    Q_UNUSED(column);
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    return m_DictionariesLIST->Cell(row) == kSeparator;
 }
 
 void SelectDictionariesWD::DictionariesLIST_Open()

@@ -12,6 +12,7 @@
 
 class ListBox;
 class MainWindow;
+class QPainter;
 class QPushButton;
 
 class SelectDictionariesWD : public Window
@@ -31,6 +32,9 @@ public:
     QPushButton* CancelBTN() const { return m_CancelBTN; }
     QPushButton* SelectAllBTN() const { return m_SelectAllBTN; }
     QPushButton* DeselectAllBTN() const { return m_DeselectAllBTN; }
+
+    // A separator row's text is not drawn: it shows as an empty row.
+    bool DictionariesLIST_CellTextPaint(QPainter& g, int row, int column, int x, int y);
 
     QPointer<MainWindow> myWin;
     QList<qint32> RecIDs;   // per row, -1 for a separator

@@ -3,6 +3,7 @@
 #include "preferences/PreferencesWD.h"
 
 #include "platform/core/Val.h"
+#include "platform/window/DesignValues.h"
 #include "platform/window/PagePanel.h"
 #include "preferences/PreferencesRules.h"
 #include "prefs/PrefKeys.h"
@@ -70,8 +71,8 @@ void PreferencesWD::SizePOPUP_Change()
 
 void PreferencesWD::UpdateTextPreview()
 {
-    QFont font = m_PreviewTEXT->font();
-    font.setFamily(m_FontsPOPUP->currentText());
+    // Both popups as they stand; no size row gives size 0, the default size.
+    QFont font = DesignFont(m_FontsPOPUP->currentText(), 0);
     // Sizes are the result's 72-dpi points, which the result field shows as
     // pixels; the preview shows the size the result will have.
     const qint32 size = CInt(m_SizePOPUP->currentText());

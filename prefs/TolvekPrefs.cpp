@@ -127,11 +127,11 @@ void TolvekPrefs::readFromFile()
 {
     m_read = PrefsMap();
     const std::optional<QByteArray> bytes = readWhole(m_file);
-    if (!bytes) {
-        if (!QFile::exists(m_file))
-            restoreMissingFile();
-        return;  // unreadable: no backup, it must stay a copy of a file that read well
-    }
+    // Missing: a first run, even with a backup at hand (the user may have
+    // deleted the file to start afresh). Unreadable: no backup, it must stay
+    // a copy of a file that read well.
+    if (!bytes)
+        return;
     try {
         m_read = PrefsFileFormat::readSection(*bytes, m_version);
     } catch (const PrefsFileCorrupt&) {
@@ -139,22 +139,6 @@ void TolvekPrefs::readFromFile()
         return;
     }
     makeBackupCopy(*bytes);
-}
-
-void TolvekPrefs::restoreMissingFile()
-{
-    // Without this, a lost file would start a first run whose next write
-    // replaces the backup with defaults.
-    PrefsMap values;
-    const std::optional<QByteArray> saved = readableCopy(backupPath(m_file), m_version, values);
-    if (!saved)
-        return;
-    m_read = std::move(values);
-    try {
-        AtomicFile::write(m_file, *saved);  // so the next write carries its other sections over
-    } catch (const IOException& e) {
-        qCWarning(lcPrefs) << "preferences file not restored:" << e.what();
-    }
 }
 
 void TolvekPrefs::makeBackupCopy(const QByteArray& bytes) const

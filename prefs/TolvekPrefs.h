@@ -1,7 +1,8 @@
 // The preferences store: a typed key/value map tied to one file and one
 // store version. It reads and writes only its own version's section of the
 // file and keeps a backup copy ("<file> 2") of the last file it read well,
-// which it reads when the file is missing.
+// which replaces the file when it turns out corrupt. A missing file is a
+// first run.
 #pragma once
 
 #include "platform/core/FolderItem.h"
@@ -63,7 +64,6 @@ public:
 
 private:
     void readFromFile();
-    void restoreMissingFile();
     void makeBackupCopy(const QByteArray& bytes) const;
     void recoverFromCorruptFile();
 

@@ -22,22 +22,6 @@ QPointer<ExampleWD> s_open;
 
 const QColor kLabelGrey(127, 127, 127);
 
-// The framed white panel under the sample fields.
-class ExamplePanel : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setPen(kLabelGrey);
-        painter.drawRect(0, 0, width() - 1, height() - 1);
-        painter.fillRect(2, 2, width() - 3, height() - 3, Qt::white);
-    }
-};
-
 QPlainTextEdit* sampleField(QPlainTextEdit* field)
 {
     field->setReadOnly(true);
@@ -107,8 +91,10 @@ void ExampleWD::Layout()
 void ExampleWD::_CreateControls0()
 {
     const QString system = QStringLiteral("System");
-    CreateControl<ExamplePanel>({.name = QStringLiteral("Sfondo"), .left = 12, .top = 46, .width = 276,
-                                 .height = 379, .acceptFocus = false});
+    auto* sfondo = CreateControl<Canvas>({.name = QStringLiteral("Sfondo"), .left = 12, .top = 46, .width = 276,
+                                          .height = 379, .acceptFocus = false});
+    sfondo->SetEraseBackground(true);
+    sfondo->SetPaint([this](QPainter& g) { Sfondo_Paint(g); });
     const QString panel = QStringLiteral("Sfondo");
     sampleField(CreateControl<QPlainTextEdit>({.name = QStringLiteral("WordTranslate"), .left = 25, .top = 197,
                                                .width = 250, .height = 128, .initialParent = panel,
@@ -126,15 +112,30 @@ void ExampleWD::_CreateControls0()
         {.name = QStringLiteral("WordTranslateLabel"), .left = 26, .top = 165, .width = 250, .height = 20,
          .initialParent = panel, .text = Locales::kNewModifyEntryWDTranslateLabel1(), .textFont = system,
          .textColor = kLabelGrey});
-    BindEvent(translationLabel, QStringLiteral("Open"), [](QObject* l) {
-        static_cast<QLabel*>(l)->setText(SuggestionForm::translationLabel(SuggestContext::current().editionCode));
-    });
+    BindEvent(translationLabel, QStringLiteral("Open"),
+              [this](QObject* l) { WordTranslateLabel_Open(static_cast<QLabel*>(l)); });
     CreateControl<QLabel>({.name = QStringLiteral("WordtoTranslateLabel"), .left = 26, .top = 62, .width = 250,
                            .height = 20, .initialParent = panel, .text = Locales::kNewModifyEntryWDWordLabel1(),
                            .textFont = system, .textColor = kLabelGrey});
     CreateControl<QLabel>({.name = QStringLiteral("TitleLabel"), .left = 14, .top = 14, .width = 256, .height = 20,
                            .text = Locales::kNewEntryWDexampleBTNCaption(), .textFont = system, .bold = true,
                            .textColor = kLabelGrey});
+}
+
+void ExampleWD::Sfondo_Paint(QPainter& g)
+{
+    const QWidget* canvas = ControlAs<QWidget>(QStringLiteral("Sfondo"));
+    const int w = canvas->width();
+    const int h = canvas->height();
+    // A one-pixel pen's rectangle covers one pixel more than its size.
+    g.setPen(QColor(127, 127, 127));
+    g.drawRect(0, 0, w - 1, h - 1);
+    g.fillRect(2, 2, w - 3, h - 3, Qt::white);
+}
+
+void ExampleWD::WordTranslateLabel_Open(QLabel* label)
+{
+    label->setText(SuggestionForm::translationLabel(SuggestContext::current().editionCode));
 }
 
 void ExampleWD::Event_Open()

@@ -4,6 +4,9 @@
 
 #include "platform/window/Window.h"
 
+class QLabel;
+class QPainter;
+
 class ExampleWD : public Window
 {
     Q_OBJECT
@@ -32,11 +35,16 @@ public:
     QWidget* WordTranslate() const { return ControlAs<QWidget>(QStringLiteral("WordTranslate")); }
     QWidget* Keys() const { return ControlAs<QWidget>(QStringLiteral("Keys")); }
 
+    // The panel under the fields: a grey frame and a white inside, with a
+    // strip of the background left along its top and left edges.
+    void Sfondo_Paint(QPainter& g);
+
 protected:
     void Layout() override;
     void _CreateControls0() override;
     void Event_Open() override;
     void Event_Close() override;
+    void WordTranslateLabel_Open(QLabel* label);
 
 private:
     bool m_docked = false;

@@ -89,7 +89,7 @@ void NewEntryWD::_CreateControls0()
                            .textColor = QColor(0, 0, 0)});
     auto* popup = CreateControl<QComboBox>({.name = QStringLiteral("PopupDictionary"), .left = 202, .top = 13,
                                             .width = 175, .height = 20, .textFont = system});
-    BindEvent(popup, QStringLiteral("Open"), [this](QObject*) { PopulatePopupMenu(); });
+    BindEvent(popup, QStringLiteral("Open"), [this](QObject*) { PopupDictionary_Open(); });
     BindEvent(popup, QStringLiteral("Change"), [this](QObject*) { PopupDictionary_Change(); });
     CreateKeysLabel(366);
     CreateInfokeysLabel(425);
@@ -100,10 +100,22 @@ void NewEntryWD::_CreateControls0()
                                                 .textSize = 12, .acceptFocus = false});
     BindEvent(example, QStringLiteral("Action"), [this](QObject*) { ExampleBTN_Action(); });
 
-    for (QWidget* field : {WordtoTranslate(), WordTranslate(), Keys()}) {
-        BindEvent(field, QStringLiteral("GotFocus"), [this, field](QObject*) { Field_GotFocus(field); });
-        BindEvent(field, QStringLiteral("LostFocus"), [this, field](QObject*) { Field_LostFocus(field); });
-        BindEvent(field, QStringLiteral("TextChange"), [this, field](QObject*) { Field_TextChange(field); });
+    using Handler = void (NewEntryWD::*)();
+    const struct
+    {
+        QWidget* field;
+        Handler gotFocus, lostFocus, textChange;
+    } fields[] = {
+        {WordtoTranslate(), &NewEntryWD::WordtoTranslate_GotFocus, &NewEntryWD::WordtoTranslate_LostFocus,
+         &NewEntryWD::WordtoTranslate_TextChange},
+        {WordTranslate(), &NewEntryWD::WordTranslate_GotFocus, &NewEntryWD::WordTranslate_LostFocus,
+         &NewEntryWD::WordTranslate_TextChange},
+        {Keys(), &NewEntryWD::Keys_GotFocus, &NewEntryWD::Keys_LostFocus, &NewEntryWD::Keys_TextChange},
+    };
+    for (const auto& f : fields) {
+        BindEvent(f.field, QStringLiteral("GotFocus"), [this, h = f.gotFocus](QObject*) { (this->*h)(); });
+        BindEvent(f.field, QStringLiteral("LostFocus"), [this, h = f.lostFocus](QObject*) { (this->*h)(); });
+        BindEvent(f.field, QStringLiteral("TextChange"), [this, h = f.textChange](QObject*) { (this->*h)(); });
     }
 }
 
@@ -206,6 +218,56 @@ void NewEntryWD::PopupDictionary_Change()
 {
     if (ExampleWD::OpenInstance())
         PopulateExample();
+}
+
+void NewEntryWD::PopupDictionary_Open()
+{
+    PopulatePopupMenu();
+}
+
+void NewEntryWD::WordtoTranslate_GotFocus()
+{
+    Field_GotFocus(WordtoTranslate());
+}
+
+void NewEntryWD::WordtoTranslate_LostFocus()
+{
+    Field_LostFocus(WordtoTranslate());
+}
+
+void NewEntryWD::WordtoTranslate_TextChange()
+{
+    Field_TextChange(WordtoTranslate());
+}
+
+void NewEntryWD::WordTranslate_GotFocus()
+{
+    Field_GotFocus(WordTranslate());
+}
+
+void NewEntryWD::WordTranslate_LostFocus()
+{
+    Field_LostFocus(WordTranslate());
+}
+
+void NewEntryWD::WordTranslate_TextChange()
+{
+    Field_TextChange(WordTranslate());
+}
+
+void NewEntryWD::Keys_GotFocus()
+{
+    Field_GotFocus(Keys());
+}
+
+void NewEntryWD::Keys_LostFocus()
+{
+    Field_LostFocus(Keys());
+}
+
+void NewEntryWD::Keys_TextChange()
+{
+    Field_TextChange(Keys());
 }
 
 void NewEntryWD::Field_GotFocus(QWidget* field)

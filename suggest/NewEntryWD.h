@@ -42,7 +42,18 @@ protected:
     void CancelButton_Action() override;
     void SubmitButton_Action() override;
     void ExampleBTN_Action();
+    void PopupDictionary_Open();
     void PopupDictionary_Change();
+    // The three fields' events; each field's handlers share one rule.
+    void WordtoTranslate_GotFocus();
+    void WordtoTranslate_LostFocus();
+    void WordtoTranslate_TextChange();
+    void WordTranslate_GotFocus();
+    void WordTranslate_LostFocus();
+    void WordTranslate_TextChange();
+    void Keys_GotFocus();
+    void Keys_LostFocus();
+    void Keys_TextChange();
     void Field_GotFocus(QWidget* field);
     void Field_LostFocus(QWidget* field);
     void Field_TextChange(QWidget* field);

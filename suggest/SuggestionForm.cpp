@@ -3,6 +3,7 @@
 #include "suggest/SuggestionForm.h"
 
 #include "platform/menus/MenuBar.h"
+#include "platform/window/DesignValues.h"
 #include "platform/window/Window.h"
 #include "ui/Locales.h"
 
@@ -67,12 +68,8 @@ void setTextColor(QWidget* field, const QColor& color)
 
 void setFont(QWidget* field, const QString& family, int size)
 {
-    QFont font = field->font();
-    if (!family.isEmpty())
-        font.setFamilies({family, font.family()});
-    if (size > 0)
-        font.setPointSize(size);
-    field->setFont(font);
+    const QFont own = field->font();
+    field->setFont(DesignFont(family, size, own.bold(), own.italic(), own.underline()));
 }
 
 } // namespace SuggestionForm

@@ -65,7 +65,8 @@ void SuggestionWindow::CreateAbbreviationsLabel(int top)
     auto* label = CreateControl<QLabel>({.name = QStringLiteral("AbbreviationsLabel"), .left = 20, .top = top,
                                          .width = 401, .height = 20, .text = Locales::kNewModifyEntryWDAbbreviations(),
                                          .textFont = kSmallSystem, .textColor = QColor(0, 0, 0)});
-    BindEvent(label, QStringLiteral("Open"), [this](QObject* l) { GreyLabel_Open(static_cast<QLabel*>(l)); });
+    BindEvent(label, QStringLiteral("Open"),
+              [this](QObject* l) { AbbreviationsLabel_Open(static_cast<QLabel*>(l)); });
 }
 
 void SuggestionWindow::CreateWordTranslateLabel(int top)
@@ -104,7 +105,7 @@ void SuggestionWindow::CreateInfokeysLabel(int top)
     auto* label = CreateControl<QLabel>({.name = QStringLiteral("InfokeysLabel"), .left = 20, .top = top,
                                          .width = 576, .height = 44, .text = Locales::kNewModifyEntryWDKeysInfo(),
                                          .textFont = kSmallSystem, .textColor = QColor(0, 0, 0), .multiLine = true});
-    BindEvent(label, QStringLiteral("Open"), [this](QObject* l) { GreyLabel_Open(static_cast<QLabel*>(l)); });
+    BindEvent(label, QStringLiteral("Open"), [this](QObject* l) { InfokeysLabel_Open(static_cast<QLabel*>(l)); });
 }
 
 void SuggestionWindow::CreateSeparatorAndButtons(int separatorTop, int buttonsTop, int otherWidth,
@@ -141,6 +142,16 @@ void SuggestionWindow::Abbreviation_Open(QLabel* column)
     if (k == 3)
         theAbbreviations.clear();
     GreyLabel_Open(column);
+}
+
+void SuggestionWindow::AbbreviationsLabel_Open(QLabel* label)
+{
+    GreyLabel_Open(label);
+}
+
+void SuggestionWindow::InfokeysLabel_Open(QLabel* label)
+{
+    GreyLabel_Open(label);
 }
 
 void SuggestionWindow::GreyLabel_Open(QLabel* label)

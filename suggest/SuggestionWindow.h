@@ -50,6 +50,9 @@ protected:
     virtual void SubmitButton_Action() = 0;
 
     void Abbreviation_Open(QLabel* column);
+    // The abbreviations heading and the keys note turn grey as they open.
+    void AbbreviationsLabel_Open(QLabel* label);
+    void InfokeysLabel_Open(QLabel* label);
     void GreyLabel_Open(QLabel* label);
     void WordTranslateLabel_Open(QLabel* label);
 

@@ -6,9 +6,12 @@
 #include "platform/window/Window.h"
 #include "ui/AppFlags.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -31,6 +34,8 @@ SelectAllEditField::~SelectAllEditField()
         e->disconnect(this);
         e->removeEventFilter(this);
     }
+    if (m_area)
+        m_area->viewport()->removeEventFilter(this);
 }
 
 QTextEdit* SelectAllEditField::makeTextArea()
@@ -64,6 +69,9 @@ void SelectAllEditField::adopt(QWidget* editor)
     layout()->addWidget(editor);
     setFocusProxy(editor);
     editor->installEventFilter(this);
+    // A text area gets its right clicks on its viewport.
+    if (m_area)
+        m_area->viewport()->installEventFilter(this);
     if (m_line) {
         connect(m_line, &QLineEdit::textChanged, this, &SelectAllEditField::TextChange);
         connect(m_line, &QLineEdit::returnPressed, this, &SelectAllEditField::returnPressed);
@@ -255,8 +263,41 @@ bool SelectAllEditField::_EditSelectAll_Action()
     return false;
 }
 
+QMenu* SelectAllEditField::createContextMenu(const QPoint& pos)
+{
+    QMenu* menu = nullptr;
+    if (m_line) {
+        menu = m_line->createStandardContextMenu();
+    } else {
+        const QPoint inDocument(pos.x() + m_area->horizontalScrollBar()->value(),
+                                pos.y() + m_area->verticalScrollBar()->value());
+        menu = m_area->createStandardContextMenu(inDocument);
+    }
+    // A text area names its item; a line edit's Select All is its last one.
+    QAction* selectAllItem = menu->findChild<QAction*>(QStringLiteral("select-all"));
+    if (!selectAllItem && !menu->actions().isEmpty()) {
+        QAction* last = menu->actions().constLast();
+        if (!last->isSeparator() && !last->menu())
+            selectAllItem = last;
+    }
+    if (selectAllItem) {
+        // The editor's own select-all would bypass the clipboard offer.
+        QObject::disconnect(selectAllItem, &QAction::triggered, nullptr, nullptr);
+        connect(selectAllItem, &QAction::triggered, this, [this] { selectAll(); });
+        selectAllItem->setEnabled(selectAllEnabled());
+    }
+    return menu;
+}
+
 bool SelectAllEditField::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ContextMenu && (watched == editor() || (m_area && watched == m_area->viewport()))) {
+        auto* e = static_cast<QContextMenuEvent*>(event);
+        QMenu* menu = createContextMenu(e->pos());
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->globalPos());
+        return true;
+    }
     if (watched == editor()) {
         if (event->type() == QEvent::FocusIn) {
             emit GotFocus();

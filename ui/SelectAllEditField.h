@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QMenu;
 class QTextEdit;
 
 // One field for both shapes the program uses: a one-line entry (search and
@@ -49,6 +50,10 @@ public:
     void AddMenuHandlers();
     // Handler of the menu item "EditSelectAll".
     bool _EditSelectAll_Action();
+
+    // The editor's own right-click menu, its Select All routed through
+    // selectAll(); pos is in the coordinates of the widget clicked.
+    QMenu* createContextMenu(const QPoint& pos);
 
     QLineEdit* lineEditor() const { return m_line; }
     QTextEdit* textEditor() const { return m_area; }

@@ -92,7 +92,7 @@ void VDatabase::Open(const QString& path)
             fail(rc, QStringLiteral("Cannot open %1").arg(path));
         if (!prepareConnection(connection_->db))
             fail(SQLITE_ERROR, QStringLiteral("Cannot set up %1").arg(path));
-        // A look-up given up (a newer one, the window closed, quit) stops
+        // A look-up given up (a newer one, quit, the window destroyed) stops
         // here: a query can run for as long as the file makes it.
         sqlite3_progress_handler(connection_->db, kCancelCheckSteps, &VDatabase::cancelRequested, this);
         if (cacheBytes > 0)

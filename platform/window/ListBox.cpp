@@ -1,15 +1,48 @@
 // ListBox: rows, check marks and the claimed click on a QListWidget.
 #include "platform/window/ListBox.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace {
+
 constexpr int kCellTextRole = Qt::UserRole + 1;
-}
+
+// Draws each row as the style does, without its text when the list's
+// CellTextPaint takes the text over.
+class CellTextDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CellTextDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (m_list->CellTextPaint) {
+            painter->save();
+            const bool handled = m_list->CellTextPaint(*painter, index.row(), 0, opt.rect.x(), opt.rect.y());
+            painter->restore();
+            if (handled)
+                opt.text.clear();
+        }
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    }
+
+private:
+    ListBox* m_list;
+};
+
+} // namespace
 
 ListBox::ListBox(QWidget* parent)
     : QListWidget(parent)
 {
+    setItemDelegate(new CellTextDelegate(this));
 }
 
 void ListBox::AddRow(const QString& text)
@@ -37,7 +70,6 @@ void ListBox::SetPlainBlankCell(int row)
         return;
     it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
     it->setData(Qt::CheckStateRole, QVariant());
-    it->setText(QString());
 }
 
 bool ListBox::CellCheck(int row) const

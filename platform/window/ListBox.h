@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <functional>
 
+class QPainter;
+
 class ListBox : public QListWidget
 {
     Q_OBJECT
@@ -21,7 +23,7 @@ public:
 
     // Column 0 as check boxes: every row added afterwards shows one.
     void SetCheckBoxColumn(bool on) { m_checkBoxes = on; }
-    // A plain cell: no check box, and its text is not drawn.
+    // A plain cell: no check box; its text stays (CellTextPaint may leave it undrawn).
     void SetPlainBlankCell(int row);
     bool CellCheck(int row) const;
     void SetCellCheck(int row, bool checked);
@@ -29,6 +31,9 @@ public:
     // Raised on a press in a row (row, column, x, y in the list, modifiers);
     // true claims the click.
     std::function<bool(int row, int column, int x, int y, Qt::KeyboardModifiers modifiers)> CellClick;
+    // Raised before a cell's text is drawn (graphics, row, column, and the
+    // cell's x and y in the list); true: the list does not draw the text.
+    std::function<bool(QPainter& g, int row, int column, int x, int y)> CellTextPaint;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

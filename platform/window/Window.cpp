@@ -305,6 +305,13 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
         auto handlers = m_filteredHandlers.constFind(watched);
         if (handlers != m_filteredHandlers.constEnd()) {
             auto handler = handlers->constFind(int(event->type()));
+            if (handler != handlers->constEnd() && event->type() == QEvent::FocusIn) {
+                // GotFocus comes once the control has taken the focus (a line
+                // edit selects its text on a tab), so the handler has the last word.
+                const bool delivered = watched->event(event);
+                (*handler)(watched);
+                return delivered;
+            }
             if (handler != handlers->constEnd())
                 (*handler)(watched);
         }

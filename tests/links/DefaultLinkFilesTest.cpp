@@ -182,4 +182,22 @@ TEST(DefaultLinkTextsGetter, FetchesOnceEvenAnEmptyText)
     EXPECT_EQ(DefaultLinkFiles::fileBytes(texts.text(185)), "\r") << "only the line end";
 }
 
+TEST(DefaultLinkTextsGetter, NamedGettersAreTheTextsOfTheirIds)
+{
+    QList<int> asked;
+    DefaultLinkTexts texts([&asked](int id) {
+        asked << id;
+        return QString::number(id);
+    });
+    EXPECT_EQ(texts.EGaE(), "169");
+    EXPECT_EQ(texts.EGmE(), "176");
+    EXPECT_EQ(texts.ESaE(), "185");
+    EXPECT_EQ(texts.ESnE(), "196");
+    EXPECT_EQ(texts.EIaE(), "197");
+    EXPECT_EQ(texts.EInI(), "220");
+    EXPECT_EQ(texts.text(185), "185");
+    EXPECT_EQ(texts.ESaE(), "185");
+    EXPECT_EQ(asked, (QList<int>{169, 176, 185, 196, 197, 220})) << "each fetched once, by name or id";
+}
+
 } // namespace

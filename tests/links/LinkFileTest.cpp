@@ -1,5 +1,5 @@
 // Link files read from their bytes: the three lines, Mac Roman, any line end,
-// and the damaged files that read as missing.
+// short files, and the damaged files that read as missing.
 #include "links/LinkFile.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/FileBytes.h"
@@ -63,14 +63,17 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"empty_caption", "\nhttps://x.org/\nt", true, "", "https://x.org/", "t"},
         ParseCase{"empty_address_line", "caption\n\n", true, "caption", "", ""},
         ParseCase{"tab_kept", "a\tb\nu\n", true, "a\tb", "u", ""},
-        ParseCase{"no_second_line", "caption only\n", false},
-        ParseCase{"empty", "", false},
+        ParseCase{"one_line_is_a_caption_without_link", "caption only\n", true, "caption only", "", ""},
+        ParseCase{"one_line_without_end", "caption only", true, "caption only", "", ""},
+        ParseCase{"empty", "", true, "", "", ""},
+        ParseCase{"only_line_ends", "\r\n\r\n", true, "", "", ""},
         ParseCase{"binary", QByteArray("PK\x03\x04\0\0\nx\ny", 11), false},
         ParseCase{"nul_in_caption", QByteArray("a\0b\nu\n", 6), false},
         ParseCase{"over_4_kb", "a\nu\n" + filler(4093), false},
         ParseCase{"4_kb_exactly", "a\nu\n" + filler(4092), true, "a", "u", QString(99, QChar('x'))},
         ParseCase{"line_over_1000_bytes", "a\nu\n" + QByteArray(1001, 'x'), false},
-        ParseCase{"ignored_line_over_1000_bytes", "a\nu\nt\n" + QByteArray(1001, 'x'), false},
+        ParseCase{"ignored_line_over_1000_bytes", "a\nu\nt\n" + QByteArray(1001, 'x'), true, "a", "u", "t"},
+        ParseCase{"binary_after_the_third_line", QByteArray("a\nu\nt\nx\0y", 9), false},
         ParseCase{"line_of_1000_bytes", QByteArray(1000, 'c') + "\nu", true, QString(1000, QChar('c')), "u", ""}),
     testsupport::CaseName());
 

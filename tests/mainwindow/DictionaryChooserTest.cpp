@@ -12,6 +12,8 @@
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -213,7 +215,21 @@ TEST_F(DictionaryChooserTest, SheetTicksTheChoiceAndAllNoneAndAltClick)
     EXPECT_EQ(sheet()->nDics, 4);
     EXPECT_EQ(sheet()->RecIDs, (QList<qint32>{2, 1, -1, 4, 3}));
     EXPECT_EQ(ticks(), (QList<bool>{true, true, false, true, true})) << "nothing stored: every dictionary";
-    EXPECT_EQ(sheet()->DictionariesLIST()->item(2)->text(), "") << "the separator shows as an empty row";
+    // The separator keeps its "-" but its text is not painted: an empty row.
+    ListBox* list = sheet()->DictionariesLIST();
+    QPainter none;
+    for (int row = 0; row < list->ListCount(); ++row)
+        EXPECT_EQ(sheet()->DictionariesLIST_CellTextPaint(none, row, 0, 0, 0), row == 2) << row;
+    EXPECT_EQ(list->Cell(2), "-");
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect separatorRow = list->visualItemRect(list->item(2)).adjusted(1, 1, -1, -1);
+    ASSERT_FALSE(separatorRow.isEmpty());
+    const QRgb background = shown.pixel(separatorRow.topLeft());
+    int inked = 0;
+    for (int y = separatorRow.top(); y <= separatorRow.bottom(); ++y)
+        for (int x = separatorRow.left(); x <= separatorRow.right(); ++x)
+            inked += shown.pixel(x, y) != background;
+    EXPECT_EQ(inked, 0) << "nothing drawn in the separator row";
 
     click(2);
     EXPECT_EQ(sheet()->CountSelected(), 4) << "the separator ticks nothing";

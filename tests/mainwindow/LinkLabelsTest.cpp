@@ -56,7 +56,7 @@ TEST_F(LinkLabelsTest, FirstOpeningMakesTheDefaultsAndShowsTwelveLinks)
     }
 }
 
-TEST_F(LinkLabelsTest, LabelsShowTheirFilesAndDamagedOnesStayEmpty)
+TEST_F(LinkLabelsTest, LabelsShowTheirFilesShortOnesWithoutLinkDamagedOnesEmpty)
 {
     linksTree({{1, "Caf\x8E\r\nhttps://example.org/caf%C3%A9\r\n<b>bold</b> & more\r\n"},
                {2, "Only a caption\n"},
@@ -65,23 +65,31 @@ TEST_F(LinkLabelsTest, LabelsShowTheirFilesAndDamagedOnesStayEmpty)
                {5, "Script\njavascript:alert(1)\nTag\n"},
                {6, "Local\nfile:///etc/passwd\nTag\n"},
                {7, "Mail\nmailto:someone@example.org\nWrite to us\n"},
-               {8, "No address\n\nTag\n"}});
+               {8, "No address\n\nTag\n"},
+               {10, ""},
+               {11, "Five lines\nhttps://example.org/5\nTag\nfour\n" + QByteArray(1500, 'x') + "\n"}});
     openWindow();
 
     EXPECT_EQ(label(1)->text(), QString::fromUtf8("Café"));
     EXPECT_EQ(label(1)->HelpTag(), "<b>bold</b> & more");
     EXPECT_TRUE(label(1)->toolTip().contains("&lt;b&gt;bold&lt;/b&gt; &amp; more")) << "shown as written";
-    for (int k : {2, 3, 4, 9, 12})
+    for (int k : {3, 4, 9, 12})
         EXPECT_EQ(label(k)->Text(), "") << k;
+    EXPECT_EQ(label(2)->Text(), "Only a caption\r\r");
+    EXPECT_EQ(label(2)->text(), "Only a caption");
+    EXPECT_EQ(label(2)->HelpTag(), "");
     EXPECT_EQ(label(8)->Text(), "No address\r\r");
+    EXPECT_EQ(label(10)->Text(), "\r\r");
+    EXPECT_EQ(label(11)->HelpTag(), "Tag") << "lines after the third are ignored, however long";
     EXPECT_EQ(label(0)->palette().color(QPalette::WindowText), QColor(147, 147, 147));
 
     RecordingDesktop desktop;
     for (int k = 0; k <= 12; ++k)
         QTest::mouseClick(label(k), Qt::LeftButton);
-    ASSERT_EQ(desktop.urls.size(), 2);
+    ASSERT_EQ(desktop.urls.size(), 3);
     EXPECT_EQ(desktop.urls[0].toEncoded(), "https://example.org/caf%C3%A9");
     EXPECT_EQ(desktop.urls[1].toString(), "mailto:someone@example.org");
+    EXPECT_EQ(desktop.urls[2].toString(), "https://example.org/5");
 }
 
 TEST_F(LinkLabelsTest, LinkCursorOnlyOverALabelThatOpens)

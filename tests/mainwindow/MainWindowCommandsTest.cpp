@@ -1,16 +1,21 @@
 // The main window's menu commands and toolbar buttons: the seven items bound
 // by name and enabled by their rules, Undo bringing the start-up result back,
-// Close hiding without saving, the maker's site, the size switch and the mini
-// window.
+// Undo off during a look-up, Close hiding without saving, the maker's site,
+// the size switch and the mini window, also through Window > Iconize.
 #include "tests/mainwindow/MainWindowFixture.h"
 
+#include "mainwindow/IconizeFunction.h"
 #include "mainwindow/IconizeWindow.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/menus/MenuBar.h"
+#include "platform/menus/MenuDispatch.h"
 #include "platform/menus/MenuHandlers.h"
 #include "platform/menus/MenuItem.h"
 #include "platform/window/DisclosureTriangle.h"
+#include "tests/support/HeldLookup.h"
+#include "ui/NotifyingMenuItem.h"
+#include "ui/WindowMenuItem.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -99,6 +104,28 @@ TEST_F(MainWindowCommandsTest, HistoryAndUndoWaitWhileALookUpRuns)
     EXPECT_TRUE(enabled("RecentDx"));
 }
 
+// The start-up result cannot come back in the middle of a look-up: Undo is
+// off while one runs, and does nothing if it is reached all the same.
+TEST_F(MainWindowCommandsTest, UndoIsOffWhileALookUpRuns)
+{
+    HeldLookup held(window->theSearchTHREAD());
+    window->FindWordFLD()->setText(QStringLiteral("pear"));
+    window->FindBTN_Action();
+    ASSERT_TRUE(held.waitUntilStarted());
+    MenuDispatch::RunEnablingPass(window->MenuBar(), window);
+    EXPECT_FALSE(item("MenuEditUndo")->Enabled());
+    const int entries = window->history.Count();
+    EXPECT_FALSE(run("MenuEditUndo"));
+    EXPECT_FALSE(window->undoDone);
+    EXPECT_EQ(window->history.Count(), entries) << "the start-up result did not come back";
+
+    QSignalSpy done(window, &MainWindow::lookUpFinished);
+    held.release();
+    ASSERT_TRUE(done.wait(10000));
+    MenuDispatch::RunEnablingPass(window->MenuBar(), window);
+    EXPECT_TRUE(item("MenuEditUndo")->Enabled());
+}
+
 TEST_F(MainWindowCommandsTest, CloseHidesWithoutStoringAnything)
 {
     lookUp("apple", 2);
@@ -176,6 +203,31 @@ TEST_F(MainWindowCommandsTest, ClickInTheMiniWindowRestoresAndStoresItsPlace)
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(prefs->getIntValue(QStringLiteral("ICONtop")), 210);
     EXPECT_EQ(prefs->getIntValue(QStringLiteral("ICONleft")), 300);
+}
+
+// Window > Iconize with the handler the application installs: the item is on
+// while a window shows and swaps the main window for the mini window.
+TEST_F(MainWindowCommandsTest, WindowMenuIconizeRunsTheIconizeFunction)
+{
+    WindowMenuItem::SetIconizeHandlerFactory([] { return std::make_shared<IconizeFunction>(); });
+    // The handler iconizes the main window's implicit instance: make it ours.
+    MainWindow* fixtureWindow = window;
+    window = MainWindow::Instance();
+    window->context = fixtureWindow->context;
+    delete fixtureWindow;
+    window->Show();   // lists itself in the Window menu, with the handler
+    WindowMenuItem::SetIconizeHandlerFactory(nullptr);
+    auto* windows = qobject_cast<WindowMenuItem*>(window->MenuBar()->Child(QStringLiteral("WindowMenu")));
+    ASSERT_NE(windows, nullptr);
+    NotifyingMenuItem* iconize = windows->WindowIconizeWindow();
+    MenuDispatch::RunEnablingPass(window->MenuBar(), window);
+    ASSERT_TRUE(iconize->Enabled());
+
+    QSignalSpy opened(window, &MainWindow::miniWindowOpened);
+    MenuDispatch::Run(iconize);
+    ASSERT_NE(openMini(), nullptr);
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST(IconizeWindowPlace, StoredTopAboveZeroOrTheBottomRightCorner)

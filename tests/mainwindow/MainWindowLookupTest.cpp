@@ -8,6 +8,7 @@
 #include "platform/window/ChasingArrows.h"
 #include "tests/support/EndlessDatabase.h"
 #include "tests/support/FixtureDatabase.h"
+#include "tests/support/HeldLookup.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -144,27 +146,17 @@ TEST_F(MainWindowLookupTest, WindowDestroyedWhileItsLookUpRuns)
 
 TEST_F(MainWindowLookupTest, ANewerFindReplacesTheRunningLookUp)
 {
-    QSemaphore started;
-    QSemaphore release;
-    window->theSearchTHREAD()->setLookup([&](const LookupRequest& r) {
-        started.release();
-        release.acquire();
-        LookupResult result;
-        result.outcome = LookupResult::Found;
-        result.displayed = 1;
-        result.text = "\r  " + r.typedText.toUtf8() + "\r";
-        return result;
-    });
+    HeldLookup held(window->theSearchTHREAD());
     QLineEdit* field = window->FindWordFLD()->lineEditor();
     QTest::keyClicks(field, QStringLiteral("casa"));
     QTest::mouseClick(window->FindBTN(), Qt::LeftButton);
-    ASSERT_TRUE(started.tryAcquire(1, 10000));
+    ASSERT_TRUE(held.waitUntilStarted());
 
     field->clear();
     QTest::keyClicks(field, QStringLiteral("perro"));
     QSignalSpy done(window, &MainWindow::lookUpFinished);
     QTest::mouseClick(window->FindBTN(), Qt::LeftButton);
-    release.release(2);
+    held.release(2);
     ASSERT_TRUE(done.wait(10000));
     QTest::qWait(100);   // room for a late "casa"
     EXPECT_EQ(done.count(), 1);
@@ -172,7 +164,39 @@ TEST_F(MainWindowLookupTest, ANewerFindReplacesTheRunningLookUp)
     EXPECT_EQ(window->history.position(), 1) << "the given-up look-up added nothing";
 }
 
-TEST(MainWindowEndlessLookup, ClosingTheWindowGivesUpItsLookUp)
+// File > Close and the close box only hide the window: the look-up running
+// then finishes and its result is in the hidden window when it shows again.
+TEST_F(MainWindowLookupTest, ClosingKeepsTheRunningLookUp)
+{
+    const std::pair<const char*, std::function<void(MainWindow*)>> closes[] = {
+        {"File > Close", [](MainWindow* w) { w->_MenuFileClose_Action(); }},
+        {"close box", [](MainWindow* w) { w->close(); }},
+    };
+    for (const auto& [name, closeWindow] : closes) {
+        SCOPED_TRACE(name);
+        HeldLookup held(window->theSearchTHREAD(), 2);
+        const int entries = window->history.position();
+        window->Show();
+        window->FindWordFLD()->setText(QString::fromUtf8(name));
+        window->FindBTN_Action();
+        ASSERT_TRUE(held.waitUntilStarted());
+
+        QSignalSpy done(window, &MainWindow::lookUpFinished);
+        closeWindow(window);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(window->theSearchTHREAD()->isRunning()) << "closing gave the look-up up";
+        held.release();
+        ASSERT_TRUE(done.wait(10000));
+        EXPECT_EQ(window->MainFLD()->Text(), "\r  " + QString::fromUtf8(name) + "\r");
+        EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), QStringLiteral("Found: 2"));
+        EXPECT_EQ(window->history.position(), entries + 1);
+        EXPECT_FALSE(window->WorkingARROWS()->isVisible());
+        EXPECT_FALSE(window->isVisible()) << "the result does not show the window";
+    }
+}
+
+// Quitting is the one close that gives the look-up up, however long its query.
+TEST(MainWindowEndlessLookup, QuittingGivesUpItsLookUp)
 {
     QTemporaryDir dir;
     const QString path = buildEndlessDatabase(dir);
@@ -187,10 +211,13 @@ TEST(MainWindowEndlessLookup, ClosingTheWindowGivesUpItsLookUp)
     ASSERT_TRUE(window->theSearchTHREAD()->isRunning()) << "still in the endless query";
 
     window->_MenuFileClose_Action();
-    EXPECT_FALSE(window->theSearchTHREAD()->isRunning());
-    EXPECT_FALSE(window->WorkingARROWS()->isVisible()) << "no busy state left for the next showing";
+    EXPECT_TRUE(window->theSearchTHREAD()->isRunning()) << "a hidden window keeps its look-up";
+
     QElapsedTimer clock;
     clock.start();
+    EXPECT_TRUE(Window::CloseAllForQuit());
+    EXPECT_FALSE(window->theSearchTHREAD()->isRunning());
+    EXPECT_FALSE(window->WorkingARROWS()->isVisible()) << "no busy state left behind";
     delete window;
     EXPECT_LT(clock.elapsed(), 1000) << "the worker stopped";
     EXPECT_EQ(done.count(), 0);

@@ -312,6 +312,12 @@ TEST_F(PreferencesWindow, MissingFontAndUnlistedSizeNeverStoreAnEmptyNameOrZero)
     auto* size = control<QComboBox>(w, "SizePOPUP");
     EXPECT_EQ(size->currentIndex(), -1) << "11 is not a row";
     EXPECT_FALSE(fonts->currentText().isEmpty());
+    auto* preview = control<QLabel>(w, "PreviewTEXT", 0);
+    size->setCurrentIndex(8);   // "24"
+    ASSERT_EQ(preview->font().pixelSize(), 24);
+    size->setCurrentIndex(-1);
+    EXPECT_EQ(preview->font().pixelSize(), -1) << "no size row: size 0, the default size, not the last one";
+    EXPECT_EQ(preview->font().pointSizeF(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF());
     const QString fallback = QFontDatabase::families().contains("Baskerville")
                                  ? QStringLiteral("Baskerville")
                                  : QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();

@@ -230,7 +230,9 @@ TEST_F(TolvekPrefsTest, CorruptFileWithADamagedBackupStartsAfreshInsteadOfLoopin
     }
 }
 
-TEST_F(TolvekPrefsTest, MissingFileWithAGoodBackupTakesTheBackup)
+// A user who deletes the settings file starts afresh: the backup of the old
+// file is not put back, and the first good read of the new file replaces it.
+TEST_F(TolvekPrefsTest, MissingFileIsAFirstRunEvenWithAGoodBackup)
 {
     const QByteArray other = boolRecord("kept", true);
     const QByteArray own = strRecord("MainWDTextFont", "Times");
@@ -239,17 +241,17 @@ TEST_F(TolvekPrefsTest, MissingFileWithAGoodBackupTakesTheBackup)
     writeAll(backup, good);
     {
         TolvekPrefs prefs(FolderItem(file), "685");
-        EXPECT_EQ(prefs.getStrValue("MainWDTextFont"), "Times");
+        EXPECT_TRUE(prefs.isEmpty());
         EXPECT_EQ(corruptCalls, 0);
+        EXPECT_FALSE(QFile::exists(file)) << "nothing put back";
         prefs.setValue("MainWDTextSize", 14);
         prefs.writeToFile();
     }
-    // The write carried the other section over and did not reset the backup.
-    EXPECT_EQ(readAll(backup), good);
-    EXPECT_TRUE(std::get<bool>(PrefsFileFormat::readSection(readAll(file), "684").at("kept")));
+    EXPECT_TRUE(PrefsFileFormat::readSection(readAll(file), "684").empty()) << "nothing of the old file carried over";
     TolvekPrefs again(FolderItem(file), "685");
-    EXPECT_EQ(again.getStrValue("MainWDTextFont"), "Times");
+    EXPECT_EQ(again.getStrValue("MainWDTextFont"), "");
     EXPECT_EQ(again.getIntValue("MainWDTextSize"), 14);
+    EXPECT_EQ(readAll(backup), readAll(file)) << "the backup follows the new file once it read well";
 }
 
 TEST_F(TolvekPrefsTest, GettersConvertAndFallBackToTheirDefaults)

@@ -1,16 +1,22 @@
 // The new-entry window with its example window: opening, the dictionary popup
-// and its samples, the checks before Submit, closing, places, and the mail.
+// and its samples, the checks before Submit, closing, places, the mail, Escape,
+// the fields' focus and colour rules, the example's panel and the result font.
 #include "suggest/ExampleWD.h"
 #include "suggest/NewEntryWD.h"
 #include "suggest/UnfoundWD.h"
 #include "tests/suggest/SuggestFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -155,6 +161,177 @@ TEST_F(NewEntryWDTest, FailingMailProgramKeepsTheWindowAndItsText)
     EXPECT_EQ(entry->ControlAs<QLineEdit>("WordtoTranslate")->text(), "dusk");
     ASSERT_EQ(desktop.alerts.size(), 1);
     EXPECT_EQ(desktop.alerts[0].message, "Your suggestion could not be sent.");
+}
+
+// Escape closes the window as its close box does, whether no control or a
+// field holds the focus: the example window goes and the place is stored.
+TEST_F(NewEntryWDTest, EscapeClosesWithTheCloseHandling)
+{
+    for (const bool fromField : {false, true}) {
+        SCOPED_TRACE(fromField ? "from the keys field" : "nothing focused");
+        QPointer<NewEntryWD> entry = NewEntryWD::Instance();
+        entry->SetTop(130 + fromField);
+        QWidget* target = entry;
+        if (fromField) {
+            QApplication::setActiveWindow(entry);
+            target = entry->ControlAs<QLineEdit>("Keys");
+            target->setFocus();
+        }
+        ASSERT_NE(ExampleWD::OpenInstance(), nullptr);
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(entry && entry->isVisible());
+        EXPECT_EQ(NewEntryWD::OpenInstance(), nullptr);
+        EXPECT_EQ(ExampleWD::OpenInstance(), nullptr);
+        EXPECT_EQ(prefs->getIntValue("NewEntryTOP"), 130 + fromField);
+        CloseAll();
+    }
+}
+
+// Focus in the translation or keys field puts the caret before the first
+// character with nothing selected; the headword keeps the platform's own.
+TEST_F(NewEntryWDTest, TranslationAndKeysTakeTheFocusWithTheCaretAtTheStart)
+{
+    NewEntryWD* entry = NewEntryWD::Instance();
+    QApplication::setActiveWindow(entry);
+    auto* word = entry->ControlAs<QLineEdit>("WordtoTranslate");
+    auto* translation = entry->ControlAs<QPlainTextEdit>("WordTranslate");
+    auto* keys = entry->ControlAs<QLineEdit>("Keys");
+    word->setText("dusk");
+    translation->setPlainText("anochecer\ncrepúsculo");
+    keys->setText("dusks");
+
+    translation->selectAll();
+    translation->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(translation->hasFocus());
+    EXPECT_EQ(translation->textCursor().position(), 0);
+    EXPECT_FALSE(translation->textCursor().hasSelection());
+
+    keys->setCursorPosition(5);
+    keys->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(keys->hasFocus());
+    EXPECT_EQ(keys->cursorPosition(), 0);
+    EXPECT_FALSE(keys->hasSelectedText());
+
+    word->setCursorPosition(2);
+    word->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(word->hasFocus());
+    EXPECT_EQ(word->cursorPosition(), 2) << "the headword is left alone";
+}
+
+// Leaving a field empty while the example window is open shows the chosen
+// dictionary's sample again; a field with text, or a closed example, does nothing.
+TEST_F(NewEntryWDTest, LeavingAnEmptyFieldShowsTheSampleAgain)
+{
+    NewEntryWD* entry = NewEntryWD::Instance();
+    QApplication::setActiveWindow(entry);
+    ExampleWD* example = ExampleWD::OpenInstance();
+    ASSERT_NE(example, nullptr);
+    auto* keys = entry->ControlAs<QLineEdit>("Keys");
+    auto* word = entry->ControlAs<QLineEdit>("WordtoTranslate");
+    const auto leave = [&](QWidget* from, QWidget* to) {
+        from->setFocus();
+        ASSERT_TRUE(from->hasFocus());
+        to->setFocus();
+    };
+
+    SuggestionForm::setText(example->WordtoTranslate(), "scribbled over");
+    keys->setText("full");
+    leave(keys, word);
+    EXPECT_EQ(plain(example, "WordtoTranslate"), "scribbled over") << "the field held text";
+
+    keys->clear();
+    leave(keys, word);
+    EXPECT_EQ(plain(example, "WordtoTranslate"), "back") << "the Main Dictionary sample again";
+
+    SuggestionForm::setText(example->WordtoTranslate(), "scribbled over");
+    leave(word, keys);
+    EXPECT_EQ(plain(example, "WordtoTranslate"), "back") << "the headword field as well";
+
+    example->Close();
+    leave(keys, word);
+    EXPECT_EQ(ExampleWD::OpenInstance(), nullptr) << "a closed example window stays closed";
+}
+
+// Text in any of the three fields turns all three black; emptying one does not.
+TEST_F(NewEntryWDTest, TextInAFieldTurnsTheThreeBlack)
+{
+    NewEntryWD* entry = NewEntryWD::Instance();
+    QWidget* fields[] = {entry->WordtoTranslate(), entry->WordTranslate(), entry->Keys()};
+    const auto colour = [](QWidget* field) { return field->palette().color(QPalette::Text); };
+    for (QWidget* typedInto : fields) {
+        SCOPED_TRACE(typedInto->objectName().toStdString());
+        for (QWidget* field : fields)
+            SuggestionForm::setTextColor(field, Qt::red);
+        SuggestionForm::setText(typedInto, QString());
+        for (QWidget* field : fields)
+            EXPECT_EQ(colour(field), QColor(Qt::red)) << "an empty field changes nothing";
+        QTest::keyClicks(typedInto, "a");
+        for (QWidget* field : fields)
+            EXPECT_EQ(colour(field), QColor(Qt::black)) << field->objectName().toStdString();
+        SuggestionForm::setText(typedInto, QString());
+    }
+}
+
+// The example window's panel: a grey frame on its edges, a strip of the
+// window's background inside it along the top and left, white elsewhere.
+TEST_F(NewEntryWDTest, ExamplePanelIsAGreyFrameRoundWhite)
+{
+    NewEntryWD::Instance();
+    ExampleWD* example = ExampleWD::OpenInstance();
+    ASSERT_NE(example, nullptr);
+    QWidget* panel = example->ControlAs<QWidget>("Sfondo");
+    ASSERT_EQ(panel->size(), QSize(276, 379));
+    const QImage shown = panel->grab().toImage();
+    const int w = panel->width();
+    const int h = panel->height();
+    const QColor grey(127, 127, 127);
+    const QColor background = panel->palette().color(QPalette::Window);
+    ASSERT_NE(background, QColor(Qt::white)) << "the strip must be told from the inside";
+    const struct
+    {
+        QPoint at;
+        QColor colour;
+    } expected[] = {
+        {{0, 0}, grey},           {{w - 1, 0}, grey},        {{0, h - 1}, grey},      {{w - 1, h - 1}, grey},
+        {{w / 2, 0}, grey},       {{0, h / 2}, grey},        {{w - 1, h / 2}, grey},  {{w / 2, h - 1}, grey},
+        {{1, 1}, background},     {{w / 2, 1}, background},  {{1, h / 2}, background},
+        {{w - 2, 1}, background}, {{1, h - 2}, background},
+        {{2, 2}, Qt::white},      {{w - 2, h - 2}, Qt::white}, {{w - 2, 2}, Qt::white}, {{2, h - 2}, Qt::white},
+        {{5, 30}, Qt::white},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(QColor(shown.pixel(e.at)), e.colour) << e.at.x() << "," << e.at.y();
+}
+
+// The result's font goes on the headword and translation as read: the
+// stored name and size, or with none stored the system font at its default
+// size; the headword stays bold, the keys keep their own.
+TEST_F(NewEntryWDTest, ResultFontIsAppliedAsRead)
+{
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    {
+        NewEntryWD* entry = NewEntryWD::Instance();
+        for (const char* name : {"WordtoTranslate", "WordTranslate"}) {
+            const QFont font = entry->ControlAs<QWidget>(name)->font();
+            EXPECT_EQ(font.family(), system.family()) << name;
+            EXPECT_EQ(font.pointSizeF(), system.pointSizeF()) << name;
+        }
+        EXPECT_TRUE(entry->WordtoTranslate()->font().bold());
+        CloseAll();
+    }
+    prefs->setValue("MainWDTextFont", "Some Family");
+    prefs->setValue("MainWDTextSize", PrefValue(qint32(21)));
+    NewEntryWD* entry = NewEntryWD::Instance();
+    for (const char* name : {"WordtoTranslate", "WordTranslate"}) {
+        const QFont font = entry->ControlAs<QWidget>(name)->font();
+        EXPECT_EQ(font.family(), "Some Family") << name;
+        EXPECT_EQ(font.pointSize(), 21) << name;
+    }
+    EXPECT_TRUE(entry->WordtoTranslate()->font().bold());
+    EXPECT_NE(entry->Keys()->font().pointSize(), 21) << "the keys keep their design font";
+    UnfoundWD* unfound = UnfoundWD::Instance();
+    EXPECT_EQ(unfound->ListBoxUnfoundWords()->font().family(), "Some Family");
+    EXPECT_EQ(unfound->ListBoxUnfoundWords()->font().pointSize(), 21);
 }
 
 } // namespace

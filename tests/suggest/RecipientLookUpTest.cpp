@@ -1,7 +1,8 @@
 // Submit against an in-process web server: the request sent, the mailbox
 // found in one piece or across pieces, and every way of not finding an
 // acceptable one (missing, tabs only, hostile, refused, silent) ending in the
-// not-connected dialog with Submit usable again and nothing mailed.
+// not-connected dialog with Submit usable again and nothing mailed; over TLS,
+// only a trusted server is asked.
 #include "platform/net/ServerConfig.h"
 #include "suggest/ModifyEntryWD.h"
 #include "suggest/NewEntryWD.h"
@@ -29,12 +30,15 @@ class RecipientLookUpTest : public SuggestFixture
 {
 protected:
     // A short time-out only where the test waits for it: a busy machine is slow.
-    static void useLoopback(quint16 port, int timeoutMs = 10000)
+    // With tls, only a server whose certificate our test authority signed
+    // for 127.0.0.1 is trusted.
+    static void useLoopback(quint16 port, int timeoutMs = 10000, bool tls = false)
     {
         ServerConfig config = ServerConfig::current();
         config.host = QStringLiteral("127.0.0.1");
         config.port = port;
-        config.tls = false;
+        config.tls = tls;
+        config.caCertificatesFile = tls ? VersionsServer::tlsFile(QStringLiteral("ca.pem")) : QString();
         config.timeoutMs = timeoutMs;
         ServerConfig::setCurrent(config);
     }
@@ -80,6 +84,51 @@ TEST_F(RecipientLookUpTest, MailboxCutBetweenPiecesIsStillFound)
     EXPECT_TRUE(desktop.dialogs.isEmpty());
     EXPECT_EQ(mail->arguments().value(2), "wiki@example.org");
 }
+
+struct TlsPeer
+{
+    const char* name;
+    const char* certificate;
+    bool trusted;
+};
+
+void PrintTo(const TlsPeer& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RecipientOverTlsTest : public RecipientLookUpTest, public testing::WithParamInterface<TlsPeer> {};
+
+// As by default, over TLS: a trusted server gives the mailbox; a peer whose
+// certificate is not trusted or names another host never sees the request.
+TEST_P(RecipientOverTlsTest, OnlyATrustedServerIsAsked)
+{
+    VersionsServer server(QString::fromLatin1(GetParam().certificate));
+    server.script = {{0, VersionsServer::reply(versions("wiki"))}};
+    useLoopback(server.port(), 10000, true);
+    QPointer<ModifyEntryWD> sheet = submitChange();
+    if (GetParam().trusted) {
+        EXPECT_TRUE(desktop.dialogs.isEmpty());
+        EXPECT_FALSE(sheet && sheet->isVisible());
+        ASSERT_EQ(server.requests.size(), 1);
+        EXPECT_TRUE(server.requests[0].startsWith("GET /version_checking/versions.txt HTTP/1.1\r\n"));
+        EXPECT_EQ(mail->arguments().value(2), "wiki@example.org");
+        return;
+    }
+    ASSERT_EQ(desktop.dialogs.size(), 1);
+    EXPECT_EQ(desktop.dialogs[0].message, "You are not connected to the Internet.");
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    EXPECT_TRUE(sheet->ControlAs<QPushButton>("SubmitButton")->isEnabled());
+    for (const QByteArray& request : server.requests)
+        EXPECT_FALSE(request.contains("GET")) << "the request reached a refused peer";
+    EXPECT_FALSE(mail->ran());
+}
+
+INSTANTIATE_TEST_SUITE_P(Peers, RecipientOverTlsTest,
+                         testing::Values(TlsPeer{"Trusted", "server", true},
+                                         TlsPeer{"UntrustedCertificate", "self-signed", false},
+                                         TlsPeer{"WrongHostName", "wrong-name", false}),
+                         testsupport::CaseName());
 
 struct NotFoundCase
 {

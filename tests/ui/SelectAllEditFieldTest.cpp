@@ -1,13 +1,17 @@
 // SelectAllEditField: its own select-all, the clipboard offer, Select All enabling,
-// selection in both shapes and the select-all shortcut.
+// selection in both shapes, the select-all shortcut and the right-click menu.
 #include "tests/support/CaseName.h"
 #include "ui/AppFlags.h"
 #include "ui/SelectAllEditField.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -83,6 +87,31 @@ TEST_P(SelectAllEditFieldTest, SelectAllShortcutRunsTheFieldsOwnSelectAll)
     QTest::keySequence(field.editor(), QKeySequence::SelectAll);
     EXPECT_EQ(field.SelLength(), 4);
     EXPECT_TRUE(AppFlags::testoClipboard);
+}
+
+// The editor's own right-click menu: its Select All is the field's, so it
+// offers the clipboard too; the menu pops up without waiting for a click.
+TEST_P(SelectAllEditFieldTest, ContextMenuSelectAllIsTheFieldsOwn)
+{
+    field.setText(QStringLiteral("word"));
+    field.setSelStart(2);
+    QWidget* clicked = field.lineEditor() ? static_cast<QWidget*>(field.lineEditor())
+                                          : field.textEditor()->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), clicked->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(clicked, &event);
+    QMenu* menu = field.editor()->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr) << "the menu is up";
+    QAction* item = menu->actions().constLast();
+    ASSERT_TRUE(item->text().startsWith("Select All"));
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(field.SelLength(), 4);
+    EXPECT_TRUE(AppFlags::testoClipboard);
+    menu->close();
+
+    // All selected: offered no more, as in the Edit menu.
+    std::unique_ptr<QMenu> again(field.createContextMenu(QPoint(2, 2)));
+    EXPECT_FALSE(again->actions().constLast()->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SelectAllEditFieldTest,
