@@ -10,9 +10,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <cstdio>
 #include <functional>
+#include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -118,6 +121,38 @@ TEST_F(ProgramStartup, ALaunchWhileTheCorruptPreferencesAlertIsUpIsDropped)
     EXPECT_EQ(prefsBytes(), good) << "the backup restored, nothing stored over it";
 
     // The lock went with the first: the next launch runs on its own.
+    normalRun();
+    expectGoodSettings();
+}
+
+// A FIFO would hang the read, a link to /dev/zero would fill memory: each is
+// a damaged file, told at once, with the last good file back in its place.
+TEST_F(ProgramStartup, APreferencesFileThatIsNotAFileIsTheDamagedFilePath)
+{
+    normalRun(true);
+    normalRun(); // leaves the backup of a good read
+    const QByteArray good = prefsBytes();
+    ASSERT_FALSE(good.isEmpty());
+    const std::pair<const char*, std::function<bool(const QString&)>> kinds[] = {
+        {"fifo", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"link to /dev/zero", [](const QString& path) { return QFile::link("/dev/zero", path); }},
+    };
+    for (const auto& [name, make] : kinds) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(QFile::remove(prefsFile()));
+        ASSERT_TRUE(make(prefsFile()));
+        QProcess program;
+        QElapsedTimer clock;
+        clock.start();
+        launch(program);
+        ASSERT_TRUE(waitForErrorOutput(program, "alert: An error occured reading the preferences file.", 15000))
+            << errorOutput(program).constData();
+        EXPECT_LT(clock.elapsed(), 10000);
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_FALSE(QFileInfo(prefsFile()).isSymLink());
+        EXPECT_EQ(prefsBytes(), good) << "the backup restored";
+    }
     normalRun();
     expectGoodSettings();
 }
