@@ -233,6 +233,13 @@ TEST_F(ProgramStartup, ReadOnlySettingsFolderKeepsTheLastGoodFileAndSaysSo)
 {
     normalRun(true);
     normalRun();
+    {
+        // Another version's section behind ours: the start-up's write has
+        // something to change (it puts ours last again).
+        TolvekPrefs other(FolderItem(prefsFile()), "684");
+        other.setValue("x", true);
+        other.writeToFile();
+    }
     const QByteArray good = prefsBytes();
     const QFileDevice::Permissions writable = QFile::permissions(prefsFolder());
     ASSERT_TRUE(QFile::setPermissions(prefsFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
