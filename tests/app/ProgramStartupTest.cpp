@@ -5,6 +5,7 @@
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/PermissionsApply.h"
 
+#include "platform/database/VirtualVolume.h"
 #include "prefs/TolvekPrefs.h"
 
 #include <QDir>
@@ -154,6 +155,38 @@ TEST_F(ProgramStartup, APreferencesFileThatIsNotAFileIsTheDamagedFilePath)
         EXPECT_EQ(prefsBytes(), good) << "the backup restored";
     }
     normalRun();
+    expectGoodSettings();
+}
+
+// A snapshot whose text is one line of a megabyte kept the window away for a
+// minute; now it is damaged and the run goes on at once. The -wal and -shm
+// files an earlier build's reading left beside it go at start-up.
+TEST_F(ProgramStartup, AHostileSnapshotNeitherHoldsTheWindowNorLeavesSideFiles)
+{
+    normalRun(true);
+    const QString snapshot = dataFolder() + "/Application Startup Settings PPC";
+    VirtualVolume v;
+    v.addFile("Found", QByteArray("\0\0\0\x02\0\0\0\0", 8));
+    v.addFile("MainFLD/text", QByteArray(1024 * 1024, 'x'));
+    v.addFile("MainFLD/style", "");
+    v.addFile("MainFLD/stylecP", "word\n");
+    ASSERT_TRUE(v.save(snapshot));
+    for (const char* suffix : {"-wal", "-shm"}) {
+        QFile side(snapshot + suffix);
+        ASSERT_TRUE(side.open(QIODevice::WriteOnly));
+    }
+
+    QProcess program;
+    QElapsedTimer clock;
+    clock.start();
+    launch(program);
+    ASSERT_TRUE(waitUntilStarted(program, false));
+    QThread::msleep(1000);  // the window opens with the snapshot meanwhile
+    terminate(program);
+    EXPECT_LT(clock.elapsed(), 15000);
+    EXPECT_FALSE(errorOutput(program).contains("alert:")) << errorOutput(program).constData();
+    EXPECT_FALSE(QFile::exists(snapshot + "-wal"));
+    EXPECT_FALSE(QFile::exists(snapshot + "-shm"));
     expectGoodSettings();
 }
 
