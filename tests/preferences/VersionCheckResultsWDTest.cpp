@@ -4,7 +4,6 @@
 #include "platform/window/PagePanel.h"
 #include "platform/window/Timer.h"
 #include "preferences/Cron.h"
-#include "preferences/MenuVersionChecker.h"
 #include "preferences/PreferencesWD.h"
 #include "preferences/VersionCheckResultsWD.h"
 #include "tests/preferences/UpdateContextFixture.h"
@@ -136,11 +135,7 @@ TEST_F(ResultsWindow, AOneLineMegabyteReplyOpensAtOnceCut)
     const QByteArray info = "First line\r\n" + QByteArray(1000000, 'x');
     server.script = {{0, VersionsServer::reply(VersionsServer::versionsFile("903", "https://127.0.0.1/dl", title, info))}};
     useLoopback(server.port(), 5000);
-    auto* checker = new MenuVersionChecker;
-    checker->productLocalization = QStringLiteral("english");
-    checker->productName = QStringLiteral("English-Spanish Dictionary");
-    checker->productTag = QStringLiteral("esdictionary");
-    checker->productVersion = QStringLiteral("902");
+    auto* checker = newMenuCheck();
     checker->CallCheckForUpdate();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !shown.isEmpty(); }, 10000));
     ASSERT_EQ(shown[0].text.size(), info.size()) << "the whole text came through the reply";
