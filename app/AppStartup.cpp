@@ -14,6 +14,7 @@
 #include "platform/core/RuntimeException.h"
 #include "platform/database/VException.h"
 #include "platform/database/Valentina.h"
+#include "platform/database/VirtualVolume.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/Folders.h"
 #include "platform/menus/MenuBar.h"
@@ -261,6 +262,8 @@ bool App::makeDataFolders()
     const QString prefsName = QLatin1String(kPrefsFileName);
     AtomicFile::removeLeftovers(EIFolder.AbsolutePath(), {prefsName, TolvekPrefs::backupPath(prefsName)});
     AtomicFile::removeLeftovers(EIFolder2.AbsolutePath(), {kStartupFileName});
+    // Earlier builds read a snapshot in write-ahead-log mode with its -wal and -shm.
+    VirtualVolume::removeSideFiles(EIFolder2.Child(kStartupFileName).AbsolutePath());
     return true;
 }
 

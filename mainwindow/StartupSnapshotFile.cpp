@@ -59,6 +59,21 @@ QStringList StartupSnapshotFile::splitRecordLines(const QByteArray& bytes)
     return lines;
 }
 
+bool StartupSnapshotFile::isShowableText(const QByteArray& text)
+{
+    if (text.size() > kMaxTextBytes)
+        return false;
+    qsizetype lineLength = 0;
+    for (const char c : text) {
+        if (c == '\0')
+            return false;
+        lineLength = c == '\r' || c == '\n' ? 0 : lineLength + 1;
+        if (lineLength > kMaxTextLineBytes)
+            return false;
+    }
+    return true;
+}
+
 std::optional<StartupSnapshotRead> StartupSnapshotFile::read(const QString& path)
 {
     std::optional<VirtualVolume> volume = VirtualVolume::open(path);
@@ -81,17 +96,20 @@ std::optional<StartupSnapshotRead> StartupSnapshotFile::read(const QString& path
     result.hasMainFLD = volume->exists(kMainFLD) || volume->exists(kText);
     if (!result.hasMainFLD)
         return result;
-    const std::optional<QByteArray> text = volume->read(kText);
-    const std::optional<QByteArray> style = volume->read(kStyle);
-    if (!text || !style)
+    const std::optional<QByteArray> text = volume->read(kText, kMaxTextBytes);
+    const std::optional<QByteArray> style = volume->read(kStyle, kMaxStyleBytes);
+    if (!text || !style || !isShowableText(*text))
+        return result;
+    const std::optional<QByteArray> scrap = DecodeBase64(*style);
+    if (scrap && scrap->size() > 2 + 20 * qsizetype(kMaxStyleRuns))
         return result;
     result.textAndStyleRead = true;
     result.text = *text;
-    if (const std::optional<QByteArray> scrap = DecodeBase64(*style)) {
+    if (scrap) {
         result.styleBase64 = *style;
         result.scrap = *scrap;
     }
-    if (const std::optional<QByteArray> records = volume->read(kRecords)) {
+    if (const std::optional<QByteArray> records = volume->read(kRecords, kMaxRecordBytes)) {
         if (records->count('\n') + records->count('\r') <= 2 * kMaxRecordLines) {
             QStringList lines = splitRecordLines(*records);
             if (lines.size() <= kMaxRecordLines)

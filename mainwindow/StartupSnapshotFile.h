@@ -32,9 +32,19 @@ struct StartupSnapshotRead {
 
 class StartupSnapshotFile {
 public:
-    // A result has at most 4 x 120 + 1 record lines; far more means a file
-    // made to exhaust memory, and its records count as unreadable.
-    static constexpr int kMaxRecordLines = 100000;
+    // Caps far above any real result (120 entries are about 20 KB of text in
+    // lines of a few hundred bytes, a few hundred runs and 4 x 120 + 1 record
+    // lines), checked on the inflated sizes before anything is inflated.
+    // Beyond them a file was made to stall the window (a long line takes the
+    // layout seconds) or exhaust memory: a text or style over its cap, or a
+    // text holding a NUL, is unreadable (the snapshot is damaged); records
+    // over theirs count as unreadable.
+    static constexpr qint64 kMaxTextBytes = 256 * 1024;
+    static constexpr qsizetype kMaxTextLineBytes = 4096;
+    static constexpr qint64 kMaxStyleBytes = 384 * 1024;  // Base64 of up to kMaxStyleRuns runs
+    static constexpr int kMaxStyleRuns = 10000;
+    static constexpr qint64 kMaxRecordBytes = 256 * 1024;
+    static constexpr int kMaxRecordLines = 2000;
 
     static bool write(const QString& path, const StartupSnapshotData& data);
     // nullopt when the file is missing or not a volume.
@@ -42,5 +52,7 @@ public:
 
     // Record lines end in CR, LF or CR LF; a last line without a line end counts.
     static QStringList splitRecordLines(const QByteArray& bytes);
+    // Within the text caps: no NUL, no line (up to a CR or LF) over kMaxTextLineBytes.
+    static bool isShowableText(const QByteArray& text);
     static QByteArray foundBytes(qint32 displayed, qint32 really);
 };

@@ -1,6 +1,7 @@
 // CheckSocket: request, framing, time-out and the one report.
 #include "preferences/CheckSocket.h"
 
+#include "platform/net/ServerConfig.h"
 #include "platform/net/SocketErrorCodes.h"
 #include "preferences/TimerOut.h"
 #include "preferences/VersionCheckClass.h"
@@ -20,20 +21,28 @@ CheckSocket::CheckSocket(VersionCheckClass* owner, bool tls, const QString& caCe
     SetTransport(tls, caCertificatesFile);
     Connect();
     restartTimeOut();
+    deadline = std::make_unique<TimerOut>(this, ServerConfig::deadlineMs(owner->siteTimeout));
+    deadline->SetMode(Timer::ModeSingle);
 }
 
 CheckSocket::~CheckSocket()
 {
     dropTimeOut();
+    drop(deadline);
+}
+
+void CheckSocket::drop(std::unique_ptr<TimerOut>& timer)
+{
+    if (!timer)
+        return;
+    // It may be the timer firing right now: stop it, delete it from the event loop.
+    timer->SetMode(Timer::ModeOff);
+    timer.release()->deleteLater();
 }
 
 void CheckSocket::dropTimeOut()
 {
-    if (!tc)
-        return;
-    // It may be the timer firing right now: stop it, delete it from the event loop.
-    tc->SetMode(Timer::ModeOff);
-    tc.release()->deleteLater();
+    drop(tc);
 }
 
 void CheckSocket::restartTimeOut()
@@ -119,6 +128,7 @@ void CheckSocket::Cancel()
 {
     m_finished = true;
     dropTimeOut();
+    drop(deadline);
     Close();
 }
 

@@ -3,7 +3,8 @@
 // (VersionsFile) and reports to its owner exactly once. The time-out measures
 // silence: it restarts on connecting, after the request, on every chunk and
 // when the server closes the connection (which by itself reports nothing, so
-// an incomplete reply ends in the time-out). Before reporting, the timer and
+// an incomplete reply ends in the time-out). A deadline of a few silences
+// ends, as a time-out too, a reply that trickles in. Before reporting, the timer and
 // the socket are cut, and the report reaches the owner from the event loop,
 // never from inside the socket's own signal.
 #pragma once
@@ -29,6 +30,7 @@ public:
     bool ConnectSucceded = false;
     QPointer<VersionCheckClass> owner;
     std::unique_ptr<TimerOut> tc;
+    std::unique_ptr<TimerOut> deadline; // never restarted
     ReplyFramer framer; // gotLen, streamLen and DataBuffer
 
     // Reads the versions file out of data into the owner's update fields.
@@ -46,6 +48,7 @@ private:
     void TimedOut();
     void restartTimeOut();
     void dropTimeOut();
+    static void drop(std::unique_ptr<TimerOut>& timer);
     void report(std::function<void(VersionCheckClass&)> call);
 
     bool m_finished = false;

@@ -38,10 +38,22 @@ QString VersionCheckResultsWD::LineBreaksToLF(const QString& text)
     return result;
 }
 
+QString VersionCheckResultsWD::Shortened(const QString& text, qsizetype maxChars)
+{
+    if (text.size() <= maxChars)
+        return text;
+    qsizetype keep = maxChars - 1;
+    if (keep > 0 && text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep) + QChar(0x2026);
+}
+
 void VersionCheckResultsWD::Fill(const QString& url, const QString& title, const QString& text)
 {
-    ControlAs<QLabel>(QStringLiteral("UpdateLABEL"))->setText(title);
-    ControlAs<QPlainTextEdit>(QStringLiteral("UpdateTEXT"))->setPlainText(LineBreaksToLF(text));
+    ControlAs<QLabel>(QStringLiteral("UpdateLABEL"))->setText(Shortened(title, kMaxTitleChars));
+    // Cut before the line ends are joined, so that work is bounded too.
+    ControlAs<QPlainTextEdit>(QStringLiteral("UpdateTEXT"))
+        ->setPlainText(Shortened(LineBreaksToLF(Shortened(text, 2 * kMaxTextChars)), kMaxTextChars));
     updateURL = url;
     // An address the browser opener would refuse is not offered at all.
     ControlAs<QPushButton>(QStringLiteral("VersChecResWDokBTN"))->setEnabled(Desktop::isAllowedUrl(url));

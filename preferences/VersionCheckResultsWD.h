@@ -2,7 +2,8 @@
 // the product picture and a two-picture animation (a new picture every
 // 2500 ms). Download opens the download page (offered only for an http or
 // https address), Later closes, Disable Checking turns automatic checks off.
-// Server texts are shown as plain text, never as rich text.
+// Server texts are shown as plain text, never as rich text, and cut to a
+// length that lays out at once (a hostile reply may hold a 1 MiB line).
 #pragma once
 
 #include "platform/window/Window.h"
@@ -14,12 +15,19 @@ public:
     // Builds, fills and shows the window modally; returns when it has closed.
     static void Run(const QString& url, const QString& title, const QString& text);
 
+    // Longer titles and texts are cut there, with an ellipsis.
+    static constexpr qsizetype kMaxTitleChars = 200;
+    static constexpr qsizetype kMaxTextChars = 10000;
+
     // Fills a built window: the heading, the text with every line break made
-    // one LF, and the address Download opens.
+    // one LF, both cut to their cap, and the address Download opens.
     void Fill(const QString& url, const QString& title, const QString& text);
 
     // Every CR LF, LF CR and lone CR becomes one LF.
     static QString LineBreaksToLF(const QString& text);
+    // text itself when it has at most maxChars characters; else its first
+    // ones (never half a surrogate pair) and an ellipsis, maxChars in all.
+    static QString Shortened(const QString& text, qsizetype maxChars);
 
     QString updateURL;
 

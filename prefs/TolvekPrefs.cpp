@@ -6,6 +6,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/FileStep.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/RuntimeException.h"
 #include "platform/core/Val.h"
 #include "prefs/PrefsFileChoices.h"
@@ -94,16 +95,13 @@ QString TolvekPrefs::backupPath(const QString& filePath)
 
 namespace {
 
-// The whole file, or nullopt when it is missing or cannot be read.
+// The whole file when it is a plain file within the size cap.
 std::optional<QByteArray> readWhole(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    RegularFile::Contents contents = RegularFile::read(path, TolvekPrefs::kMaxFileBytes);
+    if (contents.status != RegularFile::Status::Read)
         return std::nullopt;
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return std::move(contents.bytes);
 }
 
 // A copy is put in place only when it reads: restoring a damaged one would
@@ -126,25 +124,39 @@ std::optional<QByteArray> readableCopy(const QString& path, const QString& versi
 void TolvekPrefs::readFromFile()
 {
     m_read = PrefsMap();
-    const std::optional<QByteArray> bytes = readWhole(m_file);
-    // Missing: a first run, even with a backup at hand (the user may have
-    // deleted the file to start afresh). Unreadable: no backup, it must stay
-    // a copy of a file that read well.
-    if (!bytes)
+    RegularFile::Contents contents = RegularFile::read(m_file, kMaxFileBytes);
+    const QByteArray& bytes = contents.bytes;
+    switch (contents.status) {
+    case RegularFile::Status::Read:
+        break;
+    case RegularFile::Status::Missing:
+        // A first run, even with a backup at hand: the user may have deleted
+        // the file to start afresh.
         return;
+    case RegularFile::Status::NotRegular:
+    case RegularFile::Status::TooLarge:
+        // A FIFO would hang the start, a link to a device would fill memory.
+        recoverFromCorruptFile();
+        return;
+    case RegularFile::Status::Unreadable:
+        return;  // no backup: it must stay a copy of a file that read well
+    }
     try {
-        m_read = PrefsFileFormat::readSection(*bytes, m_version);
+        m_read = PrefsFileFormat::readSection(bytes, m_version);
     } catch (const PrefsFileCorrupt&) {
         recoverFromCorruptFile();
         return;
     }
-    makeBackupCopy(*bytes);
+    makeBackupCopy(bytes);
 }
 
 void TolvekPrefs::makeBackupCopy(const QByteArray& bytes) const
 {
     // A backup that cannot be written now (a full disk) leaves the older
-    // one whole, which is still a good copy; the run goes on.
+    // one whole, which is still a good copy; the run goes on. One that holds
+    // these bytes already is left alone.
+    if (readWhole(backupPath(m_file)) == bytes)
+        return;
     try {
         AtomicFile::write(backupPath(m_file), bytes);
     } catch (const IOException& e) {
@@ -181,22 +193,20 @@ void TolvekPrefs::writeToFile()
         return;
     QFile current(m_file);
     const bool existed = current.exists();
-    QByteArray existing;
-    if (existed) {
-        // A locked (read-only) file is unlocked, as the store always did.
-        if (!(current.permissions() & QFileDevice::WriteOwner)) {
-            FileStep::announce("chmod", m_file);
-            current.setPermissions(current.permissions() | QFileDevice::WriteOwner);
-        }
-        if (!current.open(QIODevice::ReadOnly))
-            throw IOException(QStringLiteral("cannot open the preferences file: %1").arg(current.errorString()));
-        existing = current.readAll();
-        const bool readWell = current.error() == QFileDevice::NoError;
-        current.close();
-        if (!readWell)
-            throw IOException(QStringLiteral("cannot read the preferences file: %1").arg(current.errorString()));
+    // A locked (read-only) file is unlocked, as the store always did.
+    if (existed && !(current.permissions() & QFileDevice::WriteOwner)) {
+        FileStep::announce("chmod", m_file);
+        current.setPermissions(current.permissions() | QFileDevice::WriteOwner);
     }
-    AtomicFile::write(m_file, PrefsFileFormat::composeFile(existing, existed, m_version, m_read));
+    const RegularFile::Contents contents = RegularFile::read(m_file, kMaxFileBytes);
+    if (existed && contents.status != RegularFile::Status::Read)
+        throw IOException(QStringLiteral("cannot read the preferences file %1: not a plain file within %2 bytes")
+                              .arg(m_file)
+                              .arg(kMaxFileBytes));
+    const QByteArray composed = PrefsFileFormat::composeFile(contents.bytes, existed, m_version, m_read);
+    // Rewriting the same bytes would only cost time (a large file) and wear.
+    if (!existed || composed != contents.bytes)
+        AtomicFile::write(m_file, composed);
     m_changed = false;
 }
 

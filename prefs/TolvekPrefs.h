@@ -17,6 +17,10 @@ public:
     // Called after a corrupt file was replaced by its backup. The application
     // tells the user and quits; with no handler the store only logs it.
     using CorruptFileHandler = std::function<void()>;
+
+    // A file over this size, or anything but a plain file, reads as corrupt:
+    // real settings stay far below it.
+    static constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
     static void setCorruptFileHandler(CorruptFileHandler handler);
     static CorruptFileHandler corruptFileHandler();
 

@@ -126,7 +126,11 @@ void ModifyEntryWD::SendEmail()
     const SuggestedEntry edited{SuggestionForm::text(WordtoTranslate()), SuggestionForm::text(WordTranslate()),
                                 SuggestionForm::text(Keys())};
     const QString dictionary = ControlAs<QLabel>(QStringLiteral("SelectedDictionaryLabel"))->text();
-    if (HandOverMail(SuggestionMail::changeSubject(SuggestContext::current().editionCode, dictionary),
-                     SuggestionMail::changeBody(opened, edited)))
-        Close();
+    HandOverMail(SuggestionMail::changeSubject(SuggestContext::current().editionCode, dictionary),
+                 SuggestionMail::changeBody(opened, edited));
+}
+
+void ModifyEntryWD::MailSent()
+{
+    Close();
 }

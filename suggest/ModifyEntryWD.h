@@ -17,9 +17,10 @@ public:
     void FillWithEntry(const QString& word, const QString& translation, const QString& keys,
                        const QString& dictionary);
 
-    // Mails the suggestion to `emailWiki` and closes the window; a failing
-    // mail program leaves it open with its text.
+    // Hands the change for `emailWiki` to the mail program; the window
+    // closes once it is sent, a failing one leaves it open with its text.
     void SendEmail() override;
+    void MailSent() override;
 
     bool _MenuFileClose_Action();
     void Event_EnableMenuItems() override;

@@ -300,9 +300,12 @@ void NewEntryWD::SendEmail()
 {
     const SuggestedEntry entry{SuggestionForm::text(WordtoTranslate()), SuggestionForm::text(WordTranslate()),
                                SuggestionForm::text(Keys())};
-    if (!HandOverMail(SuggestionMail::newEntrySubject(SuggestContext::current().editionCode, PopupDictionary()->currentText()),
-                      SuggestionMail::newEntryBody(entry)))
-        return;
+    HandOverMail(SuggestionMail::newEntrySubject(SuggestContext::current().editionCode, PopupDictionary()->currentText()),
+                 SuggestionMail::newEntryBody(entry));
+}
+
+void NewEntryWD::MailSent()
+{
     CloseExample();
     Close();
 }

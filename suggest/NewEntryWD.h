@@ -24,9 +24,10 @@ public:
     void PopulateExample();
     void PopulatePopupMenu();
 
-    // Mails the suggestion to `emailWiki` and closes the window; a failing
-    // mail program leaves it open with its text.
+    // Hands the suggestion for `emailWiki` to the mail program; the window
+    // closes once it is sent, a failing one leaves it open with its text.
     void SendEmail() override;
+    void MailSent() override;
 
     bool _MenuFileClose_Action();
     void Event_EnableMenuItems() override;

@@ -1,6 +1,6 @@
 // The recipient look-up: the versions request over the configured transport,
 // the reply gathered across pieces (so a mailbox cut between two pieces is
-// still found), a silence time-out and a size cap.
+// still found), a silence time-out, an overall deadline and a size cap.
 #include "suggest/RecipientLookUp.h"
 
 #include "platform/net/ServerConfig.h"
@@ -13,7 +13,9 @@ RecipientLookUp::RecipientLookUp(const Request& request, QObject* parent)
     : QObject(parent), m_request(request), m_socket(std::make_unique<TCPSocket>())
 {
     m_silence.setSingleShot(true);
+    m_deadline.setSingleShot(true);
     connect(&m_silence, &QTimer::timeout, this, [this] { Finish(QString(), false); });
+    connect(&m_deadline, &QTimer::timeout, this, [this] { Finish(QString(), false); });
     connect(m_socket.get(), &TCPSocket::Connected, this, &RecipientLookUp::Event_Connected);
     connect(m_socket.get(), &TCPSocket::DataAvailable, this, &RecipientLookUp::Event_DataAvailable);
     // A refusal, a drop or a close before the mailbox came: nothing more will.
@@ -29,6 +31,7 @@ void RecipientLookUp::Start()
     m_socket->Port = config.port;
     m_socket->SetTransport(config.tls, config.caCertificatesFile);
     m_silence.start(config.timeoutMs);
+    m_deadline.start(ServerConfig::deadlineMs(config.timeoutMs));
     m_socket->Connect();
 }
 
@@ -68,6 +71,7 @@ void RecipientLookUp::Finish(const QString& mailbox, bool found)
         return;
     m_finished = true;
     m_silence.stop();
+    m_deadline.stop();
     m_socket->Close();
     if (found)
         emit Found(mailbox);

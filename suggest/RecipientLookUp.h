@@ -1,8 +1,8 @@
 // RecipientLookUp: asks the maker's web server for the versions file and
 // finds in it the mailbox that takes this edition's suggestions. One request
 // in, one outcome out: Found with a mailbox that passed the mailbox rule, or
-// NotFound (refused, dropped, silent past the time-out, a reply over 1 MiB,
-// or no acceptable mailbox in the reply).
+// NotFound (refused, dropped, silent past the time-out, still unanswered at
+// the deadline, a reply over 1 MiB, or no acceptable mailbox in the reply).
 #pragma once
 
 #include <QByteArray>
@@ -49,6 +49,7 @@ private:
     Request m_request;
     std::unique_ptr<TCPSocket> m_socket;
     QTimer m_silence;
+    QTimer m_deadline;
     QByteArray m_reply;
     bool m_finished = false;
 };

@@ -63,17 +63,45 @@ void SuggestionWindow::RecipientNotFound()
                            Locales::kExplanationAlertSendEmail());
 }
 
-bool SuggestionWindow::HandOverMail(const QString& subject, const QString& body)
+void SuggestionWindow::HandOverMail(const QString& subject, const QString& body)
 {
+    if (HandingOverMail())
+        return;
     const ServerConfig& config = ServerConfig::current();
     const QString address = SuggestionMail::address(emailWiki, config.mailDomain);
-    const MailProgram::Outcome outcome =
-        MailProgram::send(config.mailProgram, subject, address, SuggestionMail::standardInput(body),
-                          SuggestContext::current().mailTimeoutMs);
-    if (outcome == MailProgram::Outcome::Sent)
-        return true;
+    m_handOver = new MailProgram::HandOver(this);
+    connect(m_handOver, &MailProgram::HandOver::Finished, this, [this](MailProgram::Outcome outcome) {
+        GuardedCall(QStringLiteral("SuggestionWindow.MailHandedOver"), [&] { MailHandedOver(outcome); });
+    });
+    setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    m_handOver->start(config.mailProgram, subject, address, SuggestionMail::standardInput(body),
+                      SuggestContext::current().mailTimeoutMs);
+}
+
+bool SuggestionWindow::HandingOverMail() const
+{
+    return m_handOver && m_handOver->isRunning();
+}
+
+bool SuggestionWindow::Event_CancelClose(bool appQuitting)
+{
+    // The window closes when the mail program is done; a quit does not wait
+    // (the hand-over, a child of the window, ends the program with it).
+    return !appQuitting && HandingOverMail();
+}
+
+void SuggestionWindow::MailHandedOver(MailProgram::Outcome outcome)
+{
+    m_handOver->deleteLater();
+    m_handOver = nullptr;
+    setEnabled(true);
+    unsetCursor();
+    if (outcome == MailProgram::Outcome::Sent) {
+        MailSent();
+        return;
+    }
     SubmitButton()->setEnabled(true);
     Desktop::alert(Locales::kSuggestionNotSentMessage(), Locales::kSuggestionNotSentExplanation(), 2,
                    QStringLiteral("OK"));
-    return false;
 }

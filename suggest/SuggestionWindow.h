@@ -3,6 +3,7 @@
 // columns open, and carries the sending steps: recipient look-up, then mail.
 #pragma once
 
+#include "platform/process/MailProgram.h"
 #include "platform/window/Window.h"
 #include "suggest/SuggestionForm.h"
 
@@ -64,9 +65,14 @@ protected:
 
     // Submit: looks the recipient up; Submit stays off until it fails.
     void StartRecipientLookUp();
-    // Runs the mail program; when it fails the user is told and false comes
-    // back, so the window stays open with its text.
-    bool HandOverMail(const QString& subject, const QString& body);
+    // Starts the mail program and returns at once. Until it ends the window
+    // is disabled, shows a busy cursor and refuses a plain close (a quit ends
+    // the hand-over instead). Then MailSent follows, or, when it failed, the
+    // user is told and the window stays open with its text.
+    void HandOverMail(const QString& subject, const QString& body);
+    virtual void MailSent() = 0;
+    bool HandingOverMail() const;
+    bool Event_CancelClose(bool appQuitting) override;
     QPushButton* SubmitButton() const;
 
     // Escape reaching the window (from it or from a field that leaves the
@@ -76,6 +82,8 @@ protected:
 private:
     void RecipientFound(const QString& mailbox);
     void RecipientNotFound();
+    void MailHandedOver(MailProgram::Outcome outcome);
 
     QPointer<RecipientLookUp> m_lookUp;
+    QPointer<MailProgram::HandOver> m_handOver;
 };

@@ -8,9 +8,11 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <sqlite3.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -50,8 +52,10 @@ std::optional<VirtualVolume> VirtualVolume::open(const QString& path)
     if (!QFileInfo(path).isFile())
         return std::nullopt;
     sqlite3* raw = nullptr;
-    const QByteArray file = QFile::encodeName(path);
-    const int rc = sqlite3_open_v2(file.constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    // Immutable: no locks and no -wal/-shm files, even for a volume someone
+    // switched to write-ahead logging; our own volumes never change in place.
+    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
+    const int rc = sqlite3_open_v2(uri.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     VirtualVolume volume;
     volume.db_.reset(raw);
     if (rc != SQLITE_OK)
@@ -72,6 +76,18 @@ std::optional<VirtualVolume> VirtualVolume::open(const QString& path)
                            &probe.stmt, nullptr) != SQLITE_OK)
         return std::nullopt;
     return volume;
+}
+
+void VirtualVolume::removeSideFiles(const QString& path)
+{
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const QString side = path + QLatin1String(suffix);
+        const QFileInfo info(side);
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        FileStep::announce("remove", side);
+        QFile::remove(side);
+    }
 }
 
 bool VirtualVolume::exists(const QString& name) const
@@ -98,7 +114,7 @@ bool VirtualVolume::isFolder(const QString& name) const
     return sqlite3_step(s.stmt) == SQLITE_ROW && isFolderMode(sqlite3_column_int64(s.stmt, 0));
 }
 
-std::optional<QByteArray> VirtualVolume::read(const QString& name) const
+std::optional<QByteArray> VirtualVolume::read(const QString& name, qint64 maxBytes) const
 {
     if (!db_)
         return std::nullopt;
@@ -113,7 +129,7 @@ std::optional<QByteArray> VirtualVolume::read(const QString& name) const
     if (isFolderMode(sqlite3_column_int64(s.stmt, 0)))
         return std::nullopt;
     const sqlite3_int64 size = sqlite3_column_int64(s.stmt, 1);
-    if (size < 0 || size > kMaxEntrySize)
+    if (size < 0 || size > std::min(maxBytes, kMaxEntrySize))
         return std::nullopt;
     const int type = sqlite3_column_type(s.stmt, 2);
     if (type == SQLITE_NULL)

@@ -24,14 +24,20 @@ public:
     VirtualVolume& operator=(VirtualVolume&&) noexcept;
 
     // Opens an existing volume read-only; nullopt when the file is missing or
-    // is not an SQLite archive.
+    // is not an SQLite archive. The file is taken as it is: no journal or
+    // write-ahead log beside it is read, made or left behind.
     static std::optional<VirtualVolume> open(const QString& path);
+
+    // Removes the journal and write-ahead log files (plain files only) that
+    // the engine may have left beside the volume at path.
+    static void removeSideFiles(const QString& path);
 
     // Reading an opened volume. Names are paths inside the volume ("MainFLD/text").
     bool exists(const QString& name) const;
     bool isFolder(const QString& name) const;
-    // The file's bytes; nullopt when it is missing, a folder, too large or damaged.
-    std::optional<QByteArray> read(const QString& name) const;
+    // The file's bytes; nullopt when it is missing, a folder, damaged or
+    // larger than maxBytes (checked before anything is inflated).
+    std::optional<QByteArray> read(const QString& name, qint64 maxBytes = kMaxEntrySize) const;
 
     // Building a new volume, in the order the entries should appear.
     void addFolder(const QString& name);

@@ -4,6 +4,8 @@
 #include <QProcessEnvironment>
 #include <QUrl>
 #include <QtGlobal>
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -35,6 +37,16 @@ bool applyVersionsUrl(const QString& text, ServerConfig& config)
         config.path = path.mid(1);
     return true;
 }
+
+} // namespace
+
+int ServerConfig::deadlineMs(int silenceMs)
+{
+    const qint64 ms = qint64(silenceMs) * kDeadlineFactor;
+    return int(std::clamp<qint64>(ms, 0, std::numeric_limits<int>::max()));
+}
+
+namespace {
 
 std::optional<ServerConfig>& installed()
 {

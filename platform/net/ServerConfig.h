@@ -23,6 +23,12 @@ struct ServerConfig
     //   DICT_VERSIONS_TIMEOUT_MS  positive number of milliseconds
     //   DICT_MAIL_DOMAIN, DICT_MAIL_PROGRAM
     // A value that does not parse is skipped with a warning; the default stays.
+    // A request's whole life, however steadily its bytes trickle in: the
+    // silence time-out restarts on every chunk, so a server sending one byte
+    // a second would otherwise hold the request for ever.
+    static constexpr int kDeadlineFactor = 4;
+    static int deadlineMs(int silenceMs);
+
     static ServerConfig fromEnvironment(const QHash<QString, QString>& env);
 
     // The run's configuration: the process environment's, unless a test set one.

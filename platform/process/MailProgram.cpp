@@ -1,35 +1,80 @@
 // The mail hand-over on QProcess: program + argument list, stdin written and
-// closed, the exit status checked, a bounded wait.
+// closed once the program runs, the exit status checked, a deadline, and the
+// one report queued so its receiver may delete the hand-over.
 #include "platform/process/MailProgram.h"
 
+#include <QMetaObject>
+#include <QPointer>
 #include <QProcess>
 
 namespace MailProgram {
 
-Outcome send(const QString& program, const QString& subject, const QString& address, const QByteArray& input,
-             int timeoutMs)
+HandOver::HandOver(QObject* parent) : QObject(parent)
 {
-    if (program.isEmpty())
-        return Outcome::CannotStart;
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments({QStringLiteral("-s"), subject, address});
-    // Nobody reads its output; a full pipe must not stop it.
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(QIODevice::WriteOnly);
-    if (!process.waitForStarted(timeoutMs))
-        return Outcome::CannotStart;
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(1000);
-        return Outcome::TimedOut;
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        m_process->kill();
+        finish(Outcome::TimedOut);
+    });
+}
+
+HandOver::~HandOver()
+{
+    if (!m_process)
+        return;
+    m_process->disconnect(this);
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(1000);
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return Outcome::Failed;
-    return Outcome::Sent;
+}
+
+void HandOver::start(const QString& program, const QString& subject, const QString& address,
+                     const QByteArray& input, int timeoutMs)
+{
+    if (m_running)
+        return;
+    m_running = true;
+    if (program.isEmpty()) {
+        finish(Outcome::CannotStart);
+        return;
+    }
+    m_input = input;
+    m_process = std::make_unique<QProcess>();
+    m_process->setProgram(program);
+    m_process->setArguments({QStringLiteral("-s"), subject, address});
+    // Nobody reads its output; a full pipe must not stop it.
+    m_process->setStandardOutputFile(QProcess::nullDevice());
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    connect(m_process.get(), &QProcess::started, this, [this] {
+        m_process->write(m_input);
+        m_process->closeWriteChannel();
+    });
+    connect(m_process.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            finish(Outcome::CannotStart);
+    });
+    connect(m_process.get(), &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        finish(status == QProcess::NormalExit && exitCode == 0 ? Outcome::Sent : Outcome::Failed);
+    });
+    m_deadline.start(timeoutMs);
+    m_process->start(QIODevice::WriteOnly);
+}
+
+void HandOver::finish(Outcome outcome)
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    m_deadline.stop();
+    QPointer<HandOver> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, outcome] {
+            if (self)
+                emit self->Finished(outcome);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace MailProgram

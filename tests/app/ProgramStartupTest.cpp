@@ -5,14 +5,18 @@
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/PermissionsApply.h"
 
+#include "platform/database/VirtualVolume.h"
 #include "prefs/TolvekPrefs.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <cstdio>
 #include <functional>
+#include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -122,6 +126,70 @@ TEST_F(ProgramStartup, ALaunchWhileTheCorruptPreferencesAlertIsUpIsDropped)
     expectGoodSettings();
 }
 
+// A FIFO would hang the read, a link to /dev/zero would fill memory: each is
+// a damaged file, told at once, with the last good file back in its place.
+TEST_F(ProgramStartup, APreferencesFileThatIsNotAFileIsTheDamagedFilePath)
+{
+    normalRun(true);
+    normalRun(); // leaves the backup of a good read
+    const QByteArray good = prefsBytes();
+    ASSERT_FALSE(good.isEmpty());
+    const std::pair<const char*, std::function<bool(const QString&)>> kinds[] = {
+        {"fifo", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"link to /dev/zero", [](const QString& path) { return QFile::link("/dev/zero", path); }},
+    };
+    for (const auto& [name, make] : kinds) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(QFile::remove(prefsFile()));
+        ASSERT_TRUE(make(prefsFile()));
+        QProcess program;
+        QElapsedTimer clock;
+        clock.start();
+        launch(program);
+        ASSERT_TRUE(waitForErrorOutput(program, "alert: An error occured reading the preferences file.", 15000))
+            << errorOutput(program).constData();
+        EXPECT_LT(clock.elapsed(), 10000);
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_FALSE(QFileInfo(prefsFile()).isSymLink());
+        EXPECT_EQ(prefsBytes(), good) << "the backup restored";
+    }
+    normalRun();
+    expectGoodSettings();
+}
+
+// A snapshot whose text is one line of a megabyte kept the window away for a
+// minute; now it is damaged and the run goes on at once. The -wal and -shm
+// files an earlier build's reading left beside it go at start-up.
+TEST_F(ProgramStartup, AHostileSnapshotNeitherHoldsTheWindowNorLeavesSideFiles)
+{
+    normalRun(true);
+    const QString snapshot = dataFolder() + "/Application Startup Settings PPC";
+    VirtualVolume v;
+    v.addFile("Found", QByteArray("\0\0\0\x02\0\0\0\0", 8));
+    v.addFile("MainFLD/text", QByteArray(1024 * 1024, 'x'));
+    v.addFile("MainFLD/style", "");
+    v.addFile("MainFLD/stylecP", "word\n");
+    ASSERT_TRUE(v.save(snapshot));
+    for (const char* suffix : {"-wal", "-shm"}) {
+        QFile side(snapshot + suffix);
+        ASSERT_TRUE(side.open(QIODevice::WriteOnly));
+    }
+
+    QProcess program;
+    QElapsedTimer clock;
+    clock.start();
+    launch(program);
+    ASSERT_TRUE(waitUntilStarted(program, false));
+    QThread::msleep(1000);  // the window opens with the snapshot meanwhile
+    terminate(program);
+    EXPECT_LT(clock.elapsed(), 15000);
+    EXPECT_FALSE(errorOutput(program).contains("alert:")) << errorOutput(program).constData();
+    EXPECT_FALSE(QFile::exists(snapshot + "-wal"));
+    EXPECT_FALSE(QFile::exists(snapshot + "-shm"));
+    expectGoodSettings();
+}
+
 TEST_F(ProgramStartup, BackupPathThatIsAFolderDoesNotStopTheStartUp)
 {
     normalRun(true);
@@ -198,6 +266,13 @@ TEST_F(ProgramStartup, ReadOnlySettingsFolderKeepsTheLastGoodFileAndSaysSo)
 {
     normalRun(true);
     normalRun();
+    {
+        // Another version's section behind ours: the start-up's write has
+        // something to change (it puts ours last again).
+        TolvekPrefs other(FolderItem(prefsFile()), "684");
+        other.setValue("x", true);
+        other.writeToFile();
+    }
     const QByteArray good = prefsBytes();
     const QFileDevice::Permissions writable = QFile::permissions(prefsFolder());
     ASSERT_TRUE(QFile::setPermissions(prefsFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));

@@ -8,6 +8,7 @@
 #include "tests/support/CaseName.h"
 #include "ui/SelectAllEditField.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QToolBar>
@@ -115,6 +116,48 @@ TEST_F(MainWindowSnapshotTest, NoSnapshotAnywhereLeavesTheWindowEmptyAndUsable)
     window->showHistoryEntry(window->historyPosition(), false);
     lookUp("apple", 1);
     EXPECT_EQ(window->history.position(), 1);
+}
+
+// Lines at the line cap up to the text cap are the most the window lays out;
+// a byte more on a line or in all (or a NUL) is damaged: the counts show, the
+// text does not. Either opens at once.
+TEST_F(MainWindowSnapshotTest, TextsAtTheCapsOpenAtOnceAndBeyondThemAreDamaged)
+{
+    const QByteArray kTwo("\0\0\0\x02\0\0\0\0", 8);
+    const qsizetype line = StartupSnapshotFile::kMaxTextLineBytes;
+    const QByteArray fullLine = QByteArray(line, 'x') + '\r';
+    QByteArray atTheCaps = fullLine.repeated(StartupSnapshotFile::kMaxTextBytes / fullLine.size());
+    atTheCaps += QByteArray(StartupSnapshotFile::kMaxTextBytes - atTheCaps.size(), 'y');
+    const struct {
+        const char* name;
+        QByteArray text;
+        bool shown;
+    } cases[] = {
+        {"at the caps", atTheCaps, true},
+        {"one byte over the text cap", atTheCaps + '\r', false},
+        {"one line a byte too long", QByteArray(line + 1, 'x'), false},
+        {"one line of a megabyte", QByteArray(1024 * 1024, 'x'), false},
+        {"NULs", QByteArray(1000, '\0'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VirtualVolume v;
+        v.addFile("Found", kTwo);
+        v.addFile("MainFLD/text", c.text);
+        v.addFile("MainFLD/style", "");
+        v.addFile("MainFLD/stylecP", "word\n");
+        ASSERT_TRUE(v.save(userSnapshot()));
+        QElapsedTimer clock;
+        clock.start();
+        openWindow();
+        window->grab();  // lays out and paints the result
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(label(), "Found: 2");
+        EXPECT_EQ(window->MainFLD_Text().isEmpty(), !c.shown);
+        EXPECT_EQ(window->FindWordFLD()->Text(), c.shown ? "word" : "");
+        closeWindow();
+        QFile::remove(userSnapshot());
+    }
 }
 
 // Damaged user snapshots: the window opens and shows what is sound.

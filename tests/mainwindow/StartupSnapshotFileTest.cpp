@@ -1,14 +1,17 @@
 // Start-up snapshot file: write then read gives the same result back, and
-// damaged or hostile files give what is sound in them and nothing else.
+// damaged or hostile files give what is sound in them and nothing else, at
+// once however much their entries would inflate to.
 #include "mainwindow/StartupSnapshotFile.h"
 
 #include "platform/core/Base64.h"
 #include "platform/database/VirtualVolume.h"
 #include "tests/support/CaseName.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <ostream>
 
 namespace {
@@ -27,6 +30,26 @@ protected:
         d.styleBase64 = EncodeBase64(QByteArray(62, '\x07'), 76);
         d.records = {"café", "coffee", "", "Main", "caf"};
         return d;
+    }
+
+    // Stores entry `name` zlib-compressed, as `sqlite3 -A` does: a few KB for
+    // megabytes of one repeated byte.
+    void pack(const QString& name, const QByteArray& data)
+    {
+        const QByteArray packed = qCompress(data).mid(4);  // the bare zlib stream
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(file()).constData(), &db), SQLITE_OK);
+        sqlite3_stmt* update = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE sqlar SET sz = ?1, data = ?2 WHERE name = ?3", -1, &update, nullptr),
+                  SQLITE_OK);
+        const QByteArray key = name.toUtf8();
+        sqlite3_bind_int64(update, 1, data.size());
+        sqlite3_bind_blob(update, 2, packed.constData(), int(packed.size()), SQLITE_STATIC);
+        sqlite3_bind_text(update, 3, key.constData(), int(key.size()), SQLITE_STATIC);
+        EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+        EXPECT_EQ(sqlite3_changes(db), 1);
+        sqlite3_finalize(update);
+        sqlite3_close(db);
     }
 
     // A volume with exactly the given entries, for damaged cases.
@@ -164,6 +187,64 @@ TEST_F(StartupSnapshotFileTest, FloodOfRecordLinesCountsAsUnreadable)
     ASSERT_TRUE(r.has_value());
     EXPECT_TRUE(r->textAndStyleRead);
     EXPECT_FALSE(r->records.has_value());
+}
+
+struct OversizedCase {
+    const char* name;
+    QByteArray text;
+    QByteArray styleBase64;
+    bool packed;  // stored compressed, as a 12 KB file holding megabytes
+};
+
+void PrintTo(const OversizedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OversizedSnapshot : public StartupSnapshotFileTest, public ::testing::WithParamInterface<OversizedCase> {};
+
+TEST_P(OversizedSnapshot, IsDamagedAndReadAtOnce)
+{
+    craft({{"MainFLD/text", GetParam().text}, {"MainFLD/style", GetParam().styleBase64},
+           {"MainFLD/stylecP", "word\n"}});
+    if (GetParam().packed)
+        pack("MainFLD/text", GetParam().text);
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(file());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_FALSE(r->textAndStyleRead);
+    EXPECT_LT(clock.elapsed(), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caps, OversizedSnapshot,
+    ::testing::Values(
+        OversizedCase{"OneLineMegabyteText", QByteArray(1024 * 1024, 'x'), "", true},
+        OversizedCase{"SixteenMegabytesOfNuls", QByteArray(16 * 1024 * 1024, '\0'), "", true},
+        OversizedCase{"ShortLinesOverTheCap",
+                      QByteArray("word\r").repeated(StartupSnapshotFile::kMaxTextBytes / 5 + 1), "", false},
+        OversizedCase{"NulInAShortText", QByteArray("caf\0e\r", 6), "", false},
+        OversizedCase{"LineOverTheLineCap", "a\r" + QByteArray(StartupSnapshotFile::kMaxTextLineBytes + 1, 'x'), "",
+                      false},
+        OversizedCase{"StyleOverTheCap", "abc", QByteArray(StartupSnapshotFile::kMaxStyleBytes + 1, 'A'), false},
+        OversizedCase{"TooManyRuns", "abc",
+                      EncodeBase64(QByteArray(2 + 20 * (StartupSnapshotFile::kMaxStyleRuns + 1), '\0'), 76),
+                      false}),
+    testsupport::CaseName());
+
+TEST_F(StartupSnapshotFileTest, AResultAtTheCapsStillReads)
+{
+    const QByteArray line = QByteArray(StartupSnapshotFile::kMaxTextLineBytes, 'x') + "\r\n";
+    QByteArray text = line.repeated(StartupSnapshotFile::kMaxTextBytes / line.size());
+    text += QByteArray(StartupSnapshotFile::kMaxTextBytes - text.size(), '\n');
+    const QByteArray style = EncodeBase64(QByteArray(2 + 20 * StartupSnapshotFile::kMaxStyleRuns, '\0'), 76);
+    ASSERT_LE(style.size(), StartupSnapshotFile::kMaxStyleBytes);
+    craft({{"MainFLD/text", text}, {"MainFLD/style", style}, {"MainFLD/stylecP", "word\n"}});
+    const std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(file());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->textAndStyleRead);
+    EXPECT_EQ(r->text.size(), text.size());
 }
 
 struct LinesCase {

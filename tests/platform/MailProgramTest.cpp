@@ -1,14 +1,38 @@
 // The mail hand-over against a real child process: arguments and standard
-// input arrive unchanged, and every failure is reported, never taken for sent.
+// input arrive unchanged, every failure is reported, never taken for sent,
+// and the event loop runs while the program works.
 #include "platform/process/MailProgram.h"
 #include "tests/support/MailStandIn.h"
 
 #include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
+using MailProgram::Outcome;
 using testsupport::MailStandIn;
+
+// Runs one hand-over to its report; nullopt when none came within 15 s.
+std::optional<Outcome> handOver(const QString& program, const QString& subject, const QString& address,
+                                const QByteArray& input, int timeoutMs)
+{
+    MailProgram::HandOver mail;
+    std::optional<Outcome> outcome;
+    int reports = 0;
+    QObject::connect(&mail, &MailProgram::HandOver::Finished, [&](Outcome o) {
+        outcome = o;
+        ++reports;
+    });
+    mail.start(program, subject, address, input, timeoutMs);
+    EXPECT_FALSE(outcome) << "reported from inside start";
+    QTest::qWaitFor([&] { return outcome.has_value(); }, 15000);
+    QTest::qWait(50);
+    EXPECT_LE(reports, 1);
+    return outcome;
+}
 
 TEST(MailProgramTest, ArgumentsAndInputReachTheProgramUnchanged)
 {
@@ -16,7 +40,7 @@ TEST(MailProgramTest, ArgumentsAndInputReachTheProgramUnchanged)
     const QString subject = QStringLiteral("Entry Modify for ES - Dict $HOME `id` \"q\" 'a' \\ ñ");
     const QString address = QStringLiteral("ab@example.org");
     const QByteArray input = QStringLiteral("l\u00EDnea $(rm -rf x) \\n \"x\"\r~! tilde\r\n").toUtf8();
-    EXPECT_EQ(MailProgram::send(mail.program(), subject, address, input, 10000), MailProgram::Outcome::Sent);
+    EXPECT_EQ(handOver(mail.program(), subject, address, input, 10000), Outcome::Sent);
     EXPECT_EQ(mail.arguments(), (QList<QByteArray>{"-s", subject.toUtf8(), address.toUtf8()}));
     EXPECT_EQ(mail.input(), input);
 }
@@ -24,17 +48,41 @@ TEST(MailProgramTest, ArgumentsAndInputReachTheProgramUnchanged)
 TEST(MailProgramTest, FailuresAreReported)
 {
     MailStandIn failing(MailStandIn::Behaviour::Fails);
-    EXPECT_EQ(MailProgram::send(failing.program(), "s", "a@b", "x\n", 10000), MailProgram::Outcome::Failed);
+    EXPECT_EQ(handOver(failing.program(), "s", "a@b", "x\n", 10000), Outcome::Failed);
     EXPECT_TRUE(failing.ran());
 
     MailStandIn hanging(MailStandIn::Behaviour::Hangs);
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(MailProgram::send(hanging.program(), "s", "a@b", "x\n", 500), MailProgram::Outcome::TimedOut);
+    EXPECT_EQ(handOver(hanging.program(), "s", "a@b", "x\n", 500), Outcome::TimedOut);
     EXPECT_LT(clock.elapsed(), 5000);
 
-    EXPECT_EQ(MailProgram::send("/nonexistent/mail", "s", "a@b", "x\n", 10000), MailProgram::Outcome::CannotStart);
-    EXPECT_EQ(MailProgram::send("", "s", "a@b", "x\n", 10000), MailProgram::Outcome::CannotStart);
+    EXPECT_EQ(handOver("/nonexistent/mail", "s", "a@b", "x\n", 10000), Outcome::CannotStart);
+    EXPECT_EQ(handOver("", "s", "a@b", "x\n", 10000), Outcome::CannotStart);
+}
+
+TEST(MailProgramTest, TheEventLoopRunsMeanwhileAndDroppingItEndsTheProgramAtOnce)
+{
+    MailStandIn hanging(MailStandIn::Behaviour::Hangs);
+    auto mail = std::make_unique<MailProgram::HandOver>();
+    bool reported = false;
+    QObject::connect(mail.get(), &MailProgram::HandOver::Finished, [&] { reported = true; });
+    mail->start(hanging.program(), "s", "a@b", "x\n", 30000);
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hanging.ran(); }, 10000));
+    QTest::qWait(200);
+    EXPECT_GE(ticks, 5) << "the loop went on while the program ran";
+    EXPECT_TRUE(mail->isRunning());
+
+    QElapsedTimer clock;
+    clock.start();
+    mail.reset();
+    EXPECT_LT(clock.elapsed(), 2000);
+    QTest::qWait(50);
+    EXPECT_FALSE(reported);
 }
 
 } // namespace

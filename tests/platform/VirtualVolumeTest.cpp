@@ -1,9 +1,11 @@
 // Virtual volume on an SQLite archive: round trip, interplay with the
-// sqlite3 shell's archive mode, refusal of non-volumes and damaged entries.
+// sqlite3 shell's archive mode, refusal of non-volumes and damaged entries,
+// size caps, and no engine side files made or left by reading.
 #include "platform/database/VirtualVolume.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -152,6 +154,66 @@ TEST_F(VirtualVolumeTest, DamagedEntriesAreUnreadable)
         EXPECT_FALSE(in->read(name).has_value()) << name;
     EXPECT_EQ(in->read("textdata").value_or("?"), "abc");
     EXPECT_EQ(in->read("ok").value_or("?"), "AB");
+}
+
+TEST_F(VirtualVolumeTest, AnEntryOverTheCallersCapIsNotInflated)
+{
+    // 16 MB of NULs that take a few KB stored, as a hostile snapshot would hold them.
+    const QByteArray nuls(16 * 1024 * 1024, '\0');
+    const QByteArray packed = qCompress(nuls).mid(4);  // the bare zlib stream
+    ASSERT_LT(packed.size(), 100000);
+    makeDatabase(path("packed"), "CREATE TABLE sqlar(name TEXT PRIMARY KEY, mode INT, mtime INT, sz INT, data BLOB);");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path("packed")).constData(), &db), SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO sqlar VALUES('nuls', 33188, 0, ?1, ?2)", -1, &insert, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_int64(insert, 1, nuls.size());
+    sqlite3_bind_blob(insert, 2, packed.constData(), int(packed.size()), SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+
+    std::optional<VirtualVolume> in = VirtualVolume::open(path("packed"));
+    ASSERT_TRUE(in.has_value());
+    EXPECT_FALSE(in->read("nuls", 1024 * 1024).has_value());
+    EXPECT_EQ(in->read("nuls", nuls.size()).value_or(QByteArray()).size(), nuls.size());
+}
+
+TEST_F(VirtualVolumeTest, AVolumeInWriteAheadLogModeReadsWithoutSideFiles)
+{
+    VirtualVolume out;
+    out.addFile("Found", "12345678");
+    ASSERT_TRUE(out.save(path("wal")));
+    makeDatabase(path("wal"), "PRAGMA journal_mode=WAL;");
+    for (const char* suffix : {"-wal", "-shm"})
+        QFile::remove(path("wal") + suffix);
+
+    {
+        std::optional<VirtualVolume> in = VirtualVolume::open(path("wal"));
+        ASSERT_TRUE(in.has_value());
+        EXPECT_EQ(in->read("Found").value_or("?"), "12345678");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"wal"});
+}
+
+TEST_F(VirtualVolumeTest, SideFilesAreRemovedButNotThroughLinks)
+{
+    const QString volume = path("Application Startup Settings PPC");
+    writeFile(path("elsewhere"), "keep");
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        writeFile(volume + suffix, "x");
+    writeFile(volume, "v");
+    ASSERT_TRUE(QFile::remove(volume + "-shm"));
+    ASSERT_TRUE(QFile::link(path("elsewhere"), volume + "-shm"));
+
+    VirtualVolume::removeSideFiles(volume);
+
+    EXPECT_FALSE(QFile::exists(volume + "-wal"));
+    EXPECT_FALSE(QFile::exists(volume + "-journal"));
+    EXPECT_TRUE(QFileInfo(volume + "-shm").isSymLink()) << "a link is not ours";
+    EXPECT_TRUE(QFile::exists(path("elsewhere")));
+    EXPECT_TRUE(QFile::exists(volume));
 }
 
 } // namespace

@@ -127,11 +127,7 @@ TEST_F(UpdateChecks, AMenuCheckThatTimesOutSaysNotConnectedOnce)
 {
     VersionsServer silent;
     useLoopback(silent.port(), 200);
-    auto* checker = new MenuVersionChecker;
-    checker->productLocalization = QStringLiteral("english");
-    checker->productName = QStringLiteral("English-Spanish Dictionary");
-    checker->productTag = QStringLiteral("esdictionary");
-    checker->productVersion = QStringLiteral("902");
+    auto* checker = newMenuCheck();
     AppFlags::updateCheckInProgress = true;
 
     checker->CallCheckForUpdate();

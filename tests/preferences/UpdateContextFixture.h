@@ -5,6 +5,7 @@
 
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/net/ServerConfig.h"
+#include "preferences/MenuVersionChecker.h"
 #include "preferences/UpdateCheckContext.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
@@ -28,6 +29,17 @@ public:
         config.tls = false;
         config.timeoutMs = timeoutMs;
         ServerConfig::setCurrent(config);
+    }
+
+    // A menu check of the English-Spanish edition, version 902; it deletes itself after its report.
+    static MenuVersionChecker* newMenuCheck()
+    {
+        auto* checker = new MenuVersionChecker;
+        checker->productLocalization = QStringLiteral("english");
+        checker->productName = QStringLiteral("English-Spanish Dictionary");
+        checker->productTag = QStringLiteral("esdictionary");
+        checker->productVersion = QStringLiteral("902");
+        return checker;
     }
 
 protected:

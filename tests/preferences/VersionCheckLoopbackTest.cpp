@@ -167,6 +167,33 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"LengthZero", {Chunk{0, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"}}, false, -1, true}),
     testsupport::CaseName());
 
+// One byte every third of the silence: the silence never runs out, the deadline does.
+QList<Chunk> trickle(const QByteArray& reply)
+{
+    QList<Chunk> chunks;
+    for (char byte : reply)
+        chunks.append(Chunk{kTimeoutMs / 3, QByteArray(1, byte)});
+    return chunks;
+}
+
+TEST(VersionCheckLoopback, ATricklingReplyEndsAsATimeOutAtTheDeadline)
+{
+    VersionsServer server;
+    server.script = trickle(k903);
+    server.closeAfterScript = false;
+    LoopbackConfig config(server.port());
+    VersionCheckClass checker;
+    fillProduct(checker);
+
+    const Outcome outcome = runCheck(checker);
+
+    const int deadline = ServerConfig::deadlineMs(kTimeoutMs);
+    EXPECT_EQ(outcome.code, -1);
+    EXPECT_EQ(outcome.reports, 1);
+    EXPECT_GE(outcome.elapsedMs, deadline * 95 / 100) << "the silence alone never ran out";
+    EXPECT_LT(outcome.elapsedMs, deadline + 1500);
+}
+
 TEST(VersionCheckLoopback, ARefusedPortIsSocketError101)
 {
     quint16 port = 0;

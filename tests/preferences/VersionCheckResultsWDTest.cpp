@@ -1,4 +1,5 @@
-// The update results window: its texts, buttons and animation.
+// The update results window: its texts (cut to a length that lays out at
+// once), buttons and animation.
 #include "platform/window/Canvas.h"
 #include "platform/window/PagePanel.h"
 #include "platform/window/Timer.h"
@@ -7,15 +8,18 @@
 #include "preferences/VersionCheckResultsWD.h"
 #include "tests/preferences/UpdateContextFixture.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/VersionsServer.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QToolBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <ostream>
 
 namespace {
@@ -50,6 +54,16 @@ INSTANTIATE_TEST_SUITE_P(Texts, ResultsLineBreaks,
                                            BreakCase{"CRLFThenCR", "a\r\n\rb", "a\n\nb"},
                                            BreakCase{"LFsKept", "a\nb", "a\nb"}),
                          testsupport::CaseName());
+
+TEST(ResultsShortened, CutsWithAnEllipsisAndNeverHalfACharacter)
+{
+    EXPECT_EQ(VersionCheckResultsWD::Shortened(QStringLiteral("abcd"), 4), "abcd");
+    EXPECT_EQ(VersionCheckResultsWD::Shortened(QStringLiteral("abcde"), 4), QStringLiteral("abc\u2026"));
+    // U+1F600 takes two UTF-16 units; the cut falls between them.
+    const QString face = QStringLiteral("ab\U0001F600cd");
+    EXPECT_EQ(VersionCheckResultsWD::Shortened(face, 4), QStringLiteral("ab\u2026"));
+    EXPECT_EQ(VersionCheckResultsWD::Shortened(face, 5), QStringLiteral("ab\U0001F600\u2026"));
+}
 
 class ResultsWindow : public UpdateContextFixture
 {
@@ -112,6 +126,34 @@ TEST_F(ResultsWindow, ShowsTitleAndTextAsPlainTextUnderAnEmptyWindowTitle)
     EXPECT_EQ(window->Title(), "");
     EXPECT_EQ(button("VersChecResWDdisableBTN")->width(), 138);
     EXPECT_TRUE(button("VersChecResWDokBTN")->isDefault());
+}
+
+TEST_F(ResultsWindow, AOneLineMegabyteReplyOpensAtOnceCut)
+{
+    VersionsServer server;
+    const QByteArray title(5000, 'T');
+    const QByteArray info = "First line\r\n" + QByteArray(1000000, 'x');
+    server.script = {{0, VersionsServer::reply(VersionsServer::versionsFile("903", "https://127.0.0.1/dl", title, info))}};
+    useLoopback(server.port(), 5000);
+    auto* checker = newMenuCheck();
+    checker->CallCheckForUpdate();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !shown.isEmpty(); }, 10000));
+    ASSERT_EQ(shown[0].text.size(), info.size()) << "the whole text came through the reply";
+
+    QElapsedTimer clock;
+    clock.start();
+    open(shown[0].url, shown[0].title, shown[0].text);
+    window->grab();  // lays out and paints everything shown
+    QCoreApplication::processEvents();
+    EXPECT_LT(clock.elapsed(), 1000);
+
+    const QString heading = window->ControlAs<QLabel>(QStringLiteral("UpdateLABEL"))->text();
+    EXPECT_EQ(heading.size(), VersionCheckResultsWD::kMaxTitleChars);
+    EXPECT_TRUE(heading.endsWith(QChar(0x2026)));
+    const QString text = window->ControlAs<QPlainTextEdit>(QStringLiteral("UpdateTEXT"))->toPlainText();
+    EXPECT_EQ(text.size(), VersionCheckResultsWD::kMaxTextChars);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("First line\nxxx")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("x\u2026")));
 }
 
 TEST_F(ResultsWindow, DownloadOpensTheWebAddressAndCloses)

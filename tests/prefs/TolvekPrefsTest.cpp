@@ -1,5 +1,6 @@
 // The preferences store on real files: getters and setters, the backup copy,
-// the corrupt-file recovery, migration and write failures.
+// the corrupt-file recovery (also for what is not a plain file, or is too
+// large), migration, write failures and writes only of what changed.
 #include "platform/core/RuntimeException.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "prefs/PrefsFileFormat.h"
@@ -7,14 +8,19 @@
 #include "tests/prefs/PrefsBytes.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/PermissionsApply.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+#include <sys/stat.h>
 
 using namespace prefsbytes;
 
@@ -377,4 +383,93 @@ TEST_F(TolvekPrefsTest, LockedFileIsUnlockedAndWritten)
     prefs.writeToFile();
     EXPECT_TRUE(QFile::permissions(file) & QFileDevice::WriteOwner);
     EXPECT_EQ(readAll(file), boolRecord("a", true) + entry("685", 4));
+}
+
+namespace {
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// What may stand where the preferences file should be.
+struct NotAFileCase
+{
+    const char* name;
+    std::function<void(const QString& path)> make;
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PrefsNotAFile : public TolvekPrefsTest, public ::testing::WithParamInterface<NotAFileCase>
+{
+};
+
+} // namespace
+
+TEST_P(PrefsNotAFile, IsTreatedAsCorruptAtOnce)
+{
+    const QByteArray good = boolRecord("b", true) + entry("685", 4);
+    writeAll(backup, good);
+    GetParam().make(file);
+
+    QElapsedTimer clock;
+    clock.start();
+    TolvekPrefs prefs(FolderItem(file), "685");
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(corruptCalls, 1);
+    EXPECT_TRUE(prefs.foundCorruptFile());
+    EXPECT_FALSE(QFileInfo(file).isSymLink());
+    EXPECT_EQ(readAll(file), good) << "the backup took its place";
+    EXPECT_EQ(readAll(backup), good);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PrefsNotAFile,
+    ::testing::Values(
+        NotAFileCase{"Fifo", [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+        NotAFileCase{"LinkToDevZero", [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
+        NotAFileCase{"OverTheSizeCap",
+                     [](const QString& path) {
+                         // Sparse: the size is there without the disk space.
+                         QFile f(path);
+                         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                         ASSERT_TRUE(f.resize(TolvekPrefs::kMaxFileBytes + 1));
+                     }}),
+    testsupport::CaseName());
+
+TEST_F(TolvekPrefsTest, ALargeFileIsWrittenOncePerChangeAndItsBackupOncePerContent)
+{
+    {
+        TolvekPrefs prefs(FolderItem(file), "685");
+        for (int i = 0; i < 40; ++i)
+            prefs.setValue(QStringLiteral("Long%1").arg(i), PrefValue(QString(30000, QChar(u'a' + i % 26))));
+    }
+    ASSERT_GT(QFileInfo(file).size(), 1'000'000);
+    const QByteArray bytes = readAll(file);
+
+    ino_t fileInode = 0;
+    ino_t backupInode = 0;
+    {
+        TolvekPrefs prefs(FolderItem(file), "685");
+        EXPECT_EQ(readAll(backup), bytes);
+        fileInode = inodeOf(file);
+        backupInode = inodeOf(backup);
+        prefs.writeToFile();
+        prefs.setValue("Long0", PrefValue(QString(30000, u'a')));  // the value it had
+        prefs.writeToFile();
+        EXPECT_EQ(inodeOf(file), fileInode) << "nothing new to write";
+    }
+    {
+        TolvekPrefs prefs(FolderItem(file), "685");
+        EXPECT_EQ(inodeOf(backup), backupInode) << "the backup held these bytes already";
+        prefs.setValue("Long0", PrefValue(QStringLiteral("short")));
+        prefs.writeToFile();
+        EXPECT_NE(inodeOf(file), fileInode);
+    }
+    EXPECT_EQ(TolvekPrefs(FolderItem(file), "685").getStrValue("Long0"), "short");
 }

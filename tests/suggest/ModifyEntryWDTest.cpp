@@ -1,15 +1,19 @@
 // The modify-entry sheet: the shared form, filling from an entry, the ways it
-// closes, the step to a new entry, and the change mail it hands over.
+// closes, the step to a new entry, and the change mail it hands over (the
+// rest of the program working meanwhile).
+#include "suggest/ExampleWD.h"
 #include "suggest/ModifyEntryWD.h"
 #include "suggest/NewEntryWD.h"
 #include "tests/suggest/SuggestFixture.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -111,7 +115,7 @@ TEST_F(ModifyEntryWDTest, ChangeMailReachesTheMailProgramAndTheSheetCloses)
     sheet->ControlAs<QLineEdit>("WordtoTranslate")->setText("back's \"$HOME\" \\ \u00F1");
     sheet->emailWiki = "wiki";
     sheet->SendEmail();
-    EXPECT_FALSE(sheet && sheet->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet || !sheet->isVisible(); }, 15000));
     EXPECT_EQ(mail->arguments(),
               (QList<QByteArray>{"-s", "Entry Modify for ES - Main Dictionary", "wiki@example.org"}));
     const QByteArray expected = "---------- ENTRY APPEAREANCE: ------------\r\r"
@@ -133,8 +137,11 @@ TEST_F(ModifyEntryWDTest, FailingOrHangingMailProgramKeepsTheSheetAndItsText)
         SuggestContext::current().mailTimeoutMs = 500;
         ModifyEntryWD* sheet = OpenSheet();
         sheet->ControlAs<QLineEdit>("Keys")->setText("backs spine");
+        const qsizetype alertsBefore = desktop.alerts.size();
         sheet->SendEmail();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.alerts.size() > alertsBefore; }, 15000));
         EXPECT_TRUE(sheet->isVisible());
+        EXPECT_TRUE(sheet->isEnabled());
         EXPECT_EQ(sheet->ControlAs<QLineEdit>("Keys")->text(), "backs spine");
         EXPECT_TRUE(sheet->ControlAs<QPushButton>("SubmitButton")->isEnabled());
         ASSERT_FALSE(desktop.alerts.isEmpty());
@@ -142,6 +149,42 @@ TEST_F(ModifyEntryWDTest, FailingOrHangingMailProgramKeepsTheSheetAndItsText)
         CloseAll();
     }
     EXPECT_EQ(desktop.alerts.size(), 2);
+}
+
+TEST_F(ModifyEntryWDTest, WhileASlowMailProgramRunsTheRestWorksAndAQuitEndsIt)
+{
+    testsupport::MailStandIn slow(testsupport::MailStandIn::Behaviour::Hangs);
+    useMailProgram(slow.program());
+    SuggestContext::current().mailTimeoutMs = 30000;
+    QPointer<ModifyEntryWD> sheet = OpenSheet();
+    sheet->emailWiki = "wiki";
+    Window* other = ExampleWD::Instance();
+    other->Show();
+
+    QElapsedTimer clock;
+    clock.start();
+    sheet->SendEmail();
+    EXPECT_LT(clock.elapsed(), 1000) << "the window waits, the program does not";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.ran(); }, 10000));
+    EXPECT_FALSE(sheet->isEnabled()) << "nothing to change while the mail goes out";
+    EXPECT_EQ(sheet->cursor().shape(), Qt::BusyCursor);
+    EXPECT_TRUE(other->isEnabled());
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(10);
+    QTest::qWait(200);
+    EXPECT_GE(ticks, 5) << "the event loop goes on";
+    sheet->Close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sheet && sheet->isVisible()) << "a plain close waits for the mail program";
+
+    clock.restart();
+    EXPECT_TRUE(Window::CloseAllForQuit());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_LT(clock.elapsed(), 2000) << "a quit does not wait for the mail program";
+    EXPECT_FALSE(sheet && sheet->isVisible());
+    EXPECT_TRUE(desktop.alerts.isEmpty());
 }
 
 } // namespace

@@ -138,7 +138,7 @@ TEST_F(NewEntryWDTest, NewEntryMailReachesTheMailProgramAndBothWindowsClose)
     entry->PopupDictionary()->setCurrentIndex(3);
     entry->emailWiki = "es-wiki";
     entry->SendEmail();
-    EXPECT_EQ(NewEntryWD::OpenInstance(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([] { return NewEntryWD::OpenInstance() == nullptr; }, 15000));
     EXPECT_EQ(ExampleWD::OpenInstance(), nullptr);
     EXPECT_EQ(mail->arguments(),
               (QList<QByteArray>{"-s", "Entry Suggestion for ES - American Slang", "es-wiki@example.org"}));
@@ -156,6 +156,7 @@ TEST_F(NewEntryWDTest, FailingMailProgramKeepsTheWindowAndItsText)
     NewEntryWD* entry = NewEntryWD::Instance();
     entry->ControlAs<QLineEdit>("WordtoTranslate")->setText("dusk");
     entry->SendEmail();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !desktop.alerts.isEmpty(); }, 15000));
     EXPECT_TRUE(failing.ran());
     EXPECT_EQ(NewEntryWD::OpenInstance(), entry);
     EXPECT_EQ(entry->ControlAs<QLineEdit>("WordtoTranslate")->text(), "dusk");

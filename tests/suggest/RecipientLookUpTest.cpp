@@ -1,8 +1,8 @@
 // Submit against an in-process web server: the request sent, the mailbox
 // found in one piece or across pieces, and every way of not finding an
-// acceptable one (missing, tabs only, hostile, refused, silent) ending in the
-// not-connected dialog with Submit usable again and nothing mailed; over TLS,
-// only a trusted server is asked.
+// acceptable one (missing, tabs only, hostile, refused, silent, trickling past
+// the deadline) ending in the not-connected dialog with Submit usable again
+// and nothing mailed; over TLS, only a trusted server is asked.
 #include "platform/net/ServerConfig.h"
 #include "suggest/ModifyEntryWD.h"
 #include "suggest/NewEntryWD.h"
@@ -10,6 +10,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/VersionsServer.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -169,6 +170,25 @@ INSTANTIATE_TEST_SUITE_P(
                     NotFoundCase{"Path", versions("a/b")}, NotFoundCase{"WholeAddress", versions("x@evil")},
                     NotFoundCase{"SilentServer", QByteArray()}),
     testsupport::CaseName());
+
+TEST_F(RecipientLookUpTest, ReplyTricklingInEndsInTheDialogAtTheDeadline)
+{
+    VersionsServer server;
+    // One byte every 100 ms keeps a 300 ms silence time-out from ever running out.
+    for (char byte : VersionsServer::reply(versions("wiki")))
+        server.script.append({100, QByteArray(1, byte)});
+    server.closeAfterScript = false;
+    useLoopback(server.port(), 300);
+    QElapsedTimer clock;
+    clock.start();
+    QPointer<ModifyEntryWD> sheet = submitChange();
+    EXPECT_LT(clock.elapsed(), ServerConfig::deadlineMs(300) + 1500);
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    ASSERT_EQ(desktop.dialogs.size(), 1);
+    EXPECT_EQ(desktop.dialogs[0].message, "You are not connected to the Internet.");
+    EXPECT_TRUE(sheet->ControlAs<QPushButton>("SubmitButton")->isEnabled());
+    EXPECT_FALSE(mail->ran());
+}
 
 TEST_F(RecipientLookUpTest, RefusedConnectionShowsTheDialogEachTime)
 {

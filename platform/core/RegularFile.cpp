@@ -1,0 +1,84 @@
+// RegularFile on POSIX calls: the kind is taken from the opened descriptor
+// (fstat), so nothing can be swapped in between the check and the read, and
+// the open itself does not wait for a FIFO's writer.
+#include "platform/core/RegularFile.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace RegularFile {
+
+namespace {
+
+struct Descriptor
+{
+    int fd = -1;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
+Contents read(const QString& path, qint64 maxBytes)
+{
+    Contents result;
+    Descriptor file;
+    file.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file.fd < 0) {
+        result.status = errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Unreadable;
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) {
+        result.status = Status::Unreadable;
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.status = Status::NotRegular;
+        return result;
+    }
+    if (info.st_size > maxBytes) {
+        result.status = Status::TooLarge;
+        return result;
+    }
+    // The file may grow while it is read: one byte past the limit tells.
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > maxBytes) {
+                result.status = Status::TooLarge;
+                return result;
+            }
+            bytes.resize(qsizetype(std::min<qint64>(maxBytes + 1, qint64(bytes.size()) * 2)));
+        }
+        const ssize_t got = ::read(file.fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result.status = Status::Unreadable;
+            return result;
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    bytes.truncate(filled);
+    if (filled > maxBytes) {
+        result.status = Status::TooLarge;
+        return result;
+    }
+    result.status = Status::Read;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+} // namespace RegularFile
