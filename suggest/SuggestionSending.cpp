@@ -35,12 +35,11 @@ void SuggestionWindow::StartRecipientLookUp()
     const SuggestContext& context = SuggestContext::current();
     m_lookUp = new RecipientLookUp(
         {context.versionCheckingTag, context.applicationName, context.version, Locales::kLangCurrent()}, this);
-    connect(m_lookUp, &RecipientLookUp::Connected, this, [this] { connected = true; });
     connect(m_lookUp, &RecipientLookUp::Found, this, [this](const QString& mailbox) {
         GuardedCall(QStringLiteral("SuggestionWindow.RecipientFound"), [&] { RecipientFound(mailbox); });
     });
-    connect(m_lookUp, &RecipientLookUp::NotFound, this, [this] {
-        GuardedCall(QStringLiteral("SuggestionWindow.RecipientNotFound"), [&] { RecipientNotFound(); });
+    connect(m_lookUp, &RecipientLookUp::Failed, this, [this](RecipientLookUp::Failure failure) {
+        GuardedCall(QStringLiteral("SuggestionWindow.RecipientNotFound"), [&] { RecipientNotFound(failure); });
     });
     SubmitButton()->setEnabled(false);
     m_lookUp->Start();
@@ -54,13 +53,40 @@ void SuggestionWindow::RecipientFound(const QString& mailbox)
     SendEmail();
 }
 
-void SuggestionWindow::RecipientNotFound()
+void SuggestionWindow::RecipientNotFound(RecipientLookUp::Failure failure)
 {
     m_lookUp->deleteLater();
     m_lookUp = nullptr;
     SubmitButton()->setEnabled(true);
-    Desktop::messageDialog(3, QStringLiteral("OK"), Locales::kMessageAlertSendEmail(),
-                           Locales::kExplanationAlertSendEmail());
+    using Failure = RecipientLookUp::Failure;
+    // "Not connected" only when no connection was made; every other failure
+    // says what happened. Icon 3 (question) for the first as always, 1 (caution) for the rest.
+    switch (failure) {
+    case Failure::NotConnected:
+        Desktop::messageDialog(3, QStringLiteral("OK"), Locales::kMessageAlertSendEmail(),
+                               Locales::kExplanationAlertSendEmail());
+        break;
+    case Failure::NotTrusted:
+        Desktop::messageDialog(1, QStringLiteral("OK"), Locales::kRecipientNotTrustedMessage(),
+                               Locales::kRecipientNotTrustedExplanation());
+        break;
+    case Failure::NoMailbox:
+        Desktop::messageDialog(1, QStringLiteral("OK"), Locales::kRecipientNoMailboxMessage(),
+                               Locales::kRecipientNoMailboxExplanation());
+        break;
+    case Failure::BadMailbox:
+        Desktop::messageDialog(1, QStringLiteral("OK"), Locales::kRecipientBadMailboxMessage(),
+                               Locales::kRecipientBadMailboxExplanation());
+        break;
+    case Failure::TimedOut:
+        Desktop::messageDialog(1, QStringLiteral("OK"), Locales::kRecipientTimedOutMessage(),
+                               Locales::kRecipientTimedOutExplanation());
+        break;
+    case Failure::Dropped:
+        Desktop::messageDialog(1, QStringLiteral("OK"), Locales::kRecipientDroppedMessage(),
+                               Locales::kRecipientDroppedExplanation());
+        break;
+    }
 }
 
 bool SuggestionWindow::HandOverMail(const QString& subject, const QString& body)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/window/Window.h"
+#include "suggest/RecipientLookUp.h"
 #include "suggest/SuggestionForm.h"
 
 #include <QPointer>
@@ -11,7 +12,6 @@
 
 class QLabel;
 class QPushButton;
-class RecipientLookUp;
 
 // The window base of the two suggestion windows: creates the form's controls
 // at the window's own tops and fills the legend as its columns open.
@@ -21,7 +21,6 @@ class SuggestionWindow : public Window
 public:
     QString theAbbreviations;
     QString emailWiki;
-    bool connected = false;
 
     QWidget* WordtoTranslate() const { return ControlAs<QWidget>(QStringLiteral("WordtoTranslate")); }
     QWidget* WordTranslate() const { return ControlAs<QWidget>(QStringLiteral("WordTranslate")); }
@@ -72,7 +71,7 @@ protected:
 
 private:
     void RecipientFound(const QString& mailbox);
-    void RecipientNotFound();
+    void RecipientNotFound(RecipientLookUp::Failure failure);
 
     QPointer<RecipientLookUp> m_lookUp;
 };
