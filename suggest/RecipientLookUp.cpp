@@ -45,7 +45,6 @@ void RecipientLookUp::Event_Connected()
         m_socket->Write(piece);
     m_silence.start(config.timeoutMs);
     m_connected = true;
-    emit Connected();
 }
 
 void RecipientLookUp::Event_DataAvailable()

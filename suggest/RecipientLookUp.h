@@ -46,8 +46,6 @@ public:
     void Start();
 
 signals:
-    // The connection is made and the request sent.
-    void Connected();
     void Found(const QString& mailbox);
     void Failed(RecipientLookUp::Failure failure);
 

@@ -14,6 +14,33 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+namespace {
+
+struct FailureTexts
+{
+    int icon;   // 3 question, 1 caution
+    QString (*message)();
+    QString (*explanation)();
+};
+
+// "Not connected" only when no connection was made (with its question icon,
+// as always); every other failure says what happened.
+FailureTexts textsFor(RecipientLookUp::Failure failure)
+{
+    using Failure = RecipientLookUp::Failure;
+    switch (failure) {
+    case Failure::NotConnected: return {3, Locales::kMessageAlertSendEmail, Locales::kExplanationAlertSendEmail};
+    case Failure::NotTrusted: return {1, Locales::kRecipientNotTrustedMessage, Locales::kRecipientNotTrustedExplanation};
+    case Failure::NoMailbox: return {1, Locales::kRecipientNoMailboxMessage, Locales::kRecipientNoMailboxExplanation};
+    case Failure::BadMailbox: return {1, Locales::kRecipientBadMailboxMessage, Locales::kRecipientBadMailboxExplanation};
+    case Failure::TimedOut: return {1, Locales::kRecipientTimedOutMessage, Locales::kRecipientTimedOutExplanation};
+    case Failure::Dropped: break;
+    }
+    return {1, Locales::kRecipientDroppedMessage, Locales::kRecipientDroppedExplanation};
+}
+
+} // namespace
+
 QPushButton* SuggestionWindow::SubmitButton() const
 {
     return ControlAs<QPushButton>(QStringLiteral("SubmitButton"));
@@ -58,35 +85,8 @@ void SuggestionWindow::RecipientNotFound(RecipientLookUp::Failure failure)
     m_lookUp->deleteLater();
     m_lookUp = nullptr;
     SubmitButton()->setEnabled(true);
-    using Failure = RecipientLookUp::Failure;
-    // "Not connected" only when no connection was made; every other failure
-    // says what happened. Icon 3 (question) for the first as always, 1 (caution) for the rest.
-    switch (failure) {
-    case Failure::NotConnected:
-        Desktop::messageDialog(3, QStringLiteral("OK"), Locales::kMessageAlertSendEmail(),
-                               Locales::kExplanationAlertSendEmail());
-        break;
-    case Failure::NotTrusted:
-        Desktop::messageDialog(1, QStringLiteral("OK"), Locales::kRecipientNotTrustedMessage(),
-                               Locales::kRecipientNotTrustedExplanation());
-        break;
-    case Failure::NoMailbox:
-        Desktop::messageDialog(1, QStringLiteral("OK"), Locales::kRecipientNoMailboxMessage(),
-                               Locales::kRecipientNoMailboxExplanation());
-        break;
-    case Failure::BadMailbox:
-        Desktop::messageDialog(1, QStringLiteral("OK"), Locales::kRecipientBadMailboxMessage(),
-                               Locales::kRecipientBadMailboxExplanation());
-        break;
-    case Failure::TimedOut:
-        Desktop::messageDialog(1, QStringLiteral("OK"), Locales::kRecipientTimedOutMessage(),
-                               Locales::kRecipientTimedOutExplanation());
-        break;
-    case Failure::Dropped:
-        Desktop::messageDialog(1, QStringLiteral("OK"), Locales::kRecipientDroppedMessage(),
-                               Locales::kRecipientDroppedExplanation());
-        break;
-    }
+    const FailureTexts texts = textsFor(failure);
+    Desktop::messageDialog(texts.icon, QStringLiteral("OK"), texts.message(), texts.explanation());
 }
 
 bool SuggestionWindow::HandOverMail(const QString& subject, const QString& body)
