@@ -4,9 +4,9 @@
 #include "app/App.h"
 #include "app/AppTypeConst.h"
 #include "app/CreditsWindow.h"
-#include "platform/desktop/Desktop.h"
 #include "platform/window/Canvas.h"
 #include "ui/Locales.h"
+#include "ui/OpenAddress.h"
 #include "ui/ProjectResources.h"
 #include "ui/ResourceFile.h"
 
@@ -141,7 +141,7 @@ void AboutBox::text_Open(QObject* label)
 bool AboutBox::UrlTolvek_MouseDown(QObject*)
 {
     // Only an http(s) address is handed to the browser.
-    Desktop::openUrl(Locales::OurSiteURL());
+    OpenAddress(Locales::OurSiteURL());
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuDispatch.h"
 #include "platform/menus/MenuHandlers.h"
+#include "platform/speech/SpeechPlayback.h"
 #include "platform/window/Window.h"
 #include "preferences/Cron.h"
 #include "preferences/MenuVersionChecker.h"
@@ -25,6 +26,7 @@
 #include "suggest/SuggestContext.h"
 #include "ui/AppearanceModule.h"
 #include "ui/Locales.h"
+#include "ui/OpenAddress.h"
 #include "ui/WindowMenuItem.h"
 
 #include <QClipboard>
@@ -72,6 +74,7 @@ App::App(Options options) : m_options(std::move(options))
 App::~App()
 {
     TolvekPrefs::setCorruptFileHandler(nullptr);
+    SpeechPlayback::SetFailureHandler(nullptr);
     Desktop::setAlertTitle(QString());
     MenuDispatch::SetQuitAction(nullptr);
     // The handlers on the application (which lives on) capture this object.
@@ -231,7 +234,7 @@ bool App::_MENUHelp_Action()
 {
     const QString url = helpPageURL(QStringLiteral(DICT_EDITION));
     if (!url.isEmpty())
-        Desktop::openUrl(url);
+        OpenAddress(url);
     return false;
 }
 

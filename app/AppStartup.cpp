@@ -19,6 +19,7 @@
 #include "platform/desktop/Folders.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/speech/SpeechChannelMBS.h"
+#include "platform/speech/SpeechPlayback.h"
 #include "platform/speech/VoiceMBS.h"
 #include "preferences/Cron.h"
 #include "preferences/PreferencesWD.h"
@@ -26,10 +27,12 @@
 #include "prefs/PrefKeys.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
+#include "suggest/UnfoundWordsList.h"
 #include "ui/AppearanceModule.h"
 #include "ui/Locales.h"
 #include "ui/ProjectResources.h"
 #include "ui/SelectAllEditField.h"
+#include "ui/SpeechFailedAlert.h"
 
 #include <QBitmap>
 #include <QPointer>
@@ -230,8 +233,12 @@ void App::applyIconMask()
 void App::startSpeech()
 {
     theSpeech = std::make_unique<SpeechMBS>(m_options.speech);
-    if (!theSpeech->Available())
+    if (!theSpeech->Available()) {
         theSpeech.reset();
+        return;
+    }
+    // A sound output that fails while speaking is told as a refused Speak is.
+    SpeechPlayback::SetFailureHandler(TellSpeechFailed);
 }
 
 bool App::ensureFolder(const FolderItem& folder)
@@ -309,6 +316,10 @@ void App::showMainWindow()
     context.colBlue = Globals::colBlue;
     context.colGreen = Globals::colGreen;
     context.seldict2 = []() -> std::shared_ptr<PrefsIntArray>& { return Globals::seldict2; };
+    context.wordNotFound = [](const QString& word) {
+        if (Globals::unfoundWord)
+            UnfoundWordsList::add(Globals::unfoundWord->arr, word);
+    };
     // Its open event opens the database, binds the look-up, shows the start-up
     // snapshot and restores the window's place.
     window->Show();
@@ -403,5 +414,6 @@ void App::setPreferencesContext()
         MainWindow::Instance()->SpeechVoice = std::move(channel);
     };
     context.resultFontChanged = [] { MainWindow::Instance()->updatedPrefs(); };
+    context.writePreferences = [this] { writePreferences(); };
     PreferencesWD::SetRunContext(context);
 }

@@ -264,5 +264,6 @@ private:
     QPushButton* m_FindBTN = nullptr;
     QToolBar* m_ToolbarDict = nullptr;
     QPointer<SearchThread> m_theSearchTHREAD;   // the window's teardown may have deleted it
+    QString m_lookUpWord;          // the search field's text when the running look-up started
     bool m_linksChecked = false;   // the "Links" tree was made sure of in this opening
 };

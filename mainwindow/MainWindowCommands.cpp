@@ -5,9 +5,9 @@
 #include "lookup/SearchThread.h"
 #include "mainwindow/FindFieldWindow.h"
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/desktop/Desktop.h"
 #include "platform/menus/MenuBar.h"
 #include "ui/Locales.h"
+#include "ui/OpenAddress.h"
 
 void MainWindow::AddMenuHandlers()
 {
@@ -60,7 +60,7 @@ bool MainWindow::_MenuFileClose_Action()
 bool MainWindow::_MenuFileVisitUs_Action()
 {
     // Only a web address is handed to the browser.
-    Desktop::openUrl(Locales::OurSiteURL());
+    OpenAddress(Locales::OurSiteURL());
     return false;
 }
 

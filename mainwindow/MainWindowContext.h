@@ -28,6 +28,9 @@ struct MainWindowContext
     // `Globals.seldict2`: reached each time, since the start-up replaces the
     // array by the store's own after the window opens. Unset or null: all.
     std::function<std::shared_ptr<PrefsIntArray>&()> seldict2;
+    // A look-up found nothing for this word (the search field's text as it
+    // started): the application lists it among the words not found.
+    std::function<void(const QString&)> wordNotFound;
     // `Globals.valueAbbrevation`: the links panel is open. Its triangle writes
     // it; the window's closing stores it.
     bool valueAbbrevation = false;

@@ -10,6 +10,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/window/DisclosureTriangle.h"
 #include "ui/EditionTexts.h"
+#include "ui/OpenAddress.h"
 #include "ui/ResourceFile.h"
 
 
@@ -84,7 +85,7 @@ bool MainWindow::AbbreviationsTEXT_MouseDown(AbbreviationsTEXT* label, int x, in
     Q_UNUSED(x);
     Q_UNUSED(y);
     if (label->Index() > 0 && !label->Text().isEmpty())
-        Desktop::openUrl(LinkFile::addressOf(label->Text()), Desktop::UrlSchemes::WebOrMail);
+        OpenAddress(LinkFile::addressOf(label->Text()), Desktop::UrlSchemes::WebOrMail);
     return false;
 }
 

@@ -53,8 +53,10 @@ void MainWindow::startLookUp()
     const int kind = m_kindOfSearchPOP->currentIndex();
     if (kind < 0 || kind > 3)
         m_kindOfSearchPOP->setCurrentIndex(0);
-    if (!m_theSearchTHREAD->Run(lookupRequest()))
+    const LookupRequest request = lookupRequest();
+    if (!m_theSearchTHREAD->Run(request))
         return;
+    m_lookUpWord = request.typedText;
     m_MainFLD->avoidClickWord = true;
     SearchArrowsManager(true);
 }
@@ -81,6 +83,10 @@ void MainWindow::applyLookupResult(const LookupResult& result)
                 beep();
                 m_MainFLD->setText(QString());
             }
+        });
+        GuardedCall(QStringLiteral("listing the word not found"), [&] {
+            if (context.wordNotFound)
+                context.wordNotFound(m_lookUpWord);
         });
         break;
     case LookupResult::Failed:

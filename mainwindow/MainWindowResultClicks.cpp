@@ -7,7 +7,7 @@
 #include "mainwindow/ResultFieldClicks.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/core/GuardedCall.h"
-#include "platform/desktop/Desktop.h"
+#include "ui/OpenAddress.h"
 #include "ui/SelectAllEditField.h"
 
 void MainWindow::bindResultFieldClicks()
@@ -34,7 +34,7 @@ void MainWindow::MainFLD_WebSearchClicked(int entry, bool images)
 {
     if (!cParallela || !ResultFieldClicks::entryInRecords(entry, cParallela->Count()))
         return;
-    Desktop::openUrl(ResultFieldClicks::webSearchAddress(cParallela->Item(4 * entry - 3), images));
+    OpenAddress(ResultFieldClicks::webSearchAddress(cParallela->Item(4 * entry - 3), images));
 }
 
 void MainWindow::MainFLD_EditLinkClicked(int entry)

@@ -4,10 +4,9 @@
 
 #include "mainwindow/ClipboardWord.h"
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/desktop/Desktop.h"
 #include "platform/speech/SpeechChannelMBS.h"
-#include "ui/Locales.h"
 #include "ui/SelectAllEditField.h"
+#include "ui/SpeechFailedAlert.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,8 +28,12 @@ void MainWindow::doSpeakText()
         beep();
         return;
     }
+    // The result's lines end with CR; the engine pauses between paragraphs
+    // only at LF, so entries would otherwise run into each other.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (!SpeechVoice->Speak(text))
-        Desktop::alert(Locales::kMainWindowSpeakErrorTEXT(), QString(), 0, QString());
+        TellSpeechFailed();
 }
 
 void MainWindow::doSearchClipboard()

@@ -36,7 +36,12 @@ void PreferencesWD::SaveBTN_Action()
     const qint32 sizeBefore = prefs->getIntValue(PrefKeys::MainWDTextSize);
     storeFont();
     prefs->setValue(PrefKeys::LastPanel, PrefValue(qint32(m_Panel->Value())));
-    prefs->writeToFile();
+    // A file that cannot be written does not undo OK: the values hold for
+    // this run, the window closes and the user hears of it from the writer.
+    if (context.writePreferences)
+        context.writePreferences();
+    else
+        prefs->writeToFile();
     const bool fontChanged = prefs->getStrValue(PrefKeys::MainWDTextFont) != fontBefore
                              || prefs->getIntValue(PrefKeys::MainWDTextSize) != sizeBefore;
     if (fontChanged && context.resultFontChanged)

@@ -21,4 +21,7 @@ struct PreferencesContext
     std::function<void(std::shared_ptr<SpeechChannelMBS>)> setMainSpeechVoice;
     // The stored result font or size changed: the shown result takes it at once.
     std::function<void()> resultFontChanged;
+    // Writes the preferences file; a failure (a full disk) is the
+    // application's to tell, once a run. Unset: the store is written here.
+    std::function<void()> writePreferences;
 };

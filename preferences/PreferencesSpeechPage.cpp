@@ -2,14 +2,13 @@
 // rate slider with its tick marks, and Try.
 #include "preferences/PreferencesWD.h"
 
-#include "platform/desktop/Desktop.h"
 #include "platform/speech/SpeechChannelMBS.h"
 #include "platform/speech/SpeechMBS.h"
 #include "platform/speech/VoiceMBS.h"
 #include "preferences/PreferencesRules.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/TolvekPrefs.h"
-#include "ui/Locales.h"
+#include "ui/SpeechFailedAlert.h"
 
 #include <QListWidget>
 #include <QPainter>
@@ -59,7 +58,7 @@ void PreferencesWD::TryBTN_Action()
     const QString phrase = QStringLiteral("Hello, I'm ") + m_SpeechVoicesLIST->item(row)->text()
                            + QStringLiteral(", your english assistant");
     if (!TestVoice->Speak(phrase)) {
-        Desktop::alert(Locales::kMainWindowSpeakErrorTEXT(), QString(), 0, QString());
+        TellSpeechFailed();
         TestVoice.reset();
     }
 }

@@ -11,6 +11,7 @@
 #include "preferences/UpdateCheckContext.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/Locales.h"
+#include "ui/OpenAddress.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -150,7 +151,7 @@ void VersionCheckResultsWD::VersChecResWDcancBTN_Action(QObject*)
 
 void VersionCheckResultsWD::VersChecResWDokBTN_Action(QObject*)
 {
-    Desktop::openUrl(updateURL);
+    OpenAddress(updateURL);
     Close();
 }
 

@@ -10,7 +10,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev sqlite3 libpcre2-dev zlib1g-dev
-  libespeak-ng-dev espeak-ng-data
+  libespeak-ng-dev espeak-ng-data libpcaudio-dev
   googletest libgtest-dev
   dict-freedict-eng-spa dict-freedict-spa-eng
 )

@@ -86,7 +86,6 @@ void ModifyEntryWD::Event_EnableMenuItems()
 void ModifyEntryWD::Event_Open()
 {
     ApplyResultFont();
-    connected = false;
     setFocus();
 }
 

@@ -160,7 +160,6 @@ void NewEntryWD::Event_Open()
         SetLeft(p->getIntValue(PrefKeys::NewEntryLEFT));
     }
     PopulateExample();
-    connected = false;
     ExampleBTN()->setEnabled(false);
     if (QWidget* focused = focusWidget())
         focused->clearFocus();

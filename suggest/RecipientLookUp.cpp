@@ -1,10 +1,13 @@
 // The recipient look-up: the versions request over the configured transport,
 // the reply gathered across pieces (so a mailbox cut between two pieces is
-// still found), a silence time-out, an overall deadline and a size cap.
+// still found) and framed (so a cut-off reply is told from a whole one), a
+// silence time-out, an overall deadline and a size cap.
 #include "suggest/RecipientLookUp.h"
 
 #include "platform/net/ServerConfig.h"
+#include "platform/net/SocketErrorCodes.h"
 #include "platform/net/TCPSocket.h"
+#include "preferences/ReplyFramer.h"
 #include "preferences/VersionsFile.h"
 #include "preferences/VersionsRequest.h"
 #include "suggest/RecipientMailbox.h"
@@ -14,12 +17,11 @@ RecipientLookUp::RecipientLookUp(const Request& request, QObject* parent)
 {
     m_silence.setSingleShot(true);
     m_deadline.setSingleShot(true);
-    connect(&m_silence, &QTimer::timeout, this, [this] { Finish(QString(), false); });
-    connect(&m_deadline, &QTimer::timeout, this, [this] { Finish(QString(), false); });
+    connect(&m_silence, &QTimer::timeout, this, [this] { Fail(Failure::TimedOut); });
+    connect(&m_deadline, &QTimer::timeout, this, [this] { Fail(Failure::TimedOut); });
     connect(m_socket.get(), &TCPSocket::Connected, this, &RecipientLookUp::Event_Connected);
     connect(m_socket.get(), &TCPSocket::DataAvailable, this, &RecipientLookUp::Event_DataAvailable);
-    // A refusal, a drop or a close before the mailbox came: nothing more will.
-    connect(m_socket.get(), &TCPSocket::Error, this, [this](int) { Finish(QString(), false); });
+    connect(m_socket.get(), &TCPSocket::Error, this, &RecipientLookUp::Event_Error);
 }
 
 RecipientLookUp::~RecipientLookUp() = default;
@@ -45,7 +47,7 @@ void RecipientLookUp::Event_Connected()
     for (const QByteArray& piece : pieces)
         m_socket->Write(piece);
     m_silence.start(config.timeoutMs);
-    emit Connected();
+    m_connected = true;
 }
 
 void RecipientLookUp::Event_DataAvailable()
@@ -53,28 +55,57 @@ void RecipientLookUp::Event_DataAvailable()
     if (m_finished)
         return;
     m_silence.start(ServerConfig::current().timeoutMs);
-    m_reply += m_socket->ReadAll();
-    if (m_reply.size() > kMaxReply) {
-        Finish(QString(), false);
+    if (m_reply.Append(m_socket->ReadAll()) == ReplyFramer::State::TooLarge) {
+        Fail(Failure::NoMailbox);
         return;
     }
-    const std::optional<QByteArray> value = VersionsFile::senditem(m_reply, m_request.productTag, m_request.language);
+    const std::optional<QByteArray> value =
+        VersionsFile::senditem(m_reply.DataBuffer(), m_request.productTag, m_request.language);
     if (!value)
         return;
-    const std::optional<QString> mailbox = RecipientMailbox::accepted(QString::fromUtf8(*value));
-    Finish(mailbox.value_or(QString()), mailbox.has_value());
+    // A value of tabs only names nothing; anything else that fails the rule is a bad name.
+    if (value->isEmpty()) {
+        Fail(Failure::NoMailbox);
+        return;
+    }
+    if (const std::optional<QString> mailbox = RecipientMailbox::accepted(QString::fromUtf8(*value)))
+        Succeed(*mailbox);
+    else
+        Fail(Failure::BadMailbox);
 }
 
-void RecipientLookUp::Finish(const QString& mailbox, bool found)
+void RecipientLookUp::Event_Error(int code)
+{
+    // Before the connection: nothing reached the server, or it was not
+    // trusted. After it: a whole reply without a mailbox, or one cut off.
+    if (!m_connected)
+        Fail(m_socket->PeerNotTrusted() ? Failure::NotTrusted : Failure::NotConnected);
+    else if (code == SocketErrorCodes::kClosedByServer && m_reply.Append({}) == ReplyFramer::State::Complete)
+        Fail(Failure::NoMailbox);
+    else
+        Fail(Failure::Dropped);
+}
+
+void RecipientLookUp::Succeed(const QString& mailbox)
+{
+    if (End())
+        emit Found(mailbox);
+}
+
+void RecipientLookUp::Fail(Failure failure)
+{
+    if (End())
+        emit Failed(failure);
+}
+
+// True the first time: one outcome per look-up, and no socket event after it.
+bool RecipientLookUp::End()
 {
     if (m_finished)
-        return;
+        return false;
     m_finished = true;
     m_silence.stop();
     m_deadline.stop();
     m_socket->Close();
-    if (found)
-        emit Found(mailbox);
-    else
-        emit NotFound();
+    return true;
 }

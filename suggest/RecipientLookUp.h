@@ -1,9 +1,12 @@
 // RecipientLookUp: asks the maker's web server for the versions file and
 // finds in it the mailbox that takes this edition's suggestions. One request
 // in, one outcome out: Found with a mailbox that passed the mailbox rule, or
-// NotFound (refused, dropped, silent past the time-out, still unanswered at
-// the deadline, a reply over 1 MiB, or no acceptable mailbox in the reply).
+// Failed with what went wrong (refused, dropped, silent past the time-out,
+// still unanswered at the deadline, a reply over 1 MiB, or no acceptable
+// mailbox in the reply), so the user can be told in words.
 #pragma once
+
+#include "preferences/ReplyFramer.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -27,7 +30,16 @@ public:
         QString language;
     };
 
-    static constexpr qsizetype kMaxReply = 1024 * 1024;
+    enum class Failure
+    {
+        NotConnected,   // no connection could be made (no network, refused, host not found)
+        NotTrusted,     // the server's certificate or TLS handshake was refused
+        NoMailbox,      // the reply ended (or passed 1 MiB) without a mailbox
+        BadMailbox,     // the reply named a mailbox that fails the mailbox rule
+        TimedOut,       // silent past the time-out
+        Dropped,        // the connection broke before the reply ended
+    };
+
 
     RecipientLookUp(const Request& request, QObject* parent = nullptr);
     ~RecipientLookUp() override;
@@ -36,20 +48,22 @@ public:
     void Start();
 
 signals:
-    // The connection is made and the request sent.
-    void Connected();
     void Found(const QString& mailbox);
-    void NotFound();
+    void Failed(RecipientLookUp::Failure failure);
 
 private:
     void Event_Connected();
     void Event_DataAvailable();
-    void Finish(const QString& mailbox, bool found);
+    void Event_Error(int code);
+    void Succeed(const QString& mailbox);
+    void Fail(Failure failure);
+    bool End();
 
     Request m_request;
     std::unique_ptr<TCPSocket> m_socket;
     QTimer m_silence;
     QTimer m_deadline;
-    QByteArray m_reply;
+    ReplyFramer m_reply;
+    bool m_connected = false;
     bool m_finished = false;
 };

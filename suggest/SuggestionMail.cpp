@@ -117,7 +117,10 @@ QString address(const QString& mailbox, const QString& domain)
 
 QByteArray standardInput(const QString& body)
 {
-    return body.toUtf8() + '\n';
+    QString text = body;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(CR, u'\n');
+    return text.toUtf8() + '\n';
 }
 
 } // namespace SuggestionMail

@@ -32,7 +32,9 @@ QString changeSubject(const QString& editionCode, const QString& dictionary);
 // mailbox + "@" + domain.
 QString address(const QString& mailbox, const QString& domain);
 
-// What the mail program reads on its standard input: the body's UTF-8 bytes and one LF.
+// What the mail program reads on its standard input: the body's UTF-8 bytes
+// with LF line ends (a mail program reads a CR-only text as one line), then
+// one LF.
 QByteArray standardInput(const QString& body);
 
 } // namespace SuggestionMail

@@ -14,6 +14,33 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+namespace {
+
+struct FailureTexts
+{
+    int icon;   // 3 question, 1 caution
+    QString (*message)();
+    QString (*explanation)();
+};
+
+// "Not connected" only when no connection was made (with its question icon,
+// as always); every other failure says what happened.
+FailureTexts textsFor(RecipientLookUp::Failure failure)
+{
+    using Failure = RecipientLookUp::Failure;
+    switch (failure) {
+    case Failure::NotConnected: return {3, Locales::kMessageAlertSendEmail, Locales::kExplanationAlertSendEmail};
+    case Failure::NotTrusted: return {1, Locales::kRecipientNotTrustedMessage, Locales::kRecipientNotTrustedExplanation};
+    case Failure::NoMailbox: return {1, Locales::kRecipientNoMailboxMessage, Locales::kRecipientNoMailboxExplanation};
+    case Failure::BadMailbox: return {1, Locales::kRecipientBadMailboxMessage, Locales::kRecipientBadMailboxExplanation};
+    case Failure::TimedOut: return {1, Locales::kRecipientTimedOutMessage, Locales::kRecipientTimedOutExplanation};
+    case Failure::Dropped: break;
+    }
+    return {1, Locales::kRecipientDroppedMessage, Locales::kRecipientDroppedExplanation};
+}
+
+} // namespace
+
 QPushButton* SuggestionWindow::SubmitButton() const
 {
     return ControlAs<QPushButton>(QStringLiteral("SubmitButton"));
@@ -35,12 +62,11 @@ void SuggestionWindow::StartRecipientLookUp()
     const SuggestContext& context = SuggestContext::current();
     m_lookUp = new RecipientLookUp(
         {context.versionCheckingTag, context.applicationName, context.version, Locales::kLangCurrent()}, this);
-    connect(m_lookUp, &RecipientLookUp::Connected, this, [this] { connected = true; });
     connect(m_lookUp, &RecipientLookUp::Found, this, [this](const QString& mailbox) {
         GuardedCall(QStringLiteral("SuggestionWindow.RecipientFound"), [&] { RecipientFound(mailbox); });
     });
-    connect(m_lookUp, &RecipientLookUp::NotFound, this, [this] {
-        GuardedCall(QStringLiteral("SuggestionWindow.RecipientNotFound"), [&] { RecipientNotFound(); });
+    connect(m_lookUp, &RecipientLookUp::Failed, this, [this](RecipientLookUp::Failure failure) {
+        GuardedCall(QStringLiteral("SuggestionWindow.RecipientNotFound"), [&] { RecipientNotFound(failure); });
     });
     SubmitButton()->setEnabled(false);
     m_lookUp->Start();
@@ -54,13 +80,13 @@ void SuggestionWindow::RecipientFound(const QString& mailbox)
     SendEmail();
 }
 
-void SuggestionWindow::RecipientNotFound()
+void SuggestionWindow::RecipientNotFound(RecipientLookUp::Failure failure)
 {
     m_lookUp->deleteLater();
     m_lookUp = nullptr;
     SubmitButton()->setEnabled(true);
-    Desktop::messageDialog(3, QStringLiteral("OK"), Locales::kMessageAlertSendEmail(),
-                           Locales::kExplanationAlertSendEmail());
+    const FailureTexts texts = textsFor(failure);
+    Desktop::messageDialog(texts.icon, QStringLiteral("OK"), texts.message(), texts.explanation());
 }
 
 void SuggestionWindow::HandOverMail(const QString& subject, const QString& body)

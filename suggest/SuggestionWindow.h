@@ -5,6 +5,7 @@
 
 #include "platform/process/MailProgram.h"
 #include "platform/window/Window.h"
+#include "suggest/RecipientLookUp.h"
 #include "suggest/SuggestionForm.h"
 
 #include <QPointer>
@@ -12,7 +13,6 @@
 
 class QLabel;
 class QPushButton;
-class RecipientLookUp;
 
 // The window base of the two suggestion windows: creates the form's controls
 // at the window's own tops and fills the legend as its columns open.
@@ -22,7 +22,6 @@ class SuggestionWindow : public Window
 public:
     QString theAbbreviations;
     QString emailWiki;
-    bool connected = false;
 
     QWidget* WordtoTranslate() const { return ControlAs<QWidget>(QStringLiteral("WordtoTranslate")); }
     QWidget* WordTranslate() const { return ControlAs<QWidget>(QStringLiteral("WordTranslate")); }
@@ -81,7 +80,7 @@ protected:
 
 private:
     void RecipientFound(const QString& mailbox);
-    void RecipientNotFound();
+    void RecipientNotFound(RecipientLookUp::Failure failure);
     void MailHandedOver(MailProgram::Outcome outcome);
 
     QPointer<RecipientLookUp> m_lookUp;

@@ -66,8 +66,11 @@ QString kMainWDFindClipboardHELPTAG() { return text("kMainWDFindClipboardHELPTAG
 QString kMainWDCollapseHELPTAG() { return text("kMainWDCollapseHELPTAG", u"MiniWindow"); }
 QString kMainWDIconizeTAG() { return text("kMainWDIconizeTAG", u"Iconize"); }
 QString kMainWindowSpeakErrorTEXT() { return text("kMainWindowSpeakErrorTEXT", u"An error occured trying to speak the text."); }
+QString kMainWindowSpeakErrorExplanation() { return text("kMainWindowSpeakErrorExplanation", u"The sound output could not be used. Check that sound works on this computer, then press Speak again."); }
 QString kGoogleSearch() { return text("kGoogleSearch", u"Google"); }
 QString kGoogleImagesSearch() { return text("kGoogleImagesSearch", u"Images"); }
+QString kAddressNotOpenedMessage() { return text("kAddressNotOpenedMessage", u"The address could not be opened."); }
+QString kAddressNotOpenedExplanation() { return text("kAddressNotOpenedExplanation", u"No web browser could be started to show %u. Please open it in a browser yourself."); }
 
 // Find window and dictionary selection window
 QString FindWDTITLE() { return text("FindWDTITLE", u"Find in Field"); }
@@ -125,6 +128,16 @@ QString kMENUFileCheckUpdatesNoUpdatesTEXT() { return text("kMENUFileCheckUpdate
 QString kMENUFileCheckUpdatesErrorTEXT() { return text("kMENUFileCheckUpdatesErrorTEXT", u"Un error occured."); }
 QString kMessageAlertSendEmail() { return text("kMessageAlertSendEmail", u"You are not connected to the Internet."); }
 QString kExplanationAlertSendEmail() { return text("kExplanationAlertSendEmail", u"This operation cannot be accomplished because your computer isn\u2019t connected to the Internet."); }
+QString kRecipientNotTrustedMessage() { return text("kRecipientNotTrustedMessage", u"The maker\u2019s server could not be verified."); }
+QString kRecipientNotTrustedExplanation() { return text("kRecipientNotTrustedExplanation", u"Its security certificate was refused, so your suggestion was not sent. Your text is still in the window."); }
+QString kRecipientNoMailboxMessage() { return text("kRecipientNoMailboxMessage", u"The address for suggestions could not be found."); }
+QString kRecipientNoMailboxExplanation() { return text("kRecipientNoMailboxExplanation", u"The maker\u2019s server did not name a mailbox for suggestions, so your suggestion was not sent. Your text is still in the window: please try again later."); }
+QString kRecipientBadMailboxMessage() { return text("kRecipientBadMailboxMessage", u"The address for suggestions is not valid."); }
+QString kRecipientBadMailboxExplanation() { return text("kRecipientBadMailboxExplanation", u"The maker\u2019s server named a mailbox that cannot be used, so your suggestion was not sent. Your text is still in the window: please try again later."); }
+QString kRecipientTimedOutMessage() { return text("kRecipientTimedOutMessage", u"The maker\u2019s server did not answer."); }
+QString kRecipientTimedOutExplanation() { return text("kRecipientTimedOutExplanation", u"No reply came in time, so your suggestion was not sent. Your text is still in the window: please try again later."); }
+QString kRecipientDroppedMessage() { return text("kRecipientDroppedMessage", u"The connection to the maker\u2019s server was lost."); }
+QString kRecipientDroppedExplanation() { return text("kRecipientDroppedExplanation", u"The reply was cut off, so your suggestion was not sent. Your text is still in the window: please try again later."); }
 QString kVersChecResWDokBTN() { return text("kVersChecResWDokBTN", u"Download"); }
 QString kVersChecResWDcancBTN() { return text("kVersChecResWDcancBTN", u"Later"); }
 QString kVersChecResWDdisableBTN() { return text("kVersChecResWDdisableBTN", u"Disable Checking"); }

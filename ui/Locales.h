@@ -52,8 +52,12 @@ QString kMainWDFindClipboardHELPTAG();
 QString kMainWDCollapseHELPTAG();
 QString kMainWDIconizeTAG();
 QString kMainWindowSpeakErrorTEXT();
+QString kMainWindowSpeakErrorExplanation();
 QString kGoogleSearch();
 QString kGoogleImagesSearch();
+// An address no program could be started for; "%u" is the address.
+QString kAddressNotOpenedMessage();
+QString kAddressNotOpenedExplanation();
 
 // Find window and dictionary selection window
 QString FindWDTITLE();
@@ -111,6 +115,17 @@ QString kMENUFileCheckUpdatesNoUpdatesTEXT();
 QString kMENUFileCheckUpdatesErrorTEXT();
 QString kMessageAlertSendEmail();
 QString kExplanationAlertSendEmail();
+// The suggestion mailbox look-up's other failures (the connection was made, or refused as untrusted).
+QString kRecipientNotTrustedMessage();
+QString kRecipientNotTrustedExplanation();
+QString kRecipientNoMailboxMessage();
+QString kRecipientNoMailboxExplanation();
+QString kRecipientBadMailboxMessage();
+QString kRecipientBadMailboxExplanation();
+QString kRecipientTimedOutMessage();
+QString kRecipientTimedOutExplanation();
+QString kRecipientDroppedMessage();
+QString kRecipientDroppedExplanation();
 QString kVersChecResWDokBTN();
 QString kVersChecResWDcancBTN();
 QString kVersChecResWDdisableBTN();

@@ -23,6 +23,7 @@ void TCPSocket::Connect()
 {
     Close();
     m_lastError = 0;
+    m_peerNotTrusted = false;
     m_socket = std::make_unique<QSslSocket>();
     QSslSocket* socket = m_socket.get();
     connect(socket, &QAbstractSocket::errorOccurred, this, &TCPSocket::raiseError);
@@ -75,6 +76,8 @@ bool TCPSocket::IsConnected() const
 
 void TCPSocket::raiseError()
 {
-    m_lastError = SocketErrorCodes::fromQt(int(m_socket->error()));
+    const QAbstractSocket::SocketError error = m_socket->error();
+    m_peerNotTrusted = error == QAbstractSocket::SslHandshakeFailedError;
+    m_lastError = SocketErrorCodes::fromQt(int(error));
     emit Error(m_lastError);
 }

@@ -36,6 +36,9 @@ public:
     bool IsConnected() const;
     // The number of the last error, 0 before any.
     int LastErrorCode() const { return m_lastError; }
+    // The last error was the peer's certificate or TLS handshake refused
+    // (its number, 101, is shared with a refused connection).
+    bool PeerNotTrusted() const { return m_peerNotTrusted; }
 
 signals:
     void Connected();
@@ -50,4 +53,5 @@ private:
     QString m_caFile;
     bool m_connected = false;
     int m_lastError = 0;
+    bool m_peerNotTrusted = false;
 };

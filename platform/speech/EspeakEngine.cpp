@@ -1,5 +1,7 @@
-// espeak-ng behind a mutex. The library keeps one global engine with one output
-// mode, loaded once per process and never terminated.
+// espeak-ng behind a mutex. The library keeps one global engine, loaded once
+// per process and never terminated; it always synthesizes synchronously into
+// our callback, never onto its own audio device, whose failures it would keep
+// to itself.
 #include "platform/speech/EspeakEngine.h"
 
 #include <QFile>
@@ -14,15 +16,13 @@
 namespace {
 
 // Synchronous synthesis hands its audio to this callback; user_data carries the
-// sample buffer of the call in progress.
+// sink of the call in progress. Answering 1 stops the synthesis.
 int collectSamples(short* wav, int count, espeak_EVENT* events)
 {
     if (!wav || count <= 0 || !events)
         return 0;
-    auto* samples = static_cast<QVector<qint16>*>(events->user_data);
-    if (samples)
-        samples->append(QVector<qint16>(wav, wav + count));
-    return 0;
+    const auto* sink = static_cast<const EspeakEngine::Sink*>(events->user_data);
+    return sink && *sink && !(*sink)(wav, count) ? 1 : 0;
 }
 
 // espeak-ng silently falls back to its built-in folder when the given one is
@@ -45,9 +45,9 @@ EspeakEngine& EspeakEngine::instance()
 bool EspeakEngine::loadLocked(const Setup& setup)
 {
     // espeak-ng 1.51 cannot be started again after espeak_ng_Terminate (it
-    // hangs or crashes), so the first load fixes folder and output for the run.
+    // hangs or crashes), so the first load fixes the folder for the run.
     if (loaded_)
-        return current_ == setup;
+        return current_.dataPath == setup.dataPath;
 
     if (!setup.dataPath.isEmpty() && !looksLikeEspeakData(setup.dataPath))
         return false;
@@ -63,8 +63,7 @@ bool EspeakEngine::loadLocked(const Setup& setup)
         espeak_ng_ClearErrorContext(&context);
         return false;
     }
-    const auto mode = setup.output == Output::Memory ? ENOUTPUT_MODE_SYNCHRONOUS : ENOUTPUT_MODE_SPEAK_AUDIO;
-    if (espeak_ng_InitializeOutput(mode, 0, nullptr) != ENS_OK)
+    if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK)
         return false;
     espeak_SetSynthCallback(collectSamples);
     sampleRate_ = espeak_ng_GetSampleRate();
@@ -100,12 +99,14 @@ QList<EspeakEngine::VoiceInfo> EspeakEngine::voices(const Setup& setup)
 
 int EspeakEngine::sampleRate(const Setup& setup)
 {
+    if (const int rate = sampleRate_.load())
+        return rate;
     QMutexLocker lock(&mutex_);
-    return loadLocked(setup) ? sampleRate_ : 0;
+    return loadLocked(setup) ? sampleRate_.load() : 0;
 }
 
 bool EspeakEngine::speak(const Setup& setup, const QByteArray& voice, double rate, const QString& text,
-                         QVector<qint16>* samples)
+                         const Sink& sink)
 {
     QMutexLocker lock(&mutex_);
     if (!loadLocked(setup))
@@ -115,21 +116,7 @@ bool EspeakEngine::speak(const Setup& setup, const QByteArray& voice, double rat
     const int wpm = std::isfinite(rate) ? std::clamp(int(std::lround(rate)), kMinRate, kMaxRate) : 175;
     espeak_SetParameter(espeakRATE, wpm, 0);
     const QByteArray utf8 = text.toUtf8();
-    void* userData = setup.output == Output::Memory ? samples : nullptr;
     const espeak_ERROR result = espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-                                             espeakCHARS_UTF8, nullptr, userData);
+                                             espeakCHARS_UTF8, nullptr, const_cast<Sink*>(&sink));
     return result == EE_OK;
-}
-
-bool EspeakEngine::isPlaying(const Setup& setup)
-{
-    QMutexLocker lock(&mutex_);
-    return loaded_ && current_ == setup && setup.output == Output::Device && espeak_IsPlaying() != 0;
-}
-
-void EspeakEngine::cancel(const Setup& setup)
-{
-    QMutexLocker lock(&mutex_);
-    if (loaded_ && current_ == setup)
-        espeak_ng_Cancel();
 }

@@ -1,10 +1,8 @@
 // SpeechMBS on the shared espeak-ng engine.
 #include "platform/speech/SpeechMBS.h"
 
+#include "platform/speech/AudioOutput.h"
 #include "platform/speech/VoiceMBS.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 SpeechMBS::SpeechMBS()
     : SpeechMBS(Options{})
@@ -15,7 +13,8 @@ SpeechMBS::SpeechMBS(const Options& options)
     : setup_{options.dataPath, options.output}
 {
     const bool needsDevice = options.output == Output::Device;
-    if (needsDevice && !options.audioDevice.value_or(audioDevicePresent()))
+    // Only probed when not given: the probe opens the real sound output.
+    if (needsDevice && !(options.audioDevice ? *options.audioDevice : audioDevicePresent()))
         return;
     voices_ = EspeakEngine::instance().voices(setup_);
     available_ = !voices_.isEmpty();
@@ -50,12 +49,5 @@ int SpeechMBS::SampleRate() const
 
 bool SpeechMBS::audioDevicePresent()
 {
-    // espeak-ng plays through PulseAudio (PipeWire answers the same socket) or ALSA.
-    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
-        return true;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/pulse/native")))
-        return true;
-    const QStringList playback = QDir(QStringLiteral("/dev/snd")).entryList({QStringLiteral("pcmC*D*p")}, QDir::System);
-    return !playback.isEmpty();
+    return AudioOutput::CanOpen();
 }

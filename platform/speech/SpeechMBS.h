@@ -19,7 +19,7 @@ public:
     struct Options {
         QString dataPath;             // espeak-ng data folder; empty = the installed one
         Output output = Output::Device;
-        std::optional<bool> audioDevice; // unset = look for one on the system
+        std::optional<bool> audioDevice; // unset = try to open one on the system
     };
 
     // The installed engine speaking on the audio device.
@@ -35,7 +35,8 @@ public:
     std::shared_ptr<VoiceMBS> DefaultVoice() const;
     int SampleRate() const;
 
-    // Whether this machine shows an audio output to play on.
+    // Whether a sound output can really be opened now (a socket file left
+    // by a crashed sound server is not one).
     static bool audioDevicePresent();
 
 private:

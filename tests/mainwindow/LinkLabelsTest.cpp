@@ -92,6 +92,19 @@ TEST_F(LinkLabelsTest, LabelsShowTheirFilesShortOnesWithoutLinkDamagedOnesEmpty)
     EXPECT_EQ(desktop.urls[2].toString(), "https://example.org/5");
 }
 
+TEST_F(LinkLabelsTest, WithoutABrowserALinkTellsItsAddress)
+{
+    linksTree({{1, "Web\nhttps://example.org/page\n"}, {5, "Script\njavascript:alert(1)\n"}});
+    openWindow();
+    RecordingDesktop desktop;
+    desktop.urlOpens = false;
+    QTest::mouseClick(label(1), Qt::LeftButton);
+    QTest::mouseClick(label(5), Qt::LeftButton);
+    ASSERT_EQ(desktop.alerts.size(), 1) << "a refused scheme stays silent";
+    EXPECT_EQ(desktop.alerts[0].message, "The address could not be opened.");
+    EXPECT_TRUE(desktop.alerts[0].explanation.contains("https://example.org/page"));
+}
+
 TEST_F(LinkLabelsTest, LinkCursorOnlyOverALabelThatOpens)
 {
     linksTree({{1, "Web\nhttps://example.org/\n"}, {5, "Script\njavascript:alert(1)\n"}});

@@ -1,12 +1,13 @@
 // Clicks in the main window's result, end to end on a fixture dictionary: a
 // double-clicked word is looked up, "Google" and "Images" open the entry's
-// searches with its headword encoded, plain text and entries beyond the
-// records open nothing, and Return keeps starting a look-up whatever was
-// clicked before.
+// searches with its headword encoded (or, with no browser, say which address
+// could not be opened), plain text and entries beyond the records open
+// nothing, and Return keeps starting a look-up whatever was clicked before.
 #include "tests/mainwindow/LookupWindowFixture.h"
 
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/desktop/RecordingDesktop.h"
+#include "platform/menus/MenuHandlers.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QAction>
@@ -92,6 +93,33 @@ TEST_F(MainWindowClicksTest, GoogleAndImagesOpenTheEntrysSearches)
     EXPECT_TRUE(desktop.urls.at(0).toString(QUrl::FullyEncoded).contains(QStringLiteral("canci%C3%B3n")));
     EXPECT_TRUE(desktop.urls.at(4).toString(QUrl::FullyEncoded).contains(QStringLiteral("la%20canci%C3%B3n%20de%20cuna")));
     EXPECT_EQ(window->searchedString, QStringLiteral("can")) << "no look-up";
+}
+
+TEST_F(MainWindowClicksTest, WithoutABrowserEachLinkTellsItsAddressAndTheWindowGoesOn)
+{
+    RecordingDesktop desktop;
+    desktop.urlOpens = false;
+    ASSERT_TRUE(find(QStringLiteral("can")));
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } cases[] = {
+        {"Google", [&] { click(pos(QStringLiteral("Google")) + 3); }},
+        {"Images", [&] { click(pos(QStringLiteral("Images")) + 3); }},
+        {"Help > Visit", [&] { MenuHandlers::Find(window, QStringLiteral("MenuFileVisitUs"))(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = desktop.alerts.size();
+        c.open();
+        ASSERT_EQ(desktop.alerts.size(), before + 1);
+        ASSERT_FALSE(desktop.urls.isEmpty());
+        EXPECT_EQ(desktop.alerts.last().message, QStringLiteral("The address could not be opened."));
+        EXPECT_TRUE(desktop.alerts.last().explanation.contains(desktop.urls.last().toString(QUrl::FullyEncoded)))
+            << desktop.alerts.last().explanation.toStdString();
+    }
+    ASSERT_TRUE(find(QStringLiteral("canto")));
+    EXPECT_TRUE(field()->Text().contains(QStringLiteral("singing"))) << "look-ups go on";
 }
 
 TEST_F(MainWindowClicksTest, PlainTextAndEntriesBeyondTheRecordsOpenNothing)

@@ -99,7 +99,26 @@ TEST_F(MainWindowSpeakFindTest, SpeakWithoutAChannelBeepsAndARefusalAlerts)
     window->doSpeakText();
     ASSERT_EQ(desktop.alerts.size(), 1);
     EXPECT_EQ(desktop.alerts.at(0).message, QStringLiteral("An error occured trying to speak the text."));
+    EXPECT_FALSE(desktop.alerts.at(0).explanation.isEmpty()) << "says what to do";
     EXPECT_EQ(desktop.alerts.at(0).kind, 0);
+}
+
+TEST_F(MainWindowSpeakFindTest, SpokenResultReachesTheEngineWithLineFeeds)
+{
+    RecordingDesktop desktop;
+    auto channel = speech();
+    ASSERT_TRUE(find(QStringLiteral("can")));
+    field()->setSelStart(0);
+    field()->setSelLength(int(field()->Text().size()));
+    const QString selected = field()->SelText();
+    ASSERT_GT(selected.count(QLatin1Char('\r')), 3) << "entries on lines of their own";
+    window->doSpeakText();
+    ASSERT_EQ(channel->log.size(), 1);
+    const QString spoken = channel->log.at(0).mid(int(qstrlen("speak ")));
+    EXPECT_FALSE(spoken.contains(QLatin1Char('\r')));
+    EXPECT_EQ(spoken.count(QLatin1Char('\n')), selected.count(QLatin1Char('\r')));
+    QString expected = selected;
+    EXPECT_EQ(spoken, expected.replace(QLatin1Char('\r'), QLatin1Char('\n'))) << "otherwise the same text";
 }
 
 TEST_F(MainWindowSpeakFindTest, FindClipboardLooksUpTheFirstWord)

@@ -1,10 +1,17 @@
-// Speech on espeak-ng, synthesized into memory so no audio device is needed.
+// Speech on espeak-ng, synthesized into memory so no audio device is needed,
+// and played on a stand-in sound output that refuses or fails as a stopped
+// sound server does.
 #include "platform/speech/SpeechChannelMBS.h"
 #include "platform/speech/SpeechMBS.h"
+#include "platform/speech/SpeechPlayback.h"
 #include "platform/speech/VoiceMBS.h"
+#include "tests/support/SoundOutputStandIn.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,6 +134,78 @@ TEST(Speech, NoAudioDeviceMeansNotAvailableOnTheDevice)
     const SpeechMBS speech(options);
     EXPECT_FALSE(speech.Available());
     EXPECT_EQ(speech.VoiceCount(), 0);
+}
+
+SpeechMBS::Options onTheDevice()
+{
+    SpeechMBS::Options options;
+    options.output = SpeechMBS::Output::Device;
+    return options;
+}
+
+TEST(Speech, AvailableOnTheDeviceOnlyWhenAnOutputReallyOpens)
+{
+    testsupport::SoundOutputStandIn sound;
+    sound.refuseOpenings(1);
+    EXPECT_FALSE(SpeechMBS(onTheDevice()).Available()) << "a socket file alone is not a sound server";
+    EXPECT_TRUE(SpeechMBS(onTheDevice()).Available());
+    EXPECT_EQ(sound.openings(), 2);
+}
+
+// Speaks on the device and waits until the utterance has ended.
+bool speakToTheEnd(SpeechChannelMBS& channel, const QString& text)
+{
+    if (!channel.Speak(text))
+        return false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return channel.Busy() == 0; }, 10000));
+    return true;
+}
+
+TEST(Speech, DeviceOutputIsOpenedAgainAfterAFailure)
+{
+    testsupport::SoundOutputStandIn sound;
+    const SpeechMBS speech(onTheDevice());
+    ASSERT_TRUE(speech.Available());
+    const auto channel = speech.DefaultVoice()->NewChannel();
+    int told = 0;
+    SpeechPlayback::SetFailureHandler([&] { ++told; });
+    const std::unique_ptr<void, void (*)(void*)> unset(&told, [](void*) { SpeechPlayback::SetFailureHandler(nullptr); });
+
+    sound.refuseOpenings(1);
+    EXPECT_FALSE(channel->Speak("apple")) << "no output: the Speak is refused";
+    EXPECT_EQ(channel->Busy(), 0);
+
+    ASSERT_TRUE(speakToTheEnd(*channel, "apple")) << "the next Speak opens it again";
+    EXPECT_GT(sound.samplesHeard(), speech.SampleRate() / 10);
+    EXPECT_EQ(sound.sampleRate(), speech.SampleRate());
+    EXPECT_EQ(told, 0);
+
+    sound.failWrites(1);
+    ASSERT_TRUE(speakToTheEnd(*channel, "the server goes away while this is spoken"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, 1) << "told once, on the GUI thread";
+
+    const qsizetype before = sound.samplesHeard();
+    ASSERT_TRUE(speakToTheEnd(*channel, "and comes back"));
+    EXPECT_GT(sound.samplesHeard(), before);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, 1);
+}
+
+TEST(Speech, StopSilencesTheDeviceAtOnce)
+{
+    testsupport::SoundOutputStandIn sound;
+    const SpeechMBS speech(onTheDevice());
+    ASSERT_TRUE(speech.Available());
+    const auto channel = speech.DefaultVoice()->NewChannel();
+    const QString longText = QString("the quick brown fox jumps over the lazy dog ").repeated(40);
+    ASSERT_TRUE(channel->Speak(longText));
+    channel->Stop();
+    EXPECT_EQ(channel->Busy(), 0);
+    const qsizetype heard = sound.samplesHeard();
+    EXPECT_LT(heard, speech.SampleRate() * 60) << "far less than the whole text";
+    QTest::qWait(50);
+    EXPECT_EQ(sound.samplesHeard(), heard) << "nothing after the stop";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tests/app/AppRun.h"
 #include "tests/preferences/UpdateContextFixture.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/VersionsServer.h"
 
 #include "lookup/SearchThread.h"
@@ -214,6 +215,42 @@ TEST_F(PreferencesWindow, CancelAndTheCloseBoxLeaveTheFileByteForByte)
         EXPECT_EQ(readAll(prefsFile()), before) << how;
         EXPECT_TRUE(app->prefs->getBoolValue("AutoCheckForUpdates")) << how;
     }
+}
+
+TEST_F(PreferencesWindow, OkOnAFullDiskAppliesClosesAndTellsOnce)
+{
+    start(true);
+    app->prefs->writeToFile();
+    const QByteArray before = readAll(prefsFile());
+    ASSERT_EQ(app->prefs->getIntValue("MainWDTextSize"), 16);
+    {
+        testsupport::FileSizeLimit full(16);
+        PreferencesWD* w = open();
+        toolbar(w, "General");
+        QComboBox* sizes = control<QComboBox>(w, "SizePOPUP");
+        sizes->setCurrentIndex(sizes->findText("24"));
+        control<QCheckBox>(w, "AllowCHK")->setChecked(false);
+        click(w, "SaveBTN");
+        EXPECT_FALSE(PreferencesWD::IsOpenNow()) << "the window closes";
+        EXPECT_EQ(app->prefs->getIntValue("MainWDTextSize"), 24) << "the values hold for this run";
+        EXPECT_EQ(app->CheckTimer->Mode(), Timer::ModeOff);
+        ASSERT_EQ(desktop.alerts.size(), 1);
+        EXPECT_EQ(desktop.alerts[0].message, "Your settings could not be saved.");
+
+        click(open(), "SaveBTN");
+        EXPECT_FALSE(PreferencesWD::IsOpenNow());
+        EXPECT_EQ(desktop.alerts.size(), 1) << "told once a run";
+    }
+    EXPECT_EQ(readAll(prefsFile()), before) << "the last good file is kept";
+
+    // The program goes on: a look-up shows its result in the size chosen.
+    MainWindow* window = MainWindow::Instance();
+    window->FindWordFLD()->setText("apple");
+    window->FindBTN_Action();
+    waitForLookUp(window);
+    EXPECT_TRUE(window->MainFLD_Text().contains("apple"));
+    click(open(), "SaveBTN");
+    EXPECT_EQ(stored().getIntValue("MainWDTextSize"), 24) << "saved once the disk has room";
 }
 
 TEST_F(PreferencesWindow, RestoreResetsOnlyThePageOnViewThenOkStoresIt)

@@ -66,7 +66,6 @@ TEST_F(ModifyEntryWDTest, FormHasItsDesignAndLegend)
     EXPECT_EQ(sheet->ControlAs<QLabel>("InfokeysLabel")->palette().color(QPalette::WindowText), grey);
     EXPECT_EQ(sheet->ControlAs<QLabel>("KeysLabel")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     EXPECT_EQ(sheet->theAbbreviations, "");
-    EXPECT_FALSE(sheet->connected);
 }
 
 TEST_F(ModifyEntryWDTest, FilledOneSensePerLineWithTheOpenedEntryKept)
@@ -118,14 +117,14 @@ TEST_F(ModifyEntryWDTest, ChangeMailReachesTheMailProgramAndTheSheetCloses)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet || !sheet->isVisible(); }, 15000));
     EXPECT_EQ(mail->arguments(),
               (QList<QByteArray>{"-s", "Entry Modify for ES - Main Dictionary", "wiki@example.org"}));
-    const QByteArray expected = "---------- ENTRY APPEAREANCE: ------------\r\r"
-                                "OLD:\rback\respalda\rparte posterior\rKeys: backs\r\r"
-                                "NEW:\rback's \"$HOME\" \\ \xc3\xb1\respalda\rparte posterior\rKeys: backs\r\r"
-                                "---------------- MODIFIES: ----------------\r\r"
-                                "Word: yes\rTranslation: no\rKeys: no\r\r"
-                                "---------- TAB-SEPARATED ENTRY: ----------\r\r"
-                                "OLD:\rback\tespalda; parte posterior\tbacks\r\r"
-                                "NEW:\rback's \"$HOME\" \\ \xc3\xb1\tespalda; parte posterior\tbacks\r\n";
+    const QByteArray expected = "---------- ENTRY APPEAREANCE: ------------\n\n"
+                                "OLD:\nback\nespalda\nparte posterior\nKeys: backs\n\n"
+                                "NEW:\nback's \"$HOME\" \\ \xc3\xb1\nespalda\nparte posterior\nKeys: backs\n\n"
+                                "---------------- MODIFIES: ----------------\n\n"
+                                "Word: yes\nTranslation: no\nKeys: no\n\n"
+                                "---------- TAB-SEPARATED ENTRY: ----------\n\n"
+                                "OLD:\nback\tespalda; parte posterior\tbacks\n\n"
+                                "NEW:\nback's \"$HOME\" \\ \xc3\xb1\tespalda; parte posterior\tbacks\n\n";
     EXPECT_EQ(mail->input(), expected);
 }
 

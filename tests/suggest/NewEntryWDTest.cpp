@@ -40,7 +40,6 @@ TEST_F(NewEntryWDTest, OpensWithMainDictionaryAndTheExampleDockedBeside)
     EXPECT_EQ(popup->currentText(), "Main Dictionary");
     EXPECT_TRUE(popup->itemData(2, Qt::AccessibleDescriptionRole).toString() == "separator") << "a \"-\" is a separator";
     EXPECT_FALSE(entry->ExampleBTN()->isEnabled());
-    EXPECT_FALSE(entry->connected);
 
     ExampleWD* example = ExampleWD::OpenInstance();
     ASSERT_NE(example, nullptr);
@@ -142,11 +141,11 @@ TEST_F(NewEntryWDTest, NewEntryMailReachesTheMailProgramAndBothWindowsClose)
     EXPECT_EQ(ExampleWD::OpenInstance(), nullptr);
     EXPECT_EQ(mail->arguments(),
               (QList<QByteArray>{"-s", "Entry Suggestion for ES - American Slang", "es-wiki@example.org"}));
-    EXPECT_EQ(mail->input(), "---------- ENTRY APPEAREANCE: ------------\r\r"
-                             "o'clock\ren punto\r\"hora\" $(id) `x`\r\r"
-                             "Keys: clock \\n\r\r"
-                             "---------- TAB-SEPARATED ENTRY: ----------\r\r"
-                             "o'clock\ten punto; \"hora\" $(id) `x`\tclock \\n\r\n");
+    EXPECT_EQ(mail->input(), "---------- ENTRY APPEAREANCE: ------------\n\n"
+                             "o'clock\nen punto\n\"hora\" $(id) `x`\n\n"
+                             "Keys: clock \\n\n\n"
+                             "---------- TAB-SEPARATED ENTRY: ----------\n\n"
+                             "o'clock\ten punto; \"hora\" $(id) `x`\tclock \\n\n\n");
 }
 
 TEST_F(NewEntryWDTest, FailingMailProgramKeepsTheWindowAndItsText)

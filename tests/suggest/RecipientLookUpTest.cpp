@@ -1,8 +1,9 @@
 // Submit against an in-process web server: the request sent, the mailbox
 // found in one piece or across pieces, and every way of not finding an
-// acceptable one (missing, tabs only, hostile, refused, silent, trickling past
-// the deadline) ending in the not-connected dialog with Submit usable again
-// and nothing mailed; over TLS, only a trusted server is asked.
+// acceptable one (missing, tabs only, hostile, untrusted, refused, silent,
+// cut off, trickling past the deadline) ending in a dialog that says which,
+// with Submit usable again and nothing mailed; over TLS, only a trusted
+// server is asked.
 #include "platform/net/ServerConfig.h"
 #include "suggest/ModifyEntryWD.h"
 #include "suggest/NewEntryWD.h"
@@ -117,7 +118,7 @@ TEST_P(RecipientOverTlsTest, OnlyATrustedServerIsAsked)
         return;
     }
     ASSERT_EQ(desktop.dialogs.size(), 1);
-    EXPECT_EQ(desktop.dialogs[0].message, "You are not connected to the Internet.");
+    EXPECT_EQ(desktop.dialogs[0].message, "The maker\u2019s server could not be verified.");
     ASSERT_TRUE(sheet && sheet->isVisible());
     EXPECT_TRUE(sheet->ControlAs<QPushButton>("SubmitButton")->isEnabled());
     for (const QByteArray& request : server.requests)
@@ -134,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(Peers, RecipientOverTlsTest,
 struct NotFoundCase
 {
     const char* name;
-    QByteArray body;   // empty: the server stays silent
+    QByteArray body;       // empty: the server stays silent
+    const char* message;   // what the dialog says
+    int icon;
 };
 
 void PrintTo(const NotFoundCase& c, std::ostream* os)
@@ -142,9 +145,12 @@ void PrintTo(const NotFoundCase& c, std::ostream* os)
     *os << c.name;
 }
 
+const char* const kNoMailbox = "The address for suggestions could not be found.";
+const char* const kBadMailbox = "The address for suggestions is not valid.";
+
 class RecipientNotFoundTest : public RecipientLookUpTest, public testing::WithParamInterface<NotFoundCase> {};
 
-TEST_P(RecipientNotFoundTest, EndsInTheDialogWithSubmitUsableAndNothingMailed)
+TEST_P(RecipientNotFoundTest, EndsInADialogSayingWhyWithSubmitUsableAndNothingMailed)
 {
     VersionsServer server;
     if (!GetParam().body.isEmpty())
@@ -155,8 +161,10 @@ TEST_P(RecipientNotFoundTest, EndsInTheDialogWithSubmitUsableAndNothingMailed)
     QPointer<ModifyEntryWD> sheet = submitChange();
     ASSERT_TRUE(sheet && sheet->isVisible());
     ASSERT_EQ(desktop.dialogs.size(), 1);
-    EXPECT_EQ(desktop.dialogs[0].kind, 3) << "the question icon";
-    EXPECT_EQ(desktop.dialogs[0].message, "You are not connected to the Internet.");
+    EXPECT_EQ(desktop.dialogs[0].kind, GetParam().icon);
+    EXPECT_EQ(desktop.dialogs[0].message, GetParam().message);
+    EXPECT_TRUE(desktop.dialogs[0].explanation.contains("Your text is still in the window"))
+        << desktop.dialogs[0].explanation.toStdString();
     EXPECT_TRUE(sheet->ControlAs<QPushButton>("SubmitButton")->isEnabled());
     EXPECT_EQ(sheet->ControlAs<QLineEdit>("WordtoTranslate")->text(), "back");
     EXPECT_FALSE(mail->ran());
@@ -164,11 +172,15 @@ TEST_P(RecipientNotFoundTest, EndsInTheDialogWithSubmitUsableAndNothingMailed)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecipientNotFoundTest,
-    testing::Values(NotFoundCase{"NoSenditem", "<esdictionary>\r\n<english>\r\n</english>\r\n</esdictionary>\r\n"},
-                    NotFoundCase{"EmptyValue", versions("")}, NotFoundCase{"OnlyTabs", versions("\t\t")},
-                    NotFoundCase{"Pipe", versions("|cmd")}, NotFoundCase{"Option", versions("-x")},
-                    NotFoundCase{"Path", versions("a/b")}, NotFoundCase{"WholeAddress", versions("x@evil")},
-                    NotFoundCase{"SilentServer", QByteArray()}),
+    testing::Values(
+        NotFoundCase{"NoSenditem", "<esdictionary>\r\n<english>\r\n</english>\r\n</esdictionary>\r\n", kNoMailbox, 1},
+        NotFoundCase{"EmptyValue", versions(""), kNoMailbox, 1},
+        NotFoundCase{"OnlyTabs", versions("\t\t"), kNoMailbox, 1},
+        NotFoundCase{"Pipe", versions("|cmd"), kBadMailbox, 1},
+        NotFoundCase{"Option", versions("-x"), kBadMailbox, 1},
+        NotFoundCase{"Path", versions("a/b"), kBadMailbox, 1},
+        NotFoundCase{"WholeAddress", versions("x@evil"), kBadMailbox, 1},
+        NotFoundCase{"SilentServer", QByteArray(), "The maker\u2019s server did not answer.", 1}),
     testsupport::CaseName());
 
 TEST_F(RecipientLookUpTest, ReplyTricklingInEndsInTheDialogAtTheDeadline)
@@ -185,8 +197,41 @@ TEST_F(RecipientLookUpTest, ReplyTricklingInEndsInTheDialogAtTheDeadline)
     EXPECT_LT(clock.elapsed(), ServerConfig::deadlineMs(300) + 1500);
     ASSERT_TRUE(sheet && sheet->isVisible());
     ASSERT_EQ(desktop.dialogs.size(), 1);
-    EXPECT_EQ(desktop.dialogs[0].message, "You are not connected to the Internet.");
+    EXPECT_EQ(desktop.dialogs[0].message, "The maker\u2019s server did not answer.");
     EXPECT_TRUE(sheet->ControlAs<QPushButton>("SubmitButton")->isEnabled());
+    EXPECT_FALSE(mail->ran());
+}
+
+TEST_F(RecipientLookUpTest, UntrustedServerIsToldAsSuchNotAsNoConnection)
+{
+    VersionsServer server(QStringLiteral("self-signed"));
+    server.script = {{0, VersionsServer::reply(versions("wiki"))}};
+    ServerConfig config = ServerConfig::current();
+    config.host = QStringLiteral("127.0.0.1");
+    config.port = server.port();
+    config.tls = true;
+    config.caCertificatesFile = VersionsServer::tlsFile(QStringLiteral("ca.pem"));
+    config.timeoutMs = 10000;
+    ServerConfig::setCurrent(config);
+    QPointer<ModifyEntryWD> sheet = submitChange();
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    ASSERT_EQ(desktop.dialogs.size(), 1);
+    EXPECT_EQ(desktop.dialogs[0].message, "The maker\u2019s server could not be verified.");
+    EXPECT_TRUE(sheet->ControlAs<QPushButton>("SubmitButton")->isEnabled());
+    EXPECT_FALSE(mail->ran());
+}
+
+TEST_F(RecipientLookUpTest, ReplyCutOffBeforeItsEndIsToldAsLost)
+{
+    VersionsServer server;
+    // The header and part of the body, then the server hangs up.
+    const QByteArray whole = VersionsServer::reply(versions("wiki"));
+    server.script = {{0, whole.left(whole.indexOf("<senditem>"))}};
+    useLoopback(server.port());
+    QPointer<ModifyEntryWD> sheet = submitChange();
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    ASSERT_EQ(desktop.dialogs.size(), 1);
+    EXPECT_EQ(desktop.dialogs[0].message, "The connection to the maker\u2019s server was lost.");
     EXPECT_FALSE(mail->ran());
 }
 
@@ -200,9 +245,11 @@ TEST_F(RecipientLookUpTest, RefusedConnectionShowsTheDialogEachTime)
     useLoopback(port);
     QPointer<ModifyEntryWD> sheet = submitChange();
     ASSERT_EQ(desktop.dialogs.size(), 1);
+    EXPECT_EQ(desktop.dialogs[0].kind, 3) << "the question icon";
+    EXPECT_EQ(desktop.dialogs[0].message, "You are not connected to the Internet.");
     sheet->ControlAs<QPushButton>("SubmitButton")->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.dialogs.size() == 2; }, 15000));
-    EXPECT_FALSE(sheet->connected);
+    EXPECT_EQ(desktop.dialogs.value(1).message, "You are not connected to the Internet.");
 }
 
 TEST_F(RecipientLookUpTest, NewEntryMailGoesOutWithTextTypedMeanwhile)
@@ -217,7 +264,7 @@ TEST_F(RecipientLookUpTest, NewEntryMailGoesOutWithTextTypedMeanwhile)
     entry->ControlAs<QLineEdit>("Keys")->setText("twilight");
     ASSERT_TRUE(QTest::qWaitFor([&] { return NewEntryWD::OpenInstance() == nullptr; }, 15000));
     EXPECT_EQ(mail->arguments().value(2), "es@example.org");
-    EXPECT_TRUE(mail->input().contains("Keys: twilight\r"));
+    EXPECT_TRUE(mail->input().contains("Keys: twilight\n"));
 }
 
 } // namespace

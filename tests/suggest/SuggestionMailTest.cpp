@@ -1,4 +1,4 @@
-// The suggestion mails byte for byte: headers, line order, CR line ends, the
+// The suggestion mails byte for byte: headers, line order, LF line ends, the
 // tab-separated lines, the yes/no lines, subjects and the address.
 #include "suggest/RecipientMailbox.h"
 #include "suggest/SuggestionMail.h"
@@ -12,17 +12,17 @@ namespace {
 TEST(SuggestionMailTest, NewEntryBody)
 {
     const SuggestedEntry entry{"back", "(n) parte posteriore\r(pl) spalle", ""};
-    const QByteArray expected = "---------- ENTRY APPEAREANCE: ------------\r"
-                                "\r"
-                                "back\r"
-                                "(n) parte posteriore\r"
-                                "(pl) spalle\r"
-                                "\r"
-                                "Keys: \r"
-                                "\r"
-                                "---------- TAB-SEPARATED ENTRY: ----------\r"
-                                "\r"
-                                "back\t(n) parte posteriore; (pl) spalle\t\r"
+    const QByteArray expected = "---------- ENTRY APPEAREANCE: ------------\n"
+                                "\n"
+                                "back\n"
+                                "(n) parte posteriore\n"
+                                "(pl) spalle\n"
+                                "\n"
+                                "Keys: \n"
+                                "\n"
+                                "---------- TAB-SEPARATED ENTRY: ----------\n"
+                                "\n"
+                                "back\t(n) parte posteriore; (pl) spalle\t\n"
                                 "\n";
     EXPECT_EQ(SuggestionMail::standardInput(SuggestionMail::newEntryBody(entry)), expected);
     EXPECT_EQ(expected.size(), 176);
@@ -31,31 +31,31 @@ TEST(SuggestionMailTest, NewEntryBody)
 TEST(SuggestionMailTest, ChangeBodyOfAnUneditedEntry)
 {
     const SuggestedEntry entry{"apple", "manzana", "apples"};
-    const QByteArray expected = "---------- ENTRY APPEAREANCE: ------------\r"
-                                "\r"
-                                "OLD:\r"
-                                "apple\r"
-                                "manzana\r"
-                                "Keys: apples\r"
-                                "\r"
-                                "NEW:\r"
-                                "apple\r"
-                                "manzana\r"
-                                "Keys: apples\r"
-                                "\r"
-                                "---------------- MODIFIES: ----------------\r"
-                                "\r"
-                                "Word: no\r"
-                                "Translation: no\r"
-                                "Keys: no\r"
-                                "\r"
-                                "---------- TAB-SEPARATED ENTRY: ----------\r"
-                                "\r"
-                                "OLD:\r"
-                                "apple\tmanzana\tapples\r"
-                                "\r"
-                                "NEW:\r"
-                                "apple\tmanzana\tapples\r"
+    const QByteArray expected = "---------- ENTRY APPEAREANCE: ------------\n"
+                                "\n"
+                                "OLD:\n"
+                                "apple\n"
+                                "manzana\n"
+                                "Keys: apples\n"
+                                "\n"
+                                "NEW:\n"
+                                "apple\n"
+                                "manzana\n"
+                                "Keys: apples\n"
+                                "\n"
+                                "---------------- MODIFIES: ----------------\n"
+                                "\n"
+                                "Word: no\n"
+                                "Translation: no\n"
+                                "Keys: no\n"
+                                "\n"
+                                "---------- TAB-SEPARATED ENTRY: ----------\n"
+                                "\n"
+                                "OLD:\n"
+                                "apple\tmanzana\tapples\n"
+                                "\n"
+                                "NEW:\n"
+                                "apple\tmanzana\tapples\n"
                                 "\n";
     EXPECT_EQ(SuggestionMail::standardInput(SuggestionMail::changeBody(entry, entry)), expected);
     EXPECT_EQ(expected.size(), 288);
