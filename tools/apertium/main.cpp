@@ -22,6 +22,18 @@ namespace {
 constexpr long kMaxPaths = 2'000'000;
 constexpr rlim_t kMaxMemory = rlim_t(2) << 30;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 void appendUtf8(std::string& out, UChar32 c)
 {
     if (c < 0x80) {
@@ -136,22 +148,10 @@ long printPaths(Transducer& transducer, const Alphabet& alphabet, FILE* out)
     return printed;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Prints the pairs of the word-list sections; 0, or 1 with the reason on
+// stderr.
+int printWordPairs(FILE* file, const char* path)
 {
-    if (argc != 2) {
-        std::fputs("usage: dict-apertium-words <bilingual .bin file>\n", stderr);
-        return 2;
-    }
-    const rlimit memory{ kMaxMemory, kMaxMemory };
-    setrlimit(RLIMIT_AS, &memory);
-
-    FILE* file = std::fopen(argv[1], "rb");
-    if (!file) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return 1;
-    }
     try {
         std::set<UChar32> letters;
         Alphabet alphabet;
@@ -159,7 +159,7 @@ int main(int argc, char** argv)
         readTransducerSet(file, letters, alphabet, sections);
         // lttoolbox reads past the end of a cut file without complaint.
         if (std::feof(file) || std::ferror(file)) {
-            std::fprintf(stderr, "%s is damaged: it ends too early\n", argv[1]);
+            std::fprintf(stderr, "%s is damaged: it ends too early\n", path);
             return 1;
         }
         long paths = 0;
@@ -174,14 +174,36 @@ int main(int argc, char** argv)
             paths += printPaths(transducer, alphabet, stdout);
         }
         if (!lexicon || paths == 0) {
-            std::fprintf(stderr, "%s holds no word list\n", argv[1]);
+            std::fprintf(stderr, "%s holds no word list\n", path);
             return 1;
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s is damaged: %s\n", argv[1], e.what());
+        std::fprintf(stderr, "%s is damaged: %s\n", path, e.what());
         return 1;
     }
-    if (std::fflush(stdout) != 0)
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fputs("usage: dict-apertium-words <bilingual .bin file>\n", stderr);
+        return 2;
+    }
+    // A sanitizer reserves far more address space than it uses.
+    if (!kSanitized) {
+        const rlimit memory{ kMaxMemory, kMaxMemory };
+        setrlimit(RLIMIT_AS, &memory);
+    }
+
+    FILE* file = std::fopen(argv[1], "rb");
+    if (!file) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
-    return 0;
+    }
+    const int status = printWordPairs(file, argv[1]);
+    std::fclose(file);
+    return status;
 }
