@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared set-up: installs missing Debian packages, builds the project and
-# imports the FreeDict dictionaries into the build's resources folder.
+# imports the FreeDict and Apertium dictionaries into the build's resources
+# folder.
 # Sourced by run.sh and test.sh; BUILD_DIR may be set by the caller.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,7 +14,9 @@ PACKAGES=(
   libespeak-ng-dev espeak-ng-data libpcaudio-dev
   googletest libgtest-dev
   dict-freedict-eng-spa dict-freedict-spa-eng
+  apertium-eng-spa lttoolbox lttoolbox-dev
 )
+APERTIUM_DIR=/usr/share/apertium/apertium-eng-spa
 
 install_missing_packages() {
   local missing=()
@@ -35,13 +38,28 @@ build_project() {
   cmake --build "$BUILD_DIR" -j"${BUILD_JOBS:-$(nproc)}" -- --no-print-directory
 }
 
+# Imports again when the importer or a source changed. Status 3: the
+# database was written but an Apertium file could not be read; the stamp is
+# left unset so the next set-up tries again.
 import_dictionary() {
   local db="$BUILD_DIR/resources/database_01.vdb"
   local stamp="$BUILD_DIR/resources/.imported"
-  if [ -f "$db" ] && [ -f "$stamp" ] && [ "$stamp" -nt "$BUILD_DIR/tools/dict-import" ]; then
+  local newer=1
+  if [ -f "$db" ] && [ -f "$stamp" ]; then
+    newer=0
+    for source in "$BUILD_DIR/tools/dict-import" "$BUILD_DIR/tools/dict-apertium-words" \
+                  "$APERTIUM_DIR"/eng-spa.autobil.bin "$APERTIUM_DIR"/spa-eng.autobil.bin; do
+      if [ -e "$source" ] && [ "$source" -nt "$stamp" ]; then newer=1; fi
+    done
+  fi
+  [ "$newer" -eq 0 ] && return 0
+  local status=0
+  "$BUILD_DIR/tools/dict-import" --freedict /usr/share/dictd --apertium "$APERTIUM_DIR" --output "$db" || status=$?
+  if [ "$status" -eq 3 ]; then
+    echo "setup: an Apertium dictionary was left out (see above); the others are in place" >&2
     return 0
   fi
-  "$BUILD_DIR/tools/dict-import" --freedict /usr/share/dictd --output "$db"
+  [ "$status" -eq 0 ] || return "$status"
   touch "$stamp"
 }
 

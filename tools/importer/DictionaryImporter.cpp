@@ -1,5 +1,6 @@
 // DictionaryImporter: routes parsed entries to their books and counts them.
 #include "tools/importer/DictionaryImporter.h"
+#include "tools/importer/ApertiumFile.h"
 #include "tools/importer/DatabaseWriter.h"
 #include "tools/importer/DictdFile.h"
 #include "tools/importer/FreeDictEntry.h"
@@ -41,13 +42,21 @@ QString ImportCounts::summary(const QString& outputPath) const
     return text;
 }
 
-ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPath)
+ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPath, const FurtherDictionaries& further)
 {
     const DictdFile engSpa = readDictdFile(dictdFolder, QStringLiteral("freedict-eng-spa"));
     const DictdFile spaEng = readDictdFile(dictdFolder, QStringLiteral("freedict-spa-eng"));
+    ImportCounts counts;
+    std::vector<std::pair<const ApertiumSource*, ApertiumFile>> apertium;
+    for (const ApertiumSource& source : further.apertium) {
+        try {
+            apertium.push_back({ &source, readApertiumFile(further.reader, source.path, further.timeoutMs) });
+        } catch (const ImportError& e) {
+            counts.problems << QStringLiteral("\"%1\" not imported: %2").arg(source.bookName, QString::fromUtf8(e.what()));
+        }
+    }
 
     DatabaseWriter writer(outputPath);
-    ImportCounts counts;
     const QString phraseBook = QStringLiteral("Phrase Book");
     const QString mainDictionary = QStringLiteral("Main Dictionary");
     const QString spanishEnglish = QStringLiteral("Spanish-English");
@@ -72,6 +81,18 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
             ++book.entries;
         }
         counts.sources.push_back(source);
+    }
+    // Multi-word lemmas stay in their own dictionary: each Apertium book
+    // keeps one direction whole.
+    for (const auto& [source, file] : apertium) {
+        const ApertiumRows rows = apertiumRows(file.pairs);
+        ImportCounts::Book book{ source->bookName, writer.addBook(source->bookName, file.modified), 0 };
+        for (const ImportEntry& entry : rows.entries) {
+            writer.addEntry(entry, book.id);
+            ++book.entries;
+        }
+        counts.sources.push_back({ file.name, int(file.pairs.size()), rows.leftOut });
+        counts.books.push_back(book);
     }
     writer.finish();
     return counts;

@@ -1,6 +1,9 @@
 // dict-import: builds the dictionary database from FreeDict dictd files
-// (--freedict <folder>) or a tab-separated fixture (--tsv <file>) into
-// --output <file>, and prints how many entries went into each dictionary.
+// (--freedict <folder>), with Apertium's English-Spanish bilingual files as
+// further dictionaries (--apertium <folder>), or from a tab-separated
+// fixture (--tsv <file>) into --output <file>, and prints how many entries
+// went into each dictionary. Status 3: the database was written, but a
+// further dictionary could not be read (the message says which and why).
 #include "platform/database/VException.h"
 #include "tools/importer/DictionaryImporter.h"
 #include "tools/importer/ImportError.h"
@@ -13,7 +16,8 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: dict-import (--freedict <dictd folder> | --tsv <file>) --output <database>\n"
+    std::fputs("usage: dict-import (--freedict <dictd folder> [--apertium <apertium-eng-spa folder>] | --tsv <file>)"
+               " --output <database>\n"
                "  TSV lines: headword<TAB>translation<TAB>keys<TAB>book\n", stderr);
     return 2;
 }
@@ -25,12 +29,15 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QString freedict;
     QString tsv;
+    QString apertium;
     QString output;
     const QStringList args = app.arguments().mid(1);
     for (qsizetype i = 0; i + 1 < args.size(); i += 2) {
         const QString& option = args[i];
         if (option == u"--freedict")
             freedict = args[i + 1];
+        else if (option == u"--apertium")
+            apertium = args[i + 1];
         else if (option == u"--tsv")
             tsv = args[i + 1];
         else if (option == u"--output")
@@ -40,13 +47,23 @@ int main(int argc, char** argv)
     }
     if (args.size() % 2 != 0)
         return usage();
-    if (output.isEmpty() || freedict.isEmpty() == tsv.isEmpty())
+    if (output.isEmpty() || freedict.isEmpty() == tsv.isEmpty() || (!apertium.isEmpty() && freedict.isEmpty()))
         return usage();
 
+    FurtherDictionaries further;
+    further.reader = QCoreApplication::applicationDirPath() + QStringLiteral("/dict-apertium-words");
+    if (!apertium.isEmpty())
+        further.apertium = {
+            { QStringLiteral("English-Spanish (Apertium)"), apertium + QStringLiteral("/eng-spa.autobil.bin") },
+            { QStringLiteral("Spanish-English (Apertium)"), apertium + QStringLiteral("/spa-eng.autobil.bin") },
+        };
     try {
-        const ImportCounts counts = freedict.isEmpty() ? importTsv(tsv, output) : importFreeDict(freedict, output);
+        const ImportCounts counts =
+            freedict.isEmpty() ? importTsv(tsv, output) : importFreeDict(freedict, output, further);
         std::fputs(counts.summary(output).toLocal8Bit().constData(), stdout);
-        return 0;
+        for (const QString& problem : counts.problems)
+            std::fprintf(stderr, "dict-import: %s\n", problem.toLocal8Bit().constData());
+        return counts.problems.isEmpty() ? 0 : 3;
     } catch (const ImportError& e) {
         std::fprintf(stderr, "dict-import: %s\n", e.what());
     } catch (const VException& e) {

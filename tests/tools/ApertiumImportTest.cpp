@@ -1,0 +1,214 @@
+// Apertium's bilingual files as further dictionaries: a few-entry XML
+// dictionary compiled in the test with lttoolbox's own compiler (lt-comp),
+// in both directions, imported beside two small FreeDict files; then the
+// files that cannot be read: missing, cut short, not a dictionary, and a
+// reader that never ends.
+#include "tests/support/DictdFixture.h"
+#include "tests/support/FileBytes.h"
+#include "tools/importer/ApertiumEntry.h"
+#include "tools/importer/DictionaryImporter.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Words, numbers written with digits (one by a pattern that loops), pairs
+// that read the same, proper names, multi-word lemmas, an entry of one
+// direction only, an empty lemma, and a second section that is not the
+// word list.
+const char kBilingual[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<dictionary>
+  <alphabet/>
+  <sdefs>
+    <sdef n="n"/><sdef n="f"/><sdef n="m"/><sdef n="vblex"/><sdef n="adj"/><sdef n="sint"/>
+    <sdef n="np"/><sdef n="loc"/><sdef n="num"/><sdef n="mf"/>
+  </sdefs>
+  <section id="main" type="standard">
+    <e><p><l>week<s n="n"/></l><r>semana<s n="n"/><s n="f"/></r></p></e>
+    <e r="RL"><p><l>week<s n="n"/></l><r>septimana<s n="n"/><s n="f"/></r></p></e>
+    <e><p><l>remember<s n="vblex"/></l><r>recordar<s n="vblex"/></r></p></e>
+    <e><p><l>remember<s n="vblex"/></l><r>acordar<s n="vblex"/></r></p></e>
+    <e><p><l>hungry<s n="adj"/><s n="sint"/></l><r>hambriento<s n="adj"/></r></p></e>
+    <e><p><l>run<s n="n"/></l><r>carrera<s n="n"/><s n="f"/></r></p></e>
+    <e><p><l>run<s n="vblex"/></l><r>correr<s n="vblex"/></r></p></e>
+    <e><p><l>ice<b/>cream<s n="n"/></l><r>helado<s n="n"/><s n="m"/></r></p></e>
+    <e><p><l>take<g><b/>out</g><s n="vblex"/></l><r>sacar<s n="vblex"/></r></p></e>
+    <e><p><l>hotel<s n="n"/></l><r>hotel<s n="n"/><s n="m"/></r></p></e>
+    <e><p><l>London<s n="np"/><s n="loc"/></l><r>Londres<s n="np"/><s n="loc"/></r></p></e>
+    <e><p><l>Madrid<s n="np"/><s n="loc"/></l><r>Madrid<s n="np"/><s n="loc"/></r></p></e>
+    <e><p><l>two<s n="num"/></l><r>dos<s n="num"/><s n="mf"/></r></p></e>
+    <e><p><l>1.5<s n="num"/></l><r>1,5<s n="num"/></r></p></e>
+    <e><p><l>8:28am<s n="num"/></l><r>8:28am<s n="num"/></r></p></e>
+    <e><re>[0-9]+</re><p><l><s n="num"/></l><r><s n="num"/></r></p></e>
+    <e><p><l><s n="n"/></l><r>algo<s n="n"/></r></p></e>
+  </section>
+  <section id="regexp" type="standard">
+    <e><p><l>century<s n="n"/></l><r>siglo<s n="n"/></r></p></e>
+  </section>
+</dictionary>
+)";
+
+class ApertiumImportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        writeDictd(dir.path(), "freedict-eng-spa", { { "week", "week /wiːk/\nsemana\n" } });
+        writeDictd(dir.path(), "freedict-spa-eng", { { "casa", "casa /kˈasa/\nhouse\n" } });
+        const QString dix = dir.filePath("eng-spa.dix");
+        testsupport::writeAll(dix, kBilingual);
+        compile(dix, "lr", engSpa);
+        compile(dix, "rl", spaEng);
+        output = dir.filePath("database_01.vdb");
+    }
+
+    static void compile(const QString& dix, const QString& direction, const QString& bin)
+    {
+        QProcess compiler;
+        compiler.start("lt-comp", { direction, dix, bin });
+        ASSERT_TRUE(compiler.waitForFinished(30000)) << "lt-comp (Debian package lttoolbox) did not run";
+        ASSERT_EQ(compiler.exitCode(), 0) << compiler.readAllStandardError().toStdString();
+    }
+
+    FurtherDictionaries further(const QString& engSpaPath, const QString& spaEngPath) const
+    {
+        return { DICT_APERTIUM_READER_PATH,
+                 { { "English-Spanish (Apertium)", engSpaPath }, { "Spanish-English (Apertium)", spaEngPath } },
+                 30000 };
+    }
+
+    QStringList books() const { return readRows(output, "SELECT RecID, bookName FROM books ORDER BY RecID"); }
+
+    QTemporaryDir dir;
+    QString engSpa = dir.filePath("eng-spa.autobil.bin");
+    QString spaEng = dir.filePath("spa-eng.autobil.bin");
+    QString output;
+};
+
+TEST_F(ApertiumImportTest, EachDirectionBecomesAFurtherDictionary)
+{
+    const ImportCounts counts = importFreeDict(dir.path(), output, further(engSpa, spaEng));
+    EXPECT_TRUE(counts.problems.isEmpty()) << counts.problems.join('\n').toStdString();
+    EXPECT_EQ(books(), QStringList({ "1|Phrase Book", "2|Main Dictionary", "3|Spanish-English",
+                                     "4|English-Spanish (Apertium)", "5|Spanish-English (Apertium)" }));
+    EXPECT_EQ(readRows(output, "SELECT original, translated, searchAlt FROM Dictionary WHERE myBook=4 ORDER BY RecID"),
+              QStringList({
+                  // One row per word and part of speech; several translations
+                  // numbered; no numbers in digits, no pair that reads the
+                  // same (hotel, Madrid), no empty lemma, nothing from the
+                  // pattern section; "#" gone from a multi-word lemma.
+                  "hungry|adj. hambriento|",
+                  "ice cream|n. helado|",
+                  "London|prop. n. Londres|",
+                  "remember|v. 1. acordar; 2. recordar|",
+                  "run|n. carrera|",
+                  "run|v. correr|",
+                  "take out|v. sacar|",
+                  "two|num. dos|",
+                  "week|n. semana|",
+              }));
+    EXPECT_EQ(readRows(output, "SELECT original, translated FROM Dictionary WHERE myBook=5 ORDER BY RecID"),
+              QStringList({ "acordar|v. remember", "carrera|n. run", "correr|v. run",
+                            "dos|num. two", "hambriento|adj. hungry", "helado|n. ice cream", "Londres|prop. n. London",
+                            "recordar|v. remember", "sacar|v. take out", "semana|n. week", "septimana|n. week" }));
+    // The FreeDict dictionaries as before.
+    EXPECT_EQ(readRows(output, "SELECT myBook, original FROM Dictionary WHERE myBook=2 OR myBook=3 ORDER BY RecID"),
+              QStringList({ "2|week", "3|casa" }));
+    ASSERT_EQ(counts.books.size(), 5u);
+    EXPECT_EQ(counts.books[3].entries, 9);
+}
+
+TEST_F(ApertiumImportTest, AFileThatCannotBeReadLeavesTheOthersImported)
+{
+    const QString cut = dir.filePath("cut.bin");
+    const QString text = dir.filePath("text.bin");
+    const QString empty = dir.filePath("empty.bin");
+    const QString patternsOnly = dir.filePath("patterns.bin");
+    const QByteArray whole = testsupport::readAll(engSpa);
+    testsupport::writeAll(cut, whole.left(whole.size() / 2));
+    testsupport::writeAll(text, "week\tsemana\n");
+    testsupport::writeAll(empty, "");
+    QByteArray patterns = kBilingual;
+    patterns.replace("<section id=\"main\"", "<section id=\"numbers\"");
+    const QString patternsDix = dir.filePath("patterns.dix");
+    testsupport::writeAll(patternsDix, patterns);
+    compile(patternsDix, "lr", patternsOnly);
+    const struct
+    {
+        QString path;
+        const char* said;
+    } cases[] = {
+        { dir.filePath("nowhere.bin"), "no such file" },
+        { cut, "ends too early" },
+        { text, "ends too early" },
+        { empty, "ends too early" },
+        { patternsOnly, "holds no word list" },
+    };
+    for (const auto& c : cases) {
+        const ImportCounts counts = importFreeDict(dir.path(), output, further(c.path, spaEng));
+        ASSERT_EQ(counts.problems.size(), 1) << c.said;
+        EXPECT_TRUE(counts.problems[0].contains("English-Spanish (Apertium)")) << counts.problems[0].toStdString();
+        EXPECT_TRUE(counts.problems[0].contains(c.said)) << counts.problems[0].toStdString();
+        EXPECT_EQ(books(), QStringList({ "1|Phrase Book", "2|Main Dictionary", "3|Spanish-English",
+                                         "4|Spanish-English (Apertium)" }))
+            << c.said;
+    }
+}
+
+TEST_F(ApertiumImportTest, AReaderThatNeverEndsIsStopped)
+{
+    // A damaged file can make lttoolbox loop; the reader is then given up.
+    const QString hanging = dir.filePath("hanging-reader");
+    testsupport::writeAll(hanging, "#!/bin/sh\nexec sleep 60\n");
+    ASSERT_TRUE(QFile::setPermissions(hanging, QFile::ReadOwner | QFile::ExeOwner));
+    FurtherDictionaries stuck = further(engSpa, spaEng);
+    stuck.reader = hanging;
+    stuck.apertium.pop_back();
+    stuck.timeoutMs = 300;
+    const ImportCounts counts = importFreeDict(dir.path(), output, stuck);
+    ASSERT_EQ(counts.problems.size(), 1);
+    EXPECT_TRUE(counts.problems[0].contains("did not end")) << counts.problems[0].toStdString();
+    EXPECT_EQ(books().size(), 3);
+}
+
+TEST_F(ApertiumImportTest, ProgramTakesTheApertiumFolder)
+{
+    QProcess importer;
+    importer.start(DICT_IMPORTER_PATH, { "--freedict", dir.path(), "--apertium", dir.path(), "--output", output });
+    ASSERT_TRUE(importer.waitForFinished(30000));
+    EXPECT_EQ(importer.exitCode(), 0) << importer.readAllStandardError().toStdString();
+    const QString printed = QString::fromUtf8(importer.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains("\"English-Spanish (Apertium)\" (id 4): 9 entries")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("\"Spanish-English (Apertium)\" (id 5): 11 entries")) << printed.toStdString();
+
+    // Without the Apertium files: status 3, the reason on stderr, the
+    // FreeDict dictionaries written.
+    importer.start(DICT_IMPORTER_PATH,
+                   { "--freedict", dir.path(), "--apertium", dir.filePath("nowhere"), "--output", output });
+    ASSERT_TRUE(importer.waitForFinished(30000));
+    EXPECT_EQ(importer.exitCode(), 3);
+    const QString said = QString::fromUtf8(importer.readAllStandardError());
+    EXPECT_TRUE(said.contains("\"Spanish-English (Apertium)\" not imported")) << said.toStdString();
+    EXPECT_EQ(books().size(), 3);
+}
+
+TEST(ApertiumRows, TranslationsFillTheFieldWithWholeOnesOnly)
+{
+    std::vector<ApertiumPair> pairs;
+    for (int i = 0; i < 60; ++i)
+        pairs.push_back({ "go", { "vblex" }, QString("traducción%1").arg(i, 2, 10, QChar('0')), { "vblex" } });
+    const ApertiumRows rows = apertiumRows(pairs);
+    ASSERT_EQ(rows.entries.size(), 1u);
+    const QString& text = rows.entries[0].translation;
+    EXPECT_LE(text.size(), 400);
+    EXPECT_TRUE(text.startsWith("v. 1. traducción00; 2. traducción01; ")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QString("; %1. traducción%2").arg(text.count(';') + 1).arg(text.count(';'), 2, 10,
+                                                                                          QChar('0'))))
+        << text.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// ApertiumEntry: the filters and the row format. "#" marks where Apertium
+// splits a multi-word lemma for inflection ("take# out"); a reader sees the
+// lemma without it.
+#include "tools/importer/ApertiumEntry.h"
+#include "platform/database/DictionaryCollation.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr int kHeadwordMax = 100;
+constexpr int kTranslationMax = 400;
+
+QString readable(QString lemma)
+{
+    lemma.remove(u'#');
+    return lemma.simplified();
+}
+
+// The label a dictionary reader knows for the first tag, or none.
+QString partOfSpeechLabel(const QString& tag)
+{
+    static const std::map<QString, QString> labels = {
+        { "n", "n." },        { "np", "prop. n." }, { "vblex", "v." },   { "vbser", "v." },
+        { "vbhaver", "v." },  { "vbmod", "v." },    { "vaux", "v." },    { "vbdo", "v." },
+        { "adj", "adj." },    { "adv", "adv." },    { "preadv", "adv." }, { "pr", "prep." },
+        { "prn", "pron." },   { "det", "det." },    { "predet", "det." }, { "ij", "interj." },
+        { "cnjcoo", "conj." }, { "cnjsub", "conj." }, { "cnjadv", "conj." }, { "num", "num." },
+    };
+    const auto found = labels.find(tag);
+    return found == labels.end() ? QString() : found->second;
+}
+
+bool hasDigit(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
+}
+
+bool fits(const QString& s, int max)
+{
+    return s.toUcs4().size() <= max;
+}
+
+bool before(const QString& a, const QString& b)
+{
+    return compareDictionaryOrder(a.toUtf8(), b.toUtf8()) < 0;
+}
+
+} // namespace
+
+std::optional<ApertiumPair> parseApertiumLine(const QString& line)
+{
+    const QStringList fields = line.split(u'\t');
+    if (fields.size() != 4)
+        return std::nullopt;
+    return ApertiumPair{ fields[0], fields[1].split(u' ', Qt::SkipEmptyParts), fields[2],
+                         fields[3].split(u' ', Qt::SkipEmptyParts) };
+}
+
+ApertiumRows apertiumRows(const std::vector<ApertiumPair>& pairs)
+{
+    struct Row
+    {
+        QString headword;
+        QString label;
+        QStringList translations;
+    };
+    // Keyed by headword and part of speech (its label, or the tag itself
+    // when it has none), so "hungry<adj>" and "hungry<adj><sint>" share a row.
+    std::map<std::pair<QString, QString>, Row> rows;
+    ApertiumRows result;
+    for (const ApertiumPair& pair : pairs) {
+        const QString headword = readable(pair.source);
+        const QString translation = readable(pair.target);
+        const QString tag = pair.sourceTags.value(0);
+        const bool numeral = pair.sourceTags.contains(QStringLiteral("num")) && hasDigit(headword);
+        if (headword.isEmpty() || translation.isEmpty() || numeral
+            || headword.compare(translation, Qt::CaseInsensitive) == 0 || !fits(headword, kHeadwordMax)) {
+            ++result.leftOut;
+            continue;
+        }
+        const QString label = partOfSpeechLabel(tag);
+        Row& row = rows[{ headword, label.isEmpty() ? tag : label }];
+        row.headword = headword;
+        row.label = label;
+        if (!row.translations.contains(translation))
+            row.translations << translation;
+    }
+
+    std::vector<Row> ordered;
+    for (auto& [key, row] : rows)
+        ordered.push_back(std::move(row));
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Row& a, const Row& b) {
+        if (a.headword != b.headword)
+            return before(a.headword, b.headword);
+        return a.label < b.label;
+    });
+    for (Row& row : ordered) {
+        std::sort(row.translations.begin(), row.translations.end(), before);
+        const QString lead = row.label.isEmpty() ? QString() : row.label + u' ';
+        QString text;
+        if (row.translations.size() == 1) {
+            text = lead + row.translations.first();
+        } else {
+            // Whole translations only, as many as the field holds.
+            for (qsizetype i = 0; i < row.translations.size(); ++i) {
+                const QString next = (i == 0 ? lead : text + QStringLiteral("; "))
+                    + QStringLiteral("%1. ").arg(i + 1) + row.translations[i];
+                if (!fits(next, kTranslationMax))
+                    break;
+                text = next;
+            }
+        }
+        if (text.isEmpty() || !fits(text, kTranslationMax)) {
+            ++result.leftOut;
+            continue;
+        }
+        result.entries.push_back({ row.headword, text, QString() });
+    }
+    return result;
+}

@@ -1,0 +1,33 @@
+// ApertiumEntry: turns the word pairs of an Apertium bilingual dictionary
+// (as dict-apertium-words prints them) into dictionary rows: one row per
+// source word and part of speech, its translations numbered when several,
+// led by a short part-of-speech label. Numbers written with digits, pairs
+// whose two sides read the same, and empty lemmas are left out.
+#pragma once
+
+#include "tools/importer/ImportEntry.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+struct ApertiumPair
+{
+    QString source;
+    QStringList sourceTags; // e.g. {"n"}, {"np", "loc"}
+    QString target;
+    QStringList targetTags;
+};
+
+// One line "source<TAB>tags<TAB>target<TAB>tags", tags blank-separated;
+// nullopt for a line of another shape.
+std::optional<ApertiumPair> parseApertiumLine(const QString& line);
+
+struct ApertiumRows
+{
+    std::vector<ImportEntry> entries;
+    int leftOut = 0; // pairs that gave no translation
+};
+
+ApertiumRows apertiumRows(const std::vector<ApertiumPair>& pairs);

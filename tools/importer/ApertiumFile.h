@@ -1,0 +1,21 @@
+// ApertiumFile: the word pairs of one compiled Apertium bilingual dictionary,
+// read by the helper program dict-apertium-words (which links lttoolbox) in a
+// child process, so a damaged file that makes the reader hang or crash ends
+// in an ImportError, not in a stuck or failed import.
+#pragma once
+
+#include "tools/importer/ApertiumEntry.h"
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+struct ApertiumFile
+{
+    QString name;       // e.g. "eng-spa.autobil.bin"
+    QDateTime modified;
+    std::vector<ApertiumPair> pairs;
+};
+
+// Throws ImportError: missing file or reader, a damaged file, no end in time.
+ApertiumFile readApertiumFile(const QString& reader, const QString& path, int timeoutMs);
