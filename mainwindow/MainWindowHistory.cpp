@@ -40,7 +40,7 @@ void MainWindow::showHistoryEntry(int k, bool withWord)
         return;
     const bool guard = m_MainFLD->avoidClickWord;
     m_MainFLD->avoidClickWord = true;
-    m_MainFLD->SetTextAndStyle(entry->text, DecodeBase64(entry->styleBase64).value_or(QByteArray()));
+    m_MainFLD->SetTextAndStyle(entry->text.bytes(), DecodeBase64(entry->styleBase64.bytes()).value_or(QByteArray()));
     m_MainFLD->avoidClickWord = guard;
     AbbreviationsTEXTAt(0)->setText(entry->foundLabel);
     cParallela = entry->records;

@@ -1,8 +1,17 @@
 // Result history: append after the shown entry, walk back and forward.
 #include "mainwindow/ResultHistory.h"
 
+void ResultHistory::leaveShown()
+{
+    // The collection stays the same object; packed, it only takes less room
+    // until it is read again.
+    if (const HistoryEntry* shown = current(); shown && shown->records)
+        shown->records->Pack();
+}
+
 void ResultHistory::addHistoryEntry(HistoryEntry entry)
 {
+    leaveShown();
     entries_.resize(size_t(position_));
     entries_.push_back(std::move(entry));
     position_ = Count();
@@ -19,6 +28,7 @@ bool ResultHistory::historyBack()
 {
     if (Count() == 0 || position_ <= 1)
         return false;
+    leaveShown();
     --position_;
     return true;
 }
@@ -27,6 +37,7 @@ bool ResultHistory::historyForward()
 {
     if (Count() == 0 || position_ >= Count())
         return false;
+    leaveShown();
     ++position_;
     return true;
 }
