@@ -7,6 +7,7 @@
 #include "app/EISplashScreenWD.h"
 #include "app/FileTypes.h"
 #include "app/Menu.h"
+#include "app/StartupProbe.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/desktop/SingleInstance.h"
 #include "ui/ProjectResources.h"
@@ -24,6 +25,7 @@ constexpr int kHandOverMs = 10000;
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
+    StartupProbe::installIfAsked();
     SingleInstance single(SingleInstance::DefaultKey(QStringLiteral(DICT_EDITION)));
     switch (single.Start(kHandOverMs)) {
     case SingleInstance::Role::HandedOver:
