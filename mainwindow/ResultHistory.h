@@ -1,7 +1,7 @@
 // The main window's back/forward history of results: per entry the searched
 // word, result text, style scrap (Base64), found-count label and records.
-// Every entry is kept for the run, so text and styles are kept deflated and
-// the records of entries not shown packed.
+// Every entry is kept for the run, so the entries left (not shown) keep their
+// text, styles and records deflated; packLeft does it, off the look-up's way.
 #pragma once
 
 #include "mainwindow/PackedBytes.h"
@@ -41,6 +41,9 @@ public:
     bool backEnabled() const { return position_ > 1; }
     bool forwardEnabled() const { return position_ < Count(); }
 
+    // Packs the entries left since the last call; the shown one stays whole.
+    void packLeft();
+
     void clear();
 
 private:
@@ -48,4 +51,5 @@ private:
 
     std::vector<HistoryEntry> entries_;
     int position_ = 0;
+    std::vector<int> left_;   // 1-based numbers of entries left, not packed yet
 };

@@ -35,7 +35,7 @@ void Collection::Pack()
     QDataStream out(&flat, QIODevice::WriteOnly);
     for (const auto& [key, value] : std::as_const(items_))
         out << key.toUtf8() << value.toUtf8();
-    packed_ = qCompress(flat, 1);
+    packed_ = qCompress(flat);
     packed_.squeeze();
     items_ = {};
 }

@@ -1,6 +1,7 @@
 // Result history: appending, walking back and forward, a look-up after Back,
 // and each entry keeping its own records.
 #include "mainwindow/ResultHistory.h"
+#include "platform/core/Base64.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,10 @@ TEST(ResultHistory, EntriesComeBackWholeFromTheirCompactForm)
         records->Add(QStringLiteral("Main Dictionary"), "D");
     }
     records->Add(QStringLiteral("palabra"), "ParolaRicercata");
-    const QByteArray style = QByteArray(20000, 'A');
+    QByteArray scrap;
+    for (int r = 0; r < 1000; ++r)
+        scrap += QByteArray::number(r % 7) + QByteArray(19, char(r % 3));
+    const QByteArray style = EncodeBase64(scrap, 76);
 
     ResultHistory h;
     HistoryEntry big;
@@ -145,15 +149,24 @@ TEST(ResultHistory, EntriesComeBackWholeFromTheirCompactForm)
     big.styleBase64 = style;
     big.records = records;
     h.addHistoryEntry(big);
-    h.addHistoryEntry(lookup("next"));   // the big entry is no longer shown
-
+    h.packLeft();
     const HistoryEntry* kept = h.entry(1);
-    EXPECT_LT(kept->text.packedSize(), text.size() / 4);
-    EXPECT_LT(kept->styleBase64.packedSize(), style.size() / 4);
+    EXPECT_FALSE(kept->text.isPacked()) << "the entry shown stays whole";
+    h.addHistoryEntry(lookup("next"));   // the big entry is left
+    h.packLeft();
+    kept = h.entry(1);
+    ASSERT_TRUE(kept->text.isPacked());
+    EXPECT_LT(kept->text.storedSize(), text.size() / 4);
+    EXPECT_LT(kept->styleBase64.storedSize(), style.size() / 4);
     ASSERT_TRUE(h.historyBack());
     EXPECT_EQ(h.current()->records.get(), records.get()) << "the same object, not a copy";
     EXPECT_EQ(kept->text.bytes(), text);
     EXPECT_EQ(kept->styleBase64.bytes(), style);
+    // Styles as a snapshot stored them, in lines of another width, come back
+    // as they were stored.
+    PackedBytes otherLines(EncodeBase64(scrap, 64));
+    otherLines.packBase64(76);
+    EXPECT_EQ(otherLines.bytes(), EncodeBase64(scrap, 64));
     ASSERT_EQ(records->Count(), 481);
     EXPECT_EQ(records->Item(1), QString::fromUtf8("palabra 1 \xC3\xB1and\xC3\xBA \xF0\x9F\x93\x96"));
     EXPECT_EQ(records->Key(2), QStringLiteral("T"));
@@ -164,6 +177,7 @@ TEST(ResultHistory, EntriesComeBackWholeFromTheirCompactForm)
 
     // Packed again when left, and still taking new items afterwards.
     ASSERT_TRUE(h.historyForward());
+    h.packLeft();
     records->Add(QStringLiteral("more"), "X");
     EXPECT_EQ(records->Count(), 482);
     EXPECT_EQ(records->Item(481), QStringLiteral("palabra"));
