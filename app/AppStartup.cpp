@@ -303,7 +303,11 @@ void App::writePreferences()
 
 void App::showMainWindow()
 {
+    // Made here, after the splash shows: building it is most of the start.
     MainWindow* window = MainWindow::Instance();
+    // The mini window's coming and going tells whether the window is iconized.
+    connect(window, &MainWindow::miniWindowOpened, this, &App::miniWindowOpened, Qt::UniqueConnection);
+    connect(window, &MainWindow::miniWindowClosed, this, &App::miniWindowClosed, Qt::UniqueConnection);
     MainWindowContext& context = window->context;
     context.prefs = prefs.get();
     context.percorsoDB = percorsoDB;

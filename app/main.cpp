@@ -1,13 +1,14 @@
 // Program entry: a later launch hands over to the running instance; the first
 // declares the file types, makes the application object with its menu bar and
-// commands and the main window, and runs the event loop, which starts with
-// the application's open event and ends with its close event.
+// commands, and runs the event loop, which starts with the application's open
+// event (the start-up: splash, then the main window) and ends with its close
+// event.
 #include "app/App.h"
 #include "app/AppLog.h"
 #include "app/EISplashScreenWD.h"
 #include "app/FileTypes.h"
 #include "app/Menu.h"
-#include "mainwindow/MainWindow.h"
+#include "app/StartupProbe.h"
 #include "platform/desktop/SingleInstance.h"
 #include "ui/ProjectResources.h"
 
@@ -24,6 +25,7 @@ constexpr int kHandOverMs = 10000;
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
+    StartupProbe::installIfAsked();
     SingleInstance single(SingleInstance::DefaultKey(QStringLiteral(DICT_EDITION)));
     switch (single.Start(kHandOverMs)) {
     case SingleInstance::Role::HandedOver:
@@ -45,10 +47,7 @@ int main(int argc, char** argv)
         App app(options);
         app.SetMenuBar(Menu::Instance());
         app.AddMenuHandlers();
-        MainWindow* window = MainWindow::Instance();
-        // The mini window's coming and going tells whether the window is iconized.
-        QObject::connect(window, &MainWindow::miniWindowOpened, &app, &App::miniWindowOpened);
-        QObject::connect(window, &MainWindow::miniWindowClosed, &app, &App::miniWindowClosed);
+        // The main window is made by the start-up, after the splash shows.
 
         QObject::connect(&single, &SingleInstance::ReopenRequested, &app, &App::reopenRequested);
         status = app.Run();

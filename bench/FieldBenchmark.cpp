@@ -1,15 +1,27 @@
-// FieldBenchmark: median wall-clock time of Select_Clicked_Word.SetTextAndStyle
-// for a real result, with the text laid out; needs a QApplication (offscreen
-// is enough).
+// FieldBenchmark: median wall-clock times of Select_Clicked_Word.SetTextAndStyle
+// for a real result, of its first paint and of the layout left after it;
+// needs a QApplication (offscreen is enough).
 #include "bench/FieldBenchmark.h"
 #include "lookup/LookupEngine.h"
 #include "mainwindow/Select_Clicked_Word.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
 #include <vector>
+
+namespace {
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+}
+
+} // namespace
 
 FieldTiming timeApplyToField(VDatabase& db, const QString& word, int repetitions)
 {
@@ -28,16 +40,23 @@ FieldTiming timeApplyToField(VDatabase& db, const QString& word, int repetitions
     Select_Clicked_Word field;
     field.resize(681, 265);
     field.show();
-    std::vector<double> times;
+    // Shown and exposed, so a repaint draws.
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    std::vector<double> set, painted, laidOut;
     for (int i = 0; i < std::max(1, repetitions); ++i) {
         QElapsedTimer timer;
         timer.start();
         field.SetTextAndStyle(result.text, result.scrap);
-        field.textEditor()->document()->size();   // the whole layout, as the first paint needs it
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        set.push_back(double(timer.nsecsElapsed()) / 1e6);
+        field.textEditor()->viewport()->repaint();   // the frame the user sees
+        painted.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.restart();
+        field.textEditor()->document()->size();   // what the later layout steps do
+        laidOut.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    const size_t n = times.size();
-    timing.medianMs = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    timing.setMs = median(set);
+    timing.paintedMs = median(painted);
+    timing.laidOutMs = median(laidOut);
     return timing;
 }

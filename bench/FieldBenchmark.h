@@ -1,5 +1,6 @@
 // FieldBenchmark: times putting one look-up's result into the result field
-// (text and style scrap in one call), as the window does after a look-up.
+// (text and style scrap in one call) and painting the field's first frame,
+// as the window does after a look-up.
 #pragma once
 
 #include <QString>
@@ -9,9 +10,11 @@ class VDatabase;
 struct FieldTiming
 {
     QString word;
-    int displayed = 0;   // entries shown
-    int runs = 0;        // style runs
-    double medianMs = 0;
+    int displayed = 0;     // entries shown
+    int runs = 0;          // style runs
+    double setMs = 0;      // median: SetTextAndStyle alone
+    double paintedMs = 0;  // median: SetTextAndStyle and the first paint
+    double laidOutMs = 0;  // median: the rest of the layout, after that frame
 };
 
 // "begin with" look-up of word, then SetTextAndStyle of its result, repeated.

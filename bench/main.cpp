@@ -12,6 +12,7 @@
 #include "bench/FieldBenchmark.h"
 #include "bench/LookupBenchmark.h"
 #include "bench/QueryBenchmark.h"
+#include "bench/WindowBenchmark.h"
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
 #include "platform/database/VException.h"
@@ -34,6 +35,14 @@ namespace {
 // matches nothing.
 const QStringList kDefaultWords = { QStringLiteral("a"), QStringLiteral("ca"), QStringLiteral("casa"), QString::fromUtf8("más"),
                                     QStringLiteral("zucchini"), QStringLiteral("xyzzy") };
+
+// The result field's step must leave room in a 16.7 ms frame for the rest.
+constexpr double kFieldGoalMs = 8;
+// Return to the painted result: one 60 Hz frame.
+constexpr double kFrameGoalMs = 16;
+// Every result stays in the history for the run.
+constexpr int kHistoryLookups = 200;
+constexpr double kHistoryEntryGoalKb = 20;
 
 QString builtDatabase()
 {
@@ -77,11 +86,31 @@ void run(const QString& path, const QStringList& words, int repetitions)
                         t.textBytes, t.runs, t.medianMs);
         }
 
-    std::printf("# the \"begin with\" result put into the result field (text and style scrap)\n");
-    std::printf("%-20s %8s %6s %10s\n", "word", "shown", "runs", "median ms");
+    std::printf("# the \"begin with\" result put into the result field (text and style scrap), medians in ms:\n"
+                "# set alone, set and first paint (goal %.0f ms, within one 60 Hz frame), the layout left after it\n",
+                kFieldGoalMs);
+    std::printf("%-20s %8s %6s %8s %10s %5s %10s\n", "word", "shown", "runs", "set", "painted", "goal", "rest");
+    QStringList finding;
     for (const QString& word : words) {
         const FieldTiming t = timeApplyToField(db, word, repetitions);
-        std::printf("%-20s %8d %6d %10.3f\n", t.word.toUtf8().constData(), t.displayed, t.runs, t.medianMs);
+        std::printf("%-20s %8d %6d %8.3f %10.3f %5.0f %10.3f\n", t.word.toUtf8().constData(), t.displayed, t.runs,
+                    t.setMs, t.paintedMs, kFieldGoalMs, t.laidOutMs);
+        if (t.displayed > 0)
+            finding << word;
+    }
+
+    WindowBenchmark window(path);
+    std::printf("# in the main window, \"begin with\": Return until the result is painted, median ms\n");
+    std::printf("%-20s %10s %5s\n", "word", "painted", "goal");
+    for (const QString& word : words) {
+        const WindowTiming t = window.returnToPainted(word, repetitions);
+        std::printf("%-20s %10.3f %5.0f\n", t.word.toUtf8().constData(), t.returnToPaintedMs, kFrameGoalMs);
+    }
+    if (!finding.isEmpty()) {
+        const HistoryGrowth g = window.historyGrowth(finding, kHistoryLookups);
+        std::printf("# memory each result kept in the history adds: %d look-ups, RssAnon %ld -> %ld kB, "
+                    "%.1f kB per entry (goal %.0f)\n",
+                    g.lookups, g.kbBefore, g.kbAfter, g.kbPerEntry(), kHistoryEntryGoalKb);
     }
 }
 

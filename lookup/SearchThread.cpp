@@ -53,7 +53,7 @@ bool SearchThread::Run(const LookupRequest& request)
     m_running = true;
     const quint64 serial = ++*m_awaited;
     QPointer<SearchThread> self(this);
-    QMetaObject::invokeMethod(m_worker, [self, work = m_work, awaited = m_awaited, request, serial] {
+    QMetaObject::invokeMethod(m_worker, [self, work = m_work, prepare = m_prepare, awaited = m_awaited, request, serial] {
         LookupResult result;
         const std::optional<QString> failure = CaughtException(
             [&] { result = work(request, [awaited, serial] { return awaited->load() != serial; }); });
@@ -62,6 +62,9 @@ bool SearchThread::Run(const LookupRequest& request)
             result.outcome = LookupResult::Failed;
             result.failure = *failure;
         }
+        if (prepare && result.outcome == LookupResult::Found && awaited->load() == serial
+            && CaughtException([&] { prepare(result); }))
+            result.prepared.reset();
         // Queued to the GUI thread; dropped there if the thread object is gone.
         if (self)
             QMetaObject::invokeMethod(self, [self, serial, result] {

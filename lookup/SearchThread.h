@@ -32,6 +32,11 @@ public:
     void setDatabase(const QString& path);
     // Replaces the query and rendering (tests).
     void setLookup(Lookup lookup);
+    // Runs on the worker after a look-up that found entries, for the next
+    // look-ups started: what the window makes of a result there, off its own
+    // thread. A failure here only leaves LookupResult::prepared empty.
+    using Prepare = std::function<void(LookupResult&)>;
+    void setPrepare(Prepare prepare) { m_prepare = std::move(prepare); }
 
     // Starts the look-up of request and returns at once. False, and nothing
     // starts, while a look-up runs or when there is nothing to look up with.
@@ -55,6 +60,7 @@ private:
     using Work = std::function<LookupResult(const LookupRequest&, const std::function<bool()>&)>;
 
     Work m_work;
+    Prepare m_prepare;
     bool m_running = false;
     // The serial of the look-up whose result is awaited; shared with the
     // worker, whose look-up is given up once it no longer matches.

@@ -9,7 +9,19 @@
 #include "ui/SelectAllEditField.h"
 
 #include <QAction>
+#include <QTimer>
 #include <QToolBar>
+
+namespace {
+
+// The entry left is packed at the next turn of the event loop, after the
+// result shown now has been painted.
+void packLeftSoon(MainWindow* window)
+{
+    QTimer::singleShot(0, window, [window] { window->history.packLeft(); });
+}
+
+} // namespace
 
 void MainWindow::addHistoryEntry(const QByteArray& text, const QByteArray& scrap)
 {
@@ -26,6 +38,7 @@ void MainWindow::addHistoryEntryStored(const QByteArray& text, const QByteArray&
     entry.records = cParallela;
     const bool dropped = history.forwardEnabled();
     history.addHistoryEntry(std::move(entry));
+    packLeftSoon(this);
     if (history.position() == 2)
         setHistoryButton(HistoryButton::Back, true);
     // Entries after the shown one were dropped: nothing lies ahead any more.
@@ -40,7 +53,7 @@ void MainWindow::showHistoryEntry(int k, bool withWord)
         return;
     const bool guard = m_MainFLD->avoidClickWord;
     m_MainFLD->avoidClickWord = true;
-    m_MainFLD->SetTextAndStyle(entry->text, DecodeBase64(entry->styleBase64).value_or(QByteArray()));
+    m_MainFLD->SetTextAndStyle(entry->text.bytes(), DecodeBase64(entry->styleBase64.bytes()).value_or(QByteArray()));
     m_MainFLD->avoidClickWord = guard;
     AbbreviationsTEXTAt(0)->setText(entry->foundLabel);
     cParallela = entry->records;
@@ -54,6 +67,7 @@ void MainWindow::historyBack()
 {
     if (!history.historyBack())
         return;
+    packLeftSoon(this);
     showHistoryEntry(history.position(), true);
     setHistoryButton(HistoryButton::Forward, true);
     if (history.position() == 1)
@@ -64,6 +78,7 @@ void MainWindow::historyForward()
 {
     if (!history.historyForward())
         return;
+    packLeftSoon(this);
     showHistoryEntry(history.position(), true);
     setHistoryButton(HistoryButton::Back, true);
     if (history.position() == history.Count())

@@ -53,6 +53,10 @@ void MainWindow::startLookUp()
     const int kind = m_kindOfSearchPOP->currentIndex();
     if (kind < 0 || kind > 3)
         m_kindOfSearchPOP->setCurrentIndex(0);
+    // The result field's document is made on the worker, with the field's look now.
+    m_theSearchTHREAD->setPrepare([look = m_MainFLD->look(), field = m_MainFLD->thread()](LookupResult& result) {
+        result.prepared = ResultFieldDocument::prepare(result.text, result.scrap, look, field);
+    });
     const LookupRequest request = lookupRequest();
     if (!m_theSearchTHREAD->Run(request))
         return;
@@ -68,7 +72,8 @@ void MainWindow::applyLookupResult(const LookupResult& result)
         GuardedCall(QStringLiteral("showing the look-up's result"), [&] {
             undoDone = false;
             setFound(result.displayed, result.found);
-            m_MainFLD->SetTextAndStyle(result.text, result.scrap);
+            m_MainFLD->SetTextAndStyle(result.text, result.scrap,
+                                       std::static_pointer_cast<ResultFieldDocument::Prepared>(result.prepared).get());
             m_MainFLD->setScrollPosition(0);
             cParallela = result.records;
             addHistoryEntry(result.text, result.scrap);

@@ -37,7 +37,7 @@ void MainWindow::writeStartup_MainFLD(StartupSnapshotData& snapshot) const
     if (snapshot.text.isEmpty())
         return;
     if (const HistoryEntry* shown = history.current())
-        snapshot.styleBase64 = shown->styleBase64;
+        snapshot.styleBase64 = shown->styleBase64.bytes();
     snapshot.records.clear();
     if (cParallela) {
         for (int i = 1; i <= cParallela->Count(); ++i)

@@ -1,8 +1,32 @@
 // Result history: append after the shown entry, walk back and forward.
 #include "mainwindow/ResultHistory.h"
 
+#include <utility>
+
+void ResultHistory::leaveShown()
+{
+    if (position_ > 0)
+        left_.push_back(position_);
+}
+
+void ResultHistory::packLeft()
+{
+    for (const int k : std::exchange(left_, {})) {
+        if (k < 1 || k > Count() || k == position_)
+            continue;
+        HistoryEntry& entry = entries_[size_t(k - 1)];
+        entry.text.pack();
+        entry.styleBase64.packBase64(76);
+        // The collection stays the same object; packed, it only takes less
+        // room until it is read again.
+        if (entry.records)
+            entry.records->Pack();
+    }
+}
+
 void ResultHistory::addHistoryEntry(HistoryEntry entry)
 {
+    leaveShown();
     entries_.resize(size_t(position_));
     entries_.push_back(std::move(entry));
     position_ = Count();
@@ -19,6 +43,7 @@ bool ResultHistory::historyBack()
 {
     if (Count() == 0 || position_ <= 1)
         return false;
+    leaveShown();
     --position_;
     return true;
 }
@@ -27,6 +52,7 @@ bool ResultHistory::historyForward()
 {
     if (Count() == 0 || position_ >= Count())
         return false;
+    leaveShown();
     ++position_;
     return true;
 }
@@ -34,5 +60,6 @@ bool ResultHistory::historyForward()
 void ResultHistory::clear()
 {
     entries_.clear();
+    left_.clear();
     position_ = 0;
 }

@@ -1,7 +1,10 @@
 // The main window's back/forward history of results: per entry the searched
 // word, result text, style scrap (Base64), found-count label and records.
+// Every entry is kept for the run, so the entries left (not shown) keep their
+// text, styles and records deflated; packLeft does it, off the look-up's way.
 #pragma once
 
+#include "mainwindow/PackedBytes.h"
 #include "platform/core/Collection.h"
 
 #include <QByteArray>
@@ -11,8 +14,8 @@
 struct HistoryEntry {
     QString foundLabel;      // the found-count label's text when added
     QString searchedWord;    // the search field's text when added
-    QByteArray text;         // the result text, UTF-8 with CR line breaks
-    QByteArray styleBase64;  // the style scrap in Base64, 76-character lines
+    PackedBytes text;        // the result text, UTF-8 with CR line breaks
+    PackedBytes styleBase64; // the style scrap in Base64, 76-character lines
     CollectionRef records;   // the result's record collection, shared, never copied
 };
 
@@ -38,9 +41,15 @@ public:
     bool backEnabled() const { return position_ > 1; }
     bool forwardEnabled() const { return position_ < Count(); }
 
+    // Packs the entries left since the last call; the shown one stays whole.
+    void packLeft();
+
     void clear();
 
 private:
+    void leaveShown();
+
     std::vector<HistoryEntry> entries_;
     int position_ = 0;
+    std::vector<int> left_;   // 1-based numbers of entries left, not packed yet
 };

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyleHints>
@@ -78,45 +79,39 @@ void Select_Clicked_Word::setText(const QString& text)
     render();
 }
 
+void Select_Clicked_Word::SetTextAndStyle(const QByteArray& text, const QByteArray& scrap,
+                                          ResultFieldDocument::Prepared* prepared)
+{
+    const ResultFieldDocument::Look now = look();
+    if (!prepared || !prepared->document || prepared->look.font != now.font
+        || prepared->look.margin != now.margin || prepared->look.option.wrapMode() != now.option.wrapMode()) {
+        SetTextAndStyle(text, scrap);
+        return;
+    }
+    m_model = std::move(prepared->model);
+    showDocument(std::move(prepared->document));
+}
+
+ResultFieldDocument::Look Select_Clicked_Word::look() const
+{
+    return ResultFieldDocument::lookOf(*textEditor()->document());
+}
+
 void Select_Clicked_Word::render()
 {
+    showDocument(ResultFieldDocument::build(m_model, look()));
+}
+
+void Select_Clicked_Word::showDocument(ResultFieldDocument::DocumentPtr document)
+{
     QTextEdit* area = textEditor();
-    QTextDocument* doc = area->document();
-    const QString& text = m_model.text();
-    doc->clear();
-    QTextCursor cursor(doc);
-    cursor.beginEditBlock();
-    const QTextCharFormat plain;
-    auto insert = [&](int from, int to, const QTextCharFormat& format) {
-        if (to <= from)
-            return;
-        // One CR is one paragraph break, so positions stay those of the text.
-        QString piece = text.mid(from, to - from);
-        piece.replace(QLatin1Char('\r'), QChar::ParagraphSeparator);
-        cursor.insertText(piece, format);
-    };
-    int done = 0;
-    for (const ResultFieldModel::Run& run : m_model.runs()) {
-        insert(done, run.position, plain);
-        QTextCharFormat format;
-        if (!run.font.isEmpty()) {
-            format.setFontFamilies({run.font});
-            // A family that is not installed falls back to a book face, not
-            // the desktop's sans-serif.
-            format.setFontStyleHint(QFont::Serif);
-        }
-        if (run.size > 0)
-            format.setProperty(QTextFormat::FontPixelSize, run.size);
-        format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
-        format.setFontItalic(run.italic);
-        format.setForeground(run.color);
-        insert(run.position, run.position + run.length, format);
-        done = run.position + run.length;
-    }
-    insert(done, int(text.size()), plain);
-    cursor.endEditBlock();
-    QTextCursor start(doc);
-    area->setTextCursor(start);
+    const QPointer<QTextDocument> old = area->document();
+    // Handed over whole, the document is laid out only as far as it shows.
+    document->setParent(this);
+    area->setDocument(document.release());
+    // The area deletes the first document, its own; ours go here.
+    delete old.data();
+    area->setTextCursor(QTextCursor(area->document()));
 }
 
 QColor Select_Clicked_Word::SelTextColor() const
@@ -132,9 +127,13 @@ int Select_Clicked_Word::ScrollPosition() const
     const QTextEdit* area = textEditor();
     const QTextCursor top = area->cursorForPosition(QPoint(0, 2));   // just inside the first visible line
     const QTextBlock block = top.block();
+    // Blocks are laid out lazily: asking for one's place lays it out.
+    QAbstractTextDocumentLayout* layout = area->document()->documentLayout();
     int line = 0;
-    for (QTextBlock b = area->document()->begin(); b.isValid() && b != block; b = b.next())
+    for (QTextBlock b = area->document()->begin(); b.isValid() && b != block; b = b.next()) {
+        layout->blockBoundingRect(b);
         line += std::max(1, b.layout()->lineCount());
+    }
     if (block.isValid() && block.layout())
         line += block.layout()->lineForTextPosition(top.positionInBlock()).lineNumber();
     return line;
@@ -148,11 +147,13 @@ void Select_Clicked_Word::setScrollPosition(int line)
         bar->setValue(0);
         return;
     }
+    QAbstractTextDocumentLayout* layout = area->document()->documentLayout();
     for (QTextBlock b = area->document()->begin(); b.isValid(); b = b.next()) {
+        // Blocks are laid out lazily: asking for one's place lays it out.
+        const qreal top = layout->blockBoundingRect(b).top();
         const int lines = std::max(1, b.layout()->lineCount());
         if (line < lines) {
-            const qreal y = area->document()->documentLayout()->blockBoundingRect(b).top()
-                            + (b.layout()->lineCount() ? b.layout()->lineAt(line).y() : 0);
+            const qreal y = top + (b.layout()->lineCount() ? b.layout()->lineAt(line).y() : 0);
             bar->setValue(int(y));
             return;
         }

@@ -3,6 +3,7 @@
 // colour at the caret come from the model, not from the widget's document.
 #pragma once
 
+#include "mainwindow/ResultFieldDocument.h"
 #include "mainwindow/ResultFieldModel.h"
 #include "ui/SelectAllEditField.h"
 
@@ -18,6 +19,12 @@ public:
     // Text (UTF-8, CR line breaks) and its style scrap in one call; a scrap
     // that does not fit the text shows the text unstyled.
     void SetTextAndStyle(const QByteArray& text, const QByteArray& scrap);
+    // The same with the model and document made ahead (on the look-up's
+    // worker) from the same text and scrap; one made with another look than
+    // the field's now is not used.
+    void SetTextAndStyle(const QByteArray& text, const QByteArray& scrap, ResultFieldDocument::Prepared* prepared);
+    // What a document made ahead for this field takes over.
+    ResultFieldDocument::Look look() const;
 
     // Text sizes of the result are the old screen's points, 72 to the inch:
     // one point is one pixel, so the result keeps its designed measure
@@ -83,6 +90,7 @@ protected:
 
 private:
     void render();
+    void showDocument(ResultFieldDocument::DocumentPtr document);
     bool linkAt(int p, const QColor& colour);
 
     bool m_inSelChange = false;   // the handler's own caret moves raise no second run

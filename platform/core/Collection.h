@@ -2,6 +2,7 @@
 // Keys may repeat, so readers take items by their 1-based position.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -9,13 +10,21 @@
 class Collection {
 public:
     void Add(const QString& value, const QString& key = QString());
-    int Count() const { return int(items_.size()); }
+    int Count() const { return m_count; }
     // 1-based, as the framework counts; an index outside 1..Count gives "".
     QString Item(int index) const;
     QString Key(int index) const;
 
+    // Keeps the items deflated until the next read, which restores them:
+    // for collections kept long and read seldom (the result history's).
+    void Pack();
+
 private:
-    QList<std::pair<QString, QString>> items_; // (key, value)
+    void unpack() const;
+
+    mutable QList<std::pair<QString, QString>> items_; // (key, value)
+    mutable QByteArray packed_;                        // the items while packed
+    int m_count = 0;
 };
 
 // History entries and the window share one collection object, never a copy.

@@ -275,14 +275,17 @@ bool CandidateIndex::wordStarts(const VIndexHint& hint, const std::vector<Range>
             rows.intersect(also);
             return true;
         };
-        for (const QString& word : hint.alsoWords)
-            if (!narrowBy([&](RowSet& also) { return addWordRows(word, false, false, also); }))
-                return false;
-        if (!hint.alsoWordPrefix.isEmpty()
-            && !narrowBy([&](RowSet& also) { return addWordRows(hint.alsoWordPrefix, true, false, also); }))
+        // A text holding the whole key has every later word of it at a word
+        // start: the trigrams imply those words, whose rows (a one-letter
+        // prefix reads a good part of the table) would narrow nothing more.
+        const bool byTrigrams = hint.alsoContains.toUcs4().size() >= 3;
+        if (byTrigrams && !narrowBy([&](RowSet& also) { return addTrigramRows(hint.alsoContains, also); }))
             return false;
-        if (hint.alsoContains.toUcs4().size() >= 3
-            && !narrowBy([&](RowSet& also) { return addTrigramRows(hint.alsoContains, also); }))
+        for (const QString& word : hint.alsoWords)
+            if (!byTrigrams && !narrowBy([&](RowSet& also) { return addWordRows(word, false, false, also); }))
+                return false;
+        if (!byTrigrams && !hint.alsoWordPrefix.isEmpty()
+            && !narrowBy([&](RowSet& also) { return addWordRows(hint.alsoWordPrefix, true, false, also); }))
             return false;
     }
     for (const Range& r : ranges) {

@@ -86,7 +86,10 @@ void VDatabase::Open(const QString& path)
     const qint64 cacheBytes = EngineState::connectionOpened();
     connection_ = std::make_unique<Connection>();
     connection_->path = path;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &connection_->db, SQLITE_OPEN_READONLY, nullptr);
+    // One thread uses a connection at a time (the look-up's worker has its
+    // own), so SQLite's own locking on every call is only overhead.
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &connection_->db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     try {
         if (rc != SQLITE_OK)
             fail(rc, QStringLiteral("Cannot open %1").arg(path));

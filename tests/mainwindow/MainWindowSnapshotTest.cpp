@@ -42,7 +42,7 @@ TEST_F(MainWindowSnapshotTest, DefaultSnapshotStandsInWhenTheUserHasNone)
     EXPECT_EQ(window->history.Count(), 1);
     EXPECT_EQ(window->history.position(), 1);
     EXPECT_EQ(window->history.current()->searchedWord, "house");
-    EXPECT_EQ(window->history.current()->styleBase64, d.styleBase64);
+    EXPECT_EQ(window->history.current()->styleBase64.bytes(), d.styleBase64);
     EXPECT_FALSE(QFileInfo::exists(userSnapshot()));
 }
 
@@ -69,7 +69,7 @@ TEST_F(MainWindowSnapshotTest, ResultShownAtClosingComesBackAtTheNextOpening)
     EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(now.text));
     EXPECT_EQ(window->FindWordFLD()->Text(), "apple");
     EXPECT_EQ(records(), now.records);
-    EXPECT_EQ(window->history.current()->styleBase64, now.styleBase64);
+    EXPECT_EQ(window->history.current()->styleBase64.bytes(), now.styleBase64);
     // The style came through: the first headword is bold.
     const auto* run = window->MainFLD()->styleAt(3);
     ASSERT_NE(run, nullptr);

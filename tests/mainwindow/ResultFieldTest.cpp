@@ -5,11 +5,13 @@
 #include "mainwindow/Select_Clicked_Word.h"
 
 #include <QTest>
+#include <QThread>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -215,6 +217,58 @@ TEST_F(ResultFieldTest, ScrollPositionZeroShowsTheTop)
     EXPECT_EQ(field.ScrollPosition(), 40);
     field.setScrollPosition(0);
     EXPECT_EQ(field.ScrollPosition(), 0);
+}
+
+// A look-up's worker makes the field's document ahead; shown, it is that
+// document, with the same text and styles as one the field makes itself. One
+// made with another font than the field's now is not used.
+TEST_F(ResultFieldTest, DocumentMadeOnTheWorkerShowsTheSameResult)
+{
+    const Entry e = oneEntry();
+    const QByteArray scrap = e.runs.BinaryData();
+    const ResultFieldDocument::Look look = field.look();
+    std::shared_ptr<ResultFieldDocument::Prepared> prepared;
+    QThread* fieldThread = field.thread();
+    std::thread worker([&] { prepared = ResultFieldDocument::prepare(e.text, scrap, look, fieldThread); });
+    worker.join();
+    ASSERT_TRUE(prepared && prepared->document);
+    QTextDocument* made = prepared->document.get();
+    EXPECT_EQ(made->thread(), fieldThread);
+
+    field.SetTextAndStyle(e.text, scrap, prepared.get());
+    EXPECT_EQ(field.textEditor()->document(), made);
+    EXPECT_EQ(field.Text(), QString::fromUtf8(e.text));
+    EXPECT_EQ(field.textEditor()->toPlainText(), QString::fromUtf8(e.text).replace(u'\r', u'\n'));
+    ASSERT_NE(field.styleAt(pos("casa")), nullptr);
+    EXPECT_EQ(field.styleAt(pos("casa"))->color, kBlue);
+    EXPECT_EQ(shownFormat(pos("casa")).foreground().color(), kBlue);
+    EXPECT_EQ(shownFormat(pos("[Main")).fontItalic(), true);
+    EXPECT_EQ(shownFormat(pos("café")).fontWeight(), QFont::Bold);
+
+    ResultFieldDocument::Look other = look;
+    other.font.setPixelSize(look.font.pixelSize() + 7);
+    auto stale = ResultFieldDocument::prepare(e.text, scrap, other, fieldThread);
+    QTextDocument* staleDocument = stale->document.get();
+    field.SetTextAndStyle(e.text, scrap, stale.get());
+    EXPECT_NE(field.textEditor()->document(), staleDocument);
+    EXPECT_EQ(field.textEditor()->document()->defaultFont(), look.font);
+    EXPECT_EQ(shownFormat(pos("casa")).foreground().color(), kBlue);
+}
+
+// The field lays a new result out lazily, as far as it shows; the scroll
+// position still counts every wrapped line above, before any paint.
+TEST_F(ResultFieldTest, ScrollPositionCountsWrappedLinesOfAFreshResult)
+{
+    QByteArray text;
+    for (int i = 0; i < 120; ++i)
+        text += "entry " + QByteArray::number(i) + " " + QByteArray(40, 'w').replace("w", "word ") + "\r";
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    field.SetTextAndStyle(text, QByteArray());
+    field.setScrollPosition(300);
+    EXPECT_EQ(field.ScrollPosition(), 300);
+    const QTextBlock first = field.textEditor()->document()->begin();
+    EXPECT_GT(first.layout()->lineCount(), 1) << "the fixture's entries wrap";
 }
 
 } // namespace

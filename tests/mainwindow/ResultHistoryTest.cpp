@@ -1,6 +1,7 @@
 // Result history: appending, walking back and forward, a look-up after Back,
 // and each entry keeping its own records.
 #include "mainwindow/ResultHistory.h"
+#include "platform/core/Base64.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,8 @@ void expectWhole(const HistoryEntry* e, const QString& word)
 {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->searchedWord, word);
-    EXPECT_EQ(e->text, "  " + word.toUtf8() + "\r");
-    EXPECT_EQ(e->styleBase64, word.toUtf8().toBase64());
+    EXPECT_EQ(e->text.bytes(), "  " + word.toUtf8() + "\r");
+    EXPECT_EQ(e->styleBase64.bytes(), word.toUtf8().toBase64());
     EXPECT_EQ(e->foundLabel, "Found: " + QString::number(word.size()));
     ASSERT_TRUE(e->records);
     EXPECT_EQ(e->records->Item(1), word);
@@ -119,6 +120,68 @@ TEST(ResultHistory, EntriesKeepTheirOwnRecordObject)
     h.historyBack();
     EXPECT_EQ(h.current()->records.get(), firstRecords.get());
     EXPECT_NE(h.entry(2)->records.get(), firstRecords.get());
+}
+
+// Entries are kept deflated and the records of the entries not shown packed;
+// whatever they hold comes back the same, and a result page takes a fraction
+// of its size.
+TEST(ResultHistory, EntriesComeBackWholeFromTheirCompactForm)
+{
+    QByteArray text;
+    auto records = std::make_shared<Collection>();
+    for (int e = 1; e <= 120; ++e) {
+        const QString head = QString::fromUtf8("palabra %1 \xC3\xB1and\xC3\xBA \xF0\x9F\x93\x96").arg(e);
+        text += "  " + head.toUtf8() + "\r\t    1. word; 2. other word\r\t    [Main Dictionary] Google | Images\r";
+        records->Add(head, "W");
+        records->Add(QStringLiteral("word; other word"), "T");
+        records->Add(e % 2 ? QString() : QStringLiteral("with\0nul"), "K");
+        records->Add(QStringLiteral("Main Dictionary"), "D");
+    }
+    records->Add(QStringLiteral("palabra"), "ParolaRicercata");
+    QByteArray scrap;
+    for (int r = 0; r < 1000; ++r)
+        scrap += QByteArray::number(r % 7) + QByteArray(19, char(r % 3));
+    const QByteArray style = EncodeBase64(scrap, 76);
+
+    ResultHistory h;
+    HistoryEntry big;
+    big.text = text;
+    big.styleBase64 = style;
+    big.records = records;
+    h.addHistoryEntry(big);
+    h.packLeft();
+    const HistoryEntry* kept = h.entry(1);
+    EXPECT_FALSE(kept->text.isPacked()) << "the entry shown stays whole";
+    h.addHistoryEntry(lookup("next"));   // the big entry is left
+    h.packLeft();
+    kept = h.entry(1);
+    ASSERT_TRUE(kept->text.isPacked());
+    EXPECT_LT(kept->text.storedSize(), text.size() / 4);
+    EXPECT_LT(kept->styleBase64.storedSize(), style.size() / 4);
+    ASSERT_TRUE(h.historyBack());
+    EXPECT_EQ(h.current()->records.get(), records.get()) << "the same object, not a copy";
+    EXPECT_EQ(kept->text.bytes(), text);
+    EXPECT_EQ(kept->styleBase64.bytes(), style);
+    // Styles as a snapshot stored them, in lines of another width, come back
+    // as they were stored.
+    PackedBytes otherLines(EncodeBase64(scrap, 64));
+    otherLines.packBase64(76);
+    EXPECT_EQ(otherLines.bytes(), EncodeBase64(scrap, 64));
+    ASSERT_EQ(records->Count(), 481);
+    EXPECT_EQ(records->Item(1), QString::fromUtf8("palabra 1 \xC3\xB1and\xC3\xBA \xF0\x9F\x93\x96"));
+    EXPECT_EQ(records->Key(2), QStringLiteral("T"));
+    EXPECT_EQ(records->Item(7), QStringLiteral("with\0nul"));
+    EXPECT_EQ(records->Item(480), QStringLiteral("Main Dictionary"));
+    EXPECT_EQ(records->Key(481), QStringLiteral("ParolaRicercata"));
+    EXPECT_EQ(records->Item(482), QString());
+
+    // Packed again when left, and still taking new items afterwards.
+    ASSERT_TRUE(h.historyForward());
+    h.packLeft();
+    records->Add(QStringLiteral("more"), "X");
+    EXPECT_EQ(records->Count(), 482);
+    EXPECT_EQ(records->Item(481), QStringLiteral("palabra"));
+    EXPECT_EQ(records->Item(482), QStringLiteral("more"));
 }
 
 TEST(ResultHistory, MoreThanNineEntriesWalkToTheEnd)

@@ -1,0 +1,54 @@
+// ResultFieldDocument: the result field's text document, built from the
+// field's model apart from any widget. The field swaps a finished document
+// in, and a document handed to a text area whole is laid out lazily: only
+// what shows before the first paint, the rest in steps after it. Building
+// one in place, insert by insert, lays out every line at once instead.
+#pragma once
+
+#include "mainwindow/ResultFieldModel.h"
+
+#include <QFont>
+#include <QTextOption>
+#include <memory>
+
+class QObject;
+class QTextDocument;
+class QThread;
+
+namespace ResultFieldDocument {
+
+// What a new document takes over from the one it replaces.
+struct Look
+{
+    QFont font;
+    QTextOption option;
+    qreal margin = 4;
+};
+
+Look lookOf(const QTextDocument& document);
+
+// Deletes a document on its own thread, where it may have been handed to.
+struct DeleteOnItsThread
+{
+    void operator()(QObject* object) const;
+};
+using DocumentPtr = std::unique_ptr<QTextDocument, DeleteOnItsThread>;
+
+// A result's model and document, made ahead on the look-up's worker for the
+// field's thread.
+struct Prepared
+{
+    ResultFieldModel model;
+    DocumentPtr document;
+    Look look;
+};
+std::shared_ptr<Prepared> prepare(const QByteArray& text, const QByteArray& scrap, const Look& look,
+                                  QThread* fieldThread);
+
+// The model's text with its runs as character formats; CR becomes a
+// paragraph break, so positions stay those of the model's text. Touches no
+// widget; the document has no layout yet, nor a page size, so the text area
+// it goes to lays it out once, at its own width.
+DocumentPtr build(const ResultFieldModel& model, const Look& look);
+
+} // namespace ResultFieldDocument
