@@ -60,6 +60,7 @@ App::App(Options options) : m_options(std::move(options))
     testoClipboard = false;
     // Alerts carry the program's name, from the first one on.
     Desktop::setAlertTitle(AppTypeConst().ApplicationName);
+    Window::SetProgramName(AppTypeConst().ApplicationName);
     // A corrupt preferences file ends the run through the application's own
     // quit, so a start-up in progress stops there too.
     TolvekPrefs::setCorruptFileHandler([] {
@@ -76,6 +77,8 @@ App::~App()
     TolvekPrefs::setCorruptFileHandler(nullptr);
     SpeechPlayback::SetFailureHandler(nullptr);
     Desktop::setAlertTitle(QString());
+    Window::SetProgramName(QString());
+    Window::SetApplicationMenuBar(nullptr);
     MenuDispatch::SetQuitAction(nullptr);
     // The handlers on the application (which lives on) capture this object.
     if (QObject* application = QCoreApplication::instance()) {
@@ -100,6 +103,12 @@ App::~App()
 App* App::instance()
 {
     return s_instance;
+}
+
+void App::SetMenuBar(::MenuBar* bar)
+{
+    m_menuBar = bar;
+    Window::SetApplicationMenuBar(bar);
 }
 
 MenuItem* App::menuItem(const char* name) const

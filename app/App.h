@@ -66,7 +66,8 @@ public:
     // The application's menu bar (the shared one); its items' captions and
     // enabling are the application's.
     ::MenuBar* MenuBar() const { return m_menuBar; }
-    void SetMenuBar(::MenuBar* bar) { m_menuBar = bar; }
+    // The program's menu bar; windows without one of their own answer its shortcuts.
+    void SetMenuBar(::MenuBar* bar);
 
     // Application events.
     void Event_Activate();

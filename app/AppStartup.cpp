@@ -394,8 +394,8 @@ void App::startUpdateTimer()
     context.versionCheckingTag = AppType->versionCheckingTag;
     context.version = AppType->version;
     context.picture = [](const QString& name) -> QPixmap* {
-        if (name == QLatin1String("Icona_Italiano"))
-            return ProjectResources::Icona_Italiano();
+        if (name == ProjectResources::EditionPictureName(QStringLiteral(DICT_EDITION)))
+            return ProjectResources::EditionPicture(QStringLiteral(DICT_EDITION));
         if (name == QLatin1String("AppIconMask"))
             return ProjectResources::AppIconMask();
         if (name == QLatin1String("UpdateIcon1"))

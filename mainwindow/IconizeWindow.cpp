@@ -22,14 +22,7 @@ QPoint IconizeWindow::openingPlace(int storedTop, int storedLeft, const QSize& s
 
 QPixmap* IconizeWindow::EditionPicture(const QString& editionCode)
 {
-    const QString pair = editionCode.left(2);
-    if (pair == QLatin1String("eg"))
-        return ProjectResources::Icona_Tedesco();
-    if (pair == QLatin1String("es"))
-        return ProjectResources::Icona_Spagnolo();
-    // The Japanese edition has no picture of its own; it shows the Italian one,
-    // the icon the application's start-up gives a mask in every edition.
-    return ProjectResources::Icona_Italiano();
+    return ProjectResources::EditionPicture(editionCode);
 }
 
 void IconizeWindow::Layout()

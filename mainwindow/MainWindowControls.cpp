@@ -231,6 +231,8 @@ void MainWindow::_CreateControls0()
         d.isCancel = false;
         d.lockRight = true;
         m_FindBTN = CreateControl<QPushButton>(d);
+        // A click leaves the keyboard in the search field, where the next word is typed.
+        m_FindBTN->setFocusPolicy(Qt::TabFocus);
     }
 
     // BorderLine(1) to (3): the window's left, bottom and right edges, hidden.
@@ -305,6 +307,13 @@ void MainWindow::bindControlEvents()
     m_controlGROUP->installEventFilter(this);   // MouseDown: a contextual click reports the busy indicator
     bindResultFieldClicks();
     // After a choice in a popup the user types the next word at once.
-    for (QComboBox* popup : {m_kindOfSearchPOP, static_cast<QComboBox*>(m_chooseDictFilePOP)})
-        connect(popup, &QComboBox::activated, m_FindWordFLD, [this] { m_FindWordFLD->setFocus(); });
+    // A click on a popup does not take the keyboard from the search field;
+    // Tab still reaches it.
+    for (QComboBox* popup : {m_kindOfSearchPOP, static_cast<QComboBox*>(m_chooseDictFilePOP)}) {
+        popup->setFocusPolicy(Qt::TabFocus);
+        connect(popup, &QComboBox::activated, m_FindWordFLD, [this] {
+            m_FindWordFLD->setFocus();
+            m_FindWordFLD->selectAll();
+        });
+    }
 }

@@ -125,6 +125,9 @@ QColor Select_Clicked_Word::SelTextColor() const
 int Select_Clicked_Word::ScrollPosition() const
 {
     const QTextEdit* area = textEditor();
+    // At the top whatever the layout: a field not yet laid out answers no line for its corner.
+    if (area->verticalScrollBar()->value() == 0)
+        return 0;
     const QTextCursor top = area->cursorForPosition(QPoint(0, 2));   // just inside the first visible line
     const QTextBlock block = top.block();
     // Blocks are laid out lazily: asking for one's place lays it out.

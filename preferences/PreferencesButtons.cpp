@@ -74,7 +74,11 @@ void PreferencesWD::storeFont()
     if (m_FontsPOPUP->count() == 0)
         return;
     // Neither an empty font name nor a size of 0 is a font to show text in.
-    const QString font = m_FontsPOPUP->currentText();
+    QString font = m_FontsPOPUP->currentText();
+    // The face shown for a family that is not installed keeps that family's
+    // name: OK alone changes nothing the user sees or has stored.
+    if (!m_fontStandIn.isEmpty() && font == m_fontStandIn)
+        font = m_fontStoodFor;
     if (!font.isEmpty())
         context.prefs->setValue(PrefKeys::MainWDTextFont, PrefValue(font));
     const qint32 size = CInt(m_SizePOPUP->currentText());

@@ -8,11 +8,14 @@
 #include "preferences/PreferencesRules.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/TolvekPrefs.h"
+#include "ui/ResultFace.h"
 #include "ui/SortedPopup.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace {
@@ -37,11 +40,16 @@ void PreferencesWD::fillGeneralPage()
     {
         // The preview follows the selection made below, not every insertion.
         const QSignalBlocker quiet(m_FontsPOPUP);
+        // A family that several foundries make is one family to the user.
         for (const QString& family : QFontDatabase::families()) {
             if (!QFontDatabase::isPrivateFamily(family))
-                SortedPopup::SortedInsert(m_FontsPOPUP, family);
+                SortedPopup::SortedInsert(m_FontsPOPUP, ResultFace::withoutFoundry(family));
         }
         m_FontsPOPUP->setCurrentIndex(-1);
+        // The open list shows whole names, however narrow the popup.
+        QAbstractItemView* list = m_FontsPOPUP->view();
+        list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width()
+                              + 2 * list->frameWidth());
     }
     const QString stored = context.prefs ? context.prefs->getStrValue(PrefKeys::MainWDTextFont) : QString();
     m_FontsPOPUP->setCurrentIndex(fontRowFor(stored));
@@ -50,11 +58,13 @@ void PreferencesWD::fillGeneralPage()
     m_SizePOPUP->setCurrentIndex(SortedPopup::Search(m_SizePOPUP, QString::number(size)));
 }
 
-int PreferencesWD::fontRowFor(const QString& wanted) const
+int PreferencesWD::fontRowFor(const QString& wanted)
 {
     const QString font = PreferencesRules::FontToSelect(
         wanted, [this](const QString& name) { return SortedPopup::SearchWithListSorted(m_FontsPOPUP, name) >= 0; },
-        systemDefaultFamily());
+        ResultFace::drawnFamily, systemDefaultFamily());
+    m_fontStandIn = font != wanted ? font : QString();
+    m_fontStoodFor = font != wanted ? wanted : QString();
     const int row = SortedPopup::SearchWithListSorted(m_FontsPOPUP, font);
     return row < 0 && m_FontsPOPUP->count() > 0 ? 0 : row;
 }

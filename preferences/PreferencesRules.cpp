@@ -6,10 +6,15 @@
 namespace PreferencesRules {
 
 QString FontToSelect(const QString& stored, const std::function<bool(const QString&)>& installed,
-                     const QString& systemDefault)
+                     const std::function<QString(const QString&)>& drawn, const QString& systemDefault)
 {
-    if (!stored.isEmpty() && installed(stored))
-        return stored;
+    if (!stored.isEmpty()) {
+        if (installed(stored))
+            return stored;
+        const QString face = drawn(stored);
+        if (!face.isEmpty() && installed(face))
+            return face;
+    }
     if (installed(kDefaultFont))
         return kDefaultFont;
     return systemDefault;

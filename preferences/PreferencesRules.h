@@ -16,11 +16,13 @@ inline const QString kDefaultFont = QStringLiteral("Baskerville");
 inline constexpr int kDefaultSize = 16;
 inline constexpr int kDefaultRate = 175;
 
-// The font the General page selects: the stored one when installed, else
-// "Baskerville" when installed, else the system's default family, so the page
-// never offers an empty font name to store.
+// The font the General page selects: the stored one when installed; else the
+// installed family the result is really drawn in for it (`drawn`), so the page
+// shows the face the user sees; with nothing stored "Baskerville" when
+// installed; else the system's default family, so the page never offers an
+// empty font name to store.
 QString FontToSelect(const QString& stored, const std::function<bool(const QString&)>& installed,
-                     const QString& systemDefault);
+                     const std::function<QString(const QString&)>& drawn, const QString& systemDefault);
 
 // x of each tick under the rate slider on a canvas `width` wide: 12 equal
 // steps from 7 to width - 7, both ends marked (none when the step would be 0).

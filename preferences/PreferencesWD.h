@@ -119,9 +119,11 @@ private:
     void SetupBindings();
     // The General page's fonts and sizes, the first time the page is on view.
     void fillGeneralPage();
-    // The font row to select for `wanted`: it, else "Baskerville", else the
-    // system's default family (-1 only while the list is empty).
-    int fontRowFor(const QString& wanted) const;
+    // The font row to select for `wanted`: it, else the family the result is
+    // drawn in for it, else "Baskerville", else the system's default family
+    // (-1 only while the list is empty). A row standing in for a family that
+    // is not installed is remembered, so OK on it keeps that family's name.
+    int fontRowFor(const QString& wanted);
     // The page controls of the Updates page while the page's own check runs.
     void setChecking(bool checking);
     // The selected row of the voice list, -1 when none is.
@@ -133,6 +135,8 @@ private:
     QToolBar* m_PrefToolbar = nullptr;
     PagePanel* m_Panel = nullptr;
     QComboBox* m_FontsPOPUP = nullptr;
+    // The row shown for a stored family that is not installed, and that family.
+    QString m_fontStandIn, m_fontStoodFor;
     QComboBox* m_SizePOPUP = nullptr;
     PreviewTEXT* m_PreviewTEXT = nullptr;
     QListWidget* m_SpeechVoicesLIST = nullptr;

@@ -12,6 +12,7 @@
 #include "prefs/TolvekPrefs.h"
 #include "ui/Locales.h"
 #include "ui/OpenAddress.h"
+#include "ui/ProjectResources.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -158,7 +159,8 @@ void VersionCheckResultsWD::VersChecResWDokBTN_Action(QObject*)
 void VersionCheckResultsWD::Canvas1_Open(QObject* control)
 {
     const UpdateCheckContext& context = UpdateCheckContext::current();
-    QPixmap* icon = context.Picture(QStringLiteral("Icona_Italiano"));
+    // The edition's own picture, in its language's colours.
+    QPixmap* icon = context.Picture(ProjectResources::EditionPictureName(QStringLiteral(DICT_EDITION)));
     DrawMaskInto(icon, context.Picture(QStringLiteral("AppIconMask")));
     static_cast<Canvas*>(control)->SetBackdrop(icon);
 }

@@ -63,15 +63,22 @@ import_dictionary() {
   touch "$stamp"
 }
 
-# The default start-up snapshot, made by the program's own look-up of a word
-# that finds as many entries as the edition's default counts say (6).
+# The default start-up snapshot: the program's own look-up of the first-run
+# word, "apple", with "equal" (the edition's count label says 6; the script
+# says so when the data finds another number).
 build_default_snapshot() {
   local db="$BUILD_DIR/resources/database_01.vdb"
   local snapshot="$BUILD_DIR/resources/Application Startup Settings PPC"
   if [ -f "$snapshot" ] && [ "$snapshot" -nt "$db" ] && [ "$snapshot" -nt "$BUILD_DIR/tools/dict-snapshot" ]; then
     return 0
   fi
-  "$BUILD_DIR/tools/dict-snapshot" --database "$db" --word night --output "$snapshot"
+  local made
+  made="$("$BUILD_DIR/tools/dict-snapshot" --database "$db" --word apple --kind 1 --output "$snapshot")"
+  echo "$made"
+  case "$made" in
+    *" 6 found") ;;
+    *) echo "note: \"apple\" no longer finds 6 entries; the first start's count label still says 6" >&2 ;;
+  esac
 }
 
 setup_all() {

@@ -54,6 +54,26 @@ QPixmap* icon_find_clipboard() { return picture(199); }
 QPixmap* Icona_Tedesco() { return picture(205); }
 QPixmap* Icona_Spagnolo() { return picture(206); }
 QPixmap* Icona_Italiano() { return picture(207); }
+
+QString EditionPictureName(const QString& editionCode)
+{
+    const QString pair = editionCode.left(2);
+    if (pair == QLatin1String("eg"))
+        return QStringLiteral("Icona_Tedesco");
+    if (pair == QLatin1String("es"))
+        return QStringLiteral("Icona_Spagnolo");
+    return QStringLiteral("Icona_Italiano");
+}
+
+QPixmap* EditionPicture(const QString& editionCode)
+{
+    const QString name = EditionPictureName(editionCode);
+    if (name == QLatin1String("Icona_Tedesco"))
+        return Icona_Tedesco();
+    if (name == QLatin1String("Icona_Spagnolo"))
+        return Icona_Spagnolo();
+    return Icona_Italiano();
+}
 QPixmap* SplashScreen_ita() { return picture(208); }
 QPixmap* SplashScreen_deu() { return picture(209); }
 QPixmap* SplashScreen_esp() { return picture(210); }

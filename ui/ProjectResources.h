@@ -37,6 +37,12 @@ QPixmap* SplashScreen_jap();       // 224
 QPixmap* SpeakerMask();            // 229
 QPixmap* SpeakerPict();            // 230
 
+// The edition's product picture: "Icona_Spagnolo" for the Spanish editions,
+// "Icona_Tedesco" for the German ones, else "Icona_Italiano" (the Japanese
+// edition has none of its own). Its name, as the update window asks for it.
+QString EditionPictureName(const QString& editionCode);
+QPixmap* EditionPicture(const QString& editionCode);
+
 // The "TEXT" resource 168: the abbreviation legends, one <tag>label</tag>
 // element per edition and interface language. Read once, even when empty.
 QString AbbreviationsLabel();

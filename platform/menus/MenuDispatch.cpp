@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -51,15 +52,19 @@ void EnableTextFieldCommands(MenuItem* root, QWidget* focus)
 {
     bool selection = false;
     bool editable = false;
+    bool empty = true;
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         selection = line->hasSelectedText();
         editable = !line->isReadOnly();
+        empty = line->text().isEmpty();
     } else if (auto* edit = qobject_cast<QTextEdit*>(focus)) {
         selection = edit->textCursor().hasSelection();
         editable = !edit->isReadOnly();
+        empty = edit->document()->isEmpty();
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
         selection = plain->textCursor().hasSelection();
         editable = !plain->isReadOnly();
+        empty = plain->document()->isEmpty();
     } else {
         return;
     }
@@ -67,6 +72,8 @@ void EnableTextFieldCommands(MenuItem* root, QWidget* focus)
     EnableItem(root, "EditCopy", selection);
     EnableItem(root, "EditClear", selection && editable);
     EnableItem(root, "EditPaste", editable && !QGuiApplication::clipboard()->text().isEmpty());
+    // Ctrl+A works in every text field, read-only ones too.
+    EnableItem(root, "EditSelectAll", !empty);
 }
 
 bool RunTextFieldCommand(const QString& name, QWidget* focus)
@@ -107,8 +114,8 @@ public:
                 if (!widget && watched->isWindowType())
                     widget = QApplication::activeWindow();
                 auto* window = widget ? qobject_cast<Window*>(widget->window()) : nullptr;
-                if (window && window->MenuBar())
-                    MenuDispatch::RunEnablingPass(window->MenuBar(), window);
+                if (window && window->CommandBar())
+                    MenuDispatch::RunEnablingPass(window->CommandBar(), window);
             }
         }
         return false;
@@ -136,6 +143,8 @@ void RunEnablingPass(MenuItem* root, Window* front)
         if (auto enabler = MenuHandlers::FindEnabler(w))
             GuardedCall(QStringLiteral("%1 EnableMenuItems").arg(w->objectName()), enabler);
     }
+    // A window without a menu bar of its own closes on Close.
+    EnableItem(root, "MenuFileClose", front && !front->MenuBar());
     if (front)
         GuardedCall(QStringLiteral("%1 Event_EnableMenuItems").arg(QString::fromLatin1(front->metaObject()->className())),
                     [front] { front->Event_EnableMenuItems(); });
@@ -161,7 +170,10 @@ void Run(MenuItem* item)
         }
         if (auto handler = MenuHandlers::Find(QCoreApplication::instance(), name); handler && handler())
             return;
-        RunTextFieldCommand(name, focus);
+        if (RunTextFieldCommand(name, focus))
+            return;
+        if (front && !front->MenuBar() && name == QLatin1String("MenuFileClose"))
+            front->Close();
     });
 }
 

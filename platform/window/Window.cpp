@@ -30,6 +30,38 @@
 
 QList<Window*> Window::s_order;
 bool Window::s_quitting = false;
+QString Window::s_programName;
+QPointer<::MenuBar> Window::s_applicationMenuBar;
+
+namespace {
+
+// The designer's placeholder for a window given no title.
+bool HasNoTitle(const QString& title)
+{
+    return title.isEmpty() || title == QLatin1String("Untitled");
+}
+
+void AddShortcutActions(QWidget* window, MenuItem* item)
+{
+    for (int i = 0; i < item->Count(); ++i) {
+        MenuItem* child = item->Item(i);
+        if (!child->action()->shortcut().isEmpty() && !window->actions().contains(child->action()))
+            window->addAction(child->action());
+        AddShortcutActions(window, child);
+    }
+}
+
+} // namespace
+
+void Window::SetApplicationMenuBar(::MenuBar* bar)
+{
+    s_applicationMenuBar = bar;
+}
+
+::MenuBar* Window::CommandBar() const
+{
+    return m_menuBar ? m_menuBar : s_applicationMenuBar.data();
+}
 
 Window::Window(QWidget* parent) : QMainWindow(parent)
 {
@@ -403,6 +435,12 @@ void Window::Show()
     }
     if (m_closed)
         return;
+    if (HasNoTitle(windowTitle()) && !s_programName.isEmpty())
+        setWindowTitle(s_programName);
+    // A modal window or a splash keeps the rest of the program's commands out.
+    const bool splash = (windowFlags() & Qt::WindowType_Mask) == Qt::SplashScreen;
+    if (!m_menuBar && s_applicationMenuBar && windowModality() == Qt::NonModal && !splash)
+        AddShortcutActions(this, s_applicationMenuBar);
     if (isMinimized())
         showNormal();
     show();

@@ -118,6 +118,15 @@ public:
     // Raised by the menu machinery on the front window during an enabling pass.
     virtual void Event_EnableMenuItems() {}
 
+    // The program's name: the title of a window that has none of its own
+    // (else the desktop shows the executable's name).
+    static void SetProgramName(const QString& name) { s_programName = name; }
+    // The application's menu bar: a window without a menu bar of its own still
+    // answers its shortcuts (Quit, Preferences, Help, the Window menu's).
+    static void SetApplicationMenuBar(::MenuBar* bar);
+    // The menu bar whose commands act for this window: its own, else the application's.
+    ::MenuBar* CommandBar() const;
+
 signals:
     void Closed();
 
@@ -221,4 +230,6 @@ private:
 
     static QList<Window*> s_order;
     static bool s_quitting;
+    static QString s_programName;
+    static QPointer<::MenuBar> s_applicationMenuBar;
 };

@@ -230,6 +230,48 @@ TEST_F(MainWindowCommandsTest, WindowMenuIconizeRunsTheIconizeFunction)
     EXPECT_FALSE(window->isVisible());
 }
 
+// From a window that was minimized and restored (or is still minimized), the
+// click on the mini window brings it back shown, not minimized, in front and
+// active, with its size as it was.
+TEST_F(MainWindowCommandsTest, MiniWindowRoundTripFromAMinimizedWindow)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QSize before = window->size();
+    for (bool restoredFirst : {true, false}) {
+        SCOPED_TRACE(restoredFirst ? "restored before iconizing" : "iconized while minimized");
+        window->Collapse();
+        ASSERT_TRUE(window->isMinimized());
+        if (restoredFirst)
+            window->showNormal();
+        window->Iconize();
+        QPointer<IconizeWindow> mini = openMini();
+        ASSERT_TRUE(mini);
+        EXPECT_FALSE(window->isVisible());
+        QTest::mouseClick(mini->Content(), Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_TRUE(!mini || !mini->isVisible());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isMinimized());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_EQ(Window::FrontWindow(), window);
+        EXPECT_EQ(window->size(), before);
+    }
+}
+
+// Ctrl+A works in the result field, so Edit > Select All is offered there too.
+TEST_F(MainWindowCommandsTest, SelectAllIsOfferedInTheResultField)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->MainFLD()->setFocus();
+    window->MainFLD()->setSelStart(0);
+    window->MainFLD()->setSelLength(0);
+    MenuDispatch::RunEnablingPass(window->MenuBar(), window);
+    ASSERT_TRUE(item("EditSelectAll")->Enabled());
+    MenuDispatch::Run(item("EditSelectAll"));
+    EXPECT_EQ(window->MainFLD()->SelText(), window->MainFLD()->Text());
+}
+
 TEST(IconizeWindowPlace, StoredTopAboveZeroOrTheBottomRightCorner)
 {
     const QRect area(0, 25, 1280, 775);

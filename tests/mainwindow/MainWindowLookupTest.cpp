@@ -9,8 +9,11 @@
 #include "tests/support/EndlessDatabase.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/HeldLookup.h"
+#include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -95,6 +98,52 @@ TEST_F(MainWindowLookupTest, ReturnInTheSearchFieldLooksUpWithTheChosenKind)
     ASSERT_TRUE(find(QStringLiteral("casa"), true));
     EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), QStringLiteral("Found: 2"));
     EXPECT_FALSE(window->MainFLD()->Text().contains(QStringLiteral("casado")));
+}
+
+// The keyboard as a user meets it: after a mouse click on Find, or on a popup
+// of the strip, the next word goes straight into the search field and Return
+// looks it up.
+TEST_F(MainWindowLookupTest, AfterAClickOnFindOrAPopupTheNextWordIsTypedAtOnce)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QLineEdit* field = window->FindWordFLD()->lineEditor();
+    field->setFocus();
+    ASSERT_TRUE(find(QStringLiteral("casa")));
+    ASSERT_EQ(QApplication::focusWidget(), field) << "the click on Find took the keyboard";
+
+    auto typeAndReturn = [this](const char* word) {
+        QSignalSpy done(window, &MainWindow::lookUpFinished);
+        QWidget* keyboard = QApplication::focusWidget();   // whatever has the keyboard
+        if (!keyboard)
+            return false;
+        QTest::keyClicks(keyboard, QLatin1String(word));
+        QTest::keyClick(keyboard, Qt::Key_Return);
+        return done.wait(10000);
+    };
+    ASSERT_TRUE(typeAndReturn("perro"));
+    EXPECT_EQ(window->searchedString, QStringLiteral("perro"));
+    EXPECT_TRUE(window->MainFLD()->Text().contains(QStringLiteral("dog")));
+
+    for (QComboBox* popup : {window->kindOfSearchPOP(), qobject_cast<QComboBox*>(window->chooseDictFilePOP())}) {
+        SCOPED_TRACE(popup->objectName().toStdString());
+        // Opened by a click and dismissed: the keyboard is back in the field.
+        QTest::mouseClick(popup, Qt::LeftButton);
+        if (!popup->view()->isVisible())
+            popup->showPopup();
+        QTest::keyClick(popup->view(), Qt::Key_Escape);
+        EXPECT_FALSE(popup->view()->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), field) << "the click took the keyboard";
+        // A choice: the field's text ready to be typed over.
+        QTest::mouseClick(popup, Qt::LeftButton);
+        if (!popup->view()->isVisible())
+            popup->showPopup();
+        QTest::keyClick(popup->view(), Qt::Key_Return);   // the row already chosen, chosen again
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(window->FindWordFLD()->SelLength(), window->FindWordFLD()->Text().size());
+    }
+    ASSERT_TRUE(typeAndReturn("casado"));
+    EXPECT_EQ(window->searchedString, QStringLiteral("casado"));
 }
 
 TEST_F(MainWindowLookupTest, AWordThatFindsNothingBeepsAndKeepsTheShownEntry)

@@ -17,6 +17,7 @@ struct FontCase
     const char* stored;
     QSet<QString> installed;
     const char* expected;
+    const char* drawn = "";   // the family a missing one is drawn in
 };
 
 void PrintTo(const FontCase& c, std::ostream* os)
@@ -26,11 +27,12 @@ void PrintTo(const FontCase& c, std::ostream* os)
 
 class FontToSelectTest : public ::testing::TestWithParam<FontCase> {};
 
-TEST_P(FontToSelectTest, StoredElseBaskervilleElseTheSystemDefault)
+TEST_P(FontToSelectTest, StoredElseItsDrawnFaceElseBaskervilleElseTheSystemDefault)
 {
     const FontCase& c = GetParam();
     const auto installed = [&](const QString& name) { return c.installed.contains(name); };
-    EXPECT_EQ(FontToSelect(QString::fromUtf8(c.stored), installed, QStringLiteral("System Sans")),
+    const auto drawn = [&](const QString&) { return QString::fromUtf8(c.drawn); };
+    EXPECT_EQ(FontToSelect(QString::fromUtf8(c.stored), installed, drawn, QStringLiteral("System Sans")),
               QString::fromUtf8(c.expected));
 }
 
@@ -38,6 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FontToSelectTest,
     ::testing::Values(FontCase{"stored_installed", "Georgia", {"Georgia", "Baskerville"}, "Georgia"},
                       FontCase{"stored_missing", "Georgia", {"Baskerville", "Times"}, "Baskerville"},
+                      FontCase{"stored_missing_drawn_in_a_serif", "Baskerville", {"DejaVu Sans", "DejaVu Serif"},
+                               "DejaVu Serif", "DejaVu Serif"},
+                      FontCase{"drawn_face_not_listed", "Georgia", {"Times"}, "System Sans", "Hidden Face"},
                       FontCase{"neither_installed", "Baskerville", {"DejaVu Serif"}, "System Sans"},
                       FontCase{"nothing_stored", "", {"Baskerville"}, "Baskerville"},
                       FontCase{"case_matters", "georgia", {"Georgia"}, "System Sans"}),

@@ -9,6 +9,7 @@
 #include "tests/preferences/UpdateContextFixture.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/VersionsServer.h"
+#include "ui/ProjectResources.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -80,7 +81,7 @@ protected:
         update2 = QPixmap(64, 64);
         update2.fill(Qt::green); // looks the same: only the object tells them apart
         UpdateCheckContext::current().picture = [this](const QString& name) -> QPixmap* {
-            if (name == QLatin1String("Icona_Italiano"))
+            if (name == ProjectResources::EditionPictureName(QStringLiteral(DICT_EDITION)))
                 return &icon;
             if (name == QLatin1String("AppIconMask"))
                 return &mask;

@@ -88,6 +88,25 @@ TEST_F(ProjectResourcesTest, AChangeToAPictureIsSeenByLaterCallers)
     EXPECT_EQ(ProjectResources::Icona_Italiano()->toImage().pixelColor(10, 10), QColor(Qt::red));
 }
 
+TEST_F(ProjectResourcesTest, EachEditionHasTheProductPictureOfItsLanguage)
+{
+    const struct
+    {
+        const char* edition;
+        const char* name;
+        QPixmap* (*accessor)();
+    } rows[] = {
+        {"es902", "Icona_Spagnolo", ProjectResources::Icona_Spagnolo},
+        {"eg902", "Icona_Tedesco", ProjectResources::Icona_Tedesco},
+        {"ei902", "Icona_Italiano", ProjectResources::Icona_Italiano},
+        {"je902", "Icona_Italiano", ProjectResources::Icona_Italiano},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(ProjectResources::EditionPictureName(QLatin1String(r.edition)), QLatin1String(r.name)) << r.edition;
+        EXPECT_EQ(ProjectResources::EditionPicture(QLatin1String(r.edition)), r.accessor()) << r.edition;
+    }
+}
+
 TEST_F(ProjectResourcesTest, AMissingPictureIsAskedForAgainEachTime)
 {
     file.missingPicture = 206;
