@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
@@ -48,7 +49,11 @@ void PreferencesWD::fillGeneralPage()
         m_FontsPOPUP->setCurrentIndex(-1);
         // The open list shows whole names, however narrow the popup.
         QAbstractItemView* list = m_FontsPOPUP->view();
-        list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width()
+        int widest = 0;
+        for (int i = 0; i < m_FontsPOPUP->count(); ++i)
+            widest = std::max(widest, list->fontMetrics().horizontalAdvance(m_FontsPOPUP->itemText(i)));
+        // Room for the row's margins, the check mark a style may draw and the scroll bar.
+        list->setMinimumWidth(widest + 3 * list->fontMetrics().height() + list->verticalScrollBar()->sizeHint().width()
                               + 2 * list->frameWidth());
     }
     const QString stored = context.prefs ? context.prefs->getStrValue(PrefKeys::MainWDTextFont) : QString();

@@ -26,8 +26,10 @@
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/AppFlags.h"
+#include "ui/ResultFace.h"
 #include "ui/SelectAllEditField.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,7 +189,7 @@ TEST_F(PreferencesWindow, OkWritesTheShownPagesKeysWithTheirKinds)
     const TolvekPrefs file = stored();
     EXPECT_TRUE(holds<QString>(file, "MainWDTextFont"));
     EXPECT_FALSE(shown.isEmpty());
-    EXPECT_EQ(file.getStrValue("MainWDTextFont"), shown);
+    EXPECT_EQ(file.getStrValue("MainWDTextFont"), "NoSuchFontAnywhere") << "the shown face stands for it";
     EXPECT_TRUE(holds<qint32>(file, "MainWDTextSize"));
     EXPECT_EQ(file.getIntValue("MainWDTextSize"), 16);
     EXPECT_EQ(file.getIntValue("LastPanel"), 0);
@@ -273,19 +275,16 @@ TEST_F(PreferencesWindow, RestoreResetsOnlyThePageOnViewThenOkStoresIt)
     click(w, "RestoreButton");
     EXPECT_EQ(size->currentIndex(), 6);
     EXPECT_EQ(size->currentText(), "16");
-    // "Baskerville" when installed, else the system's default family.
-    const QString expected = QFontDatabase::families().contains("Baskerville")
-                                 ? QStringLiteral("Baskerville")
-                                 : QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    // "Baskerville", shown as the face the result is drawn in for it.
+    const QString expected = ResultFace::drawnFamily(QStringLiteral("Baskerville"));
     if (fonts->findText(expected) >= 0)
         EXPECT_EQ(fonts->currentText(), expected);
-    const QString restored = fonts->currentText();
-    EXPECT_FALSE(restored.isEmpty());
+    EXPECT_FALSE(fonts->currentText().isEmpty());
 
     click(w, "SaveBTN");
     const TolvekPrefs file = stored();
     EXPECT_EQ(file.getIntValue("MainWDTextSize"), 16);
-    EXPECT_EQ(file.getStrValue("MainWDTextFont"), restored);
+    EXPECT_EQ(file.getStrValue("MainWDTextFont"), "Baskerville");
     if (app->theSpeech) {
         EXPECT_EQ(file.getIntValue("VOICEindex"), 1);
         EXPECT_EQ(file.getIntValue("VOICErate"), 175);
@@ -314,15 +313,21 @@ TEST_F(PreferencesWindow, FontsInByteOrderOnceEachWithTheStoredOneSelected)
     start();
     const QStringList installed = QFontDatabase::families();
     ASSERT_FALSE(installed.isEmpty());
-    const QString chosen = installed.last();
+    const QString chosen = ResultFace::withoutFoundry(installed.last());
     app->prefs->setValue("MainWDTextFont", PrefValue(chosen));
     PreferencesWD* w = open();
     auto* fonts = control<QComboBox>(w, "FontsPOPUP");
     QStringList rows;
-    for (int i = 0; i < fonts->count(); ++i)
+    int widest = 0;
+    for (int i = 0; i < fonts->count(); ++i) {
         rows << fonts->itemText(i);
+        widest = std::max(widest, fonts->view()->fontMetrics().horizontalAdvance(fonts->itemText(i)));
+    }
     for (qsizetype i = 1; i < rows.size(); ++i)
         EXPECT_LT(rows.at(i - 1).toUtf8(), rows.at(i).toUtf8()) << "byte order, no repeats";
+    for (const QString& row : std::as_const(rows))
+        EXPECT_FALSE(row.endsWith(QLatin1Char(']'))) << "a foundry's variant listed apart: " << row.toStdString();
+    EXPECT_GE(fonts->view()->minimumWidth(), widest) << "the open list shows whole names";
     EXPECT_EQ(fonts->currentText(), chosen);
 
     auto* preview = control<QLabel>(w, "PreviewTEXT", 0);
@@ -355,15 +360,13 @@ TEST_F(PreferencesWindow, MissingFontAndUnlistedSizeNeverStoreAnEmptyNameOrZero)
     size->setCurrentIndex(-1);
     EXPECT_EQ(preview->font().pixelSize(), -1) << "no size row: size 0, the default size, not the last one";
     EXPECT_EQ(preview->font().pointSizeF(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF());
-    const QString fallback = QFontDatabase::families().contains("Baskerville")
-                                 ? QStringLiteral("Baskerville")
-                                 : QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    // The face the result is drawn in for the missing family.
+    const QString fallback = ResultFace::drawnFamily(QStringLiteral("NoSuchFontAnywhere"));
     if (fonts->findText(fallback) >= 0)
         EXPECT_EQ(fonts->currentText(), fallback);
-    const QString selected = fonts->currentText();
     click(w, "SaveBTN");
     const TolvekPrefs file = stored();
-    EXPECT_EQ(file.getStrValue("MainWDTextFont"), selected);
+    EXPECT_EQ(file.getStrValue("MainWDTextFont"), "NoSuchFontAnywhere") << "nothing chosen, nothing changed";
     EXPECT_EQ(file.getIntValue("MainWDTextSize"), 11) << "no size row: the stored size stays";
 }
 
@@ -419,6 +422,41 @@ TEST_F(PreferencesWindow, FirstRunFontThatIsNotInstalledKeepsABookFace)
     cursor.setPosition(main->MainFLD()->model().runs().first().position + 1);
     const QString shown = QFontInfo(cursor.charFormat().font()).family();
     EXPECT_TRUE(shown.contains("Serif")) << shown.toStdString();
+}
+
+// Where the stored family is not installed, the General page shows the face
+// the result is really drawn in, and OK without a change stores nothing new
+// and leaves the result's face as it was.
+TEST_F(PreferencesWindow, OkWithoutChangesKeepsTheStoredFontAndTheResultsFace)
+{
+    start();
+    ASSERT_EQ(app->prefs->getStrValue("MainWDTextFont"), "Baskerville");
+    if (QFontDatabase::families().contains("Baskerville"))
+        GTEST_SKIP() << "needs a machine without Baskerville";
+    MainWindow* main = MainWindow::Instance();
+    main->FindWordFLD()->setText("apple");
+    main->FindBTN_Action();
+    waitForLookUp(main);
+    ASSERT_FALSE(main->MainFLD()->model().runs().isEmpty());
+    const auto face = [main] {
+        QTextCursor cursor(main->MainFLD()->textEditor()->document());
+        cursor.setPosition(main->MainFLD()->model().runs().first().position + 1);
+        return QFontInfo(cursor.charFormat().font()).family();
+    };
+    const QString before = face();
+
+    for (const char* how : {"opened and OK", "Restore Initial Settings and OK"}) {
+        SCOPED_TRACE(how);
+        PreferencesWD* w = open();
+        auto* fonts = control<QComboBox>(w, "FontsPOPUP");
+        EXPECT_EQ(ResultFace::withoutFoundry(before), fonts->currentText()) << "the page shows the face on view";
+        if (QByteArray(how).startsWith("Restore"))
+            click(w, "RestoreButton");
+        click(w, "SaveBTN");
+        EXPECT_EQ(stored().getStrValue("MainWDTextFont"), "Baskerville");
+        EXPECT_EQ(face(), before);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(PreferencesWindow, VoicesInTheSynthesizersOrderAndTrySpeaksTheGreeting)

@@ -1,0 +1,103 @@
+// The program's windows as a Linux desktop shows them: each carries its own
+// title or, where it has none, the program's name (never the executable's name
+// or a placeholder); with a window without a menu bar in front, the
+// application's shortcuts still work.
+#include "app/AboutBox.h"
+#include "app/CreditsWindow.h"
+#include "app/EISplashScreenWD.h"
+#include "mainwindow/MainWindow.h"
+#include "preferences/VersionCheckResultsWD.h"
+#include "suggest/ExampleWD.h"
+#include "suggest/ModifyEntryWD.h"
+#include "suggest/NewEntryWD.h"
+#include "suggest/UnfoundWD.h"
+#include "tests/app/AppRun.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+using AppWindows = AppRun;
+
+const QString kProgram = QStringLiteral("English-Spanish Dictionary");
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(AppWindows, EveryWindowCarriesItsTitleOrTheProgramsName)
+{
+    start();
+    const struct
+    {
+        const char* name;
+        std::function<Window*()> open;
+        QString title;
+    } rows[] = {
+        {"main", [] { return MainWindow::Instance(); }, kProgram},
+        {"about", [] { Window* w = AboutBox::Instance(); w->Show(); return w; }, kProgram},
+        {"credits", [] { Window* w = CreditsWindow::Instance(); w->Show(); return w; }, QStringLiteral("Credits")},
+        {"splash", [] { Window* w = EISplashScreenWD::Instance(); w->Show(); return w; }, kProgram},
+        {"new version",
+         [] {
+             auto* w = Window::New<VersionCheckResultsWD>();
+             w->Fill(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"), QStringLiteral("New"));
+             w->Show();
+             return w;
+         },
+         kProgram},
+        {"modify entry",
+         [] {
+             ModifyEntryWD* w = ModifyEntryWD::Instance();
+             w->ShowWithin(MainWindow::Instance());
+             return w;
+         },
+         kProgram},
+        {"new entry", [] { Window* w = NewEntryWD::Instance(); w->Show(); return w; }, QStringLiteral("Suggest New Entry")},
+        {"example", [] { return ExampleWD::Instance(); }, kProgram},
+        {"unfound words", [] { Window* w = UnfoundWD::Instance(); w->Show(); return w; }, QStringLiteral("Unfound Words")},
+    };
+    for (const auto& row : rows) {
+        QPointer<Window> window = row.open();
+        ASSERT_TRUE(window) << row.name;
+        EXPECT_EQ(window->windowTitle(), row.title) << row.name;
+        if (window != MainWindow::Instance())
+            window->Close();
+        flushDeletes();
+    }
+    discard();
+}
+
+TEST_F(AppWindows, ShortcutsWorkWithAWindowWithoutAMenuBarInFront)
+{
+    start();
+    auto frontAbout = [] {
+        AboutBox* about = AboutBox::Instance();
+        about->Show();
+        about->activateWindow();
+        return QTest::qWaitForWindowActive(about) ? about : nullptr;
+    };
+    QPointer<AboutBox> about = frontAbout();
+    ASSERT_TRUE(about);
+    ASSERT_EQ(about->MenuBar(), nullptr);
+
+    QTest::keyClick(about, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(!about || !about->isVisible()) << "Ctrl+W closes the window in front";
+    flushDeletes();
+
+    about = frontAbout();
+    ASSERT_TRUE(about);
+    EXPECT_EQ(quits, 0);
+    QTest::keyClick(about, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits, 1) << "Ctrl+Q quits";
+    if (about)
+        about->Close();
+    flushDeletes();
+    discard();
+}
+
+} // namespace
