@@ -64,7 +64,7 @@ import_dictionary() {
 }
 
 # The default start-up snapshot: the program's own look-up of the first-run
-# word, "apple", with "equal" (the edition's count label says 6; the script
+# word, "apple", with "equal" (popup row 2; the edition's count label says 6; the script
 # says so when the data finds another number).
 build_default_snapshot() {
   local db="$BUILD_DIR/resources/database_01.vdb"
@@ -73,10 +73,10 @@ build_default_snapshot() {
     return 0
   fi
   local made
-  made="$("$BUILD_DIR/tools/dict-snapshot" --database "$db" --word apple --kind 1 --output "$snapshot")"
+  made="$("$BUILD_DIR/tools/dict-snapshot" --database "$db" --word apple --kind 2 --output "$snapshot")"
   echo "$made"
   case "$made" in
-    *" 6 found") ;;
+    *", 6 shown, "*) ;;
     *) echo "note: \"apple\" no longer finds 6 entries; the first start's count label still says 6" >&2 ;;
   esac
 }

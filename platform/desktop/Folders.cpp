@@ -15,9 +15,14 @@ FolderItem BundleResourceFolder()
     if (!fromEnv.isEmpty())
         return FolderItem(fromEnv);
     if (QCoreApplication::instance()) {
-        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+        const QString programDir = QCoreApplication::applicationDirPath();
+        const QString beside = programDir + QStringLiteral("/resources");
         if (QDir(beside).exists())
             return FolderItem(beside);
+        // Installed: bin/dictionary and share/english-spanish-dictionary/resources.
+        const QString installed = QDir::cleanPath(programDir + QLatin1Char('/') + QStringLiteral(DICT_INSTALLED_RESOURCES));
+        if (QDir(installed).exists())
+            return FolderItem(installed);
     }
     return FolderItem(QStringLiteral(DICT_BUILD_RESOURCES_DIR));
 }

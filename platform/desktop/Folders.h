@@ -6,8 +6,9 @@
 
 namespace Folders {
 
-// Environment DICT_RESOURCES_DIR, else <program dir>/resources when it exists,
-// else the build tree's resources folder.
+// Environment DICT_RESOURCES_DIR, else <program dir>/resources when it exists
+// (the build tree), else ../share/english-spanish-dictionary/resources from the
+// program's folder when it exists (installed), else the build tree's folder.
 FolderItem BundleResourceFolder();
 // ~/.config (XDG_CONFIG_HOME), the Linux place of per-user settings.
 FolderItem PreferencesFolder();

@@ -1,0 +1,36 @@
+// dict-icon: writes the program's icon for the desktop (the edition's product
+// picture through its mask, transparent outside) as a PNG file, so the
+// installed .desktop entry shows the same picture as the program's windows.
+#include "platform/window/PictureMask.h"
+#include "ui/ProjectResources.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QStringList>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    // Pictures are drawn in memory; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() != 2 || args[0] != QLatin1String("--output")) {
+        std::fputs("usage: dict-icon --output <file.png>\n", stderr);
+        return 2;
+    }
+    QPixmap* picture = ProjectResources::EditionPicture(QStringLiteral(DICT_EDITION));
+    if (!picture || picture->isNull()) {
+        std::fputs("dict-icon: the edition has no picture\n", stderr);
+        return 1;
+    }
+    QPixmap icon = *picture;
+    DrawMaskInto(&icon, ProjectResources::AppIconMask());
+    if (!icon.save(args[1], "PNG")) {
+        std::fprintf(stderr, "dict-icon: cannot write %s\n", qPrintable(args[1]));
+        return 1;
+    }
+    ProjectResources::ReleaseAll();
+    return 0;
+}
