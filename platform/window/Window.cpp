@@ -8,6 +8,7 @@
 #include "platform/menus/MenuHandlers.h"
 #include "platform/window/PagePanel.h"
 #include "platform/window/Timer.h"
+#include "platform/window/X11InitialState.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -443,6 +444,9 @@ void Window::Show()
         AddShortcutActions(this, s_applicationMenuBar);
     if (isMinimized())
         showNormal();
+    // Minimized once, then restored by the window manager: shown again, not iconic.
+    if (isHidden())
+        X11InitialState::MakeNormal(this);
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
