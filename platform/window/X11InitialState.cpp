@@ -23,8 +23,12 @@ namespace X11InitialState {
 
 void MakeNormal(QWidget* window)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window || !window->testAttribute(Qt::WA_WState_Created))
+    // Only the xcb platform has X11 windows (the offscreen one may still answer
+    // for X11, with no connection).
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !window || !window->testAttribute(Qt::WA_WState_Created))
         return;
     xcb_connection_t* connection = x11->connection();
     const auto id = xcb_window_t(window->winId());
