@@ -8,9 +8,12 @@
 #include "tests/support/CaseName.h"
 #include "ui/SelectAllEditField.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QToolBar>
 #include <ostream>
 
@@ -44,6 +47,22 @@ TEST_F(MainWindowSnapshotTest, DefaultSnapshotStandsInWhenTheUserHasNone)
     EXPECT_EQ(window->history.current()->searchedWord, "house");
     EXPECT_EQ(window->history.current()->styleBase64.bytes(), d.styleBase64);
     EXPECT_FALSE(QFileInfo::exists(userSnapshot()));
+}
+
+// The first start: the default result, longer than the field, shown from its
+// top, also after the first run's font is applied to it.
+TEST_F(MainWindowSnapshotTest, ALongDefaultResultIsShownFromItsTop)
+{
+    ASSERT_TRUE(StartupSnapshotFile::write(defaultSnapshot(), snapshot("house", 60)));
+    openWindow();
+    QScrollBar* bar = window->MainFLD()->textEditor()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the result is longer than the field";
+    prefs->setValue(QStringLiteral("MainWDTextFont"), PrefValue(QStringLiteral("Baskerville")));
+    prefs->setValue(QStringLiteral("MainWDTextSize"), PrefValue(qint32(16)));
+    window->updatedPrefs();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(window->MainFLD()->ScrollPosition(), 0);
 }
 
 TEST_F(MainWindowSnapshotTest, ResultShownAtClosingComesBackAtTheNextOpening)
