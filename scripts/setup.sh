@@ -65,8 +65,9 @@ import_dictionary() {
 }
 
 # The default start-up snapshot: the program's own look-up of the first-run
-# word, "apple", with "equal" (popup row 2; the edition's count label says 6; the script
-# says so when the data finds another number).
+# word, "apple", with "equal" (popup row 2), in the FreeDict books (1 to 3):
+# the edition's fixed count label says 6, the number they find. Other data
+# would show a count that does not match, so set-up stops.
 build_default_snapshot() {
   local db="$BUILD_DIR/resources/database_01.vdb"
   local snapshot="$BUILD_DIR/resources/Application Startup Settings PPC"
@@ -74,11 +75,14 @@ build_default_snapshot() {
     return 0
   fi
   local made
-  made="$("$BUILD_DIR/tools/dict-snapshot" --database "$db" --word apple --kind 2 --output "$snapshot")"
+  made="$("$BUILD_DIR/tools/dict-snapshot" --database "$db" --word apple --kind 2 --dictionaries 1,2,3 \
+          --output "$snapshot")"
   echo "$made"
   case "$made" in
     *", 6 shown, "*) ;;
-    *) echo "note: \"apple\" no longer finds 6 entries; the first start's count label still says 6" >&2 ;;
+    *) rm -f "$snapshot"
+       echo "setup: \"apple\" no longer finds the 6 entries the first start's count label says" >&2
+       return 1 ;;
   esac
 }
 

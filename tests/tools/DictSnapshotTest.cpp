@@ -71,6 +71,22 @@ TEST(DictSnapshot, EveryEntryEndsWithAnEditLink)
     EXPECT_EQ(links, (QList<QByteArray>{"Suggest a change", "Suggest a change"}));
 }
 
+// The set-up limits the default snapshot to some books, as a ticked set does.
+TEST(DictSnapshot, DictionariesLimitTheLookupToThoseBooks)
+{
+    QTemporaryDir dir;
+    const QString db = buildFixtureDatabase(dir, "night\tnoche\t\tMain Dictionary\n"
+                                                 "noche\tnight\t\tSpanish-English\n");
+    const QString out = dir.filePath("snapshot");
+    ASSERT_EQ(runTool({"--database", db, "--word", "night", "--dictionaries", "2", "--output", out}), 0);
+    const std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(out);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->foundDisplayed, 1);
+    EXPECT_TRUE(r->text.contains("noche")) << r->text.constData();
+    EXPECT_FALSE(r->text.contains("Main Dictionary"));
+    EXPECT_EQ(runTool({"--database", db, "--word", "night", "--dictionaries", "2,x", "--output", out}), 2);
+}
+
 TEST(DictSnapshot, RefusesWhatItCannotMake)
 {
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 // dict-snapshot: builds the default start-up snapshot shipped in the resources
 // folder, by running the program's own look-up of --word on --database with
 // the first-run result font, and writing the result as a snapshot to --output.
+// --dictionaries limits the look-up to those books, as the chooser's ticked set does.
 #include "lookup/LookupEngine.h"
 #include "lookup/StyleMetrics.h"
 #include "mainwindow/StartupSnapshotFile.h"
@@ -16,7 +17,9 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: dict-snapshot --database <database> --word <word> [--kind <0..3>] --output <file>\n", stderr);
+    std::fputs("usage: dict-snapshot --database <database> --word <word> [--kind <0..3>] [--dictionaries <id,...>]"
+               " --output <file>\n",
+               stderr);
     return 2;
 }
 
@@ -42,7 +45,14 @@ int main(int argc, char** argv)
             request.typedText = args[i + 1];
         else if (option == u"--kind")
             request.kind = args[i + 1].toInt();
-        else if (option == u"--output")
+        else if (option == u"--dictionaries") {
+            for (const QString& id : args[i + 1].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                bool ok = false;
+                request.dictionaryIds.append(id.toInt(&ok));
+                if (!ok)
+                    return usage();
+            }
+        } else if (option == u"--output")
             output = args[i + 1];
         else
             return usage();
