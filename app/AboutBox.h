@@ -2,6 +2,7 @@
 // maker's site over it, the version line, the maker's notice, Credits and OK.
 #pragma once
 
+#include "app/AppLog.h"
 #include "platform/window/Window.h"
 
 class QPixmap;
@@ -10,6 +11,7 @@ class AboutBox : public Window
 {
     Q_OBJECT
 public:
+    const QLoggingCategory& LogCategory() const override { return lcApp(); }
     // The open About window, or a new one.
     static AboutBox* Instance() { return Window::Instance<AboutBox>(); }
 

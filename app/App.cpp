@@ -8,6 +8,7 @@
 #include "app/Globals.h"
 #include "mainwindow/IconizeFunction.h"
 #include "mainwindow/MainWindow.h"
+#include "app/AppLog.h"
 #include "platform/core/GuardedCall.h"
 #include "platform/database/Valentina.h"
 #include "platform/desktop/Desktop.h"
@@ -121,13 +122,13 @@ bool App::eventFilter(QObject* watched, QEvent* event)
     if (watched != QCoreApplication::instance())
         return QObject::eventFilter(watched, event);
     auto appearance = [this](const char* code) {
-        GuardedCall(QStringLiteral("App.Event_HandleAppleEvent"),
+        GuardedCall(lcApp(), QStringLiteral("App.Event_HandleAppleEvent"),
                     [&] { Event_HandleAppleEvent(QStringLiteral("appr"), QLatin1String(code)); });
     };
     switch (event->type()) {
     case QEvent::ApplicationStateChange: {
         const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
-        GuardedCall(active ? QStringLiteral("App.Event_Activate") : QStringLiteral("App.Event_Deactivate"),
+        GuardedCall(lcApp(), active ? QStringLiteral("App.Event_Activate") : QStringLiteral("App.Event_Deactivate"),
                     [&] { active ? Event_Activate() : Event_Deactivate(); });
         break;
     }
@@ -283,6 +284,7 @@ void App::AddMenuHandlers()
     }
     MenuHandlers::SetEnabler(application, [this] { Event_EnableMenuItems(); });
     MenuDispatch::SetQuitAction([this] { Quit(); });
+    MenuDispatch::SetApplicationLogCategory(lcApp());
     // Window > Iconize acts through the main window's iconize handler.
     WindowMenuItem::SetIconizeHandlerFactory([] { return std::make_shared<IconizeFunction>(); });
 }
@@ -304,14 +306,14 @@ int App::Run()
     // Closing the main window only hides it; the run ends with Quit.
     QApplication::setQuitOnLastWindowClosed(false);
     QMetaObject::Connection closing = connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-                                              [this] { GuardedCall(QStringLiteral("App.Event_Close"), [this] { Event_Close(); }); });
+                                              [this] { GuardedCall(lcApp(), QStringLiteral("App.Event_Close"), [this] { Event_Close(); }); });
     // A logout, `kill` or Ctrl+C ends the run as Quit does, so the result,
     // the window's place and the chosen dictionaries are stored.
     QuitSignals ending;
     connect(&ending, &QuitSignals::Requested, this,
-            [this] { GuardedCall(QStringLiteral("App.Quit"), [this] { Quit(); }); });
+            [this] { GuardedCall(lcApp(), QStringLiteral("App.Quit"), [this] { Quit(); }); });
     // From inside the loop, so a quit during start-up has a loop to end.
-    QTimer::singleShot(0, this, [this] { GuardedCall(QStringLiteral("App.Event_Open"), [this] { Event_Open(); }); });
+    QTimer::singleShot(0, this, [this] { GuardedCall(lcApp(), QStringLiteral("App.Event_Open"), [this] { Event_Open(); }); });
     const int status = QCoreApplication::exec();
     disconnect(closing);
     return status;

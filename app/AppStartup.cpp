@@ -90,7 +90,7 @@ void App::Event_Open()
     }
     m_startup = m_quitRequested ? Startup::EndedInQuit : Startup::Finished;
     if (m_startup == Startup::Finished)
-        GuardedCall(QStringLiteral("App.afterStartUp"), [this] { afterStartUp(); });
+        GuardedCall(lcApp(), QStringLiteral("App.afterStartUp"), [this] { afterStartUp(); });
     if (std::exchange(m_reopenPending, false))
         reopenRequested();
 }
@@ -103,7 +103,7 @@ void App::reopenRequested()
         m_reopenPending = true;
         break;
     case Startup::Finished:
-        GuardedCall(QStringLiteral("App.Event_HandleAppleEvent"),
+        GuardedCall(lcApp(), QStringLiteral("App.Event_HandleAppleEvent"),
                     [this] { Event_HandleAppleEvent(QStringLiteral("aevt"), QStringLiteral("rapp")); });
         break;
     case Startup::EndedInQuit:

@@ -2,12 +2,14 @@
 // edition's picture; it closes itself at its one-second timer's first tick.
 #pragma once
 
+#include "app/AppLog.h"
 #include "platform/window/Window.h"
 
 class EISplashScreenWD : public Window
 {
     Q_OBJECT
 public:
+    const QLoggingCategory& LogCategory() const override { return lcApp(); }
     // The open splash window, or a new one.
     static EISplashScreenWD* Instance() { return Window::Instance<EISplashScreenWD>(); }
 

@@ -1,6 +1,7 @@
 // The post-start-up refresh of the dictionary chooser.
 #include "lookup/CheckPlugins.h"
 
+#include "lookup/LookupLog.h"
 #include "platform/core/GuardedCall.h"
 
 #include <QTimer>
@@ -19,6 +20,6 @@ void CheckPlugins::Event_Run()
 {
     // A database failure leaves the chooser with its fixed rows only.
     if (m_refreshChooser)
-        GuardedCall(QStringLiteral("CheckPlugins"), m_refreshChooser);
+        GuardedCall(lcLookup(), QStringLiteral("CheckPlugins"), m_refreshChooser);
     emit finished();
 }

@@ -2,6 +2,7 @@
 // text, Find hands the text over and closes, Cancel only closes.
 #include "mainwindow/FindFieldWindow.h"
 
+#include "mainwindow/MainWindowLog.h"
 #include "platform/core/GuardedCall.h"
 #include "ui/Locales.h"
 #include "ui/SelectAllEditField.h"
@@ -51,7 +52,7 @@ void FindFieldWindow::_CreateControls0()
     m_FindFLD->setAcceptTabs(false);
     m_FindFLD->setTextFont(DesignFont(QStringLiteral("System"), 12));
     connect(m_FindFLD, &SelectAllEditField::TextChange, this, [this] {
-        GuardedCall(QStringLiteral("FindFLD_TextChange"), [this] { FindFLD_TextChange(); });
+        GuardedCall(lcMainWindow(), QStringLiteral("FindFLD_TextChange"), [this] { FindFLD_TextChange(); });
     });
 
     auto* cancel = CreateControl<QPushButton>({.name = QStringLiteral("CnacelBTN"), .left = 105, .top = 46,

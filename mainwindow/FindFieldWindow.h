@@ -2,6 +2,7 @@
 // in the main window's result and hands it over; the main window searches.
 #pragma once
 
+#include "mainwindow/MainWindowLog.h"
 #include "platform/window/Window.h"
 
 class QPushButton;
@@ -11,6 +12,7 @@ class FindFieldWindow : public Window
 {
     Q_OBJECT
 public:
+    const QLoggingCategory& LogCategory() const override { return lcMainWindow(); }
     // The open dialog, or a new one.
     static FindFieldWindow* Instance();
 

@@ -4,6 +4,7 @@
 // "ICONleft").
 #pragma once
 
+#include "mainwindow/MainWindowLog.h"
 #include "platform/window/Window.h"
 
 #include <QPoint>
@@ -16,6 +17,7 @@ class IconizeWindow : public Window
 {
     Q_OBJECT
 public:
+    const QLoggingCategory& LogCategory() const override { return lcMainWindow(); }
     // The open mini window, or a new one.
     static IconizeWindow* Instance();
 

@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/Select_Clicked_Word.h"
+#include "mainwindow/MainWindowLog.h"
 #include "platform/core/GuardedCall.h"
 #include "platform/window/ChasingArrows.h"
 #include "ui/SelectAllEditField.h"
@@ -49,7 +50,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonPress) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint p = mouse->position().toPoint();
-            GuardedCall(QStringLiteral("controlGROUP_MouseDown"), [&] {
+            GuardedCall(lcMainWindow(), QStringLiteral("controlGROUP_MouseDown"), [&] {
                 controlGROUP_MouseDown(p.x(), p.y(), mouse->button() == Qt::RightButton);
             });
         } else if (event->type() == QEvent::Resize) {
@@ -59,10 +60,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove) {
             const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
             if (event->type() == QEvent::MouseButtonPress)
-                GuardedCall(QStringLiteral("AbbreviationsTEXT_MouseDown"),
+                GuardedCall(lcMainWindow(), QStringLiteral("AbbreviationsTEXT_MouseDown"),
                             [&] { AbbreviationsTEXT_MouseDown(label, p.x(), p.y()); });
             else
-                GuardedCall(QStringLiteral("AbbreviationsTEXT_MouseMove"),
+                GuardedCall(lcMainWindow(), QStringLiteral("AbbreviationsTEXT_MouseMove"),
                             [&] { AbbreviationsTEXT_MouseMove(label, p.x(), p.y()); });
         }
     }

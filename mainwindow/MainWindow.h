@@ -3,6 +3,7 @@
 // wires its controls and hands the work to the look-up and its helpers.
 #pragma once
 
+#include "mainwindow/MainWindowLog.h"
 #include "lookup/LookupRequest.h"
 #include "lookup/LookupResult.h"
 #include "lookup/SearchThread.h"
@@ -33,6 +34,7 @@ class MainWindow : public Window
 {
     Q_OBJECT
 public:
+    const QLoggingCategory& LogCategory() const override { return lcMainWindow(); }
     // Control arrays: each member knows its index (set before its design
     // values, by the window life cycle).
     // AbbreviationsTEXT: index 0 is the found-count label, 1 to 12 the link

@@ -4,6 +4,7 @@
 
 #include "lookup/SearchThread.h"
 #include "mainwindow/Select_Clicked_Word.h"
+#include "mainwindow/MainWindowLog.h"
 #include "platform/core/GuardedCall.h"
 #include "platform/window/ChasingArrows.h"
 #include "platform/window/DisclosureTriangle.h"
@@ -283,26 +284,26 @@ void MainWindow::bindControlEvents()
         label->installEventFilter(this);   // MouseDown and MouseMove carry a position
     }
     connect(m_FindWordFLD, &SelectAllEditField::GotFocus, this, [this] {
-        GuardedCall(QStringLiteral("FindWordFLD_GotFocus"), [this] { FindWordFLD_GotFocus(); });
+        GuardedCall(lcMainWindow(), QStringLiteral("FindWordFLD_GotFocus"), [this] { FindWordFLD_GotFocus(); });
     });
     connect(m_FindWordFLD, &SelectAllEditField::SelChange, this, [this] {
-        GuardedCall(QStringLiteral("FindWordFLD_SelChange"), [this] { FindWordFLD_SelChange(); });
+        GuardedCall(lcMainWindow(), QStringLiteral("FindWordFLD_SelChange"), [this] { FindWordFLD_SelChange(); });
     });
     BindEvent(m_kindOfSearchPOP, QStringLiteral("Open"), [this](QObject*) { kindOfSearchPOP_Open(); });
     connect(m_chooseDictFilePOP, &SafePopupMenu::Change, this, [this] {
-        GuardedCall(QStringLiteral("chooseDictFilePOP_Change"), [this] { chooseDictFilePOP_Change(); });
+        GuardedCall(lcMainWindow(), QStringLiteral("chooseDictFilePOP_Change"), [this] { chooseDictFilePOP_Change(); });
     });
     BindEvent(m_AbbreviationsTRIANGLE, QStringLiteral("MouseEnter"), [this](QObject*) { AbbreviationsTRIANGLE_MouseEnter(); });
     BindEvent(m_AbbreviationsTRIANGLE, QStringLiteral("MouseExit"), [this](QObject*) { AbbreviationsTRIANGLE_MouseExit(); });
     connect(m_AbbreviationsTRIANGLE, &DisclosureTriangle::Action, this, [this] {
-        GuardedCall(QStringLiteral("AbbreviationsTRIANGLE_Action"), [this] { AbbreviationsTRIANGLE_Action(); });
+        GuardedCall(lcMainWindow(), QStringLiteral("AbbreviationsTRIANGLE_Action"), [this] { AbbreviationsTRIANGLE_Action(); });
     });
     BindEvent(m_AbbreviationsTRIANGLE, QStringLiteral("Open"), [this](QObject*) { AbbreviationsTRIANGLE_Open(); });
     BindEvent(m_WorkingARROWS, QStringLiteral("MouseEnter"), [this](QObject*) { WorkingARROWS_MouseEnter(); });
     BindEvent(m_FindBTN, QStringLiteral("Action"), [this](QObject*) { FindBTN_Action(); });
     BindEvent(m_ToolbarDict, QStringLiteral("Open"), [this](QObject*) { ToolbarDict_Open(); });
     connect(m_ToolbarDict, &QToolBar::actionTriggered, this, [this](QAction* item) {
-        GuardedCall(QStringLiteral("ToolbarDict_Action"), [this, item] { ToolbarDict_Action(item->objectName()); });
+        GuardedCall(lcMainWindow(), QStringLiteral("ToolbarDict_Action"), [this, item] { ToolbarDict_Action(item->objectName()); });
     });
     m_controlGROUP->installEventFilter(this);   // MouseDown: a contextual click reports the busy indicator
     bindResultFieldClicks();

@@ -69,7 +69,7 @@ void MainWindow::applyLookupResult(const LookupResult& result)
 {
     switch (result.outcome) {
     case LookupResult::Found:
-        GuardedCall(QStringLiteral("showing the look-up's result"), [&] {
+        GuardedCall(lcMainWindow(), QStringLiteral("showing the look-up's result"), [&] {
             undoDone = false;
             setFound(result.displayed, result.found);
             m_MainFLD->SetTextAndStyle(result.text, result.scrap,
@@ -83,13 +83,13 @@ void MainWindow::applyLookupResult(const LookupResult& result)
     case LookupResult::NotFound:
         // The record collection shown stays: a look-up installs its own only
         // when it has a result.
-        GuardedCall(QStringLiteral("clearing the result"), [&] {
+        GuardedCall(lcMainWindow(), QStringLiteral("clearing the result"), [&] {
             if (!m_MainFLD->Text().isEmpty()) {
                 beep();
                 m_MainFLD->setText(QString());
             }
         });
-        GuardedCall(QStringLiteral("listing the word not found"), [&] {
+        GuardedCall(lcMainWindow(), QStringLiteral("listing the word not found"), [&] {
             if (context.wordNotFound)
                 context.wordNotFound(m_lookUpWord);
         });
@@ -106,10 +106,10 @@ void MainWindow::applyLookupResult(const LookupResult& result)
 
 void MainWindow::finishLookUp()
 {
-    GuardedCall(QStringLiteral("look-up final steps"), [&] { m_FindWordFLD->selectAll(); });
+    GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { m_FindWordFLD->selectAll(); });
     m_MainFLD->avoidClickWord = false;
-    GuardedCall(QStringLiteral("look-up final steps"), [&] { SearchArrowsManager(false); });
-    GuardedCall(QStringLiteral("showing the history entry again"), [&] {
+    GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { SearchArrowsManager(false); });
+    GuardedCall(lcMainWindow(), QStringLiteral("showing the history entry again"), [&] {
         // With no history entry (no start-up snapshot) the field stays empty.
         const int k = history.position();
         if (m_MainFLD->Text().isEmpty() && k > 0)

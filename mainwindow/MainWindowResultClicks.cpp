@@ -6,6 +6,7 @@
 
 #include "mainwindow/ResultFieldClicks.h"
 #include "mainwindow/Select_Clicked_Word.h"
+#include "mainwindow/MainWindowLog.h"
 #include "platform/core/GuardedCall.h"
 #include "ui/OpenAddress.h"
 #include "ui/SelectAllEditField.h"
@@ -13,13 +14,13 @@
 void MainWindow::bindResultFieldClicks()
 {
     connect(m_MainFLD, &Select_Clicked_Word::WordClicked, this, [this](const QString& word) {
-        GuardedCall(QStringLiteral("MainFLD_WordClicked"), [&] { MainFLD_WordClicked(word); });
+        GuardedCall(lcMainWindow(), QStringLiteral("MainFLD_WordClicked"), [&] { MainFLD_WordClicked(word); });
     });
     connect(m_MainFLD, &Select_Clicked_Word::WebSearchClicked, this, [this](int entry, bool images) {
-        GuardedCall(QStringLiteral("MainFLD_WebSearchClicked"), [&] { MainFLD_WebSearchClicked(entry, images); });
+        GuardedCall(lcMainWindow(), QStringLiteral("MainFLD_WebSearchClicked"), [&] { MainFLD_WebSearchClicked(entry, images); });
     });
     connect(m_MainFLD, &Select_Clicked_Word::EditLinkClicked, this, [this](int entry) {
-        GuardedCall(QStringLiteral("MainFLD_EditLinkClicked"), [&] { MainFLD_EditLinkClicked(entry); });
+        GuardedCall(lcMainWindow(), QStringLiteral("MainFLD_EditLinkClicked"), [&] { MainFLD_EditLinkClicked(entry); });
     });
 }
 

@@ -4,6 +4,7 @@
 #include "lookup/BooksTable.h"
 #include "lookup/EIdb.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowLog.h"
 #include "platform/core/GuardedCall.h"
 #include "platform/window/ListBox.h"
 #include "ui/Locales.h"
@@ -104,7 +105,7 @@ void SelectDictionariesWD::_CreateControls0()
     BindEvent(m_DictionariesLIST, QStringLiteral("Open"), [this](QObject*) { DictionariesLIST_Open(); });
     m_DictionariesLIST->CellClick = [this](int row, int column, int x, int y, Qt::KeyboardModifiers modifiers) {
         bool claimed = true;
-        GuardedCall(QStringLiteral("DictionariesLIST_CellClick"), [&] {
+        GuardedCall(lcMainWindow(), QStringLiteral("DictionariesLIST_CellClick"), [&] {
             claimed = DictionariesLIST_CellClick(row, column, x, y, modifiers.testFlag(Qt::AltModifier));
         });
         return claimed;

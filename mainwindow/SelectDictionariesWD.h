@@ -4,6 +4,7 @@
 // the choice; either way the chooser goes back to the row of the choice.
 #pragma once
 
+#include "mainwindow/MainWindowLog.h"
 #include "platform/window/Window.h"
 
 #include <QList>
@@ -19,6 +20,7 @@ class SelectDictionariesWD : public Window
 {
     Q_OBJECT
 public:
+    const QLoggingCategory& LogCategory() const override { return lcMainWindow(); }
     static SelectDictionariesWD* Instance() { return Window::Instance<SelectDictionariesWD>(); }
 
     // Fills the list from w's database, ticks the current choice and shows the

@@ -2,6 +2,7 @@
 #include "preferences/Cron.h"
 
 #include "preferences/BgVersionCheckThread.h"
+#include "preferences/PreferencesLog.h"
 #include "preferences/UpdateCheckContext.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/PrefsFileChoices.h"
@@ -12,6 +13,7 @@
 
 Cron::Cron(int period, QObject* parent) : Timer(parent)
 {
+    SetLogCategory(lcPreferences());
     SetMode(ModeOff);
     SetPeriod(period);
     connect(this, &Timer::Action, this, &Cron::Event_Action);

@@ -2,6 +2,7 @@
 // pages, and the window's own open, activate and close events.
 #include "preferences/PreferencesWD.h"
 
+#include "preferences/PreferencesLog.h"
 #include "platform/core/GuardedCall.h"
 #include "platform/window/ChasingArrows.h"
 #include "platform/window/PagePanel.h"
@@ -112,10 +113,10 @@ void PreferencesWD::_CreateControls0()
     m_UpdateCheck->setObjectName(QStringLiteral("UpdateCheck"));
     m_UpdateCheck->setProperty("Index", kNoIndex);
     connect(m_UpdateCheck, &VersionCheckClass::CallError, this, [this](int code) {
-        GuardedCall(QStringLiteral("PreferencesWD.UpdateCheck_CallError"), [&] { UpdateCheck_CallError(code); });
+        GuardedCall(lcPreferences(), QStringLiteral("PreferencesWD.UpdateCheck_CallError"), [&] { UpdateCheck_CallError(code); });
     });
     connect(m_UpdateCheck, &VersionCheckClass::CallUpdateAvailable, this, [this] {
-        GuardedCall(QStringLiteral("PreferencesWD.UpdateCheck_CallUpdateAvailable"),
+        GuardedCall(lcPreferences(), QStringLiteral("PreferencesWD.UpdateCheck_CallUpdateAvailable"),
                     [&] { UpdateCheck_CallUpdateAvailable(); });
     });
 
@@ -132,7 +133,7 @@ void PreferencesWD::_CreateControls0()
     BindEvent(m_PrefToolbar, QStringLiteral("Open"), [this](QObject*) { PrefToolbar_Open(); });
     connect(m_PrefToolbar, &QToolBar::actionTriggered, this, [this](QAction* item) {
         const QString name = item->objectName();
-        GuardedCall(QStringLiteral("PreferencesWD.PrefToolbar_Action"), [&] { PrefToolbar_Action(name); });
+        GuardedCall(lcPreferences(), QStringLiteral("PreferencesWD.PrefToolbar_Action"), [&] { PrefToolbar_Action(name); });
     });
 
     m_Panel = CreateControl<PagePanel>({.name = kPanel, .left = 0, .top = 0, .width = 642, .height = 250});

@@ -4,6 +4,7 @@
 // The pages show and edit; only OK stores and applies.
 #pragma once
 
+#include "preferences/PreferencesLog.h"
 #include "platform/window/Canvas.h"
 #include "platform/window/Window.h"
 #include "preferences/PreferencesContext.h"
@@ -28,6 +29,7 @@ class PreferencesWD : public Window
 {
     Q_OBJECT
 public:
+    const QLoggingCategory& LogCategory() const override { return lcPreferences(); }
     // Pages of `Panel`.
     enum Page { General = 0, Speech = 1, Updates = 2 };
 

@@ -6,12 +6,14 @@
 // length that lays out at once (a hostile reply may hold a 1 MiB line).
 #pragma once
 
+#include "preferences/PreferencesLog.h"
 #include "platform/window/Window.h"
 
 class VersionCheckResultsWD : public Window
 {
     Q_OBJECT
 public:
+    const QLoggingCategory& LogCategory() const override { return lcPreferences(); }
     // Builds, fills and shows the window modally; returns when it has closed.
     static void Run(const QString& url, const QString& title, const QString& text);
 

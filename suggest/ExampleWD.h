@@ -2,6 +2,7 @@
 // how an entry of the chosen dictionary should look.
 #pragma once
 
+#include "suggest/SuggestLog.h"
 #include "platform/window/Window.h"
 
 class QLabel;
@@ -11,6 +12,7 @@ class ExampleWD : public Window
 {
     Q_OBJECT
 public:
+    const QLoggingCategory& LogCategory() const override { return lcSuggest(); }
     struct Sample
     {
         QString word;

@@ -2,6 +2,7 @@
 // the hand-over of the mail, and Escape.
 #include "suggest/SuggestionWindow.h"
 
+#include "suggest/SuggestLog.h"
 #include "platform/core/GuardedCall.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/net/ServerConfig.h"
@@ -63,10 +64,10 @@ void SuggestionWindow::StartRecipientLookUp()
     m_lookUp = new RecipientLookUp(
         {context.versionCheckingTag, context.applicationName, context.version, Locales::kLangCurrent()}, this);
     connect(m_lookUp, &RecipientLookUp::Found, this, [this](const QString& mailbox) {
-        GuardedCall(QStringLiteral("SuggestionWindow.RecipientFound"), [&] { RecipientFound(mailbox); });
+        GuardedCall(lcSuggest(), QStringLiteral("SuggestionWindow.RecipientFound"), [&] { RecipientFound(mailbox); });
     });
     connect(m_lookUp, &RecipientLookUp::Failed, this, [this](RecipientLookUp::Failure failure) {
-        GuardedCall(QStringLiteral("SuggestionWindow.RecipientNotFound"), [&] { RecipientNotFound(failure); });
+        GuardedCall(lcSuggest(), QStringLiteral("SuggestionWindow.RecipientNotFound"), [&] { RecipientNotFound(failure); });
     });
     SubmitButton()->setEnabled(false);
     m_lookUp->Start();
@@ -97,7 +98,7 @@ void SuggestionWindow::HandOverMail(const QString& subject, const QString& body)
     const QString address = SuggestionMail::address(emailWiki, config.mailDomain);
     m_handOver = new MailProgram::HandOver(this);
     connect(m_handOver, &MailProgram::HandOver::Finished, this, [this](MailProgram::Outcome outcome) {
-        GuardedCall(QStringLiteral("SuggestionWindow.MailHandedOver"), [&] { MailHandedOver(outcome); });
+        GuardedCall(lcSuggest(), QStringLiteral("SuggestionWindow.MailHandedOver"), [&] { MailHandedOver(outcome); });
     });
     setEnabled(false);
     setCursor(Qt::BusyCursor);

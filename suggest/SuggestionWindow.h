@@ -3,6 +3,7 @@
 // columns open, and carries the sending steps: recipient look-up, then mail.
 #pragma once
 
+#include "suggest/SuggestLog.h"
 #include "platform/process/MailProgram.h"
 #include "platform/window/Window.h"
 #include "suggest/RecipientLookUp.h"
@@ -20,6 +21,7 @@ class SuggestionWindow : public Window
 {
     Q_OBJECT
 public:
+    const QLoggingCategory& LogCategory() const override { return lcSuggest(); }
     QString theAbbreviations;
     QString emailWiki;
 

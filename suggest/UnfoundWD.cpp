@@ -2,6 +2,7 @@
 // starts a proposal, Clear List, and its remembered place and size.
 #include "suggest/UnfoundWD.h"
 
+#include "suggest/SuggestLog.h"
 #include "platform/core/GuardedCall.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/PrefStringArray.h"
@@ -64,7 +65,7 @@ void UnfoundWD::_CreateControls0()
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
-        GuardedCall(QStringLiteral("UnfoundWD.ListBoxUnfoundWords_CellClick"),
+        GuardedCall(lcSuggest(), QStringLiteral("UnfoundWD.ListBoxUnfoundWords_CellClick"),
                     [&] { ListBoxUnfoundWords_CellClick(list->row(item)); });
     });
     auto* clear = CreateControl<QPushButton>({.name = QStringLiteral("ClearUnfoundedBTN"), .left = 9, .top = 328,

@@ -2,6 +2,7 @@
 // on a word starts a new-entry proposal for it, Clear List empties it.
 #pragma once
 
+#include "suggest/SuggestLog.h"
 #include "platform/window/Window.h"
 
 class QListWidget;
@@ -10,6 +11,7 @@ class UnfoundWD : public Window
 {
     Q_OBJECT
 public:
+    const QLoggingCategory& LogCategory() const override { return lcSuggest(); }
     // The open unfound-words window, or a new one, opened and shown.
     static UnfoundWD* Instance();
 

@@ -3,6 +3,7 @@
 #include "platform/menus/MenuDispatch.h"
 
 #include "platform/core/GuardedCall.h"
+#include "platform/core/PlatformLog.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuHandlers.h"
 #include "platform/window/Window.h"
@@ -16,6 +17,22 @@
 #include <QTextEdit>
 
 namespace {
+
+const QLoggingCategory*& ApplicationCategory()
+{
+    static const QLoggingCategory* category = &lcPlatform();
+    return category;
+}
+
+const QLoggingCategory& ApplicationLogCategory()
+{
+    return *ApplicationCategory();
+}
+
+const QLoggingCategory& CommandLogCategory(Window* front)
+{
+    return front ? front->LogCategory() : ApplicationLogCategory();
+}
 
 std::function<void()>& QuitAction()
 {
@@ -135,27 +152,27 @@ void RunEnablingPass(MenuItem* root, Window* front)
         item->SetEnabled(topLevel || item->AutoEnable());
     });
     Walk(root, [](MenuItem* item) {
-        GuardedCall(QStringLiteral("menu item %1 EnableMenu").arg(item->Name()), [item] { item->Event_EnableMenu(); });
+        GuardedCall(ApplicationLogCategory(), QStringLiteral("menu item %1 EnableMenu").arg(item->Name()), [item] { item->Event_EnableMenu(); });
     });
     QWidget* focus = FocusIn(front);
     EnableTextFieldCommands(root, focus);
     for (QWidget* w = focus; w && w != front; w = w->parentWidget()) {
         if (auto enabler = MenuHandlers::FindEnabler(w))
-            GuardedCall(QStringLiteral("%1 EnableMenuItems").arg(w->objectName()), enabler);
+            GuardedCall(Window::LogCategoryOf(w), QStringLiteral("%1 EnableMenuItems").arg(w->objectName()), enabler);
     }
     // A window without a menu bar of its own closes on Close.
     EnableItem(root, "MenuFileClose", front && !front->MenuBar());
     if (front)
-        GuardedCall(QStringLiteral("%1 Event_EnableMenuItems").arg(QString::fromLatin1(front->metaObject()->className())),
+        GuardedCall(front->LogCategory(), QStringLiteral("%1 Event_EnableMenuItems").arg(QString::fromLatin1(front->metaObject()->className())),
                     [front] { front->Event_EnableMenuItems(); });
     if (auto enabler = MenuHandlers::FindEnabler(QCoreApplication::instance()))
-        GuardedCall(QStringLiteral("application EnableMenuItems"), enabler);
+        GuardedCall(ApplicationLogCategory(), QStringLiteral("application EnableMenuItems"), enabler);
 }
 
 void Run(MenuItem* item)
 {
     const QString name = item->Name();
-    GuardedCall(QStringLiteral("menu item %1").arg(name), [item, &name] {
+    GuardedCall(CommandLogCategory(Window::FrontWindow()), QStringLiteral("menu item %1").arg(name), [item, &name] {
         if (item->Event_Action())
             return;
         Window* front = Window::FrontWindow();
@@ -200,6 +217,11 @@ void Quit()
     }
     if (Window::CloseAllForQuit())
         QCoreApplication::quit();
+}
+
+void SetApplicationLogCategory(const QLoggingCategory& category)
+{
+    ApplicationCategory() = &category;
 }
 
 } // namespace MenuDispatch

@@ -2,6 +2,7 @@
 // before a menu opens and before a shortcut fires.
 #pragma once
 
+#include <QLoggingCategory>
 #include <functional>
 
 class MenuItem;
@@ -20,7 +21,8 @@ void RunEnablingPass(MenuItem* root, Window* front);
 // on the focused control (and the controls around it), the front window and
 // the application, until one returns true; then the framework's edit
 // commands (Cut, Copy, Paste, Clear, Select All) on a focused text field.
-// An exception is reported on stderr and ends the command.
+// An exception is logged under the front window's category (the
+// application's without one) and ends the command.
 void Run(MenuItem* item);
 
 // Makes the enabling pass run before every key press with a command
@@ -31,5 +33,9 @@ void InstallShortcutPass();
 // and the event loop ends. The application object may put its own.
 void SetQuitAction(std::function<void()> quit);
 void Quit();
+
+// The category the application's own handlers and the items' events log a
+// failure under; the platform's until the application gives its own.
+void SetApplicationLogCategory(const QLoggingCategory& category);
 
 } // namespace MenuDispatch

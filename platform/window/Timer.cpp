@@ -3,6 +3,7 @@
 #include "platform/window/Timer.h"
 
 #include "platform/core/GuardedCall.h"
+#include "platform/window/Window.h"
 
 Timer::Timer(QObject* parent) : QObject(parent)
 {
@@ -32,7 +33,8 @@ void Timer::Tick()
 {
     if (m_mode == ModeSingle)
         SetMode(ModeOff);
-    GuardedCall(QStringLiteral("Timer %1.Action").arg(objectName()), [this] { emit Action(); });
+    const QLoggingCategory& category = m_category ? *m_category : Window::LogCategoryOf(this);
+    GuardedCall(category, QStringLiteral("Timer %1.Action").arg(objectName()), [this] { emit Action(); });
 }
 
 void Timer::Restart()

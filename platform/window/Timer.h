@@ -3,6 +3,7 @@
 // until the window opens, so it never ticks before the window's Open event.
 #pragma once
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QTimer>
 
@@ -28,6 +29,10 @@ public:
 
     bool IsRunning() const { return m_clock.isActive(); }
 
+    // The category a failing tick is logged under; by default the one of the
+    // window holding the timer.
+    void SetLogCategory(const QLoggingCategory& category) { m_category = &category; }
+
 signals:
     void Action();
 
@@ -38,4 +43,5 @@ private:
     int m_mode = ModeMultiple;
     int m_period = 1000;
     bool m_held = false;
+    const QLoggingCategory* m_category = nullptr;
 };

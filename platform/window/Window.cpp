@@ -3,6 +3,7 @@
 #include "platform/window/Window.h"
 
 #include "platform/core/GuardedCall.h"
+#include "platform/core/PlatformLog.h"
 #include "platform/core/Unattended.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuHandlers.h"
@@ -247,9 +248,23 @@ void Window::ThrowMissingControl(const QString& name, int index)
     throw std::runtime_error(("no control " + what).toStdString());
 }
 
+const QLoggingCategory& Window::LogCategory() const
+{
+    return lcPlatform();
+}
+
+const QLoggingCategory& Window::LogCategoryOf(const QObject* object)
+{
+    for (; object; object = object->parent()) {
+        if (auto window = qobject_cast<const Window*>(object))
+            return window->LogCategory();
+    }
+    return lcPlatform();
+}
+
 void Window::RunGuarded(const QString& what, const std::function<void()>& f)
 {
-    GuardedCall(QStringLiteral("%1.%2").arg(QString::fromLatin1(metaObject()->className()), what), f);
+    GuardedCall(LogCategory(), QStringLiteral("%1.%2").arg(QString::fromLatin1(metaObject()->className()), what), f);
 }
 
 void Window::BindEvent(QObject* control, const QString& event, ControlHandler handler)

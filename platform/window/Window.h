@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QLoggingCategory>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -126,6 +127,12 @@ public:
     static void SetApplicationMenuBar(::MenuBar* bar);
     // The menu bar whose commands act for this window: its own, else the application's.
     ::MenuBar* CommandBar() const;
+
+    // The category a failing handler of this window is logged under: each
+    // window class gives its folder's own.
+    virtual const QLoggingCategory& LogCategory() const;
+    // The category of the window that holds `object` (the platform's when none does).
+    static const QLoggingCategory& LogCategoryOf(const QObject* object);
 
 signals:
     void Closed();

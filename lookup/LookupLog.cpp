@@ -1,0 +1,3 @@
+#include "lookup/LookupLog.h"
+
+Q_LOGGING_CATEGORY(lcLookup, "dictionary.lookup")

@@ -1,0 +1,6 @@
+// The Preferences and update-check windows' log category.
+#pragma once
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPreferences)

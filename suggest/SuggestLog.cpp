@@ -1,0 +1,3 @@
+#include "suggest/SuggestLog.h"
+
+Q_LOGGING_CATEGORY(lcSuggest, "dictionary.suggest")
