@@ -3,9 +3,6 @@
 
 #include "platform/window/ThemeService.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
 namespace AppearanceModule {
 
 namespace {
@@ -29,41 +26,6 @@ QColor TextColor(int colorId)
         return QColor(255, 255, 254);
     return QColor(red, green, blue);
 }
-
-class DesktopWatcher : public QObject
-{
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == QCoreApplication::instance()) {
-            switch (event->type()) {
-            case QEvent::ApplicationFontChange:
-                SetThemeProperties(QStringLiteral("sysf"));
-                SetThemeProperties(QStringLiteral("ssfn"));
-                SetThemeProperties(QStringLiteral("vfnt"));
-                break;
-            case QEvent::ApplicationPaletteChange:
-                SetThemeProperties(QStringLiteral("thme"));
-                break;
-            default:
-                break;
-            }
-        } else if (event->type() == QEvent::StyleChange || event->type() == QEvent::ThemeChange) {
-            // Reported to every widget; one refresh per change is enough.
-            if (!m_pending) {
-                m_pending = true;
-                QMetaObject::invokeMethod(this, [this] {
-                    m_pending = false;
-                    SetThemeProperties(QString());
-                }, Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-
-private:
-    bool m_pending = false;
-};
 
 } // namespace
 
@@ -134,16 +96,6 @@ void SetThemeProperties(const QString& code)
         ThemeTextColorPressed = TBGetThemeTextColorPressed();
     }
     ThemeMenuItemFontSize = TBGetThemeSize(101, 0);
-}
-
-void FollowDesktopChanges()
-{
-    static DesktopWatcher* watcher = nullptr;
-    if (watcher || !QCoreApplication::instance())
-        return;
-    watcher = new DesktopWatcher;
-    watcher->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(watcher);
 }
 
 } // namespace AppearanceModule

@@ -37,8 +37,4 @@ QColor TBGetThemeTextColorPressed();
 // "" for all), and the menu-item size whatever the code.
 void SetThemeProperties(const QString& code);
 
-// Re-reads the theme when the desktop's fonts, palette or style change
-// (the desktop's form of the appearance notifications). Installed once.
-void FollowDesktopChanges();
-
 } // namespace AppearanceModule

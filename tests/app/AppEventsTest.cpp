@@ -10,8 +10,10 @@
 #include "platform/window/Window.h"
 #include "ui/AppearanceModule.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPalette>
 
 namespace {
 
@@ -77,6 +79,20 @@ TEST_F(AppEvents, AppearanceChangesRereadTheTheme)
     QCoreApplication::sendEvent(QCoreApplication::instance(), &font);
     EXPECT_EQ(AppearanceModule::ThemeViewsFont, "Fixed 3");
     ThemeService::setForTesting(nullptr);
+}
+
+TEST_F(AppEvents, PaletteChangeReReadsTheTextColours)
+{
+    using namespace AppearanceModule;
+    App watcher;
+    SetThemeProperties("");
+    const QPalette saved = QApplication::palette();
+    QPalette changed = saved;
+    changed.setColor(QPalette::Active, QPalette::WindowText, QColor(200, 10, 20));
+    QApplication::setPalette(changed);
+    EXPECT_EQ(ThemeTextColorActive, QColor(200, 10, 20));
+    QApplication::setPalette(saved);
+    EXPECT_EQ(ThemeTextColorActive, saved.color(QPalette::Active, QPalette::WindowText));
 }
 
 TEST_F(AppEvents, ActivationClearsTheClipboardOfferOnceTheDatabaseIsKnown)

@@ -1,5 +1,5 @@
 // Theme fonts and colours: defaults without a usable theme service, the
-// refresh by notification code, the off-white rule, desktop changes.
+// refresh by notification code, the off-white rule.
 #include "platform/window/ThemeService.h"
 #include "ui/AppearanceModule.h"
 
@@ -118,20 +118,6 @@ TEST_F(AppearanceModuleTest, EachCodeRefreshesItsOwnVariablesAndTheMenuSize)
         EXPECT_EQ(ThemeTextColorActive != QColor(Qt::green), QString(c.code) == "thme") << c.code;
         EXPECT_EQ(ThemeMenuItemFontSize, 12) << c.code;
     }
-}
-
-TEST(AppearanceModuleDesktopTest, PaletteChangeReReadsTheTextColours)
-{
-    using namespace AppearanceModule;
-    FollowDesktopChanges();
-    SetThemeProperties("");
-    const QPalette saved = QApplication::palette();
-    QPalette changed = saved;
-    changed.setColor(QPalette::Active, QPalette::WindowText, QColor(200, 10, 20));
-    QApplication::setPalette(changed);
-    EXPECT_EQ(ThemeTextColorActive, QColor(200, 10, 20));
-    QApplication::setPalette(saved);
-    EXPECT_EQ(ThemeTextColorActive, saved.color(QPalette::Active, QPalette::WindowText));
 }
 
 } // namespace
