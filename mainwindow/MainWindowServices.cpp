@@ -1,5 +1,5 @@
 // What MainWindow asks of the rest of the program: beeps and message boxes,
-// the look-up, the dictionary list and the selected dictionaries.
+// the dictionary list and the selected dictionaries.
 #include "mainwindow/MainWindow.h"
 
 #include "lookup/EIdb.h"

@@ -1,7 +1,8 @@
 // VersionCheckResultsWD: announces a newer version with its title and text,
 // the product picture and a two-picture animation (a new picture every
 // 2500 ms). Download opens the download page (offered only for an http or
-// https address), Later closes, Disable Checking turns automatic checks off.
+// https address), Later closes, Disable Checking opens the Preferences
+// window's Updates page (where automatic checks are turned off) and closes.
 // Server texts are shown as plain text, never as rich text, and cut to a
 // length that lays out at once (a hostile reply may hold a 1 MiB line).
 #pragma once

@@ -193,7 +193,8 @@ protected:
     // "MouseEnter", "MouseExit", "DoubleClick", "GotFocus", "LostFocus".
     // Change is a popup's selection, a slider's value, a check box's state or
     // a page panel's value.
-    // Every handler runs guarded: an exception is reported on stderr.
+    // Every handler runs guarded: an exception is logged as one warning under
+    // the window's LogCategory and the event loop goes on.
     void BindEvent(QObject* control, const QString& event, ControlHandler handler);
 
     // Binds a menu item, by name, to a handler of this window.
