@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "lookup/BooksTable.h"
 #include "lookup/EIdb.h"
+#include "mainwindow/LookupCaptions.h"
 #include "mainwindow/MainWindow.h"
 #include "suggest/ModifyEntryWD.h"
 #include "suggest/SuggestContext.h"
@@ -26,7 +27,7 @@ void App::connectSuggestions()
     context.showMainWindow = [] { MainWindow::Instance()->Show(); };
     context.dictionaryList = [](QStringList& names, QList<qint32>& ids) {
         if (const auto& database = MainWindow::Instance()->theDatabase)
-            database->booksT->getList(names, ids);
+            database->booksT->getList(names, ids, DictionaryCaptions());
     };
 
     // The result field's edit link: the modify-entry sheet over the main

@@ -4,7 +4,6 @@
 
 #include "platform/database/VDatabase.h"
 #include "platform/database/VException.h"
-#include "ui/Locales.h"
 
 BooksTable::BooksTable() : VTable(QStringLiteral("books"))
 {
@@ -22,7 +21,7 @@ qint32 BooksTable::add(const QString& fileName, const QDateTime& modified)
     return qint32(AddRecord());
 }
 
-void BooksTable::getList(QStringList& names, QList<qint32>& ids) const
+void BooksTable::getList(QStringList& names, QList<qint32>& ids, const BookCaptions& captions) const
 {
     VDatabase* db = Database();
     if (!db)
@@ -38,8 +37,7 @@ void BooksTable::getList(QStringList& names, QList<qint32>& ids) const
     int taken = 0;
     do {
         const QString fileName = builtIn->VarCharField(2).GetString();
-        names << (fileName == QLatin1String("Phrase Book") ? Locales::kMainWDchooseDictFilePOP2()
-                                                           : Locales::kMainWDchooseDictFilePOP3());
+        names << (fileName == QLatin1String("Phrase Book") ? captions.phraseBook : captions.mainDictionary);
         ids << qint32(builtIn->ULongField(1).Value());
     } while (++taken < 2 && builtIn->NextRecord());
 

@@ -7,6 +7,13 @@
 #include <QList>
 #include <QStringList>
 
+// The captions the two built-in dictionaries are listed under, in the
+// interface language (the caller's texts: lookup/ holds none).
+struct BookCaptions {
+    QString phraseBook;
+    QString mainDictionary;
+};
+
 class BooksTable : public VTable
 {
 public:
@@ -17,8 +24,8 @@ public:
     qint32 add(const QString& fileName, const QDateTime& modified);
 
     // Appends the dictionaries to names and ids (neither is emptied): the two
-    // built-in ones under their captions, then "-" (ID -1) and the others by
+    // built-in ones under `captions`, then "-" (ID -1) and the others by
     // name. Nothing at all when neither built-in one exists. Engine failures
     // pass to the caller as VException.
-    void getList(QStringList& names, QList<qint32>& ids) const;
+    void getList(QStringList& names, QList<qint32>& ids, const BookCaptions& captions) const;
 };

@@ -19,12 +19,13 @@ struct LookupRequest {
     QColor blue = QColor(0, 0, 255);     // the result's highlight colour
     QColor green = QColor(0, 180, 0);    // the dictionary-name colour
 
-    // Localized texts of the result.
+    // Texts of the result in the interface language; the program gives its
+    // own (lookup/ holds no interface texts), these English ones stand in.
     QString googleSearch = QStringLiteral("Google");
     QString imagesSearch = QStringLiteral("Images");
     QString phraseBookCaption = QStringLiteral("Phrase Book");
     QString mainDictionaryCaption = QStringLiteral("Main Dictionary");
 
-    // The result font with its measured metrics and the localized captions.
+    // The result font with its measured metrics.
     void setResultLook(const QString& font, qint32 size);
 };

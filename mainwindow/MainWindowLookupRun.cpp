@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "lookup/SearchThread.h"
+#include "mainwindow/LookupCaptions.h"
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/core/GuardedCall.h"
@@ -37,6 +38,7 @@ LookupRequest MainWindow::lookupRequest() const
         fontSize = CInt(prefs->getStrValue(PrefKeys::MainWDTextSize));
     }
     r.setResultLook(fontName, fontSize);
+    SetResultCaptions(r);
     r.blue = context.colBlue;
     r.green = context.colGreen;
     return r;

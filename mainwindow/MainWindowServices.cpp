@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "lookup/EIdb.h"
+#include "mainwindow/LookupCaptions.h"
 #include "platform/desktop/Desktop.h"
 #include "prefs/PrefsIntArray.h"
 
@@ -19,7 +20,7 @@ void MainWindow::messageBox(const QString& message)
 void MainWindow::dictionaryList(QStringList& names, QList<qint32>& ids)
 {
     if (theDatabase)
-        theDatabase->booksT->getList(names, ids);
+        theDatabase->booksT->getList(names, ids, DictionaryCaptions());
 }
 
 QList<qint32> MainWindow::selectedDictionaries() const

@@ -3,6 +3,7 @@
 
 #include "lookup/BooksTable.h"
 #include "lookup/EIdb.h"
+#include "mainwindow/LookupCaptions.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowLog.h"
 #include "platform/core/GuardedCall.h"
@@ -140,7 +141,7 @@ void SelectDictionariesWD::prompt(MainWindow* w)
     m_DictionariesLIST->SetCheckBoxColumn(true);
     QStringList names;
     if (w && w->theDatabase)
-        w->theDatabase->booksT->getList(names, RecIDs);
+        w->theDatabase->booksT->getList(names, RecIDs, DictionaryCaptions());
     for (qsizetype i = 0; i < names.size(); ++i) {
         m_DictionariesLIST->AddRow(names.at(i));
         if (names.at(i) == kSeparator)

@@ -49,7 +49,7 @@ TEST(BooksTable, GetList)
         db.Open(path);
         QStringList names{"kept"};
         QList<qint32> ids{99};
-        db.booksT->getList(names, ids);
+        db.booksT->getList(names, ids, {"Phrase Book", "Main Dictionary"});
         EXPECT_EQ(names, QStringList{"kept"} + c.names);
         EXPECT_EQ(ids, QList<qint32>{99} + c.ids);
     }
@@ -60,6 +60,6 @@ TEST(BooksTable, GetListOnAClosedDatabaseRaises)
     EIdb db;
     QStringList names;
     QList<qint32> ids;
-    EXPECT_THROW(db.booksT->getList(names, ids), VException);
+    EXPECT_THROW(db.booksT->getList(names, ids, {"Phrase Book", "Main Dictionary"}), VException);
     EXPECT_TRUE(names.isEmpty());
 }

@@ -19,7 +19,7 @@ TEST(CheckPlugins, RefreshesTheChooserOnceAfterStartUp)
     int refreshes = 0;
     CheckPlugins refresh([&] {
         ++refreshes;
-        db.booksT->getList(names, ids);
+        db.booksT->getList(names, ids, {"Phrase Book", "Main Dictionary"});
     });
     QSignalSpy done(&refresh, &CheckPlugins::finished);
     refresh.Run();

@@ -4,6 +4,7 @@
 // --dictionaries limits the look-up to those books, as the chooser's ticked set does.
 #include "lookup/LookupEngine.h"
 #include "lookup/StyleMetrics.h"
+#include "mainwindow/LookupCaptions.h"
 #include "mainwindow/StartupSnapshotFile.h"
 #include "platform/core/Base64.h"
 #include "tools/snapshot/EditLinks.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
 
     // The first run's result font and the program's colours and captions.
     request.setResultLook(QStringLiteral("Baskerville"), 16);
+    SetResultCaptions(request);
 
     LookupEngine engine(database);
     LookupResult result = engine.run(request);
