@@ -7,6 +7,7 @@
 #include "lookup/SearchThread.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/window/DisclosureTriangle.h"
+#include "tests/support/FindAndWait.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
 
@@ -19,11 +20,8 @@ using AppDictionaryScope = AppRun;
 
 QString foundFor(MainWindow* w, const QString& word)
 {
-    w->FindWordFLD()->setText(word);
     w->kindOfSearchPOP()->setCurrentIndex(3);   // contain
-    QSignalSpy done(w, &MainWindow::lookUpFinished);
-    w->FindBTN_Action();
-    EXPECT_TRUE(done.wait(10000));
+    EXPECT_TRUE(FindAndWait(w, word));
     return w->AbbreviationsTEXTAt(0)->text();
 }
 

@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/StartupSnapshotFile.h"
 #include "platform/window/DisclosureTriangle.h"
+#include "tests/support/FindAndWait.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
@@ -28,11 +29,8 @@ TEST_F(AppRestore, NextRunShowsTheLastResultAtTheSamePlace)
 {
     start();
     MainWindow* w = MainWindow::Instance();
-    w->FindWordFLD()->setText("apple");
     w->kindOfSearchPOP()->setCurrentIndex(3);  // "contain": apple, apple tree, pineapple
-    QSignalSpy done(w, &MainWindow::lookUpFinished);
-    w->FindBTN_Action();
-    ASSERT_TRUE(done.wait(10000));
+    ASSERT_TRUE(FindAndWait(w, "apple"));
     const QString text = w->MainFLD_Text();
     const QStringList found = records(w);
     ASSERT_EQ(found.size(), 3 * 4 + 1);
@@ -69,18 +67,12 @@ TEST_F(AppRestore, RunWithoutASuccessfulLookupKeepsThePreviousSnapshot)
 {
     start();
     MainWindow* w = MainWindow::Instance();
-    w->FindWordFLD()->setText("pineapple");
-    QSignalSpy done(w, &MainWindow::lookUpFinished);
-    w->FindBTN_Action();
-    ASSERT_TRUE(done.wait(10000));
+    ASSERT_TRUE(FindAndWait(w, "pineapple"));
     quit();
 
     start();
     w = MainWindow::Instance();
-    w->FindWordFLD()->setText("zzzz");
-    QSignalSpy again(w, &MainWindow::lookUpFinished);
-    w->FindBTN_Action();
-    ASSERT_TRUE(again.wait(10000));
+    ASSERT_TRUE(FindAndWait(w, "zzzz"));
     quit();
 
     start();

@@ -19,6 +19,7 @@
 #include "preferences/Cron.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
+#include "tests/support/FindAndWait.h"
 #include "ui/Locales.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
@@ -27,7 +28,6 @@
 #include <csignal>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 
 namespace {
@@ -137,12 +137,7 @@ TEST_F(AppStartup, LaterRunShowsTheLastResultWithItsCountsAndRecords)
 {
     start();
     MainWindow* window = MainWindow::Instance();
-    searchField()->setText("apple");
-    window->FindBTN_Action();
-    QElapsedTimer clock;
-    clock.start();
-    while (window->theSearchTHREAD()->isRunning() && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(FindAndWait(window, "apple"));
     ASSERT_FALSE(window->theSearchTHREAD()->isRunning());
     const QString text = window->MainFLD_Text();
     const QString label = window->AbbreviationsTEXTAt(0)->text();

@@ -7,6 +7,7 @@
 #include "suggest/NewEntryWD.h"
 #include "suggest/UnfoundWD.h"
 #include "tests/app/AppRun.h"
+#include "tests/support/FindAndWait.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
@@ -46,11 +47,7 @@ TEST_F(AppSuggestions, WindowsUseTheRunsDictionariesStoreAndWordsNotFound)
 // Looks word up from the search field and waits for the look-up's end.
 bool lookUp(const QString& word)
 {
-    MainWindow* w = MainWindow::Instance();
-    w->FindWordFLD()->setText(word);
-    QSignalSpy done(w, &MainWindow::lookUpFinished);
-    w->FindBTN_Action();
-    return done.wait(10000);
+    return FindAndWait(MainWindow::Instance(), word);
 }
 
 TEST_F(AppSuggestions, LookUpsThatFindNothingAreListedAfterARestart)

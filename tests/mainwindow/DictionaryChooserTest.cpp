@@ -8,6 +8,7 @@
 #include "mainwindow/SelectDictionariesWD.h"
 #include "platform/window/ListBox.h"
 #include "prefs/PrefsIntArray.h"
+#include "tests/support/FindAndWait.h"
 #include "tests/support/FixtureDatabase.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
@@ -87,10 +88,7 @@ protected:
     QString lookUpA()
     {
         window->kindOfSearchPOP()->setCurrentIndex(3);
-        window->FindWordFLD()->setText("a");
-        QSignalSpy done(window, &MainWindow::lookUpFinished);
-        window->FindBTN_Action();
-        EXPECT_TRUE(done.wait(10000));
+        EXPECT_TRUE(FindAndWait(window, "a"));
         return window->AbbreviationsTEXTAt(0)->text();
     }
     QTemporaryDir dir;

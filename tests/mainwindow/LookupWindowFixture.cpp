@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "lookup/SearchThread.h"
 #include "mainwindow/Select_Clicked_Word.h"
+#include "tests/support/FindAndWait.h"
 #include "tests/support/FixtureDatabase.h"
 #include "ui/SelectAllEditField.h"
 
@@ -57,9 +58,7 @@ bool LookupWindowFixture::lookUp(const std::function<void()>& start)
 
 bool LookupWindowFixture::find(const QString& word)
 {
-    QLineEdit* line = window->FindWordFLD()->lineEditor();
-    line->setText(word);
-    return lookUp([&] { QTest::mouseClick(window->FindBTN(), Qt::LeftButton); });
+    return FindAndWait(window, word, FindBy::Click);
 }
 
 int LookupWindowFixture::pos(const QString& piece, int n) const

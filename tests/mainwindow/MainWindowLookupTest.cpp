@@ -7,6 +7,7 @@
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/window/ChasingArrows.h"
 #include "tests/support/EndlessDatabase.h"
+#include "tests/support/FindAndWait.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/HeldLookup.h"
 #include "ui/SafePopupMenu.h"
@@ -50,15 +51,7 @@ protected:
     // look-up to end.
     bool find(const QString& word, bool withReturn = false)
     {
-        QLineEdit* field = window->FindWordFLD()->lineEditor();
-        field->clear();
-        QTest::keyClicks(field, word);
-        QSignalSpy done(window, &MainWindow::lookUpFinished);
-        if (withReturn)
-            QTest::keyClick(field, Qt::Key_Return);
-        else
-            QTest::mouseClick(window->FindBTN(), Qt::LeftButton);
-        return done.wait(10000);
+        return FindAndWait(window, word, withReturn ? FindBy::Return : FindBy::Click);
     }
 
     QTemporaryDir dir;

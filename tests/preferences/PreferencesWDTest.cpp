@@ -5,6 +5,7 @@
 #include "tests/preferences/UpdateContextFixture.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FindAndWait.h"
 #include "tests/support/VersionsServer.h"
 
 #include "lookup/SearchThread.h"
@@ -33,7 +34,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -101,13 +101,6 @@ protected:
         return std::holds_alternative<T>(prefs.getVariantValue(QLatin1String(key)));
     }
 
-    static void waitForLookUp(MainWindow* window)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (window->theSearchTHREAD()->isRunning() && clock.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
 };
 
 TEST_F(PreferencesWindow, OpensOnTheStoredPageWithItsButtonPushed)
@@ -247,9 +240,7 @@ TEST_F(PreferencesWindow, OkOnAFullDiskAppliesClosesAndTellsOnce)
 
     // The program goes on: a look-up shows its result in the size chosen.
     MainWindow* window = MainWindow::Instance();
-    window->FindWordFLD()->setText("apple");
-    window->FindBTN_Action();
-    waitForLookUp(window);
+    ASSERT_TRUE(FindAndWait(window, "apple"));
     EXPECT_TRUE(window->MainFLD_Text().contains("apple"));
     click(open(), "SaveBTN");
     EXPECT_EQ(stored().getIntValue("MainWDTextSize"), 24) << "saved once the disk has room";
@@ -374,9 +365,7 @@ TEST_F(PreferencesWindow, OkShowsTheResultInTheChosenFontAtOnceAndInTheNextLookU
 {
     start();
     MainWindow* main = MainWindow::Instance();
-    main->FindWordFLD()->setText("apple");
-    main->FindBTN_Action();
-    waitForLookUp(main);
+    ASSERT_TRUE(FindAndWait(main, "apple"));
     ASSERT_FALSE(main->MainFLD()->model().runs().isEmpty());
 
     const QString family = QStringLiteral("DejaVu Sans Mono");
@@ -397,9 +386,7 @@ TEST_F(PreferencesWindow, OkShowsTheResultInTheChosenFontAtOnceAndInTheNextLookU
     EXPECT_TRUE(main->MainFLD_Text().contains("manzana"));
     allRunsIn("the shown result, at once");
 
-    main->FindWordFLD()->setText("pineapple");
-    main->FindBTN_Action();
-    waitForLookUp(main);
+    ASSERT_TRUE(FindAndWait(main, "pineapple"));
     ASSERT_TRUE(main->MainFLD_Text().contains(QString::fromUtf8("piña")));
     allRunsIn("the next look-up");
 }
@@ -414,9 +401,7 @@ TEST_F(PreferencesWindow, FirstRunFontThatIsNotInstalledKeepsABookFace)
     if (QFontDatabase::families().contains("Baskerville") || !serifInstalled)
         GTEST_SKIP() << "needs a serif face and no Baskerville";
     MainWindow* main = MainWindow::Instance();
-    main->FindWordFLD()->setText("apple");
-    main->FindBTN_Action();
-    waitForLookUp(main);
+    ASSERT_TRUE(FindAndWait(main, "apple"));
     ASSERT_FALSE(main->MainFLD()->model().runs().isEmpty());
     QTextCursor cursor(main->MainFLD()->textEditor()->document());
     cursor.setPosition(main->MainFLD()->model().runs().first().position + 1);
@@ -434,9 +419,7 @@ TEST_F(PreferencesWindow, OkWithoutChangesKeepsTheStoredFontAndTheResultsFace)
     if (QFontDatabase::families().contains("Baskerville"))
         GTEST_SKIP() << "needs a machine without Baskerville";
     MainWindow* main = MainWindow::Instance();
-    main->FindWordFLD()->setText("apple");
-    main->FindBTN_Action();
-    waitForLookUp(main);
+    ASSERT_TRUE(FindAndWait(main, "apple"));
     ASSERT_FALSE(main->MainFLD()->model().runs().isEmpty());
     const auto face = [main] {
         QTextCursor cursor(main->MainFLD()->textEditor()->document());
