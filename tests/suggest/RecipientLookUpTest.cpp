@@ -206,13 +206,7 @@ TEST_F(RecipientLookUpTest, UntrustedServerIsToldAsSuchNotAsNoConnection)
 {
     VersionsServer server(QStringLiteral("self-signed"));
     server.script = {{0, VersionsServer::reply(versions("wiki"))}};
-    ServerConfig config = ServerConfig::current();
-    config.host = QStringLiteral("127.0.0.1");
-    config.port = server.port();
-    config.tls = true;
-    config.caCertificatesFile = VersionsServer::tlsFile(QStringLiteral("ca.pem"));
-    config.timeoutMs = 10000;
-    ServerConfig::setCurrent(config);
+    useLoopback(server.port(), 10000, true);
     QPointer<ModifyEntryWD> sheet = submitChange();
     ASSERT_TRUE(sheet && sheet->isVisible());
     ASSERT_EQ(desktop.dialogs.size(), 1);
