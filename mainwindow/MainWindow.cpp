@@ -25,11 +25,6 @@ MainWindow* MainWindow::Instance()
     return Window::Instance<MainWindow>();
 }
 
-MainWindow::AbbreviationsTEXT* MainWindow::AbbreviationsTEXTAt(int index) const
-{
-    return index >= 0 && index < m_AbbreviationsTEXT.size() ? m_AbbreviationsTEXT.at(index) : nullptr;
-}
-
 bool MainWindow::controlGROUP_MouseDown(int x, int y, bool contextual)
 {
     Q_UNUSED(x);
@@ -55,16 +50,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             });
         } else if (event->type() == QEvent::Resize) {
             anchorStripControls();
-        }
-    } else if (auto* label = dynamic_cast<AbbreviationsTEXT*>(watched)) {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove) {
-            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-            if (event->type() == QEvent::MouseButtonPress)
-                GuardedCall(lcMainWindow(), QStringLiteral("AbbreviationsTEXT_MouseDown"),
-                            [&] { AbbreviationsTEXT_MouseDown(label, p.x(), p.y()); });
-            else
-                GuardedCall(lcMainWindow(), QStringLiteral("AbbreviationsTEXT_MouseMove"),
-                            [&] { AbbreviationsTEXT_MouseMove(label, p.x(), p.y()); });
         }
     }
     return Window::eventFilter(watched, event);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mainwindow/MainWindowLog.h"
+#include "links/LinkLabel.h"
 #include "lookup/LookupRequest.h"
 #include "lookup/LookupResult.h"
 #include "lookup/SearchThread.h"
@@ -19,6 +20,7 @@
 class ChasingArrows;
 class DisclosureTriangle;
 class EIdb;
+class LinksPanel;
 class QComboBox;
 class QFrame;
 class QPushButton;
@@ -38,22 +40,8 @@ public:
     // Control arrays: each member knows its index (set before its design
     // values, by the window life cycle).
     // AbbreviationsTEXT: index 0 is the found-count label, 1 to 12 the link
-    // labels of the links panel.
-    class AbbreviationsTEXT : public QLabel
-    {
-    public:
-        int Index() const { return property("Index").toInt(); }
-        // A link label's whole text (caption, CR, CR, address); it shows the caption only.
-        QString Text() const { return m_text; }
-        void SetText(const QString& text);
-        // Its help tag, shown as plain text.
-        QString HelpTag() const { return m_helpTag; }
-        void SetHelpTag(const QString& tag);
-
-    private:
-        QString m_text;
-        QString m_helpTag;
-    };
+    // labels of the links panel (links/LinksPanel.h).
+    using AbbreviationsTEXT = LinkLabel;
     // text: the strip's captions, (1) "In:" and (0) "find words that:".
     class text : public QLabel
     {
@@ -83,7 +71,7 @@ public:
     SelectAllEditField* FindWordFLD() const { return m_FindWordFLD; }
     QComboBox* kindOfSearchPOP() const { return m_kindOfSearchPOP; }
     SafePopupMenu* chooseDictFilePOP() const { return m_chooseDictFilePOP; }
-    DisclosureTriangle* AbbreviationsTRIANGLE() const { return m_AbbreviationsTRIANGLE; }
+    DisclosureTriangle* AbbreviationsTRIANGLE() const;
     ChasingArrows* WorkingARROWS() const { return m_WorkingARROWS; }
     QPushButton* FindBTN() const { return m_FindBTN; }
     QToolBar* ToolbarDict() const { return m_ToolbarDict; }
@@ -121,7 +109,7 @@ public:
     bool controlGROUP_MouseDown(int x, int y, bool contextual);
     bool CarbonWindowsEvents_WindowToolbarButtonClicked();
 
-    // Links panel (its labels' own handlers belong to the links panel).
+    // Links panel: each handler hands its event to the panel.
     void AbbreviationsTEXT_Open(AbbreviationsTEXT* label);
     bool AbbreviationsTEXT_MouseDown(AbbreviationsTEXT* label, int x, int y);
     void AbbreviationsTEXT_MouseEnter(AbbreviationsTEXT* label);
@@ -228,6 +216,7 @@ protected:
 
 private:
     void bindControlEvents();
+    void createLinksPanel(AbbreviationsTEXT* foundCountLabel);
     void bindResultFieldClicks();
     void showFindFieldWindow();
     void FindFieldWindow_Find(const QString& text);
@@ -256,16 +245,14 @@ private:
     void dictionaryList(QStringList& names, QList<qint32>& ids);
 
     QWidget* m_controlGROUP = nullptr;
-    QList<AbbreviationsTEXT*> m_AbbreviationsTEXT;   // by index, 0 to 12
     Select_Clicked_Word* m_MainFLD = nullptr;
     SelectAllEditField* m_FindWordFLD = nullptr;
     QComboBox* m_kindOfSearchPOP = nullptr;
     SafePopupMenu* m_chooseDictFilePOP = nullptr;
-    DisclosureTriangle* m_AbbreviationsTRIANGLE = nullptr;
     ChasingArrows* m_WorkingARROWS = nullptr;
     QPushButton* m_FindBTN = nullptr;
     QToolBar* m_ToolbarDict = nullptr;
     QPointer<SearchThread> m_theSearchTHREAD;   // the window's teardown may have deleted it
     QString m_lookUpWord;          // the search field's text when the running look-up started
-    bool m_linksChecked = false;   // the "Links" tree was made sure of in this opening
+    LinksPanel* m_linksPanel = nullptr;   // the link labels and the triangle; label 0 is the window's
 };

@@ -103,25 +103,8 @@ void MainWindow::_CreateControls0()
         m_controlGROUP->setAutoFillBackground(true);   // erases its background
     }
 
-    // AbbreviationsTEXT(1) to (12): the link labels, four columns of three.
-    static const char* const kLinkTexts[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "l", "m", "n"};
-    static const int kColumnLefts[] = {11, 177, 343, 509};
-    static const int kRowTops[] = {345, 370, 395};
-    m_AbbreviationsTEXT.fill(nullptr, 13);
-    for (int index = 1; index <= 12; ++index) {
-        ControlDesign d = control("AbbreviationsTEXT", kColumnLefts[(index - 1) / 3], kRowTops[(index - 1) % 3], 156,
-                                  16, kStrip);
-        d.index = index;
-        d.textFont = QStringLiteral("SmallSystem");
-        d.textColor = QColor(0, 0, 0);
-        d.textAlign = 0;
-        d.multiLine = false;
-        d.lockLeft = true;
-        d.text = QString::fromLatin1(kLinkTexts[index - 1]);
-        m_AbbreviationsTEXT[index] = CreateControl<AbbreviationsTEXT>(d);
-    }
-
-    // AbbreviationsTEXT(0): the found-count label.
+    // AbbreviationsTEXT(0): the found-count label; the links panel below holds 1 to 12.
+    AbbreviationsTEXT* foundCountLabel = nullptr;
     {
         ControlDesign d = control("AbbreviationsTEXT", -1, 312, 681, 18);
         d.index = 0;
@@ -131,7 +114,7 @@ void MainWindow::_CreateControls0()
         d.multiLine = true;
         d.lockLeft = true;
         d.text = Locales::kMainWDFoundLABEL();
-        m_AbbreviationsTEXT[0] = CreateControl<AbbreviationsTEXT>(d);
+        foundCountLabel = CreateControl<AbbreviationsTEXT>(d);
     }
 
     // MainFLD: the read-only styled result field.
@@ -205,16 +188,9 @@ void MainWindow::_CreateControls0()
         CreateControl<text>(d);
     }
 
-    // AbbreviationsTRIANGLE: the links panel's disclosure triangle, open.
-    {
-        ControlDesign d = control("AbbreviationsTRIANGLE", 13, 314, 12, 12);
-        d.acceptFocus = false;
-        d.lockLeft = true;
-        m_AbbreviationsTRIANGLE = CreateControl<DisclosureTriangle>(d);
-        m_AbbreviationsTRIANGLE->Facing = 0;
-        const QSignalBlocker designValue(m_AbbreviationsTRIANGLE);
-        m_AbbreviationsTRIANGLE->setValue(true);
-    }
+    // The links panel: the twelve link labels and the disclosure triangle,
+    // open; it lies above the found-count label, whose row the triangle shares.
+    createLinksPanel(foundCountLabel);
 
     // WorkingARROWS: the busy indicator, hidden between look-ups.
     {
@@ -276,12 +252,10 @@ void MainWindow::_CreateControls0()
 
 void MainWindow::bindControlEvents()
 {
-    for (AbbreviationsTEXT* label : std::as_const(m_AbbreviationsTEXT)) {
+    // The links panel takes its controls' mouse events itself.
+    for (int index = 0; index <= 12; ++index) {
+        AbbreviationsTEXT* label = AbbreviationsTEXTAt(index);
         BindEvent(label, QStringLiteral("Open"), [this, label](QObject*) { AbbreviationsTEXT_Open(label); });
-        BindEvent(label, QStringLiteral("MouseEnter"), [this, label](QObject*) { AbbreviationsTEXT_MouseEnter(label); });
-        BindEvent(label, QStringLiteral("MouseExit"), [this, label](QObject*) { AbbreviationsTEXT_MouseExit(label); });
-        label->setMouseTracking(true);
-        label->installEventFilter(this);   // MouseDown and MouseMove carry a position
     }
     connect(m_FindWordFLD, &SelectAllEditField::GotFocus, this, [this] {
         GuardedCall(lcMainWindow(), QStringLiteral("FindWordFLD_GotFocus"), [this] { FindWordFLD_GotFocus(); });
@@ -293,12 +267,7 @@ void MainWindow::bindControlEvents()
     connect(m_chooseDictFilePOP, &SafePopupMenu::Change, this, [this] {
         GuardedCall(lcMainWindow(), QStringLiteral("chooseDictFilePOP_Change"), [this] { chooseDictFilePOP_Change(); });
     });
-    BindEvent(m_AbbreviationsTRIANGLE, QStringLiteral("MouseEnter"), [this](QObject*) { AbbreviationsTRIANGLE_MouseEnter(); });
-    BindEvent(m_AbbreviationsTRIANGLE, QStringLiteral("MouseExit"), [this](QObject*) { AbbreviationsTRIANGLE_MouseExit(); });
-    connect(m_AbbreviationsTRIANGLE, &DisclosureTriangle::Action, this, [this] {
-        GuardedCall(lcMainWindow(), QStringLiteral("AbbreviationsTRIANGLE_Action"), [this] { AbbreviationsTRIANGLE_Action(); });
-    });
-    BindEvent(m_AbbreviationsTRIANGLE, QStringLiteral("Open"), [this](QObject*) { AbbreviationsTRIANGLE_Open(); });
+    BindEvent(AbbreviationsTRIANGLE(), QStringLiteral("Open"), [this](QObject*) { AbbreviationsTRIANGLE_Open(); });
     BindEvent(m_WorkingARROWS, QStringLiteral("MouseEnter"), [this](QObject*) { WorkingARROWS_MouseEnter(); });
     BindEvent(m_FindBTN, QStringLiteral("Action"), [this](QObject*) { FindBTN_Action(); });
     BindEvent(m_ToolbarDict, QStringLiteral("Open"), [this](QObject*) { ToolbarDict_Open(); });

@@ -1,118 +1,82 @@
-// MainWindow's links panel: the link labels filled from the link files (the
-// "Links" tree made first when it is missing), their cursor and clicks, and
-// the disclosure triangle's cursor.
+// MainWindow's links panel: the window makes the panel, tells it what it
+// asks of the window, and keeps the label array's and the triangle's handler
+// names, each handing its event to the panel (links/LinksPanel.h).
 #include "mainwindow/MainWindow.h"
 
-#include "links/DefaultLinkFiles.h"
-#include "links/LinkFile.h"
-#include "links/LinkFolders.h"
-#include "mainwindow/MainWindowLog.h"
-#include "platform/desktop/Desktop.h"
-#include "platform/window/DisclosureTriangle.h"
-#include "ui/EditionTexts.h"
-#include "ui/OpenAddress.h"
-#include "ui/ResourceFile.h"
+#include "links/LinksPanel.h"
+#include "platform/core/GuardedCall.h"
 
-
-namespace {
-
-// The default link texts, fetched from the resource file at most once a run.
-DefaultLinkTexts& defaultLinkTexts()
+void MainWindow::createLinksPanel(AbbreviationsTEXT* foundCountLabel)
 {
-    static DefaultLinkTexts texts(
-        [](int id) { return ResourceFile::application()->GetResource(QStringLiteral("TEXT"), id); });
-    return texts;
+    m_linksPanel = CreateControl<LinksPanel>(LinksPanel::Design());
+    m_linksPanel->setFoundCountLabel(foundCountLabel);
+    LinksPanel::HostWindow host;
+    host.height = [this] { return contentHeight(); };
+    host.checkMinSize = [this] { CheckMinSize(); };
+    host.setHeight = [this](int height) { setContentHeight(height); };
+    host.keepState = [this](bool open) { context.valueAbbrevation = open; };
+    host.checkExpandCollapseStatus = [this] { CheckExpandCollapseStatus(); };
+    m_linksPanel->setHostWindow(std::move(host));
+    // The link labels lie on the strip: a press they pass on is the strip's.
+    connect(m_linksPanel, &LinksPanel::linkLabelPressed, this,
+            [this](LinkLabel* label, const QPoint& position, Qt::MouseButton button) {
+                const QPoint p = m_controlGROUP->mapFrom(Content(), label->mapTo(Content(), position));
+                GuardedCall(lcMainWindow(), QStringLiteral("controlGROUP_MouseDown"),
+                            [&] { controlGROUP_MouseDown(p.x(), p.y(), button == Qt::RightButton); });
+            });
 }
 
-// A label leads somewhere only with an address the desktop will open.
-bool opensLink(const MainWindow::AbbreviationsTEXT* label)
+MainWindow::AbbreviationsTEXT* MainWindow::AbbreviationsTEXTAt(int index) const
 {
-    return label->Index() > 0 && !label->Text().isEmpty() &&
-           Desktop::isAllowedUrl(LinkFile::addressOf(label->Text()), Desktop::UrlSchemes::WebOrMail);
+    return m_linksPanel ? m_linksPanel->label(index) : nullptr;
 }
 
-} // namespace
-
-void MainWindow::AbbreviationsTEXT::SetText(const QString& text)
+DisclosureTriangle* MainWindow::AbbreviationsTRIANGLE() const
 {
-    m_text = text;
-    setTextFormat(Qt::PlainText);
-    setText(LinkFile::captionOf(text));
-}
-
-void MainWindow::AbbreviationsTEXT::SetHelpTag(const QString& tag)
-{
-    m_helpTag = tag;
-    // Qt takes a tip that looks like markup for rich text; escaped, it shows as written.
-    setToolTip(tag.isEmpty() ? QString() : QStringLiteral("<qt>%1</qt>").arg(tag.toHtmlEscaped()));
+    return m_linksPanel ? m_linksPanel->triangle() : nullptr;
 }
 
 void MainWindow::AbbreviationsTEXT_Open(AbbreviationsTEXT* label)
 {
-    const int k = label->Index();
-    // The found-count label takes only its grey here.
-    if (k == 0) {
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, QColor(147, 147, 147));
-        label->setPalette(pal);
-        return;
-    }
-    // Without a data folder the labels keep their design texts.
-    if (context.EIFolder2.isNull())
-        return;
-    // Made at most once per opening: a failure leaves no "Links" behind, and
-    // one report is enough.
-    if (!m_linksChecked) {
-        m_linksChecked = true;
-        const DefaultLinkFiles::Result made = DefaultLinkFiles::ensure(
-            context.EIFolder2, DefaultLinkTexts::editionFiles(QStringLiteral(DICT_EDITION)), defaultLinkTexts());
-        if (made.outcome == DefaultLinkFiles::Outcome::Failed)
-            qCWarning(lcMainWindow).noquote() << "Links: the default link files were not made:" << made.error;
-    }
-    const FolderItem links = context.EIFolder2.Child(LinkFolders::linksFolderName());
-    const FolderItem folder = LinkFolders::languageFolder(links, EditionTexts::kLangVersion());
-    const std::optional<LinkFile::Link> link = LinkFile::read(folder.Child(LinkFolders::linkFileName(k)).AbsolutePath());
-    if (!link) {
-        label->SetText(QString());
-        return;
-    }
-    label->SetText(LinkFile::labelText(*link));
-    label->SetHelpTag(link->helpTag);
+    m_linksPanel->labelOpen(label, context.EIFolder2);
 }
 
-bool MainWindow::AbbreviationsTEXT_MouseDown(AbbreviationsTEXT* label, int x, int y)
+bool MainWindow::AbbreviationsTEXT_MouseDown(AbbreviationsTEXT* label, int /*x*/, int /*y*/)
 {
-    Q_UNUSED(x);
-    Q_UNUSED(y);
-    if (label->Index() > 0 && !label->Text().isEmpty())
-        OpenAddress(LinkFile::addressOf(label->Text()), Desktop::UrlSchemes::WebOrMail);
-    return false;
+    return m_linksPanel->labelMouseDown(label);
 }
 
 void MainWindow::AbbreviationsTEXT_MouseEnter(AbbreviationsTEXT* label)
 {
-    if (opensLink(label))
-        label->setCursor(ResourceFile::application()->getCursor(ResourceFile::kLinkCursor));
+    m_linksPanel->labelMouseEnter(label);
 }
 
-void MainWindow::AbbreviationsTEXT_MouseMove(AbbreviationsTEXT* label, int x, int y)
+void MainWindow::AbbreviationsTEXT_MouseMove(AbbreviationsTEXT* label, int /*x*/, int /*y*/)
 {
-    Q_UNUSED(x);
-    Q_UNUSED(y);
-    AbbreviationsTEXT_MouseEnter(label);
+    m_linksPanel->labelMouseMove(label);
 }
 
 void MainWindow::AbbreviationsTEXT_MouseExit(AbbreviationsTEXT* label)
 {
-    label->unsetCursor();
+    m_linksPanel->labelMouseExit(label);
 }
 
 void MainWindow::AbbreviationsTRIANGLE_MouseEnter()
 {
-    m_AbbreviationsTRIANGLE->unsetCursor();
+    m_linksPanel->triangleMouseEnter();
 }
 
 void MainWindow::AbbreviationsTRIANGLE_MouseExit()
 {
-    m_AbbreviationsTRIANGLE->unsetCursor();
+    m_linksPanel->triangleMouseExit();
+}
+
+void MainWindow::AbbreviationsTRIANGLE_Open()
+{
+    m_linksPanel->triangleOpen();
+}
+
+void MainWindow::AbbreviationsTRIANGLE_Action()
+{
+    m_linksPanel->triangleAction();
 }

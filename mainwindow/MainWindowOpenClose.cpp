@@ -3,6 +3,7 @@
 // Heights and tops here are those of the content area under the toolbar.
 #include "mainwindow/MainWindow.h"
 
+#include "links/LinksPanel.h"
 #include "lookup/EIdb.h"
 #include "lookup/SearchThread.h"
 #include "lookup/StyleMetrics.h"
@@ -105,17 +106,16 @@ void MainWindow::Event_Open()
     stored.left = intValue(PrefKeys::WINleft);
     stored.top = intValue(PrefKeys::WINtop);
     stored.showAbbr = prefs && prefs->getBoolValue(PrefKeys::WINshowAbbr);
-    const int linkRows =
-        AbbreviationsTEXTAt(1)->height() + AbbreviationsTEXTAt(2)->height() + AbbreviationsTEXTAt(3)->height();
-    const WindowGeometry::OpenedGeometry g = WindowGeometry::openedGeometry(stored, toolbarHeight(), linkRows);
+    const WindowGeometry::OpenedGeometry g =
+        WindowGeometry::openedGeometry(stored, toolbarHeight(), m_linksPanel->rowsHeight());
     SetWidth(g.width);
     setContentHeight(g.height);
     if (g.restored) {
         SetLeft(g.left);
         setContentTop(g.top);
         // Its Action takes the link rows' height away (or adds it) and hides or shows them.
-        if (g.panelOpen != m_AbbreviationsTRIANGLE->Value())
-            m_AbbreviationsTRIANGLE->setValue(g.panelOpen);
+        if (g.panelOpen != m_linksPanel->isOpen())
+            AbbreviationsTRIANGLE()->setValue(g.panelOpen);
     }
 
     const QRect area = availableArea();
@@ -171,28 +171,18 @@ void MainWindow::Event_Resized()
     const int height = contentHeight();
     const int stripTop = m_controlGROUP->y();
     const WindowGeometry::ResizedLayout l =
-        WindowGeometry::resizedLayout(height, m_AbbreviationsTRIANGLE->Value(), m_MainFLD->y(), stripTop);
+        WindowGeometry::resizedLayout(height, m_linksPanel->isOpen(), m_MainFLD->y(), stripTop);
     if (stripTop + m_controlGROUP->height() != height)
         m_controlGROUP->resize(m_controlGROUP->width(), l.controlGroupHeight);
-    if (l.linkRowsMoved) {
-        // The link labels sit on the strip; their rows are given in window terms.
-        for (int column = 0; column < 4; ++column) {
-            for (int row = 0; row < 3; ++row) {
-                QWidget* label = AbbreviationsTEXTAt(1 + 3 * column + row);
-                label->move(label->x(), l.linkRowTops[size_t(row)] - stripTop);
-            }
-        }
-    }
     m_MainFLD->resize(m_MainFLD->width(), l.mainFldHeight);
     QWidget* found = AbbreviationsTEXTAt(0);
     found->move(found->x(), l.foundLabelTop);
-    m_AbbreviationsTRIANGLE->move(m_AbbreviationsTRIANGLE->x(), l.triangleTop);
+    m_linksPanel->place(l.triangleTop, l.linkRowsMoved ? std::optional(l.linkRowTops) : std::nullopt);
 }
 
 void MainWindow::CheckMinSize()
 {
-    const int min = WindowGeometry::minHeight(toolbarHeight(), m_ToolbarDict->isEnabled(),
-                                              m_AbbreviationsTRIANGLE->Value());
+    const int min = WindowGeometry::minHeight(toolbarHeight(), m_ToolbarDict->isEnabled(), m_linksPanel->isOpen());
     setMinimumHeight(min + chromeHeight());
 }
 
@@ -202,25 +192,6 @@ void MainWindow::CheckExpandCollapseStatus()
     const int kept = WindowGeometry::heightKeptOnScreen(contentTop(), contentHeight(), availableArea().height());
     if (kept != contentHeight())
         setContentHeight(kept);
-}
-
-void MainWindow::AbbreviationsTRIANGLE_Open()
-{
-    context.valueAbbrevation = m_AbbreviationsTRIANGLE->Value();
-}
-
-void MainWindow::AbbreviationsTRIANGLE_Action()
-{
-    const bool open = m_AbbreviationsTRIANGLE->Value();
-    const int height = contentHeight();
-    CheckMinSize();
-    const int rows = AbbreviationsTEXTAt(1)->height() + AbbreviationsTEXTAt(2)->height() + AbbreviationsTEXTAt(3)->height();
-    setContentHeight(open ? height + rows : height - rows);
-    for (int i = 1; i <= 12; ++i)
-        AbbreviationsTEXTAt(i)->setVisible(open);
-    AbbreviationsTEXTAt(0)->setVisible(true);
-    context.valueAbbrevation = open;
-    CheckExpandCollapseStatus();
 }
 
 void MainWindow::updatedPrefs()

@@ -78,12 +78,12 @@ void MainWindow::ExpandCollapseBTN_Action()
     SetWidth(WindowGeometry::kDesignWidth);
     if (IsWindowToExpand) {
         setContentHeight(WindowGeometry::kDesignHeight);
-        m_AbbreviationsTRIANGLE->setValue(true);
+        AbbreviationsTRIANGLE()->setValue(true);
     } else {
         setContentHeight(WindowGeometry::collapsedHeight(AbbreviationsTEXTAt(1)->height(),
                                                          AbbreviationsTEXTAt(2)->height(),
                                                          AbbreviationsTEXTAt(3)->height(), toolbarHeight()));
-        m_AbbreviationsTRIANGLE->setValue(false);
+        AbbreviationsTRIANGLE()->setValue(false);
     }
     CheckExpandCollapseStatus();
 }

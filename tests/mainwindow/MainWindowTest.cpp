@@ -192,6 +192,28 @@ TEST_F(MainWindowTest, ContextClickOnTheStripReportsTheBusyIndicator)
     EXPECT_EQ(desktop.alerts.at(1).message, QStringLiteral("Visible"));
 }
 
+TEST_F(MainWindowTest, LinksPanelTakesTheMouseOnlyOnItsControlsWhichLieOnTheStrip)
+{
+    QWidget* content = window->Content();
+    const auto middle = [content](QWidget* w) { return w->mapTo(content, w->rect().center()); };
+    QWidget* triangle = window->AbbreviationsTRIANGLE();
+    QWidget* found = window->AbbreviationsTEXTAt(0);
+    EXPECT_EQ(content->childAt(middle(triangle)), triangle) << "above the found-count label";
+    EXPECT_EQ(content->childAt(middle(window->AbbreviationsTEXTAt(5))), window->AbbreviationsTEXTAt(5));
+    EXPECT_EQ(content->childAt(middle(found) + QPoint(100, 0)), found);
+    EXPECT_EQ(content->childAt(middle(window->AbbreviationsTEXTAt(1)) + QPoint(0, 12)), window->controlGROUP())
+        << "between two rows of links";
+
+    RecordingDesktop desktop;
+    QTest::mouseClick(window->AbbreviationsTEXTAt(5), Qt::RightButton);
+    ASSERT_EQ(desktop.alerts.size(), 1) << "a context click on a link label is the strip's too";
+    EXPECT_EQ(desktop.alerts.at(0).message, QStringLiteral("Invisible"));
+    QTest::mouseClick(found, Qt::RightButton);
+    QTest::mouseClick(triangle, Qt::RightButton);
+    EXPECT_EQ(desktop.alerts.size(), 1) << "the found-count label and the triangle lie on the window";
+    EXPECT_TRUE(window->AbbreviationsTRIANGLE()->Value());
+}
+
 TEST_F(MainWindowTest, FindWithAnEmptyFieldOnlyBeeps)
 {
     RecordingDesktop desktop;

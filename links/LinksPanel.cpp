@@ -1,0 +1,233 @@
+// LinksPanel: its controls at their design places, its layout in the window,
+// the mouse events of its labels and triangle, and the triangle's action.
+#include "links/LinksPanel.h"
+
+#include "links/LinkFolders.h"
+#include "links/LinksLog.h"
+#include "platform/core/GuardedCall.h"
+#include "platform/window/DisclosureTriangle.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QRegion>
+#include <QSignalBlocker>
+
+namespace {
+
+// Member k of the link labels sits at column (k - 1) div 3, row (k - 1) mod 3.
+constexpr int kColumnLefts[] = {11, 177, 343, 509};
+constexpr int kRowTops[] = {345, 370, 395};
+// The design captions, replaced when the labels open.
+constexpr const char* kDesignTexts[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "l", "m", "n"};
+
+ControlDesign linkLabelDesign(int index)
+{
+    return {.name = QStringLiteral("AbbreviationsTEXT"),
+            .index = index,
+            .left = kColumnLefts[(index - 1) / 3],
+            .top = kRowTops[(index - 1) % 3],
+            .width = 156,
+            .height = 16,
+            .text = QString::fromLatin1(kDesignTexts[index - 1]),
+            .textFont = QStringLiteral("SmallSystem"),
+            .textColor = QColor(0, 0, 0),
+            .textAlign = 0,
+            .multiLine = false,
+            .lockLeft = true};
+}
+
+ControlDesign triangleDesign()
+{
+    return {.name = QStringLiteral("AbbreviationsTRIANGLE"),
+            .left = 13,
+            .top = 314,
+            .width = 12,
+            .height = 12,
+            .acceptFocus = false,
+            .lockLeft = true};
+}
+
+QRect boxOf(const ControlDesign& d)
+{
+    return QRect(d.left, d.top, d.width, d.height);
+}
+
+// A control of the panel, named and numbered as the window finds its
+// controls; `origin` is the panel's design place, as the design gives window places.
+template <class T>
+T* makeControl(QWidget* panel, const ControlDesign& design, const QPoint& origin)
+{
+    auto* control = new T(panel);
+    control->setObjectName(design.name);
+    control->setProperty("Index", design.index);
+    ApplyControlDesign(control, design, origin);
+    return control;
+}
+
+} // namespace
+
+ControlDesign LinksPanel::Design()
+{
+    QRect box = boxOf(triangleDesign());
+    for (int k = 1; k <= LinkFolders::kLinkCount; ++k)
+        box |= boxOf(linkLabelDesign(k));
+    return {.name = QStringLiteral("LinksPanel"),
+            .left = box.left(),
+            .top = box.top(),
+            .width = box.width(),
+            .height = box.height(),
+            .acceptFocus = false,
+            .lockLeft = true};
+}
+
+LinksPanel::LinksPanel(QWidget* parent)
+    : QWidget(parent)
+{
+    const ControlDesign own = Design();
+    const QPoint origin(own.left, own.top);
+    setGeometry(boxOf(own));
+    m_labels.fill(nullptr, LinkFolders::kLinkCount + 1);
+    for (int k = 1; k <= LinkFolders::kLinkCount; ++k) {
+        LinkLabel* label = makeControl<LinkLabel>(this, linkLabelDesign(k), origin);
+        label->setMouseTracking(true);   // MouseMove sets the cursor again
+        label->installEventFilter(this);
+        m_labels[k] = label;
+    }
+    m_triangle = makeControl<DisclosureTriangle>(this, triangleDesign(), origin);
+    m_triangle->Facing = 0;
+    {
+        const QSignalBlocker designValue(m_triangle);
+        m_triangle->setValue(true);
+    }
+    m_triangle->installEventFilter(this);
+    connect(m_triangle, &DisclosureTriangle::Action, this, [this] {
+        GuardedCall(lcLinks(), QStringLiteral("LinksPanel.triangleAction"), [this] { triangleAction(); });
+    });
+    updateMask();
+}
+
+void LinksPanel::setFoundCountLabel(LinkLabel* label)
+{
+    m_labels[0] = label;
+    label->setMouseTracking(true);
+    label->installEventFilter(this);
+}
+
+LinkLabel* LinksPanel::label(int index) const
+{
+    return index >= 0 && index < m_labels.size() ? m_labels.at(index) : nullptr;
+}
+
+bool LinksPanel::isOpen() const
+{
+    return m_triangle->Value();
+}
+
+int LinksPanel::rowsHeight() const
+{
+    return m_labels[1]->height() + m_labels[2]->height() + m_labels[3]->height();
+}
+
+void LinksPanel::place(int triangleTop, const std::optional<RowTops>& rowTops)
+{
+    // Every box in the parent's coordinates first, then the panel's own box
+    // around them, then the boxes again inside it.
+    const QPoint origin = pos();
+    QList<std::pair<QWidget*, QRect>> boxes;
+    QRect triangle = m_triangle->geometry().translated(origin);
+    triangle.moveTop(triangleTop);
+    boxes.append({m_triangle, triangle});
+    for (int k = 1; k <= LinkFolders::kLinkCount; ++k) {
+        QRect box = m_labels[k]->geometry().translated(origin);
+        if (rowTops)
+            box.moveTop((*rowTops)[size_t((k - 1) % 3)]);
+        boxes.append({m_labels[k], box});
+    }
+    QRect around;
+    for (const auto& [control, box] : std::as_const(boxes))
+        around |= box;
+    setGeometry(around);
+    for (const auto& [control, box] : std::as_const(boxes))
+        control->setGeometry(box.translated(-around.topLeft()));
+    updateMask();
+}
+
+void LinksPanel::updateMask()
+{
+    QRegion shown;
+    for (int k = 1; k <= LinkFolders::kLinkCount; ++k) {
+        if (m_labels[k]->isVisibleTo(this))
+            shown += m_labels[k]->geometry();
+    }
+    shown += m_triangle->geometry();
+    setMask(shown);
+}
+
+void LinksPanel::triangleMouseEnter()
+{
+    m_triangle->unsetCursor();
+}
+
+void LinksPanel::triangleMouseExit()
+{
+    m_triangle->unsetCursor();
+}
+
+void LinksPanel::triangleOpen()
+{
+    m_host.keepState(isOpen());
+}
+
+void LinksPanel::triangleAction()
+{
+    const bool open = isOpen();
+    // Read before the new minimum height, which may already stretch the window.
+    const int height = m_host.height();
+    m_host.checkMinSize();
+    const int rows = rowsHeight();
+    m_host.setHeight(open ? height + rows : height - rows);
+    for (int k = 1; k <= LinkFolders::kLinkCount; ++k)
+        m_labels[k]->setVisible(open);
+    if (m_labels[0])
+        m_labels[0]->setVisible(true);
+    updateMask();
+    m_host.keepState(open);
+    m_host.checkExpandCollapseStatus();
+}
+
+bool LinksPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_triangle) {
+        if (type == QEvent::Enter)
+            GuardedCall(lcLinks(), QStringLiteral("LinksPanel.triangleMouseEnter"), [this] { triangleMouseEnter(); });
+        else if (type == QEvent::Leave)
+            GuardedCall(lcLinks(), QStringLiteral("LinksPanel.triangleMouseExit"), [this] { triangleMouseExit(); });
+        return QWidget::eventFilter(watched, event);
+    }
+    auto* label = dynamic_cast<LinkLabel*>(watched);
+    if (!label || !m_labels.contains(label))
+        return QWidget::eventFilter(watched, event);
+    switch (type) {
+    case QEvent::Enter:
+        GuardedCall(lcLinks(), QStringLiteral("LinksPanel.labelMouseEnter"), [&] { labelMouseEnter(label); });
+        break;
+    case QEvent::Leave:
+        GuardedCall(lcLinks(), QStringLiteral("LinksPanel.labelMouseExit"), [&] { labelMouseExit(label); });
+        break;
+    case QEvent::MouseMove:
+        GuardedCall(lcLinks(), QStringLiteral("LinksPanel.labelMouseMove"), [&] { labelMouseMove(label); });
+        break;
+    case QEvent::MouseButtonPress: {
+        GuardedCall(lcLinks(), QStringLiteral("LinksPanel.labelMouseDown"), [&] { labelMouseDown(label); });
+        if (label->Index() > 0) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            emit linkLabelPressed(label, mouse->position().toPoint(), mouse->button());
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
