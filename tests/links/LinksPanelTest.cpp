@@ -75,7 +75,7 @@ TEST_F(LinksPanelTest, TriangleResizesByTheRowsAfterTheMinimumAndKeepsTheState)
     EXPECT_EQ(asked, QStringList({"keep open"}));
 }
 
-TEST_F(LinksPanelTest, OnlyItsShownControlsTakeTheMouseWherevertheyArePlaced)
+TEST_F(LinksPanelTest, OnlyItsShownControlsTakeTheMouseWhereverTheyArePlaced)
 {
     EXPECT_EQ(boxOf(panel->label(1)), QRect(11, 345, 156, 16));
     EXPECT_EQ(boxOf(panel->label(12)), QRect(509, 395, 156, 16));
