@@ -11,13 +11,33 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-MainWindow::MainWindow() = default;
+MainWindow::MainWindow()
+    : m_lookup(new LookupController(this))
+{
+    connect(m_lookup, &LookupController::finished, this, &MainWindow::lookUpFinished);
+}
 
 MainWindow::~MainWindow()
 {
     // The look-up stops before the window's parts go: a result can never
     // reach a window being destroyed.
-    delete m_theSearchTHREAD;
+    delete m_lookup;
+}
+
+void MainWindow::entriesFound()
+{
+    undoDone = false;
+    NOsearch = true;
+}
+
+QString MainWindow::MainFLD_Text() const
+{
+    return m_MainFLD->Text();
+}
+
+void MainWindow::MainFLD_clear()
+{
+    m_MainFLD->setText(QString());
 }
 
 MainWindow* MainWindow::Instance()

@@ -5,11 +5,9 @@
 
 #include "mainwindow/MainWindowLog.h"
 #include "links/LinkLabel.h"
-#include "lookup/LookupRequest.h"
-#include "lookup/LookupResult.h"
 #include "lookup/SearchThread.h"
+#include "mainwindow/LookupController.h"
 #include "mainwindow/MainWindowContext.h"
-#include "mainwindow/ResultHistory.h"
 #include "platform/core/Collection.h"
 #include "platform/window/Window.h"
 
@@ -32,7 +30,7 @@ class Select_Clicked_Word;
 struct SnapshotLoadPlan;
 struct StartupSnapshotData;
 
-class MainWindow : public Window
+class MainWindow : public Window, private LookupController::Host
 {
     Q_OBJECT
 public:
@@ -75,7 +73,7 @@ public:
     ChasingArrows* WorkingARROWS() const { return m_WorkingARROWS; }
     QPushButton* FindBTN() const { return m_FindBTN; }
     QToolBar* ToolbarDict() const { return m_ToolbarDict; }
-    SearchThread* theSearchTHREAD() const { return m_theSearchTHREAD; }
+    SearchThread* theSearchTHREAD() const { return m_lookup->searchThread(); }
 
     // Properties of the contract.
     bool undoDone = false;
@@ -87,7 +85,7 @@ public:
     bool NoChooseDictPOPTriggerActions = false;
     std::shared_ptr<SpeechChannelMBS> SpeechVoice;   // none when speech is not available
     CollectionRef cParallela;
-    ResultHistory history;
+    const ResultHistory& history() const { return m_lookup->history(); }
     bool NOsearch = false;
 
     // Look-up strip and status line.
@@ -97,7 +95,7 @@ public:
     void WorkingARROWS_MouseEnter();
     void FindBTN_Action();
     void SearchArrowsManager(bool show);
-    void setFound(qint32 displayed, qint32 found);
+    void setFound(qint32 displayed, qint32 found) override;
 
     // Dictionary chooser; the selection it shows and changes (empty: all dictionaries).
     QList<qint32> selectedDictionaries() const;
@@ -164,11 +162,19 @@ public:
     void loadStartup_Found(const SnapshotLoadPlan& plan);
     void loadStartup_MainFLD(const SnapshotLoadPlan& plan);
 
-    // Result history: the toolbar's Back and Forward, and the forms of their buttons.
-    void historyBack();
-    void historyForward();
-    enum class HistoryButton { Back, Forward };
-    void setHistoryButton(HistoryButton which, bool enabled);
+    // Result history: the toolbar's Back and Forward, and the forms of their
+    // buttons; the look-up controller keeps it.
+    void historyBack() { m_lookup->historyBack(); }
+    void historyForward() { m_lookup->historyForward(); }
+    using HistoryButton = LookupController::HistoryButton;
+    void setHistoryButton(HistoryButton which, bool enabled) { m_lookup->setHistoryButton(which, enabled); }
+    // Appends the result shown, with its style as stored (Base64).
+    void addHistoryEntry(const QByteArray& text, const QByteArray& styleBase64)
+    {
+        m_lookup->addHistoryEntry(text, styleBase64);
+    }
+    void showHistoryEntry(int k, bool withWord) { m_lookup->showHistoryEntry(k, withWord); }
+    int historyPosition() const { return history().position(); }   // 0 while the history is empty
 
     // Window height rules.
     void CheckExpandCollapseStatus();
@@ -182,12 +188,8 @@ public:
 
     void Event_EnableMenuItems() override;
 
-    // The look-up: the request the window makes of its fields and context,
-    // and the slot that applies the whole result with the final steps.
-    LookupRequest lookupRequest() const;
-    void applyLookupResult(const LookupResult& result);
-    void showHistoryEntry(int k, bool withWord);
-    int historyPosition() const { return history.position(); }   // 0 while the history is empty
+    // The look-up: its request, result, busy state and history.
+    LookupController* lookupController() const { return m_lookup; }
     QString MainFLD_Text() const;
     void MainFLD_clear();
 
@@ -221,14 +223,9 @@ private:
     void showFindFieldWindow();
     void FindFieldWindow_Find(const QString& text);
     void selectNextHit(const QString& text, int from);
-    bool lookUpRunning() const;
-    // Gives up the running look-up (its result never shows) and ends the
-    // busy state; nothing when none runs.
-    void abandonLookUp();
-    // Appends the shown result with its style as the history keeps it (Base64).
-    void addHistoryEntry(const QByteArray& text, const QByteArray& scrap);
-    void addHistoryEntryStored(const QByteArray& text, const QByteArray& styleBase64);
-    void finishLookUp();
+    // What a look-up's result writes of the window's own properties.
+    CollectionRef& shownRecords() override { return cParallela; }
+    void entriesFound() override;
     QString startupFilePath() const;
     // The content area under the toolbar, whose height and top the geometry rules use.
     int chromeHeight() const;
@@ -241,7 +238,6 @@ private:
     // Services of the rest of the program, in one place.
     void beep();
     void messageBox(const QString& message);
-    void startLookUp();
     void dictionaryList(QStringList& names, QList<qint32>& ids);
 
     QWidget* m_controlGROUP = nullptr;
@@ -252,7 +248,6 @@ private:
     ChasingArrows* m_WorkingARROWS = nullptr;
     QPushButton* m_FindBTN = nullptr;
     QToolBar* m_ToolbarDict = nullptr;
-    QPointer<SearchThread> m_theSearchTHREAD;   // the window's teardown may have deleted it
-    QString m_lookUpWord;          // the search field's text when the running look-up started
+    LookupController* m_lookup = nullptr;   // made with the window, gone before its controls
     LinksPanel* m_linksPanel = nullptr;   // the link labels and the triangle; label 0 is the window's
 };

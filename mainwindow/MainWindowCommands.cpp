@@ -28,7 +28,7 @@ void MainWindow::Event_EnableMenuItems()
     auto item = [bar](const char* name) { return bar->Lookup(QLatin1String(name)); };
     // The start-up result cannot come back in the middle of a look-up.
     if (MenuItem* undo = item("MenuEditUndo"))
-        undo->SetEnabled(!undoDone && !lookUpRunning());
+        undo->SetEnabled(!undoDone && !m_lookup->isRunning());
     for (const char* name : {"MenuFileClose", "MenuEditFind", "MenuEditFindAgain", "MenuFileVisitUs",
                              "MENUEditFindClipboard"}) {
         if (MenuItem* on = item(name))
@@ -43,7 +43,7 @@ void MainWindow::Event_EnableMenuItems()
 
 bool MainWindow::_MenuEditUndo_Action()
 {
-    if (lookUpRunning())
+    if (m_lookup->isRunning())
         return false;
     undoDone = true;
     loadStartup();

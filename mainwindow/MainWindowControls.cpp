@@ -220,13 +220,6 @@ void MainWindow::_CreateControls0()
         placeLine(CreateControl<BorderLine>(lineDesign(3, {})), 680, 0, 680, 520, origin);
     }
 
-    // theSearchTHREAD: the look-up; the window's opening gives it the
-    // database, and every result comes back to applyLookupResult.
-    m_theSearchTHREAD = new SearchThread(this);
-    connect(m_theSearchTHREAD, &SearchThread::resultReady, this, &MainWindow::applyLookupResult);
-    m_theSearchTHREAD->setObjectName(QStringLiteral("theSearchTHREAD"));
-    m_theSearchTHREAD->setProperty("Index", kNoIndex);
-
     // ToolbarDict: the window's toolbar, above the content.
     {
         m_ToolbarDict = new QToolBar(this);
@@ -246,6 +239,18 @@ void MainWindow::_CreateControls0()
         auto* top = CreateControl<BorderLine>(d);
         placeLine(top, 0, 0, 680, 0, m_controlGROUP->mapTo(Content(), QPoint(0, 0)));
     }
+
+    // theSearchTHREAD is the look-up controller's; the window's opening gives
+    // it the database.
+    LookupController::Parts lookUp;
+    lookUp.searchField = m_FindWordFLD;
+    lookUp.kindPopup = m_kindOfSearchPOP;
+    lookUp.resultField = m_MainFLD;
+    lookUp.foundLabel = AbbreviationsTEXTAt(0);
+    lookUp.busyIndicator = m_WorkingARROWS;
+    lookUp.toolbar = m_ToolbarDict;
+    lookUp.context = &context;
+    m_lookup->attach(lookUp, *this);
 
     bindControlEvents();
 }

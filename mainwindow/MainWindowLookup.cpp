@@ -44,16 +44,12 @@ void MainWindow::FindBTN_Action()
         return;
     }
     searchedString = m_FindWordFLD->Text();
-    startLookUp();
+    m_lookup->start();
 }
 
 void MainWindow::SearchArrowsManager(bool show)
 {
-    m_WorkingARROWS->setVisible(show);
-    m_WorkingARROWS->repaint();
-    // Walking the history while a look-up runs would mix two results.
-    setHistoryButton(HistoryButton::Back, !show && history.backEnabled());
-    setHistoryButton(HistoryButton::Forward, !show && history.forwardEnabled());
+    m_lookup->setBusy(show);
 }
 
 void MainWindow::setFound(qint32 displayed, qint32 found)

@@ -90,9 +90,9 @@ void MainWindow::Event_Open()
     theDatabase = std::make_shared<EIdb>();
     theDatabase->Open(context.percorsoDB.AbsolutePath());
 
-    history.clear();
+    m_lookup->clearHistory();
     loadStartup();
-    m_theSearchTHREAD->setDatabase(context.percorsoDB.AbsolutePath());
+    m_lookup->searchThread()->setDatabase(context.percorsoDB.AbsolutePath());
 
     TolvekPrefs* prefs = context.prefs;
     const auto intValue = [prefs](const QString& key) { return prefs ? prefs->getIntValue(key) : 0; };
@@ -139,7 +139,7 @@ bool MainWindow::Event_CancelClose(bool appQuitting)
 {
     // Closing only hides the window: a running look-up still lands in it.
     if (appQuitting)
-        abandonLookUp();
+        m_lookup->abandon();
     if (TolvekPrefs* prefs = context.prefs) {
         prefs->setValue(PrefKeys::WINheight, PrefValue(qint32(contentHeight())));
         prefs->setValue(PrefKeys::WINwidth, PrefValue(qint32(Width())));

@@ -28,7 +28,7 @@ void MainWindow::MainFLD_WordClicked(const QString& word)
 {
     searchedString = word;
     m_FindWordFLD->setText(searchedString);
-    startLookUp();
+    m_lookup->start();
 }
 
 void MainWindow::MainFLD_WebSearchClicked(int entry, bool images)

@@ -36,7 +36,7 @@ void MainWindow::writeStartup_MainFLD(StartupSnapshotData& snapshot) const
     snapshot.text = m_MainFLD->Text().toUtf8();
     if (snapshot.text.isEmpty())
         return;
-    if (const HistoryEntry* shown = history.current())
+    if (const HistoryEntry* shown = history().current())
         snapshot.styleBase64 = shown->styleBase64.bytes();
     snapshot.records.clear();
     if (cParallela) {
@@ -75,6 +75,6 @@ void MainWindow::loadStartup_MainFLD(const SnapshotLoadPlan& plan)
     m_MainFLD->avoidClickWord = guard;
     if (plan.setWord) {
         m_FindWordFLD->setText(plan.word);
-        addHistoryEntryStored(plan.text, plan.styleBase64);
+        addHistoryEntry(plan.text, plan.styleBase64);
     }
 }

@@ -44,6 +44,6 @@ void MainWindow::doSearchClipboard()
     else
         beep();
     m_FindWordFLD->setText(searchedString);
-    startLookUp();
+    m_lookup->start();
     m_FindWordFLD->setFocus();
 }

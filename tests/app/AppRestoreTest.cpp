@@ -52,7 +52,7 @@ TEST_F(AppRestore, NextRunShowsTheLastResultAtTheSamePlace)
     EXPECT_EQ(w->FoundDisplayed, 3);
     EXPECT_EQ(records(w), found);
     EXPECT_EQ(w->FindWordFLD()->Text(), "apple");
-    EXPECT_EQ(w->history.Count(), 1);
+    EXPECT_EQ(w->history().Count(), 1);
     EXPECT_EQ(w->kindOfSearchPOP()->currentIndex(), 3);
     EXPECT_FALSE(w->AbbreviationsTRIANGLE()->Value());
     EXPECT_FALSE(w->AbbreviationsTEXTAt(1)->isVisible());

@@ -159,7 +159,7 @@ TEST_F(MainWindowClicksTest, ReturnStartsALookUpWhateverWasClickedBefore)
     QAction* back = window->ToolbarDict()->findChild<QAction*>(QStringLiteral("RecentSx"));
     ASSERT_TRUE(back && back->isEnabled());
     QTest::mouseClick(window->ToolbarDict()->widgetForAction(back), Qt::LeftButton);
-    EXPECT_EQ(window->history.position(), 2);
+    EXPECT_EQ(window->history().position(), 2);
     EXPECT_TRUE(returnFinds(QStringLiteral("perrito")));
 }
 

@@ -71,7 +71,7 @@ TEST_F(MainWindowCommandsTest, UndoBringsTheStartupResultBackOnce)
     EXPECT_TRUE(window->undoDone);
     EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(snapshot("house", 3).text));
     EXPECT_EQ(window->FindWordFLD()->Text(), QStringLiteral("house"));
-    EXPECT_EQ(window->history.Count(), 3) << "the start-up result is a new history entry";
+    EXPECT_EQ(window->history().Count(), 3) << "the start-up result is a new history entry";
     window->Event_EnableMenuItems();
     EXPECT_FALSE(item("MenuEditUndo")->Enabled());
     lookUp("pear", 1);
@@ -114,10 +114,10 @@ TEST_F(MainWindowCommandsTest, UndoIsOffWhileALookUpRuns)
     ASSERT_TRUE(held.waitUntilStarted());
     MenuDispatch::RunEnablingPass(window->MenuBar(), window);
     EXPECT_FALSE(item("MenuEditUndo")->Enabled());
-    const int entries = window->history.Count();
+    const int entries = window->history().Count();
     EXPECT_FALSE(run("MenuEditUndo"));
     EXPECT_FALSE(window->undoDone);
-    EXPECT_EQ(window->history.Count(), entries) << "the start-up result did not come back";
+    EXPECT_EQ(window->history().Count(), entries) << "the start-up result did not come back";
 
     QSignalSpy done(window, &MainWindow::lookUpFinished);
     held.release();

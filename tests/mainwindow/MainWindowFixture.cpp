@@ -95,5 +95,5 @@ void MainWindowFixture::lookUp(const QString& word, int entries)
     found.text = d.text;
     found.scrap = *DecodeBase64(d.styleBase64);
     found.records = records;
-    window->applyLookupResult(found);
+    window->lookupController()->applyLookupResult(found);
 }

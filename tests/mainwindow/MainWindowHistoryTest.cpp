@@ -84,7 +84,7 @@ TEST_F(MainWindowHistoryTest, LookupAfterBackKeepsTextsAndRecordsTogether)
     window->historyBack();
     window->historyBack();
     lookUp("fig", 5);
-    EXPECT_EQ(window->history.Count(), 3);
+    EXPECT_EQ(window->history().Count(), 3);
     EXPECT_EQ(window->historyPosition(), 3);
     EXPECT_FALSE(enabled("RecentDx"));
 

@@ -70,7 +70,7 @@ TEST_F(MainWindowLookupTest, FindShowsTheEntriesAndTheirCount)
     EXPECT_FALSE(shown.contains(QStringLiteral("perro")));
     EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), QStringLiteral("Found: 3"));
     EXPECT_EQ(window->searchedString, QStringLiteral("casa"));
-    EXPECT_EQ(window->history.position(), 1);
+    EXPECT_EQ(window->history().position(), 1);
     EXPECT_TRUE(window->NOsearch);
     EXPECT_FALSE(window->WorkingARROWS()->isVisible());
     EXPECT_FALSE(window->MainFLD()->avoidClickWord);
@@ -150,7 +150,7 @@ TEST_F(MainWindowLookupTest, AWordThatFindsNothingBeepsAndKeepsTheShownEntry)
     EXPECT_EQ(desktop.beeps, 1);
     EXPECT_EQ(window->MainFLD()->Text(), before);
     EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), QStringLiteral("Found: 1"));
-    EXPECT_EQ(window->history.position(), 1) << "nothing added";
+    EXPECT_EQ(window->history().position(), 1) << "nothing added";
     EXPECT_NE(window->MainFLD()->styleAt(int(before.indexOf(QStringLiteral("perro")))), nullptr)
         << "shown again with its styles";
     EXPECT_FALSE(window->WorkingARROWS()->isVisible());
@@ -203,7 +203,7 @@ TEST_F(MainWindowLookupTest, ANewerFindReplacesTheRunningLookUp)
     QTest::qWait(100);   // room for a late "casa"
     EXPECT_EQ(done.count(), 1);
     EXPECT_EQ(window->MainFLD()->Text(), QStringLiteral("\r  perro\r"));
-    EXPECT_EQ(window->history.position(), 1) << "the given-up look-up added nothing";
+    EXPECT_EQ(window->history().position(), 1) << "the given-up look-up added nothing";
 }
 
 // File > Close and the close box only hide the window: the look-up running
@@ -217,7 +217,7 @@ TEST_F(MainWindowLookupTest, ClosingKeepsTheRunningLookUp)
     for (const auto& [name, closeWindow] : closes) {
         SCOPED_TRACE(name);
         HeldLookup held(window->theSearchTHREAD(), 2);
-        const int entries = window->history.position();
+        const int entries = window->history().position();
         window->Show();
         window->FindWordFLD()->setText(QString::fromUtf8(name));
         window->FindBTN_Action();
@@ -231,7 +231,7 @@ TEST_F(MainWindowLookupTest, ClosingKeepsTheRunningLookUp)
         ASSERT_TRUE(done.wait(10000));
         EXPECT_EQ(window->MainFLD()->Text(), "\r  " + QString::fromUtf8(name) + "\r");
         EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), QStringLiteral("Found: 2"));
-        EXPECT_EQ(window->history.position(), entries + 1);
+        EXPECT_EQ(window->history().position(), entries + 1);
         EXPECT_FALSE(window->WorkingARROWS()->isVisible());
         EXPECT_FALSE(window->isVisible()) << "the result does not show the window";
     }

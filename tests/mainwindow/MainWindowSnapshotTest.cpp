@@ -42,10 +42,10 @@ TEST_F(MainWindowSnapshotTest, DefaultSnapshotStandsInWhenTheUserHasNone)
     EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(d.text));
     EXPECT_EQ(window->FindWordFLD()->Text(), "house");
     EXPECT_EQ(records(), d.records);
-    EXPECT_EQ(window->history.Count(), 1);
-    EXPECT_EQ(window->history.position(), 1);
-    EXPECT_EQ(window->history.current()->searchedWord, "house");
-    EXPECT_EQ(window->history.current()->styleBase64.bytes(), d.styleBase64);
+    EXPECT_EQ(window->history().Count(), 1);
+    EXPECT_EQ(window->history().position(), 1);
+    EXPECT_EQ(window->history().current()->searchedWord, "house");
+    EXPECT_EQ(window->history().current()->styleBase64.bytes(), d.styleBase64);
     EXPECT_FALSE(QFileInfo::exists(userSnapshot()));
 }
 
@@ -88,7 +88,7 @@ TEST_F(MainWindowSnapshotTest, ResultShownAtClosingComesBackAtTheNextOpening)
     EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(now.text));
     EXPECT_EQ(window->FindWordFLD()->Text(), "apple");
     EXPECT_EQ(records(), now.records);
-    EXPECT_EQ(window->history.current()->styleBase64.bytes(), now.styleBase64);
+    EXPECT_EQ(window->history().current()->styleBase64.bytes(), now.styleBase64);
     // The style came through: the first headword is bold.
     const auto* run = window->MainFLD()->styleAt(3);
     ASSERT_NE(run, nullptr);
@@ -130,11 +130,11 @@ TEST_F(MainWindowSnapshotTest, NoSnapshotAnywhereLeavesTheWindowEmptyAndUsable)
     openWindow();
     EXPECT_EQ(label(), "Found: 0");
     EXPECT_TRUE(window->MainFLD_Text().isEmpty());
-    EXPECT_EQ(window->history.Count(), 0);
+    EXPECT_EQ(window->history().Count(), 0);
     // The re-show after a failed look-up has nothing to show and does no harm.
     window->showHistoryEntry(window->historyPosition(), false);
     lookUp("apple", 1);
-    EXPECT_EQ(window->history.position(), 1);
+    EXPECT_EQ(window->history().position(), 1);
 }
 
 // Lines at the line cap up to the text cap are the most the window lays out;

@@ -155,7 +155,7 @@ TEST_F(MainWindowSpeakFindTest, FindClipboardWithoutTextLooksUpThePreviousWordAg
     EXPECT_EQ(desktop.beeps, 1);
     EXPECT_EQ(window->FindWordFLD()->Text(), QStringLiteral("canto"));
     EXPECT_TRUE(field()->Text().contains(QStringLiteral("singing")));
-    EXPECT_EQ(window->history.Count(), 2);
+    EXPECT_EQ(window->history().Count(), 2);
 }
 
 TEST_F(MainWindowSpeakFindTest, FindAndFindAgainWalkTheHitsWithoutWrapping)

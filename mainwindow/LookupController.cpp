@@ -1,0 +1,174 @@
+// LookupController's look-up: the request built on the GUI thread when it
+// starts, the busy state while it runs, and the whole result applied in one
+// slot with the final steps.
+#include "mainwindow/LookupController.h"
+
+#include "lookup/SearchThread.h"
+#include "mainwindow/LookupCaptions.h"
+#include "mainwindow/MainWindowContext.h"
+#include "mainwindow/MainWindowLog.h"
+#include "mainwindow/Select_Clicked_Word.h"
+#include "platform/core/Base64.h"
+#include "platform/core/GuardedCall.h"
+#include "platform/core/Val.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/window/Window.h"
+#include "prefs/PrefKeys.h"
+#include "prefs/PrefsIntArray.h"
+#include "prefs/TolvekPrefs.h"
+#include "ui/SelectAllEditField.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+LookupController::LookupController(QObject* parent)
+    : QObject(parent)
+    , m_thread(new SearchThread(this))
+{
+    m_thread->setObjectName(QStringLiteral("theSearchTHREAD"));
+    m_thread->setProperty("Index", kNoIndex);
+    connect(m_thread, &SearchThread::resultReady, this, &LookupController::applyLookupResult);
+}
+
+LookupController::~LookupController()
+{
+    delete m_thread;
+}
+
+void LookupController::attach(const Parts& parts, Host& host)
+{
+    m_parts = parts;
+    m_host = &host;
+}
+
+LookupRequest LookupController::request() const
+{
+    LookupRequest r;
+    r.typedText = m_parts.searchField->Text();
+    r.kind = m_parts.kindPopup->currentIndex();
+    QString fontName;
+    qint32 fontSize = 0;
+    if (const MainWindowContext* context = m_parts.context) {
+        if (context->seldict2) {
+            if (const std::shared_ptr<PrefsIntArray>& selected = context->seldict2())
+                r.dictionaryIds = selected->arr;
+        }
+        if (TolvekPrefs* prefs = context->prefs) {
+            fontName = prefs->getStrValue(PrefKeys::MainWDTextFont);
+            fontSize = CInt(prefs->getStrValue(PrefKeys::MainWDTextSize));
+        }
+        r.blue = context->colBlue;
+        r.green = context->colGreen;
+    }
+    r.setResultLook(fontName, fontSize);
+    SetResultCaptions(r);
+    return r;
+}
+
+void LookupController::start()
+{
+    // The newer look-up is the one the user waits for.
+    abandon();
+    if (m_parts.searchField->Text().trimmed().isEmpty()) {
+        Desktop::beep();
+        return;
+    }
+    const int kind = m_parts.kindPopup->currentIndex();
+    if (kind < 0 || kind > 3)
+        m_parts.kindPopup->setCurrentIndex(0);
+    // The result field's document is made on the worker, with the field's look now.
+    Select_Clicked_Word* field = m_parts.resultField;
+    m_thread->setPrepare([look = field->look(), fieldThread = field->thread()](LookupResult& result) {
+        result.prepared = ResultFieldDocument::prepare(result.text, result.scrap, look, fieldThread);
+    });
+    const LookupRequest r = request();
+    if (!m_thread->Run(r))
+        return;
+    m_word = r.typedText;
+    field->avoidClickWord = true;
+    setBusy(true);
+}
+
+bool LookupController::isRunning() const
+{
+    return m_thread->isRunning();
+}
+
+void LookupController::abandon()
+{
+    if (!isRunning())
+        return;
+    m_thread->interrupt();
+    m_parts.resultField->avoidClickWord = false;
+    setBusy(false);
+}
+
+void LookupController::setBusy(bool busy)
+{
+    m_parts.busyIndicator->setVisible(busy);
+    m_parts.busyIndicator->repaint();
+    // Walking the history while a look-up runs would mix two results.
+    setHistoryButton(HistoryButton::Back, !busy && m_history.backEnabled());
+    setHistoryButton(HistoryButton::Forward, !busy && m_history.forwardEnabled());
+}
+
+void LookupController::applyLookupResult(const LookupResult& result)
+{
+    switch (result.outcome) {
+    case LookupResult::Found:
+        GuardedCall(lcMainWindow(), QStringLiteral("showing the look-up's result"), [&] { showFound(result); });
+        break;
+    case LookupResult::NotFound:
+        showNotFound();
+        break;
+    case LookupResult::Failed:
+        // The window keeps the result and records it shows; the beep is the
+        // only sign, as for a word not found.
+        qCWarning(lcMainWindow).noquote() << "look-up failed:" << result.failure;
+        Desktop::beep();
+        break;
+    }
+    finish();
+}
+
+void LookupController::showFound(const LookupResult& result)
+{
+    m_host->setFound(result.displayed, result.found);
+    Select_Clicked_Word* field = m_parts.resultField;
+    field->SetTextAndStyle(result.text, result.scrap,
+                           std::static_pointer_cast<ResultFieldDocument::Prepared>(result.prepared).get());
+    field->setScrollPosition(0);
+    m_host->shownRecords() = result.records;
+    addHistoryEntry(result.text, EncodeBase64(result.scrap, 76));
+    m_host->entriesFound();
+}
+
+void LookupController::showNotFound()
+{
+    // The record collection shown stays: a look-up installs its own only
+    // when it has a result.
+    GuardedCall(lcMainWindow(), QStringLiteral("clearing the result"), [&] {
+        if (!m_parts.resultField->Text().isEmpty()) {
+            Desktop::beep();
+            m_parts.resultField->setText(QString());
+        }
+    });
+    GuardedCall(lcMainWindow(), QStringLiteral("listing the word not found"), [&] {
+        if (m_parts.context && m_parts.context->wordNotFound)
+            m_parts.context->wordNotFound(m_word);
+    });
+}
+
+void LookupController::finish()
+{
+    GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { m_parts.searchField->selectAll(); });
+    m_parts.resultField->avoidClickWord = false;
+    GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { setBusy(false); });
+    GuardedCall(lcMainWindow(), QStringLiteral("showing the history entry again"), [&] {
+        // With no history entry (no start-up snapshot) the field stays empty.
+        const int k = m_history.position();
+        if (m_parts.resultField->Text().isEmpty() && k > 0)
+            showHistoryEntry(k, false);
+    });
+    emit finished();
+}

@@ -1,0 +1,95 @@
+// LookupController's result history: appending the shown result, putting an
+// entry back into the controls, the Back and Forward walk and the forms of
+// their toolbar buttons.
+#include "mainwindow/LookupController.h"
+
+#include "mainwindow/Select_Clicked_Word.h"
+#include "platform/core/Base64.h"
+#include "platform/window/PictureMask.h"
+#include "ui/ProjectResources.h"
+#include "ui/SelectAllEditField.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+#include <QToolBar>
+
+// The entry left is packed at the next turn of the event loop, after the
+// result shown now has been painted.
+void LookupController::packLeftSoon()
+{
+    QTimer::singleShot(0, this, [this] { m_history.packLeft(); });
+}
+
+void LookupController::addHistoryEntry(const QByteArray& text, const QByteArray& styleBase64)
+{
+    HistoryEntry entry;
+    entry.foundLabel = m_parts.foundLabel->text();
+    entry.searchedWord = m_parts.searchField->Text();
+    entry.text = text;
+    entry.styleBase64 = styleBase64;
+    entry.records = m_host->shownRecords();
+    const bool dropped = m_history.forwardEnabled();
+    m_history.addHistoryEntry(std::move(entry));
+    packLeftSoon();
+    if (m_history.position() == 2)
+        setHistoryButton(HistoryButton::Back, true);
+    // Entries after the shown one were dropped: nothing lies ahead any more.
+    if (dropped)
+        setHistoryButton(HistoryButton::Forward, false);
+}
+
+void LookupController::showHistoryEntry(int k, bool withWord)
+{
+    const HistoryEntry* entry = m_history.entry(k);
+    if (!entry)
+        return;
+    Select_Clicked_Word* field = m_parts.resultField;
+    const bool guard = field->avoidClickWord;
+    field->avoidClickWord = true;
+    field->SetTextAndStyle(entry->text.bytes(), DecodeBase64(entry->styleBase64.bytes()).value_or(QByteArray()));
+    field->avoidClickWord = guard;
+    m_parts.foundLabel->setText(entry->foundLabel);
+    m_host->shownRecords() = entry->records;
+    if (withWord)
+        m_parts.searchField->setText(entry->searchedWord);
+    m_parts.searchField->setFocus();
+    m_parts.searchField->selectAll();
+}
+
+void LookupController::historyBack()
+{
+    if (!m_history.historyBack())
+        return;
+    packLeftSoon();
+    showHistoryEntry(m_history.position(), true);
+    setHistoryButton(HistoryButton::Forward, true);
+    if (m_history.position() == 1)
+        setHistoryButton(HistoryButton::Back, false);
+}
+
+void LookupController::historyForward()
+{
+    if (!m_history.historyForward())
+        return;
+    packLeftSoon();
+    showHistoryEntry(m_history.position(), true);
+    setHistoryButton(HistoryButton::Back, true);
+    if (m_history.position() == m_history.Count())
+        setHistoryButton(HistoryButton::Forward, false);
+}
+
+// The item keeps its place and name; only its picture and state change form.
+void LookupController::setHistoryButton(HistoryButton which, bool enabled)
+{
+    const bool back = which == HistoryButton::Back;
+    auto* item = m_parts.toolbar->findChild<QAction*>(back ? QStringLiteral("RecentSx") : QStringLiteral("RecentDx"));
+    if (!item)
+        return;
+    QPixmap* picture = back ? (enabled ? ProjectResources::back_available() : ProjectResources::back_unavailable())
+                            : (enabled ? ProjectResources::forward_available() : ProjectResources::forward_unavailable());
+    DrawMaskInto(picture, ProjectResources::back_forwardmask());
+    if (picture && !picture->isNull())
+        item->setIcon(QIcon(*picture));
+    item->setEnabled(enabled);
+}
