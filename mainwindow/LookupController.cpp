@@ -14,7 +14,6 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/window/Window.h"
 #include "prefs/PrefKeys.h"
-#include "prefs/PrefsIntArray.h"
 #include "prefs/TolvekPrefs.h"
 #include "ui/SelectAllEditField.h"
 
@@ -46,13 +45,10 @@ LookupRequest LookupController::request() const
     LookupRequest r;
     r.typedText = m_parts.searchField->Text();
     r.kind = m_parts.kindPopup->currentIndex();
+    r.dictionaryIds = m_host->selectedDictionaries();
     QString fontName;
     qint32 fontSize = 0;
     if (const MainWindowContext* context = m_parts.context) {
-        if (context->seldict2) {
-            if (const std::shared_ptr<PrefsIntArray>& selected = context->seldict2())
-                r.dictionaryIds = selected->arr;
-        }
         if (TolvekPrefs* prefs = context->prefs) {
             fontName = prefs->getStrValue(PrefKeys::MainWDTextFont);
             fontSize = CInt(prefs->getStrValue(PrefKeys::MainWDTextSize));

@@ -11,7 +11,6 @@
 #include "platform/core/Collection.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 class QComboBox;
@@ -35,12 +34,14 @@ public:
         QLabel* foundLabel = nullptr;                // AbbreviationsTEXT(0)
         QWidget* busyIndicator = nullptr;            // WorkingARROWS
         QToolBar* toolbar = nullptr;                 // ToolbarDict, with "RecentSx" and "RecentDx"
-        const MainWindowContext* context = nullptr;  // preferences, colours, selection, words not found
+        const MainWindowContext* context = nullptr;  // preferences, colours, words not found
     };
-    // The window's own properties that a result writes.
+    // The window's own state: the dictionaries a look-up searches, and the
+    // properties a result writes.
     class Host
     {
     public:
+        virtual QList<qint32> selectedDictionaries() const = 0;   // empty: all
         virtual void setFound(qint32 displayed, qint32 found) = 0;
         virtual CollectionRef& shownRecords() = 0;   // cParallela
         // A look-up found entries: Undo is offered again, the snapshot is written at closing.

@@ -98,7 +98,7 @@ public:
     void setFound(qint32 displayed, qint32 found) override;
 
     // Dictionary chooser; the selection it shows and changes (empty: all dictionaries).
-    QList<qint32> selectedDictionaries() const;
+    QList<qint32> selectedDictionaries() const override;
     void setSelectedDictionaries(const QList<qint32>& ids);
     void chooseDictFilePOP_Change();
     void updateChooseDictFilePOP();

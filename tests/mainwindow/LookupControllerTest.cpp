@@ -6,7 +6,6 @@
 #include "mainwindow/MainWindowContext.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/desktop/RecordingDesktop.h"
-#include "prefs/PrefsIntArray.h"
 #include "tests/support/HeldLookup.h"
 #include "ui/SelectAllEditField.h"
 
@@ -26,6 +25,7 @@ class HostStandIn : public LookupController::Host
 {
 public:
     explicit HostStandIn(QLabel* label) : m_label(label) {}
+    QList<qint32> selectedDictionaries() const override { return selected; }
     void setFound(qint32 displayed, qint32 found) override
     {
         counts = {displayed, found};
@@ -34,6 +34,7 @@ public:
     CollectionRef& shownRecords() override { return records; }
     void entriesFound() override { ++found; }
 
+    QList<qint32> selected;
     std::pair<qint32, qint32> counts{-1, -1};
     CollectionRef records;
     int found = 0;
@@ -145,13 +146,11 @@ TEST_F(LookupControllerTest, AFoundResultIsShownWholeAndBecomesAHistoryEntry)
     EXPECT_EQ(desktop.beeps, 0);
 }
 
-// The request is read from the strip and the context when the look-up starts;
+// The request is read from the strip and the window when the look-up starts;
 // a search kind out of range is put back to the first row first.
 TEST_F(LookupControllerTest, TheRequestComesFromTheStripAndTheContext)
 {
-    auto selected = std::make_shared<PrefsIntArray>();
-    selected->arr = {3, 7};
-    context.seldict2 = [&selected]() -> std::shared_ptr<PrefsIntArray>& { return selected; };
+    host.selected = {3, 7};
     context.colBlue = QColor(1, 2, 3);
     kind.setCurrentIndex(-1);
     LookupRequest seen;
