@@ -18,7 +18,6 @@
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
-#include <QLabel>
 
 LookupController::LookupController(QObject* parent)
     : QObject(parent)
