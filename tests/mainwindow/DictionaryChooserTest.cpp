@@ -2,14 +2,13 @@
 // separator, row tags, the row shown for the selected dictionaries (stale IDs
 // dropped at the refresh), the user's picks, the selection sheet, and what a
 // look-up then finds.
+#include "tests/mainwindow/MainWindowFixture.h"
+
 #include "lookup/EIdb.h"
 #include "lookup/SearchThread.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/SelectDictionariesWD.h"
 #include "platform/window/ListBox.h"
 #include "prefs/PrefsIntArray.h"
-#include "tests/support/FindAndWait.h"
-#include "tests/support/FixtureDatabase.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
 
@@ -17,9 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -34,23 +31,17 @@ bool isSeparator(const QComboBox* pop, int row)
     return pop->itemData(row, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator");
 }
 
-class DictionaryChooserTest : public ::testing::Test
+class DictionaryChooserTest : public MainWindowFixture
 {
 protected:
+    DictionaryChooserTest() : MainWindowFixture(kFixture) {}
     void SetUp() override
     {
-        const QString path = buildFixtureDatabase(dir, QString::fromLatin1(kFixture));
-        ASSERT_FALSE(path.isEmpty());
+        MainWindowFixture::SetUp();
         selection = std::make_shared<PrefsIntArray>();
-        window = Window::New<MainWindow>();
-        window->context.seldict2 = [this]() -> std::shared_ptr<PrefsIntArray>& { return selection; };
-        // The window's open event opens its database on this file.
-        window->context.percorsoDB = FolderItem(path);
+        newWindow()->context.seldict2 = [this]() -> std::shared_ptr<PrefsIntArray>& { return selection; };
+        // The window's open event opens its database on the fixture's file.
         window->Show();
-    }
-    void TearDown() override
-    {
-        delete window;
     }
     // The user picks a row of the chooser (a pick of the row already shown
     // comes as an activation alone).
@@ -88,11 +79,9 @@ protected:
     QString lookUpA()
     {
         window->kindOfSearchPOP()->setCurrentIndex(3);
-        EXPECT_TRUE(FindAndWait(window, "a"));
+        EXPECT_TRUE(find("a", FindBy::Handler));
         return window->AbbreviationsTEXTAt(0)->text();
     }
-    QTemporaryDir dir;
-    MainWindow* window = nullptr;
     std::shared_ptr<PrefsIntArray> selection;
 };
 

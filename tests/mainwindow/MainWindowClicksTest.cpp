@@ -3,7 +3,7 @@
 // searches with its headword encoded (or, with no browser, say which address
 // could not be opened), plain text and entries beyond the records open
 // nothing, and Return keeps starting a look-up whatever was clicked before.
-#include "tests/mainwindow/LookupWindowFixture.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/desktop/RecordingDesktop.h"
@@ -21,7 +21,15 @@
 
 namespace {
 
-using MainWindowClicksTest = LookupWindowFixture;
+class MainWindowClicksTest : public MainWindowFixture {
+protected:
+    MainWindowClicksTest() : MainWindowFixture(kWordShapes) {}
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openWindow();
+    }
+};
 
 TEST_F(MainWindowClicksTest, DoubleClickLooksUpTheWordUnderIt)
 {
@@ -42,7 +50,7 @@ TEST_F(MainWindowClicksTest, DoubleClickLooksUpTheWordUnderIt)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(find(QStringLiteral("c")));
         const int caret = pos(c.target) + c.offset;
-        ASSERT_TRUE(lookUp([&] { doubleClick(caret); }));
+        ASSERT_TRUE(awaitLookUp([&] { doubleClick(caret); }));
         EXPECT_EQ(window->searchedString, c.word);
         EXPECT_EQ(window->FindWordFLD()->Text(), c.word);
         EXPECT_TRUE(field()->Text().contains(c.word)) << "the new result is shown";
@@ -56,11 +64,11 @@ TEST_F(MainWindowClicksTest, DoubleClickOnTheFirstAndTheLastWordOfTheResult)
     ASSERT_TRUE(find(QStringLiteral("perrito")));
     // The first letters of the text are the headword.
     const int first = pos(QStringLiteral("perrito"));
-    ASSERT_TRUE(lookUp([&] { doubleClick(first + 1); }));
+    ASSERT_TRUE(awaitLookUp([&] { doubleClick(first + 1); }));
     EXPECT_EQ(window->searchedString, QStringLiteral("perrito"));
     // The last word is "Images": its search opens, then the word is looked up.
     const int last = int(field()->Text().lastIndexOf(QStringLiteral("Images")));
-    ASSERT_TRUE(lookUp([&] { doubleClick(last + 3); }));
+    ASSERT_TRUE(awaitLookUp([&] { doubleClick(last + 3); }));
     EXPECT_EQ(window->searchedString, QStringLiteral("Images"));
     ASSERT_FALSE(desktop.urls.isEmpty());
     EXPECT_EQ(desktop.urls.last().toString(QUrl::FullyEncoded),
@@ -142,7 +150,7 @@ TEST_F(MainWindowClicksTest, ReturnStartsALookUpWhateverWasClickedBefore)
     QLineEdit* line = window->FindWordFLD()->lineEditor();
     const auto returnFinds = [&](const QString& word) {
         line->setText(word);
-        return lookUp([&] { QTest::keyClick(line, Qt::Key_Return); }) && window->searchedString == word;
+        return awaitLookUp([&] { QTest::keyClick(line, Qt::Key_Return); }) && window->searchedString == word;
     };
     // After a mouse click on Find, which takes the focus from the field.
     ASSERT_TRUE(find(QStringLiteral("perro")));

@@ -1,13 +1,20 @@
-// Main window test fixture: real folders, store and dictionary, no App yet.
+// The main window fixture: real folders, store and dictionary, no App.
 #include "tests/mainwindow/MainWindowFixture.h"
 
+#include "app/Globals.h"
 #include "app/Menu.h"
+#include "mainwindow/Select_Clicked_Word.h"
 #include "platform/core/Base64.h"
 #include "platform/core/FolderItem.h"
 #include "tests/support/FixtureDatabase.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+
+MainWindowFixture::MainWindowFixture(const char* dictionary) : m_dictionary(QString::fromUtf8(dictionary)) {}
 
 void MainWindowFixture::SetUp()
 {
@@ -20,9 +27,10 @@ void MainWindowFixture::SetUp()
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
     qputenv("DICT_RESOURCES_DIR", QFile::encodeName(dir.filePath("resources")));
-    databasePath = buildFixtureDatabase(dir, "apple\tmanzana\t\tMain Dictionary\n"
-                                             "house\tcasa\t\tMain Dictionary\n");
+    databasePath = buildFixtureDatabase(dir, m_dictionary);
+    ASSERT_FALSE(databasePath.isEmpty());
     prefs = std::make_unique<TolvekPrefs>(FolderItem(dir.filePath("config/Preferences_02")), "685");
+    Globals::setBaseColors();   // as the program's start-up sets them
 }
 
 void MainWindowFixture::TearDown()
@@ -44,7 +52,7 @@ QString MainWindowFixture::defaultSnapshot() const
     return dir.filePath("resources/Application Startup Settings PPC");
 }
 
-MainWindow* MainWindowFixture::openWindow()
+MainWindow* MainWindowFixture::newWindow()
 {
     delete window;
     window = Window::New<MainWindow>();
@@ -54,7 +62,14 @@ MainWindow* MainWindowFixture::openWindow()
     window->context.ApplicationName = "English-Spanish Dictionary";
     window->context.kStartupFileNAME = "Application Startup Settings PPC";
     window->context.menuBar = Menu::Instance();
-    window->Show();
+    field()->Ticks = [this] { return now; };
+    field()->doubleClickInterval = [] { return 500; };
+    return window;
+}
+
+MainWindow* MainWindowFixture::openWindow()
+{
+    newWindow()->Show();
     return window;
 }
 
@@ -96,4 +111,52 @@ void MainWindowFixture::lookUp(const QString& word, int entries)
     found.scrap = *DecodeBase64(d.styleBase64);
     found.records = records;
     window->lookupController()->applyLookupResult(found);
+}
+
+bool MainWindowFixture::find(const QString& word, FindBy by)
+{
+    return FindAndWait(window, word, by);
+}
+
+bool MainWindowFixture::awaitLookUp(const std::function<void()>& start)
+{
+    QSignalSpy done(window, &MainWindow::lookUpFinished);
+    start();
+    return done.wait(10000);
+}
+
+Select_Clicked_Word* MainWindowFixture::field() const
+{
+    return window->MainFLD();
+}
+
+int MainWindowFixture::pos(const QString& piece, int n) const
+{
+    int at = -1;
+    for (int i = 0; i <= n; ++i)
+        at = int(field()->Text().indexOf(piece, at + 1));
+    EXPECT_GE(at, 0) << piece.toStdString();
+    return at;
+}
+
+QPoint MainWindowFixture::at(int caret) const
+{
+    QTextEdit* area = field()->textEditor();
+    QTextCursor c(area->document());
+    c.setPosition(caret);
+    const QRect r = area->cursorRect(c);
+    return QPoint(r.left() + 1, r.center().y());
+}
+
+void MainWindowFixture::click(int caret)
+{
+    now += 2000;
+    QTest::mouseClick(field()->textEditor()->viewport(), Qt::LeftButton, {}, at(caret));
+}
+
+void MainWindowFixture::doubleClick(int caret)
+{
+    click(caret);
+    now += 100;
+    QTest::mouseDClick(field()->textEditor()->viewport(), Qt::LeftButton, {}, at(caret));
 }

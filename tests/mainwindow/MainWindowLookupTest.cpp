@@ -1,14 +1,13 @@
 // End to end in the window: a word typed into the search field and Find show
 // the formatted entries and their counts; a word that finds nothing beeps and
 // the shown entry stays. Runs on a fixture dictionary made by the importer.
+#include "tests/mainwindow/MainWindowFixture.h"
+
 #include "lookup/SearchThread.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/window/ChasingArrows.h"
 #include "tests/support/EndlessDatabase.h"
-#include "tests/support/FindAndWait.h"
-#include "tests/support/FixtureDatabase.h"
 #include "tests/support/HeldLookup.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
@@ -21,10 +20,8 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
-#include <gtest/gtest.h>
 #include <thread>
 
 namespace {
@@ -34,28 +31,15 @@ const char* const kFixture = "casa\thouse; home\t\tMain Dictionary\n"
                              "la casa blanca\tthe White House\t\tPhrase Book\n"
                              "perro\tdog\t\tMain Dictionary\n";
 
-class MainWindowLookupTest : public ::testing::Test
+class MainWindowLookupTest : public MainWindowFixture
 {
 protected:
+    MainWindowLookupTest() : MainWindowFixture(kFixture) {}
     void SetUp() override
     {
-        const QString path = buildFixtureDatabase(dir, QString::fromLatin1(kFixture));
-        ASSERT_FALSE(path.isEmpty());
-        window = Window::New<MainWindow>();
-        window->context.percorsoDB = FolderItem(path);
-        window->Show();
+        MainWindowFixture::SetUp();
+        openWindow();
     }
-    void TearDown() override { delete window; }
-
-    // Types word into the search field and presses Find, then waits for the
-    // look-up to end.
-    bool find(const QString& word, bool withReturn = false)
-    {
-        return FindAndWait(window, word, withReturn ? FindBy::Return : FindBy::Click);
-    }
-
-    QTemporaryDir dir;
-    MainWindow* window = nullptr;
 };
 
 TEST_F(MainWindowLookupTest, FindShowsTheEntriesAndTheirCount)
@@ -88,7 +72,7 @@ TEST_F(MainWindowLookupTest, ReturnInTheSearchFieldLooksUpWithTheChosenKind)
 {
     RecordingDesktop desktop;
     window->kindOfSearchPOP()->setCurrentIndex(2);   // "equal"
-    ASSERT_TRUE(find(QStringLiteral("casa"), true));
+    ASSERT_TRUE(find(QStringLiteral("casa"), FindBy::Return));
     EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), QStringLiteral("Found: 2"));
     EXPECT_FALSE(window->MainFLD()->Text().contains(QStringLiteral("casado")));
 }
@@ -106,13 +90,13 @@ TEST_F(MainWindowLookupTest, AfterAClickOnFindOrAPopupTheNextWordIsTypedAtOnce)
     ASSERT_EQ(QApplication::focusWidget(), field) << "the click on Find took the keyboard";
 
     auto typeAndReturn = [this](const char* word) {
-        QSignalSpy done(window, &MainWindow::lookUpFinished);
         QWidget* keyboard = QApplication::focusWidget();   // whatever has the keyboard
         if (!keyboard)
             return false;
-        QTest::keyClicks(keyboard, QLatin1String(word));
-        QTest::keyClick(keyboard, Qt::Key_Return);
-        return done.wait(10000);
+        return awaitLookUp([&] {
+            QTest::keyClicks(keyboard, QLatin1String(word));
+            QTest::keyClick(keyboard, Qt::Key_Return);
+        });
     };
     ASSERT_TRUE(typeAndReturn("perro"));
     EXPECT_EQ(window->searchedString, QStringLiteral("perro"));
@@ -238,14 +222,13 @@ TEST_F(MainWindowLookupTest, ClosingKeepsTheRunningLookUp)
 }
 
 // Quitting is the one close that gives the look-up up, however long its query.
-TEST(MainWindowEndlessLookup, QuittingGivesUpItsLookUp)
+using MainWindowEndlessLookup = MainWindowFixture;
+
+TEST_F(MainWindowEndlessLookup, QuittingGivesUpItsLookUp)
 {
-    QTemporaryDir dir;
-    const QString path = buildEndlessDatabase(dir);
-    ASSERT_FALSE(path.isEmpty());
-    MainWindow* window = Window::New<MainWindow>();
-    window->context.percorsoDB = FolderItem(path);
-    window->Show();
+    databasePath = buildEndlessDatabase(dir);
+    ASSERT_FALSE(databasePath.isEmpty());
+    openWindow();
     QSignalSpy done(window, &MainWindow::lookUpFinished);
     window->FindWordFLD()->setText(QStringLiteral("casa"));
     window->FindBTN_Action();
@@ -261,6 +244,7 @@ TEST(MainWindowEndlessLookup, QuittingGivesUpItsLookUp)
     EXPECT_FALSE(window->theSearchTHREAD()->isRunning());
     EXPECT_FALSE(window->WorkingARROWS()->isVisible()) << "no busy state left behind";
     delete window;
+    window = nullptr;
     EXPECT_LT(clock.elapsed(), 1000) << "the worker stopped";
     EXPECT_EQ(done.count(), 0);
 }

@@ -1,6 +1,6 @@
 // Speak, Find Clipboard and Find in Field from the main window, with real
 // look-ups and speech synthesized into memory.
-#include "tests/mainwindow/LookupWindowFixture.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 
 #include "lookup/SearchThread.h"
 #include "mainwindow/FindFieldWindow.h"
@@ -41,8 +41,14 @@ public:
     int busy = 0;
 };
 
-class MainWindowSpeakFindTest : public LookupWindowFixture {
+class MainWindowSpeakFindTest : public MainWindowFixture {
 protected:
+    MainWindowSpeakFindTest() : MainWindowFixture(kWordShapes) {}
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openWindow();
+    }
     static EspeakEngine::Setup inMemory() { return {QString(), EspeakEngine::Output::Memory}; }
     std::shared_ptr<LoggingChannel> speech(const QByteArray& voice = {})
     {
@@ -138,7 +144,7 @@ TEST_F(MainWindowSpeakFindTest, FindClipboardLooksUpTheFirstWord)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setClipboard(c.clipboard);
-        ASSERT_TRUE(lookUp([&] { window->ToolbarDict_Action(QStringLiteral("FindClipboardBTN")); }));
+        ASSERT_TRUE(awaitLookUp([&] { window->ToolbarDict_Action(QStringLiteral("FindClipboardBTN")); }));
         EXPECT_EQ(window->searchedString, c.word);
         EXPECT_EQ(window->FindWordFLD()->Text(), c.word);
     }
@@ -151,7 +157,7 @@ TEST_F(MainWindowSpeakFindTest, FindClipboardWithoutTextLooksUpThePreviousWordAg
     ASSERT_TRUE(find(QStringLiteral("canto")));
     window->FindWordFLD()->setText(QStringLiteral("typed"));
     QGuiApplication::clipboard()->setMimeData(new QMimeData);
-    ASSERT_TRUE(lookUp([&] { window->doSearchClipboard(); }));
+    ASSERT_TRUE(awaitLookUp([&] { window->doSearchClipboard(); }));
     EXPECT_EQ(desktop.beeps, 1);
     EXPECT_EQ(window->FindWordFLD()->Text(), QStringLiteral("canto"));
     EXPECT_TRUE(field()->Text().contains(QStringLiteral("singing")));

@@ -1,7 +1,8 @@
 // MainWindow: controls by name with their design values, the found-count
 // label, the kind-of-search rows, the busy indicator and the edge locks.
+#include "tests/mainwindow/MainWindowFixture.h"
+
 #include "app/Menu.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/window/ChasingArrows.h"
@@ -15,20 +16,17 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
-#include <gtest/gtest.h>
 
 namespace {
 
-class MainWindowTest : public ::testing::Test
+class MainWindowTest : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        window = Window::New<MainWindow>();
-        window->context.menuBar = Menu::Instance();
-        window->Show();
+        MainWindowFixture::SetUp();
+        openWindow();
     }
-    void TearDown() override { delete window; }
 
     // A control's box in window (content) coordinates, as the design gives it.
     QRect designBox(const QString& name, int index = kNoIndex) const
@@ -36,15 +34,12 @@ protected:
         auto* control = window->ControlAs<QWidget>(name, index);
         return QRect(control->mapTo(window->Content(), QPoint(0, 0)), control->size());
     }
-
-    MainWindow* window = nullptr;
 };
 
 TEST_F(MainWindowTest, ControlsExistByNameWithTheirDesignBoxes)
 {
     // Before it opens: opening lays the controls out for the window's height.
-    delete window;
-    window = Window::New<MainWindow>();
+    newWindow();
     struct Want
     {
         const char* name;
@@ -83,6 +78,9 @@ TEST_F(MainWindowTest, ControlsExistByNameWithTheirDesignBoxes)
 
 TEST_F(MainWindowTest, ControlsCarryTheirDesignTextsFontsAndFlags)
 {
+    // Without a data folder the link labels keep their design texts.
+    newWindow()->context.EIFolder2 = FolderItem();
+    window->Show();
     EXPECT_EQ(window->ControlAs<QLabel>(QStringLiteral("text"), 1)->text(), QStringLiteral("In:"));
     EXPECT_EQ(window->ControlAs<QLabel>(QStringLiteral("text"), 0)->text(), QStringLiteral("find words that:"));
     EXPECT_TRUE(window->ControlAs<QLabel>(QStringLiteral("text"), 0)->alignment() & Qt::AlignRight);
