@@ -46,24 +46,8 @@ AboutBox::Variant AboutBox::Design() const
 void AboutBox::Layout()
 {
     SetTitle(Locales::kAboutBoxWDTITLE());
-    WindowDesign d;
-    d.frame = 1;
-    d.placement = 3;
-    d.width = 517;
-    d.height = Design().height;
-    d.minWidth = 64;
-    d.minHeight = 64;
-    d.maxWidth = 32000;
-    d.maxHeight = 32000;
-    d.hasBackColor = true;
-    d.backColor = Qt::white;
-    d.closeButton = true;
-    d.resizeable = false;
-    d.liveResize = false;
-    d.maximizeButton = false;
-    d.minimizeButton = true;
-    d.menuBarVisible = true;
-    ApplyDesign(d);
+    ApplyDesign({.width = 517, .height = Design().height, .placement = 3, .frame = 1, .hasBackColor = true,
+                 .resizeable = false, .maximizeButton = false, .liveResize = false});
 }
 
 void AboutBox::_CreateControls0()
@@ -75,39 +59,39 @@ void AboutBox::_CreateControls0()
     canvas->SetBackdrop(v.canvasPicture);
     canvas->SetEraseBackground(true);
     if (v.canvasOpens)
-        BindEvent(canvas, QStringLiteral("Open"), [this](QObject* c) { Canvas1_Open(c); });
+        BindOpen(canvas, [this](QObject* c) { Canvas1_Open(c); });
 
     auto* ok = CreateControl<QPushButton>({.name = QStringLiteral("OKBTN"), .left = v.buttonsLeft,
                                            .top = v.buttonsTop, .width = 68, .height = 20,
                                            .text = Locales::kAboutBoxWDDefaultBUTTON(),
                                            .textFont = QStringLiteral("System"), .isDefault = true});
-    BindEvent(ok, QStringLiteral("Action"), [this](QObject* b) { OKBTN_Action(b); });
+    BindEvent(ok, &QPushButton::clicked, "Action", [this, ok] { OKBTN_Action(ok); });
 
     auto* credits = CreateControl<QPushButton>({.name = QStringLiteral("CreditsBTN"), .left = v.buttonsLeft - 111,
                                                 .top = v.buttonsTop, .width = 100, .height = 20,
                                                 .text = Locales::kAboutBoxWDcreditsBTN(),
                                                 .textFont = QStringLiteral("System")});
-    BindEvent(credits, QStringLiteral("Action"), [this](QObject* b) { CreditsBTN_Action(b); });
+    BindEvent(credits, &QPushButton::clicked, "Action", [this, credits] { CreditsBTN_Action(credits); });
 
     auto* notice = CreateControl<QLabel>({.name = QStringLiteral("text"), .index = 0, .left = 30, .top = v.noticeTop,
                                           .width = 273, .height = 16, .text = NoticeText(),
                                           .textFont = QStringLiteral("SmallSystem"), .textSize = 10,
                                           .textColor = QColor(0, 0, 0)});
-    BindEvent(notice, QStringLiteral("Open"), [this](QObject* l) { text_Open(l); });
+    BindOpen(notice, [this](QObject* l) { text_Open(l); });
 
     auto* version = CreateControl<QLabel>({.name = QStringLiteral("text"), .index = 1, .left = 30, .top = 241,
                                            .width = 287, .height = 20, .text = QString(),
                                            .textFont = QStringLiteral("SmallSystem"), .textSize = 0,
                                            .textColor = QColor(0x7F, 0x7F, 0x7F)});
-    BindEvent(version, QStringLiteral("Open"), [this](QObject* l) { text_Open(l); });
+    BindOpen(version, [this](QObject* l) { text_Open(l); });
 
     auto* link = CreateControl<QLabel>({.name = QStringLiteral("UrlTolvek"), .left = 348, .top = 20, .width = 148,
                                         .height = 27, .initialParent = QStringLiteral("Canvas1"), .text = QString(),
                                         .textFont = QStringLiteral("Lucida Grande"), .textSize = 13,
                                         .textColor = QColor(0, 0, 0)});
-    BindEvent(link, QStringLiteral("MouseDown"), [this](QObject* l) { UrlTolvek_MouseDown(l); });
-    BindEvent(link, QStringLiteral("MouseEnter"), [this](QObject* l) { UrlTolvek_MouseEnter(l); });
-    BindEvent(link, QStringLiteral("MouseExit"), [this](QObject* l) { UrlTolvek_MouseExit(l); });
+    BindEvent(link, QEvent::MouseButtonPress, [this](QObject* l) { UrlTolvek_MouseDown(l); });
+    BindEvent(link, QEvent::Enter, [this](QObject* l) { UrlTolvek_MouseEnter(l); });
+    BindEvent(link, QEvent::Leave, [this](QObject* l) { UrlTolvek_MouseExit(l); });
 
     CreateExtraControls();
 }

@@ -17,5 +17,5 @@ void AboutBoxNOTourDict::CreateExtraControls()
                                           .width = 466, .height = 44, .text = Locales::kAboutBoxWDCopryrightTEXT(),
                                           .textFont = QStringLiteral("SmallSystem"), .textSize = 10,
                                           .textColor = QColor(0, 0, 0), .multiLine = true});
-    BindEvent(notice, QStringLiteral("Open"), [this](QObject* l) { text_Open(l); });
+    BindOpen(notice, [this](QObject* l) { text_Open(l); });
 }

@@ -10,24 +10,8 @@
 void CreditsWindow::Layout()
 {
     SetTitle(Locales::kCreditsWDtitle());
-    WindowDesign d;
-    d.frame = 1;
-    d.placement = 0;
-    d.width = 398;
-    d.height = 363;
-    d.minWidth = 64;
-    d.minHeight = 64;
-    d.maxWidth = 32000;
-    d.maxHeight = 32000;
-    d.hasBackColor = true;
-    d.backColor = Qt::white;
-    d.closeButton = true;
-    d.resizeable = false;
-    d.liveResize = false;
-    d.maximizeButton = true;
-    d.minimizeButton = true;
-    d.menuBarVisible = true;
-    ApplyDesign(d);
+    ApplyDesign({.width = 398, .height = 363, .frame = 1, .hasBackColor = true, .resizeable = false,
+                 .liveResize = false});
 }
 
 void CreditsWindow::_CreateControls0()
@@ -36,12 +20,12 @@ void CreditsWindow::_CreateControls0()
                                         .height = 295, .text = Locales::kCreditsWDcreditsTEXT(),
                                         .textFont = QStringLiteral("System"), .textSize = 0,
                                         .textColor = QColor(0, 0, 0), .textAlign = 1, .multiLine = true});
-    BindEvent(text, QStringLiteral("Open"), [this](QObject* l) { CreditsTEXT_Open(l); });
+    BindOpen(text, [this](QObject* l) { CreditsTEXT_Open(l); });
 
     auto* ok = CreateControl<QPushButton>({.name = QStringLiteral("PushButton1"), .left = 298, .top = 323,
                                            .width = 80, .height = 20, .text = Locales::kCreditsWDokBTN(),
                                            .textFont = QStringLiteral("System"), .isDefault = true});
-    BindEvent(ok, QStringLiteral("Action"), [this](QObject* b) { PushButton1_Action(b); });
+    BindEvent(ok, &QPushButton::clicked, "Action", [this, ok] { PushButton1_Action(ok); });
 }
 
 void CreditsWindow::CreditsTEXT_Open(QObject* label)

@@ -9,25 +9,8 @@
 void EISplashScreenWD::Layout()
 {
     SetBackdrop(ProjectResources::SplashScreen_deu());
-    WindowDesign d;
-    d.placement = 0;
-    d.width = 495;
-    d.height = 219;
-    d.minWidth = 64;
-    d.minHeight = 64;
-    d.maxWidth = 32000;
-    d.maxHeight = 32000;
-    d.frame = 4;
-    d.hasBackColor = false;
-    d.backColor = Qt::white;
-    d.title = QStringLiteral("Untitled");
-    d.menuBarVisible = true;
-    d.closeButton = true;
-    d.resizeable = false;
-    d.liveResize = false;
-    d.maximizeButton = true;
-    d.minimizeButton = true;
-    ApplyDesign(d);
+    ApplyDesign({.width = 495, .height = 219, .frame = 4, .title = QStringLiteral("Untitled"), .resizeable = false,
+                 .liveResize = false});
 }
 
 void EISplashScreenWD::_CreateControls0()
@@ -36,10 +19,10 @@ void EISplashScreenWD::_CreateControls0()
                                           .width = 495, .height = 219, .acceptFocus = false});
     canvas->SetBackdrop(ProjectResources::SplashScreen_ita());
     canvas->SetEraseBackground(true);
-    BindEvent(canvas, QStringLiteral("Open"), [this](QObject* c) { EISplashScreenCanvas_Open(c); });
+    BindOpen(canvas, [this](QObject* c) { EISplashScreenCanvas_Open(c); });
 
     Timer* timer = CreateTimer(QStringLiteral("Timer1"), 1000, Timer::ModeMultiple);
-    BindEvent(timer, QStringLiteral("Action"), [this](QObject* t) { Timer1_Action(t); });
+    BindEvent(timer, &Timer::Action, "Action", [this, timer] { Timer1_Action(timer); });
 }
 
 void EISplashScreenWD::EISplashScreenCanvas_Open(QObject* control)

@@ -21,7 +21,9 @@ function(dict_folder_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${include_root}")
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
-    target_compile_options(${name} PRIVATE -Wall -Wextra)
+    # Designs are designated initializers that give only what differs from
+    # the defaults; the warning would ask for every member.
+    target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
   else()
     add_library(${name} INTERFACE ${sources})
     target_include_directories(${name} INTERFACE "${include_root}")

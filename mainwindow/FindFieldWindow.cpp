@@ -2,8 +2,6 @@
 // text, Find hands the text over and closes, Cancel only closes.
 #include "mainwindow/FindFieldWindow.h"
 
-#include "mainwindow/MainWindowLog.h"
-#include "platform/core/GuardedCall.h"
 #include "ui/Locales.h"
 #include "ui/SelectAllEditField.h"
 
@@ -17,25 +15,8 @@ FindFieldWindow* FindFieldWindow::Instance()
 void FindFieldWindow::Layout()
 {
     SetTitle(Locales::FindWDTITLE());
-    WindowDesign d;
-    d.frame = 1;
-    d.placement = 3;
-    d.width = 300;
-    d.height = 79;
-    d.minWidth = 64;
-    d.minHeight = 64;
-    d.maxWidth = 32000;
-    d.maxHeight = 32000;
-    d.closeButton = true;
-    d.resizeable = false;
-    d.liveResize = false;
-    d.maximizeButton = false;
-    d.minimizeButton = true;
-    d.visible = true;
-    d.hasBackColor = false;
-    d.fullScreen = false;
-    d.menuBarVisible = true;
-    ApplyDesign(d);
+    ApplyDesign({.width = 300, .height = 79, .placement = 3, .frame = 1, .resizeable = false, .maximizeButton = false,
+                 .liveResize = false});
     // A movable modal dialog: the rest of the program waits while it is open.
     setWindowModality(Qt::ApplicationModal);
 }
@@ -51,21 +32,19 @@ void FindFieldWindow::_CreateControls0()
     m_FindFLD->setUseFocusRing(true);
     m_FindFLD->setAcceptTabs(false);
     m_FindFLD->setTextFont(DesignFont(QStringLiteral("System"), 12));
-    connect(m_FindFLD, &SelectAllEditField::TextChange, this, [this] {
-        GuardedCall(lcMainWindow(), QStringLiteral("FindFLD_TextChange"), [this] { FindFLD_TextChange(); });
-    });
+    BindEvent(m_FindFLD, &SelectAllEditField::TextChange, "TextChange", [this] { FindFLD_TextChange(); });
 
     auto* cancel = CreateControl<QPushButton>({.name = QStringLiteral("CnacelBTN"), .left = 105, .top = 46,
                                                .width = 80, .height = 20, .text = Locales::FindWDCancelBUTTON(),
                                                .textFont = QStringLiteral("System"), .isDefault = false,
                                                .isCancel = true});
-    BindEvent(cancel, QStringLiteral("Action"), [this](QObject*) { CnacelBTN_Action(); });
+    BindEvent(cancel, &QPushButton::clicked, "Action", [this] { CnacelBTN_Action(); });
 
     m_FindBTN = CreateControl<QPushButton>({.name = QStringLiteral("FindBTN"), .left = 200, .top = 46, .width = 80,
                                             .height = 20, .text = Locales::FindWDFindBUTTON(),
                                             .textFont = QStringLiteral("System"), .isDefault = true,
                                             .isCancel = false, .enabled = false});
-    BindEvent(m_FindBTN, QStringLiteral("Action"), [this](QObject*) { FindBTN_Action(); });
+    BindEvent(m_FindBTN, &QPushButton::clicked, "Action", [this] { FindBTN_Action(); });
 }
 
 void FindFieldWindow::Event_Open()

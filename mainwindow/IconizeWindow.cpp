@@ -27,26 +27,8 @@ QPixmap* IconizeWindow::EditionPicture(const QString& editionCode)
 
 void IconizeWindow::Layout()
 {
-    WindowDesign d;
-    d.frame = 7;
-    d.placement = 0;
-    d.width = 212;
-    d.height = 156;
-    d.minWidth = 64;
-    d.minHeight = 64;
-    d.maxWidth = 32000;
-    d.maxHeight = 32000;
-    d.title = QString();
-    d.visible = true;
-    d.closeButton = true;
-    d.resizeable = false;
-    d.liveResize = false;
-    d.maximizeButton = false;
-    d.minimizeButton = false;
-    d.hasBackColor = false;
-    d.fullScreen = false;
-    d.menuBarVisible = true;
-    ApplyDesign(d);
+    ApplyDesign({.width = 212, .height = 156, .frame = 7, .resizeable = false, .maximizeButton = false,
+                 .minimizeButton = false, .liveResize = false});
 }
 
 void IconizeWindow::Event_Open()

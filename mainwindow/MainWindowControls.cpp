@@ -5,7 +5,6 @@
 #include "lookup/SearchThread.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "mainwindow/MainWindowLog.h"
-#include "platform/core/GuardedCall.h"
 #include "platform/window/ChasingArrows.h"
 #include "platform/window/DisclosureTriangle.h"
 #include "ui/Locales.h"
@@ -20,31 +19,6 @@
 namespace {
 
 const QString kStrip = QStringLiteral("controlGROUP");
-
-WindowDesign windowDesign()
-{
-    WindowDesign w;
-    w.frame = 0;
-    w.placement = 2;
-    w.width = 680;
-    w.height = 520;
-    w.minWidth = 680;
-    w.minHeight = 260;
-    w.maxWidth = 32000;
-    w.maxHeight = 32000;
-    w.resizeable = true;
-    w.liveResize = false;
-    w.closeButton = true;
-    w.zoomIcon = true;
-    w.maximizeButton = true;
-    w.minimizeButton = true;
-    w.menuBarVisible = true;
-    w.fullScreen = false;
-    w.hasBackColor = false;
-    w.title = QStringLiteral("%a");
-    w.visible = true;
-    return w;
-}
 
 ControlDesign control(const char* name, int left, int top, int width, int height, const QString& parent = {})
 {
@@ -88,7 +62,8 @@ void placeLine(QWidget* line, int x1, int y1, int x2, int y2, const QPoint& orig
 
 void MainWindow::Layout()
 {
-    ApplyDesign(windowDesign());
+    ApplyDesign({.width = 680, .height = 520, .placement = 2, .title = QStringLiteral("%a"), .liveResize = false,
+                 .minWidth = 680, .minHeight = 260});
 }
 
 void MainWindow::_CreateControls0()
@@ -260,25 +235,18 @@ void MainWindow::bindControlEvents()
     // The links panel takes its controls' mouse events itself.
     for (int index = 0; index <= 12; ++index) {
         AbbreviationsTEXT* label = AbbreviationsTEXTAt(index);
-        BindEvent(label, QStringLiteral("Open"), [this, label](QObject*) { AbbreviationsTEXT_Open(label); });
+        BindOpen(label, [this, label](QObject*) { AbbreviationsTEXT_Open(label); });
     }
-    connect(m_FindWordFLD, &SelectAllEditField::GotFocus, this, [this] {
-        GuardedCall(lcMainWindow(), QStringLiteral("FindWordFLD_GotFocus"), [this] { FindWordFLD_GotFocus(); });
-    });
-    connect(m_FindWordFLD, &SelectAllEditField::SelChange, this, [this] {
-        GuardedCall(lcMainWindow(), QStringLiteral("FindWordFLD_SelChange"), [this] { FindWordFLD_SelChange(); });
-    });
-    BindEvent(m_kindOfSearchPOP, QStringLiteral("Open"), [this](QObject*) { kindOfSearchPOP_Open(); });
-    connect(m_chooseDictFilePOP, &SafePopupMenu::Change, this, [this] {
-        GuardedCall(lcMainWindow(), QStringLiteral("chooseDictFilePOP_Change"), [this] { chooseDictFilePOP_Change(); });
-    });
-    BindEvent(AbbreviationsTRIANGLE(), QStringLiteral("Open"), [this](QObject*) { AbbreviationsTRIANGLE_Open(); });
-    BindEvent(m_WorkingARROWS, QStringLiteral("MouseEnter"), [this](QObject*) { WorkingARROWS_MouseEnter(); });
-    BindEvent(m_FindBTN, QStringLiteral("Action"), [this](QObject*) { FindBTN_Action(); });
-    BindEvent(m_ToolbarDict, QStringLiteral("Open"), [this](QObject*) { ToolbarDict_Open(); });
-    connect(m_ToolbarDict, &QToolBar::actionTriggered, this, [this](QAction* item) {
-        GuardedCall(lcMainWindow(), QStringLiteral("ToolbarDict_Action"), [this, item] { ToolbarDict_Action(item->objectName()); });
-    });
+    BindEvent(m_FindWordFLD, &SelectAllEditField::GotFocus, "GotFocus", [this] { FindWordFLD_GotFocus(); });
+    BindEvent(m_FindWordFLD, &SelectAllEditField::SelChange, "SelChange", [this] { FindWordFLD_SelChange(); });
+    BindOpen(m_kindOfSearchPOP, [this](QObject*) { kindOfSearchPOP_Open(); });
+    BindEvent(m_chooseDictFilePOP, &SafePopupMenu::Change, "Change", [this] { chooseDictFilePOP_Change(); });
+    BindOpen(AbbreviationsTRIANGLE(), [this](QObject*) { AbbreviationsTRIANGLE_Open(); });
+    BindEvent(m_WorkingARROWS, QEvent::Enter, [this](QObject*) { WorkingARROWS_MouseEnter(); });
+    BindEvent(m_FindBTN, &QPushButton::clicked, "Action", [this] { FindBTN_Action(); });
+    BindOpen(m_ToolbarDict, [this](QObject*) { ToolbarDict_Open(); });
+    BindEvent(m_ToolbarDict, &QToolBar::actionTriggered, "Action",
+              [this](QAction* item) { ToolbarDict_Action(item->objectName()); });
     m_controlGROUP->installEventFilter(this);   // MouseDown: a contextual click reports the busy indicator
     bindResultFieldClicks();
     // After a choice in a popup the user types the next word at once.

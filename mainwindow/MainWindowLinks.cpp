@@ -4,7 +4,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include "links/LinksPanel.h"
-#include "platform/core/GuardedCall.h"
 
 void MainWindow::createLinksPanel(AbbreviationsTEXT* foundCountLabel)
 {
@@ -18,12 +17,11 @@ void MainWindow::createLinksPanel(AbbreviationsTEXT* foundCountLabel)
     host.checkExpandCollapseStatus = [this] { CheckExpandCollapseStatus(); };
     m_linksPanel->setHostWindow(std::move(host));
     // The link labels lie on the strip: a press they pass on is the strip's.
-    connect(m_linksPanel, &LinksPanel::linkLabelPressed, this,
-            [this](LinkLabel* label, const QPoint& position, Qt::MouseButton button) {
-                const QPoint p = m_controlGROUP->mapFrom(Content(), label->mapTo(Content(), position));
-                GuardedCall(lcMainWindow(), QStringLiteral("controlGROUP_MouseDown"),
-                            [&] { controlGROUP_MouseDown(p.x(), p.y(), button == Qt::RightButton); });
-            });
+    BindEvent(m_linksPanel, &LinksPanel::linkLabelPressed, "LinkLabelPressed",
+              [this](LinkLabel* label, const QPoint& position, Qt::MouseButton button) {
+                  const QPoint p = m_controlGROUP->mapFrom(Content(), label->mapTo(Content(), position));
+                  controlGROUP_MouseDown(p.x(), p.y(), button == Qt::RightButton);
+              });
 }
 
 MainWindow::AbbreviationsTEXT* MainWindow::AbbreviationsTEXTAt(int index) const

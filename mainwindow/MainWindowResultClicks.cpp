@@ -6,22 +6,17 @@
 
 #include "mainwindow/ResultFieldClicks.h"
 #include "mainwindow/Select_Clicked_Word.h"
-#include "mainwindow/MainWindowLog.h"
-#include "platform/core/GuardedCall.h"
 #include "ui/OpenAddress.h"
 #include "ui/SelectAllEditField.h"
 
 void MainWindow::bindResultFieldClicks()
 {
-    connect(m_MainFLD, &Select_Clicked_Word::WordClicked, this, [this](const QString& word) {
-        GuardedCall(lcMainWindow(), QStringLiteral("MainFLD_WordClicked"), [&] { MainFLD_WordClicked(word); });
-    });
-    connect(m_MainFLD, &Select_Clicked_Word::WebSearchClicked, this, [this](int entry, bool images) {
-        GuardedCall(lcMainWindow(), QStringLiteral("MainFLD_WebSearchClicked"), [&] { MainFLD_WebSearchClicked(entry, images); });
-    });
-    connect(m_MainFLD, &Select_Clicked_Word::EditLinkClicked, this, [this](int entry) {
-        GuardedCall(lcMainWindow(), QStringLiteral("MainFLD_EditLinkClicked"), [&] { MainFLD_EditLinkClicked(entry); });
-    });
+    BindEvent(m_MainFLD, &Select_Clicked_Word::WordClicked, "WordClicked",
+              [this](const QString& word) { MainFLD_WordClicked(word); });
+    BindEvent(m_MainFLD, &Select_Clicked_Word::WebSearchClicked, "WebSearchClicked",
+              [this](int entry, bool images) { MainFLD_WebSearchClicked(entry, images); });
+    BindEvent(m_MainFLD, &Select_Clicked_Word::EditLinkClicked, "EditLinkClicked",
+              [this](int entry) { MainFLD_EditLinkClicked(entry); });
 }
 
 void MainWindow::MainFLD_WordClicked(const QString& word)

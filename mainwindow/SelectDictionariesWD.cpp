@@ -17,93 +17,49 @@
 namespace {
 
 const QString kSeparator = QStringLiteral("-");
-
-ControlDesign button(const char* name, int left, int top, const QString& caption)
-{
-    ControlDesign d;
-    d.name = QString::fromLatin1(name);
-    d.left = left;
-    d.top = top;
-    d.width = (left == 300) ? 80 : 90;
-    d.height = 20;
-    d.textFont = QStringLiteral("System");
-    d.text = caption;
-    return d;
-}
+const QString kSystem = QStringLiteral("System");
 
 } // namespace
 
 void SelectDictionariesWD::Layout()
 {
     SetTitle(Locales::kSelectDictionariesWDTITLE());
-    WindowDesign d;
-    d.frame = 8;
-    d.placement = 1;
-    d.width = 400;
-    d.height = 300;
-    d.resizeable = false;
-    d.minWidth = 64;
-    d.minHeight = 64;
-    d.maxWidth = 32000;
-    d.maxHeight = 32000;
-    d.closeButton = true;
-    d.minimizeButton = true;
-    d.maximizeButton = true;
-    d.menuBarVisible = false;
-    d.visible = true;
-    ApplyDesign(d);
+    ApplyDesign({.width = 400, .height = 300, .placement = 1, .frame = 8, .resizeable = false, .menuBarVisible = false});
 }
 
 void SelectDictionariesWD::_CreateControls0()
 {
-    {
-        ControlDesign d;
-        d.name = QStringLiteral("DictionariesLIST");
-        d.left = 20;
-        d.top = 18;
-        d.width = 260;
-        d.height = 205;
-        d.textFont = QStringLiteral("System");
-        d.acceptFocus = false;   // no focus ring
-        m_DictionariesLIST = CreateControl<ListBox>(d);
-        m_DictionariesLIST->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        m_DictionariesLIST->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_DictionariesLIST->setSelectionMode(QAbstractItemView::SingleSelection);
-        m_DictionariesLIST->DefaultRowHeight = 20;
-    }
-    {
-        ControlDesign d = button("OkBTN", 290, 260, Locales::kSelectDictionariesWDOkLABEL());
-        d.isDefault = true;
-        m_OkBTN = CreateControl<QPushButton>(d);
-    }
-    {
-        ControlDesign d = button("CancelBTN", 188, 260, Locales::kSelectDictionariesWDCancelLABEL());
-        d.isCancel = true;
-        m_CancelBTN = CreateControl<QPushButton>(d);
-    }
-    {
-        ControlDesign d = button("SelectAllBTN", 300, 18, Locales::kSelectDictionariesWDSelectAllLABEL());
-        d.acceptFocus = false;
-        m_SelectAllBTN = CreateControl<QPushButton>(d);
-    }
-    {
-        ControlDesign d = button("DeselectAllBTN", 300, 52, Locales::kSelectDictionariesWDDeselectAllLABEL());
-        d.acceptFocus = false;
-        m_DeselectAllBTN = CreateControl<QPushButton>(d);
-    }
-    {
-        ControlDesign d;
-        d.name = QStringLiteral("Separator1");
-        d.left = 20;
-        d.top = 233;
-        d.width = 360;
-        d.height = 18;
-        auto* line = CreateControl<QFrame>(d);
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Sunken);
-    }
+    // No focus ring on the list.
+    m_DictionariesLIST = CreateControl<ListBox>({.name = QStringLiteral("DictionariesLIST"), .left = 20, .top = 18,
+                                                 .width = 260, .height = 205, .textFont = kSystem,
+                                                 .acceptFocus = false});
+    m_DictionariesLIST->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_DictionariesLIST->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_DictionariesLIST->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_DictionariesLIST->DefaultRowHeight = 20;
 
-    BindEvent(m_DictionariesLIST, QStringLiteral("Open"), [this](QObject*) { DictionariesLIST_Open(); });
+    m_OkBTN = CreateControl<QPushButton>({.name = QStringLiteral("OkBTN"), .left = 290, .top = 260, .width = 90,
+                                          .height = 20, .text = Locales::kSelectDictionariesWDOkLABEL(),
+                                          .textFont = kSystem, .isDefault = true});
+    m_CancelBTN = CreateControl<QPushButton>({.name = QStringLiteral("CancelBTN"), .left = 188, .top = 260,
+                                              .width = 90, .height = 20,
+                                              .text = Locales::kSelectDictionariesWDCancelLABEL(),
+                                              .textFont = kSystem, .isCancel = true});
+    m_SelectAllBTN = CreateControl<QPushButton>({.name = QStringLiteral("SelectAllBTN"), .left = 300, .top = 18,
+                                                 .width = 80, .height = 20,
+                                                 .text = Locales::kSelectDictionariesWDSelectAllLABEL(),
+                                                 .textFont = kSystem, .acceptFocus = false});
+    m_DeselectAllBTN = CreateControl<QPushButton>({.name = QStringLiteral("DeselectAllBTN"), .left = 300, .top = 52,
+                                                   .width = 80, .height = 20,
+                                                   .text = Locales::kSelectDictionariesWDDeselectAllLABEL(),
+                                                   .textFont = kSystem, .acceptFocus = false});
+
+    auto* line = CreateControl<QFrame>(
+        {.name = QStringLiteral("Separator1"), .left = 20, .top = 233, .width = 360, .height = 18});
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    BindOpen(m_DictionariesLIST, [this](QObject*) { DictionariesLIST_Open(); });
     m_DictionariesLIST->CellClick = [this](int row, int column, int x, int y, Qt::KeyboardModifiers modifiers) {
         bool claimed = true;
         GuardedCall(lcMainWindow(), QStringLiteral("DictionariesLIST_CellClick"), [&] {
@@ -114,10 +70,10 @@ void SelectDictionariesWD::_CreateControls0()
     m_DictionariesLIST->CellTextPaint = [this](QPainter& g, int row, int column, int x, int y) {
         return DictionariesLIST_CellTextPaint(g, row, column, x, y);
     };
-    BindEvent(m_OkBTN, QStringLiteral("Action"), [this](QObject*) { OkBTN_Action(); });
-    BindEvent(m_CancelBTN, QStringLiteral("Action"), [this](QObject*) { CancelBTN_Action(); });
-    BindEvent(m_SelectAllBTN, QStringLiteral("Action"), [this](QObject*) { SelectAllBTN_Action(); });
-    BindEvent(m_DeselectAllBTN, QStringLiteral("Action"), [this](QObject*) { DeselectAllBTN_Action(); });
+    BindEvent(m_OkBTN, &QPushButton::clicked, "Action", [this] { OkBTN_Action(); });
+    BindEvent(m_CancelBTN, &QPushButton::clicked, "Action", [this] { CancelBTN_Action(); });
+    BindEvent(m_SelectAllBTN, &QPushButton::clicked, "Action", [this] { SelectAllBTN_Action(); });
+    BindEvent(m_DeselectAllBTN, &QPushButton::clicked, "Action", [this] { DeselectAllBTN_Action(); });
 }
 
 bool SelectDictionariesWD::DictionariesLIST_CellTextPaint(QPainter& g, int row, int column, int x, int y)

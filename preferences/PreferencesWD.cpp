@@ -2,8 +2,6 @@
 // pages, and the window's own open, activate and close events.
 #include "preferences/PreferencesWD.h"
 
-#include "preferences/PreferencesLog.h"
-#include "platform/core/GuardedCall.h"
 #include "platform/window/ChasingArrows.h"
 #include "platform/window/PagePanel.h"
 #include "platform/window/PictureMask.h"
@@ -90,20 +88,8 @@ PreferencesWD::~PreferencesWD() = default;
 void PreferencesWD::Layout()
 {
     SetTitle(Locales::kPreferencesWDTitle());
-    WindowDesign d;
-    d.frame = 1;
-    d.placement = 3;
-    d.width = 643;
-    d.height = 313;
-    d.hasBackColor = false;
-    d.backColor = Qt::white;
-    d.resizeable = false;
-    d.liveResize = false;
-    d.closeButton = true;
-    d.minimizeButton = true;
-    d.maximizeButton = false;
-    d.zoomIcon = false;
-    ApplyDesign(d);
+    ApplyDesign({.width = 643, .height = 313, .placement = 3, .frame = 1, .resizeable = false,
+                 .maximizeButton = false, .zoomIcon = false, .liveResize = false});
 }
 
 void PreferencesWD::_CreateControls0()
@@ -112,13 +98,9 @@ void PreferencesWD::_CreateControls0()
     m_UpdateCheck = new VersionCheckClass(this);
     m_UpdateCheck->setObjectName(QStringLiteral("UpdateCheck"));
     m_UpdateCheck->setProperty("Index", kNoIndex);
-    connect(m_UpdateCheck, &VersionCheckClass::CallError, this, [this](int code) {
-        GuardedCall(lcPreferences(), QStringLiteral("PreferencesWD.UpdateCheck_CallError"), [&] { UpdateCheck_CallError(code); });
-    });
-    connect(m_UpdateCheck, &VersionCheckClass::CallUpdateAvailable, this, [this] {
-        GuardedCall(lcPreferences(), QStringLiteral("PreferencesWD.UpdateCheck_CallUpdateAvailable"),
-                    [&] { UpdateCheck_CallUpdateAvailable(); });
-    });
+    BindEvent(m_UpdateCheck, &VersionCheckClass::CallError, "CallError", [this](int code) { UpdateCheck_CallError(code); });
+    BindEvent(m_UpdateCheck, &VersionCheckClass::CallUpdateAvailable, "CallUpdateAvailable",
+              [this] { UpdateCheck_CallUpdateAvailable(); });
 
     // PrefToolbar: shown as the window's toolbar; its design place plays no part.
     m_PrefToolbar = new QToolBar(this);
@@ -130,16 +112,14 @@ void PreferencesWD::_CreateControls0()
     m_PrefToolbar->setIconSize(QSize(32, 32));
     m_PrefToolbar->toggleViewAction()->setEnabled(false);
     AddToolbar(m_PrefToolbar);
-    BindEvent(m_PrefToolbar, QStringLiteral("Open"), [this](QObject*) { PrefToolbar_Open(); });
-    connect(m_PrefToolbar, &QToolBar::actionTriggered, this, [this](QAction* item) {
-        const QString name = item->objectName();
-        GuardedCall(lcPreferences(), QStringLiteral("PreferencesWD.PrefToolbar_Action"), [&] { PrefToolbar_Action(name); });
-    });
+    BindOpen(m_PrefToolbar, [this](QObject*) { PrefToolbar_Open(); });
+    BindEvent(m_PrefToolbar, &QToolBar::actionTriggered, "Action",
+              [this](QAction* item) { PrefToolbar_Action(item->objectName()); });
 
     m_Panel = CreateControl<PagePanel>({.name = kPanel, .left = 0, .top = 0, .width = 642, .height = 250});
     m_Panel->SetPanelCount(3);
-    BindEvent(m_Panel, QStringLiteral("Change"), [this](QObject*) { Panel_Change(); });
-    BindEvent(m_Panel, QStringLiteral("Open"), [this](QObject*) { Panel_Open(); });
+    BindEvent(m_Panel, &PagePanel::Change, "Change", [this] { Panel_Change(); });
+    BindOpen(m_Panel, [this](QObject*) { Panel_Open(); });
     // A page control is made on the panel, then moved onto its page.
     auto onPage = [this](QWidget* control, Page page) { m_Panel->Append(control, page); };
 
@@ -148,23 +128,23 @@ void PreferencesWD::_CreateControls0()
                                              .text = Locales::kPrefWDCheckBTN(), .textFont = kSystem,
                                              .acceptFocus = false});
     onPage(m_CheckBTN, Updates);
-    BindEvent(m_CheckBTN, QStringLiteral("Action"), [this](QObject*) { CheckBTN_Action(); });
+    BindEvent(m_CheckBTN, &QPushButton::clicked, "Action", [this] { CheckBTN_Action(); });
 
     m_RestoreButton = CreateControl<QPushButton>({.name = QStringLiteral("RestoreButton"), .left = 20, .top = 273,
                                                   .width = 190, .height = 20,
                                                   .text = Locales::kVersChecResWDrestoreBTN(), .textFont = kSystem});
-    BindEvent(m_RestoreButton, QStringLiteral("Action"), [this](QObject*) { RestoreButton_Action(); });
-    BindEvent(m_RestoreButton, QStringLiteral("Open"), [this](QObject*) { RestoreButton_Open(); });
+    BindEvent(m_RestoreButton, &QPushButton::clicked, "Action", [this] { RestoreButton_Action(); });
+    BindOpen(m_RestoreButton, [this](QObject*) { RestoreButton_Open(); });
 
     m_CancelBTN = CreateControl<QPushButton>({.name = QStringLiteral("CancelBTN"), .left = 440, .top = 273,
                                               .width = 90, .height = 20, .text = Locales::kPrefWDCancelBTN(),
                                               .textFont = kSystem, .isCancel = true});
-    BindEvent(m_CancelBTN, QStringLiteral("Action"), [this](QObject*) { CancelBTN_Action(); });
+    BindEvent(m_CancelBTN, &QPushButton::clicked, "Action", [this] { CancelBTN_Action(); });
 
     m_SaveBTN = CreateControl<QPushButton>({.name = QStringLiteral("SaveBTN"), .left = 542, .top = 273, .width = 80,
                                             .height = 20, .text = Locales::kPrefWDSaveBTN(), .textFont = kSystem,
                                             .isDefault = true});
-    BindEvent(m_SaveBTN, QStringLiteral("Action"), [this](QObject*) { SaveBTN_Action(); });
+    BindEvent(m_SaveBTN, &QPushButton::clicked, "Action", [this] { SaveBTN_Action(); });
 
     m_LastCheckTEXT = CreateControl<QLabel>({.name = QStringLiteral("LastCheckTEXT"), .left = 300, .top = 141,
                                              .width = 210, .height = 51, .initialParent = kPanel, .text = QString(),
@@ -232,13 +212,13 @@ void PreferencesWD::_CreateControls0()
                                            .height = 22, .initialParent = kPanel, .text = Locales::kPrefWDTryBTN(),
                                            .textFont = kSystem, .acceptFocus = false});
     onPage(m_TryBTN, Speech);
-    BindEvent(m_TryBTN, QStringLiteral("Action"), [this](QObject*) { TryBTN_Action(); });
+    BindEvent(m_TryBTN, &QPushButton::clicked, "Action", [this] { TryBTN_Action(); });
 
     m_FontsPOPUP = CreateControl<QComboBox>({.name = QStringLiteral("FontsPOPUP"), .left = 273, .top = 34,
                                              .width = 131, .height = 19, .initialParent = kPanel,
                                              .textFont = kSystem, .lockTop = true});
     onPage(m_FontsPOPUP, General);
-    BindEvent(m_FontsPOPUP, QStringLiteral("Change"), [this](QObject*) { FontsPOPUP_Change(); });
+    BindEvent(m_FontsPOPUP, &QComboBox::currentIndexChanged, "Change", [this] { FontsPOPUP_Change(); });
 
     m_SizePOPUP = CreateControl<QComboBox>({.name = QStringLiteral("SizePOPUP"), .left = 273, .top = 66,
                                             .width = 76, .height = 20, .initialParent = kPanel,
@@ -247,12 +227,12 @@ void PreferencesWD::_CreateControls0()
         m_SizePOPUP->addItem(QString::fromLatin1(size));
     m_SizePOPUP->setCurrentIndex(-1);
     onPage(m_SizePOPUP, General);
-    BindEvent(m_SizePOPUP, QStringLiteral("Change"), [this](QObject*) { SizePOPUP_Change(); });
+    BindEvent(m_SizePOPUP, &QComboBox::currentIndexChanged, "Change", [this] { SizePOPUP_Change(); });
 
     auto* box = CreateControl<PreviewRECT>({.name = QStringLiteral("PreviewRECT"), .index = 0, .left = 152,
                                             .top = 114, .width = 239, .height = 30, .initialParent = kPanel});
     onPage(box, General);
-    BindEvent(box, QStringLiteral("Open"), [this](QObject*) { PreviewRECT_Open(); });
+    BindOpen(box, [this](QObject*) { PreviewRECT_Open(); });
 
     m_PreviewTEXT = CreateControl<PreviewTEXT>({.name = QStringLiteral("PreviewTEXT"), .index = 0, .left = 152,
                                                 .top = 114, .width = 239, .height = 31, .initialParent = kPanel,

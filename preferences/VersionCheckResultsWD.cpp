@@ -64,21 +64,8 @@ void VersionCheckResultsWD::Fill(const QString& url, const QString& title, const
 void VersionCheckResultsWD::Layout()
 {
     SetTitle(QString());
-    WindowDesign d;
-    d.width = 505;
-    d.height = 348;
-    d.frame = 1;
-    d.placement = 3;
-    d.hasBackColor = true;
-    d.backColor = Qt::white;
-    d.closeButton = true;
-    d.minimizeButton = true;
-    d.maximizeButton = false;
-    d.resizeable = false;
-    d.liveResize = false;
-    d.fullScreen = false;
-    d.menuBarVisible = true;
-    ApplyDesign(d);
+    ApplyDesign({.width = 505, .height = 348, .placement = 3, .frame = 1, .hasBackColor = true, .resizeable = false,
+                 .maximizeButton = false, .liveResize = false});
 }
 
 void VersionCheckResultsWD::_CreateControls0()
@@ -87,19 +74,19 @@ void VersionCheckResultsWD::_CreateControls0()
     auto* disable = CreateControl<QPushButton>({.name = QStringLiteral("VersChecResWDdisableBTN"), .left = 20,
                                                 .top = 306, .width = 138, .height = 20,
                                                 .text = Locales::kVersChecResWDdisableBTN(), .textFont = system});
-    BindEvent(disable, QStringLiteral("Action"), [this](QObject* b) { VersChecResWDdisableBTN_Action(b); });
-    BindEvent(disable, QStringLiteral("Open"), [this](QObject* b) { VersChecResWDdisableBTN_Open(b); });
+    BindEvent(disable, &QPushButton::clicked, "Action", [this, disable] { VersChecResWDdisableBTN_Action(disable); });
+    BindOpen(disable, [this](QObject* b) { VersChecResWDdisableBTN_Open(b); });
 
     auto* later = CreateControl<QPushButton>({.name = QStringLiteral("VersChecResWDcancBTN"), .left = 273, .top = 306,
                                               .width = 100, .height = 20, .text = Locales::kVersChecResWDcancBTN(),
                                               .textFont = system, .isCancel = true});
-    BindEvent(later, QStringLiteral("Action"), [this](QObject* b) { VersChecResWDcancBTN_Action(b); });
+    BindEvent(later, &QPushButton::clicked, "Action", [this, later] { VersChecResWDcancBTN_Action(later); });
 
     auto* download = CreateControl<QPushButton>({.name = QStringLiteral("VersChecResWDokBTN"), .left = 385,
                                                  .top = 306, .width = 100, .height = 20,
                                                  .text = Locales::kVersChecResWDokBTN(), .textFont = system,
                                                  .isDefault = true});
-    BindEvent(download, QStringLiteral("Action"), [this](QObject* b) { VersChecResWDokBTN_Action(b); });
+    BindEvent(download, &QPushButton::clicked, "Action", [this, download] { VersChecResWDokBTN_Action(download); });
 
     auto* heading = CreateControl<QLabel>({.name = QStringLiteral("UpdateLABEL"), .left = 96, .top = 35, .width = 389,
                                            .height = 56, .text = QString(), .textFont = system, .textSize = 14,
@@ -121,7 +108,7 @@ void VersionCheckResultsWD::_CreateControls0()
     auto* canvas = CreateControl<Canvas>({.name = QStringLiteral("Canvas1"), .left = 20, .top = 15, .width = 70,
                                           .height = 70, .acceptFocus = false});
     canvas->SetEraseBackground(true);
-    BindEvent(canvas, QStringLiteral("Open"), [this](QObject* c) { Canvas1_Open(c); });
+    BindOpen(canvas, [this](QObject* c) { Canvas1_Open(c); });
 
     Timer* timer = CreateTimer(QStringLiteral("Timer1"), 2500, Timer::ModeMultiple);
     connect(timer, &Timer::Action, this, &VersionCheckResultsWD::Timer1_Action);

@@ -74,18 +74,8 @@ ExampleWD::Sample ExampleWD::SampleFor(const QString& dictionary)
 
 void ExampleWD::Layout()
 {
-    WindowDesign d;
-    d.width = 300;
-    d.height = 445;
-    d.frame = 3;
-    d.placement = 0;
-    d.closeButton = true;
-    d.minimizeButton = true;
-    d.maximizeButton = false;
-    d.resizeable = false;
-    d.liveResize = false;
-    d.menuBarVisible = true;
-    ApplyDesign(d);
+    ApplyDesign({.width = 300, .height = 445, .frame = 3, .resizeable = false, .maximizeButton = false,
+                 .liveResize = false});
 }
 
 void ExampleWD::_CreateControls0()
@@ -112,8 +102,7 @@ void ExampleWD::_CreateControls0()
         {.name = QStringLiteral("WordTranslateLabel"), .left = 26, .top = 165, .width = 250, .height = 20,
          .initialParent = panel, .text = Locales::kNewModifyEntryWDTranslateLabel1(), .textFont = system,
          .textColor = kLabelGrey});
-    BindEvent(translationLabel, QStringLiteral("Open"),
-              [this](QObject* l) { WordTranslateLabel_Open(static_cast<QLabel*>(l)); });
+    BindOpen(translationLabel, [this](QObject* l) { WordTranslateLabel_Open(static_cast<QLabel*>(l)); });
     CreateControl<QLabel>({.name = QStringLiteral("WordtoTranslateLabel"), .left = 26, .top = 62, .width = 250,
                            .height = 20, .initialParent = panel, .text = Locales::kNewModifyEntryWDWordLabel1(),
                            .textFont = system, .textColor = kLabelGrey});

@@ -31,20 +31,8 @@ void ModifyEntryWD::FillWithEntry(const QString& word, const QString& translatio
 void ModifyEntryWD::Layout()
 {
     SetMenuBar(SuggestContext::current().menuBar);
-    WindowDesign d;
-    d.width = 616;
-    d.height = 513;
-    d.frame = 8;
-    d.placement = 0;
-    d.title = QStringLiteral("Untitled");
-    d.closeButton = true;
-    d.minimizeButton = true;
-    d.maximizeButton = false;
-    d.resizeable = false;
-    d.liveResize = false;
-    d.hasBackColor = false;
-    d.menuBarVisible = true;
-    ApplyDesign(d);
+    ApplyDesign({.width = 616, .height = 513, .frame = 8, .title = QStringLiteral("Untitled"), .resizeable = false,
+                 .maximizeButton = false, .liveResize = false});
 }
 
 void ModifyEntryWD::_CreateControls0()
@@ -63,7 +51,8 @@ void ModifyEntryWD::_CreateControls0()
     CreateKeysLabel(342);
     CreateInfokeysLabel(401);
     CreateKeys(367);
-    BindEvent(Keys(), QStringLiteral("TextChange"), [this](QObject*) { Keys_TextChange(); });
+    BindEvent(ControlAs<QLineEdit>(QStringLiteral("Keys")), &QLineEdit::textChanged, "TextChange",
+              [this] { Keys_TextChange(); });
     // The entry as opened, beyond the right edge and never shown.
     const std::pair<const char*, int> oldFields[] = {{"OldWord", 7}, {"OldTranslate", 41}, {"OldKeys", 75}};
     for (const auto& [name, top] : oldFields) {

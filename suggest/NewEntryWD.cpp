@@ -60,18 +60,7 @@ void NewEntryWD::Layout()
 {
     SetTitle(Locales::kNewModifyEntryWDTitle());
     SetMenuBar(SuggestContext::current().menuBar);
-    WindowDesign d;
-    d.width = 616;
-    d.height = 537;
-    d.frame = 0;
-    d.placement = 0;
-    d.closeButton = true;
-    d.minimizeButton = true;
-    d.maximizeButton = false;
-    d.resizeable = false;
-    d.liveResize = false;
-    d.menuBarVisible = true;
-    ApplyDesign(d);
+    ApplyDesign({.width = 616, .height = 537, .resizeable = false, .maximizeButton = false, .liveResize = false});
 }
 
 void NewEntryWD::_CreateControls0()
@@ -89,8 +78,8 @@ void NewEntryWD::_CreateControls0()
                            .textColor = QColor(0, 0, 0)});
     auto* popup = CreateControl<QComboBox>({.name = QStringLiteral("PopupDictionary"), .left = 202, .top = 13,
                                             .width = 175, .height = 20, .textFont = system});
-    BindEvent(popup, QStringLiteral("Open"), [this](QObject*) { PopupDictionary_Open(); });
-    BindEvent(popup, QStringLiteral("Change"), [this](QObject*) { PopupDictionary_Change(); });
+    BindOpen(popup, [this](QObject*) { PopupDictionary_Open(); });
+    BindEvent(popup, &QComboBox::currentIndexChanged, "Change", [this] { PopupDictionary_Change(); });
     CreateKeysLabel(366);
     CreateInfokeysLabel(425);
     CreateKeys(391);
@@ -98,7 +87,7 @@ void NewEntryWD::_CreateControls0()
                                                 .width = 76, .height = 22,
                                                 .text = Locales::kNewEntryWDexampleBTNCaption(), .textFont = system,
                                                 .textSize = 12, .acceptFocus = false});
-    BindEvent(example, QStringLiteral("Action"), [this](QObject*) { ExampleBTN_Action(); });
+    BindEvent(example, &QPushButton::clicked, "Action", [this] { ExampleBTN_Action(); });
 
     using Handler = void (NewEntryWD::*)();
     const struct
@@ -113,9 +102,14 @@ void NewEntryWD::_CreateControls0()
         {Keys(), &NewEntryWD::Keys_GotFocus, &NewEntryWD::Keys_LostFocus, &NewEntryWD::Keys_TextChange},
     };
     for (const auto& f : fields) {
-        BindEvent(f.field, QStringLiteral("GotFocus"), [this, h = f.gotFocus](QObject*) { (this->*h)(); });
-        BindEvent(f.field, QStringLiteral("LostFocus"), [this, h = f.lostFocus](QObject*) { (this->*h)(); });
-        BindEvent(f.field, QStringLiteral("TextChange"), [this, h = f.textChange](QObject*) { (this->*h)(); });
+        BindEvent(f.field, QEvent::FocusIn, [this, h = f.gotFocus](QObject*) { (this->*h)(); });
+        BindEvent(f.field, QEvent::FocusOut, [this, h = f.lostFocus](QObject*) { (this->*h)(); });
+        auto textChange = [this, h = f.textChange] { (this->*h)(); };
+        if (auto* line = qobject_cast<QLineEdit*>(f.field))
+            BindEvent(line, &QLineEdit::textChanged, "TextChange", textChange);
+        else
+            BindEvent(ControlAs<QPlainTextEdit>(f.field->objectName()), &QPlainTextEdit::textChanged, "TextChange",
+                      textChange);
     }
 }
 

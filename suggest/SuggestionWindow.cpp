@@ -36,7 +36,7 @@ void SuggestionWindow::CreateAbbreviations(int top)
                                               .top = top, .width = 140, .height = 55, .text = QString(),
                                               .textFont = kSmallSystem, .textColor = QColor(0, 0, 0),
                                               .multiLine = true, .lockLeft = true});
-        BindEvent(column, QStringLiteral("Open"), [this](QObject* c) { Abbreviation_Open(static_cast<QLabel*>(c)); });
+        BindOpen(column, [this](QObject* c) { Abbreviation_Open(static_cast<QLabel*>(c)); });
     }
 }
 
@@ -65,8 +65,7 @@ void SuggestionWindow::CreateAbbreviationsLabel(int top)
     auto* label = CreateControl<QLabel>({.name = QStringLiteral("AbbreviationsLabel"), .left = 20, .top = top,
                                          .width = 401, .height = 20, .text = Locales::kNewModifyEntryWDAbbreviations(),
                                          .textFont = kSmallSystem, .textColor = QColor(0, 0, 0)});
-    BindEvent(label, QStringLiteral("Open"),
-              [this](QObject* l) { AbbreviationsLabel_Open(static_cast<QLabel*>(l)); });
+    BindOpen(label, [this](QObject* l) { AbbreviationsLabel_Open(static_cast<QLabel*>(l)); });
 }
 
 void SuggestionWindow::CreateWordTranslateLabel(int top)
@@ -75,8 +74,7 @@ void SuggestionWindow::CreateWordTranslateLabel(int top)
                                          .width = 214, .height = 20,
                                          .text = Locales::kNewModifyEntryWDTranslateLabel1(), .textFont = kSystem,
                                          .textColor = QColor(0, 0, 0)});
-    BindEvent(label, QStringLiteral("Open"),
-              [this](QObject* l) { WordTranslateLabel_Open(static_cast<QLabel*>(l)); });
+    BindOpen(label, [this](QObject* l) { WordTranslateLabel_Open(static_cast<QLabel*>(l)); });
 }
 
 void SuggestionWindow::CreateWordtoTranslateLabel(int top)
@@ -105,7 +103,7 @@ void SuggestionWindow::CreateInfokeysLabel(int top)
     auto* label = CreateControl<QLabel>({.name = QStringLiteral("InfokeysLabel"), .left = 20, .top = top,
                                          .width = 576, .height = 44, .text = Locales::kNewModifyEntryWDKeysInfo(),
                                          .textFont = kSmallSystem, .textColor = QColor(0, 0, 0), .multiLine = true});
-    BindEvent(label, QStringLiteral("Open"), [this](QObject* l) { InfokeysLabel_Open(static_cast<QLabel*>(l)); });
+    BindOpen(label, [this](QObject* l) { InfokeysLabel_Open(static_cast<QLabel*>(l)); });
 }
 
 void SuggestionWindow::CreateSeparatorAndButtons(int separatorTop, int buttonsTop, int otherWidth,
@@ -118,16 +116,16 @@ void SuggestionWindow::CreateSeparatorAndButtons(int separatorTop, int buttonsTo
     auto* other = CreateControl<QPushButton>({.name = QStringLiteral("OtherActionButton"), .left = 20,
                                               .top = buttonsTop, .width = otherWidth, .height = 20,
                                               .text = otherCaption, .textFont = kSystem});
-    BindEvent(other, QStringLiteral("Action"), [this](QObject*) { OtherActionButton_Action(); });
+    BindEvent(other, &QPushButton::clicked, "Action", [this] { OtherActionButton_Action(); });
     auto* cancel = CreateControl<QPushButton>({.name = QStringLiteral("CancelButton"), .left = 427, .top = buttonsTop,
                                                .width = 75, .height = 20,
                                                .text = Locales::kNewModifyEntryWDCancelButton(), .textFont = kSystem});
-    BindEvent(cancel, QStringLiteral("Action"), [this](QObject*) { CancelButton_Action(); });
+    BindEvent(cancel, &QPushButton::clicked, "Action", [this] { CancelButton_Action(); });
     auto* submit = CreateControl<QPushButton>({.name = QStringLiteral("SubmitButton"), .left = 514, .top = buttonsTop,
                                                .width = 82, .height = 20,
                                                .text = Locales::kNewModifyEntryWDSubmitButton(), .textFont = kSystem,
                                                .isDefault = true});
-    BindEvent(submit, QStringLiteral("Action"), [this](QObject*) { SubmitButton_Action(); });
+    BindEvent(submit, &QPushButton::clicked, "Action", [this] { SubmitButton_Action(); });
 }
 
 void SuggestionWindow::Abbreviation_Open(QLabel* column)

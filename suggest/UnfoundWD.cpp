@@ -2,8 +2,6 @@
 // starts a proposal, Clear List, and its remembered place and size.
 #include "suggest/UnfoundWD.h"
 
-#include "suggest/SuggestLog.h"
-#include "platform/core/GuardedCall.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/PrefStringArray.h"
 #include "prefs/TolvekPrefs.h"
@@ -42,19 +40,7 @@ void UnfoundWD::Layout()
 {
     SetTitle(Locales::kUnfoundTITLE());
     SetMenuBar(SuggestContext::current().menuBar);
-    WindowDesign d;
-    d.width = 250;
-    d.height = 350;
-    d.minWidth = 250;
-    d.minHeight = 350;
-    d.frame = 0;
-    d.placement = 0;
-    d.resizeable = true;
-    d.liveResize = false;
-    d.closeButton = true;
-    d.minimizeButton = true;
-    d.maximizeButton = true;
-    ApplyDesign(d);
+    ApplyDesign({.width = 250, .height = 350, .liveResize = false, .minWidth = 250, .minHeight = 350});
 }
 
 void UnfoundWD::_CreateControls0()
@@ -64,16 +50,14 @@ void UnfoundWD::_CreateControls0()
                                              .textFont = QStringLiteral("Lucida Grande"), .lockLeft = true});
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
-        GuardedCall(lcSuggest(), QStringLiteral("UnfoundWD.ListBoxUnfoundWords_CellClick"),
-                    [&] { ListBoxUnfoundWords_CellClick(list->row(item)); });
-    });
+    BindEvent(list, &QListWidget::itemClicked, "CellClick",
+              [this, list](QListWidgetItem* item) { ListBoxUnfoundWords_CellClick(list->row(item)); });
     auto* clear = CreateControl<QPushButton>({.name = QStringLiteral("ClearUnfoundedBTN"), .left = 9, .top = 328,
                                               .width = 90, .height = 18,
                                               .text = Locales::kUnfoundedWordsClearListBTN(),
                                               .textFont = QStringLiteral("SmallSystem"), .acceptFocus = false,
                                               .lockBottom = true});
-    BindEvent(clear, QStringLiteral("Action"), [this](QObject*) { ClearUnfoundedBTN_Action(); });
+    BindEvent(clear, &QPushButton::clicked, "Action", [this] { ClearUnfoundedBTN_Action(); });
     CreateControl<QLabel>({.name = QStringLiteral("LabelShowWords"), .left = 107, .top = 329, .width = 134,
                            .height = 16, .text = QString(), .textFont = QStringLiteral("SmallSystem"),
                            .textColor = QColor(0, 0, 0), .textAlign = 1, .lockBottom = true});

@@ -13,6 +13,8 @@ class QWidget;
 // `Index` of a control that is not a member of a control array.
 inline constexpr int kNoIndex = INT_MIN;
 
+// The defaults stand once, here: a window's Layout gives only what differs,
+// by designated initializers (`ApplyDesign({.width = 300, .height = 79, ...})`).
 struct WindowDesign
 {
     int width = 300;
@@ -37,7 +39,8 @@ struct WindowDesign
     int maxHeight = 32000;
 };
 
-// Common design values of a visual control. Positions are in window
+// Common design values of a visual control, given by designated initializers
+// with only what differs from these defaults. Positions are in window
 // coordinates (below the menu bar) even for a control inside another one.
 // Values of one kind only (a popup's rows, a slider's range, an edit field's
 // flags) are set in the window's _CreateControls0 right after creation.

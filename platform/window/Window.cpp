@@ -7,25 +7,17 @@
 #include "platform/core/Unattended.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuHandlers.h"
-#include "platform/window/PagePanel.h"
 #include "platform/window/Timer.h"
 #include "platform/window/X11InitialState.h"
 
-#include <QAbstractButton>
-#include <QAbstractSlider>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <stdexcept>
@@ -267,70 +259,33 @@ void Window::RunGuarded(const QString& what, const std::function<void()>& f)
     GuardedCall(LogCategory(), QStringLiteral("%1.%2").arg(QString::fromLatin1(metaObject()->className()), what), f);
 }
 
-void Window::BindEvent(QObject* control, const QString& event, ControlHandler handler)
+void Window::BindEvent(QObject* control, QEvent::Type event, ControlHandler handler)
 {
-    const QString where = control->objectName() + QLatin1Char('_') + event;
-    QPointer<QObject> target(control);
-    auto call = [this, target, handler, where] {
-        if (target)
-            RunGuarded(where, [&] { handler(target); });
+    // The framework's names of these events, for the log.
+    static const QHash<int, QString> names = {
+        {QEvent::MouseButtonPress, QStringLiteral("MouseDown")},
+        {QEvent::MouseButtonRelease, QStringLiteral("MouseUp")},
+        {QEvent::MouseButtonDblClick, QStringLiteral("DoubleClick")},
+        {QEvent::Enter, QStringLiteral("MouseEnter")},
+        {QEvent::Leave, QStringLiteral("MouseExit")},
+        {QEvent::FocusIn, QStringLiteral("GotFocus")},
+        {QEvent::FocusOut, QStringLiteral("LostFocus")},
     };
-
-    if (event == QLatin1String("Open")) {
-        m_openHandlers.emplace_back(control, handler);
-        return;
-    }
-    if (event == QLatin1String("Action")) {
-        if (auto* button = qobject_cast<QAbstractButton*>(control))
-            connect(button, &QAbstractButton::clicked, this, call);
-        else if (auto* timer = qobject_cast<Timer*>(control))
-            connect(timer, &Timer::Action, this, call);
-        else if (auto* line = qobject_cast<QLineEdit*>(control))
-            connect(line, &QLineEdit::returnPressed, this, call);
-        else
-            throw std::invalid_argument(("no Action event on " + where).toStdString());
-        return;
-    }
-    if (event == QLatin1String("Change")) {
-        if (auto* combo = qobject_cast<QComboBox*>(control))
-            connect(combo, &QComboBox::currentIndexChanged, this, call);
-        else if (auto* slider = qobject_cast<QAbstractSlider*>(control))
-            connect(slider, &QAbstractSlider::valueChanged, this, call);
-        else if (auto* box = qobject_cast<QCheckBox*>(control))
-            connect(box, &QCheckBox::toggled, this, call);
-        else if (auto* panel = qobject_cast<PagePanel*>(control))
-            connect(panel, &PagePanel::Change, this, call);
-        else
-            throw std::invalid_argument(("no Change event on " + where).toStdString());
-        return;
-    }
-    if (event == QLatin1String("TextChange")) {
-        if (auto* line = qobject_cast<QLineEdit*>(control))
-            connect(line, &QLineEdit::textChanged, this, call);
-        else if (auto* edit = qobject_cast<QTextEdit*>(control))
-            connect(edit, &QTextEdit::textChanged, this, call);
-        else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
-            connect(plain, &QPlainTextEdit::textChanged, this, call);
-        else
-            throw std::invalid_argument(("no TextChange event on " + where).toStdString());
-        return;
-    }
-
-    static const QHash<QString, QEvent::Type> filtered = {
-        {QStringLiteral("MouseDown"), QEvent::MouseButtonPress},
-        {QStringLiteral("MouseUp"), QEvent::MouseButtonRelease},
-        {QStringLiteral("DoubleClick"), QEvent::MouseButtonDblClick},
-        {QStringLiteral("MouseEnter"), QEvent::Enter},
-        {QStringLiteral("MouseExit"), QEvent::Leave},
-        {QStringLiteral("GotFocus"), QEvent::FocusIn},
-        {QStringLiteral("LostFocus"), QEvent::FocusOut},
-    };
-    const auto type = filtered.constFind(event);
-    if (type == filtered.constEnd())
-        throw std::invalid_argument(("unknown event " + where).toStdString());
-    m_filteredHandlers[control].insert(*type, [call](QObject*) { call(); });
+    const auto name = names.constFind(int(event));
+    if (name == names.constEnd())
+        throw std::invalid_argument(("no bindable event " + QString::number(int(event)) + " on "
+                                     + control->objectName()).toStdString());
+    const QString where = control->objectName() + QLatin1Char('_') + *name;
+    m_filteredHandlers[control].insert(int(event), [this, where, handler](QObject* target) {
+        RunGuarded(where, [&] { handler(target); });
+    });
     control->installEventFilter(this);
     connect(control, &QObject::destroyed, this, [this, control] { m_filteredHandlers.remove(control); });
+}
+
+void Window::BindOpen(QObject* control, ControlHandler handler)
+{
+    m_openHandlers.emplace_back(control, std::move(handler));
 }
 
 void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handler)

@@ -10,7 +10,9 @@
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QPointer>
+#include <QEvent>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -187,15 +189,35 @@ protected:
     // A non-visual timer on the window, held until the window opens.
     Timer* CreateTimer(const QString& name, int period, int mode);
 
-    // Binds one event of a control, by the event's name, to a handler of the
-    // window (named after control and event: `OKBTN_Action`). Events:
-    // "Open", "Action", "Change", "TextChange", "MouseDown", "MouseUp",
-    // "MouseEnter", "MouseExit", "DoubleClick", "GotFocus", "LostFocus".
-    // Change is a popup's selection, a slider's value, a check box's state or
-    // a page panel's value.
-    // Every handler runs guarded: an exception is logged as one warning under
-    // the window's LogCategory and the event loop goes on.
-    void BindEvent(QObject* control, const QString& event, ControlHandler handler);
+    // A control's events are bound in one typed form; every handler runs
+    // guarded: an exception is logged as one warning under the window's
+    // LogCategory, naming the control and the event (`OKBTN_Action`), and the
+    // event loop goes on.
+
+    // A control's signal, by its member pointer (`&QAbstractButton::clicked`).
+    // `event` names it in the log only; the handler takes the signal's
+    // arguments or none.
+    template <class Sender, class Signal, class Handler>
+    void BindEvent(Sender* control, Signal signal, const char* event, Handler handler)
+    {
+        const QString where = control->objectName() + QLatin1Char('_') + QLatin1String(event);
+        connect(control, signal, this, [this, where, handler = std::move(handler)](const auto&... args) {
+            RunGuarded(where, [&] {
+                if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
+                    handler(args...);
+                else
+                    handler();
+            });
+        });
+    }
+    // A control's plain event, which has no signal: QEvent::MouseButtonPress,
+    // MouseButtonRelease, MouseButtonDblClick, Enter, Leave, FocusIn,
+    // FocusOut (logged as MouseDown, MouseUp, DoubleClick, MouseEnter,
+    // MouseExit, GotFocus, LostFocus).
+    void BindEvent(QObject* control, QEvent::Type event, ControlHandler handler);
+    // A control's Open event: once, when the window opens, in the order of
+    // binding, before Event_Open.
+    void BindOpen(QObject* control, ControlHandler handler);
 
     // Binds a menu item, by name, to a handler of this window.
     void AddMenuHandler(const QString& itemName, std::function<bool()> handler);

@@ -28,8 +28,8 @@ protected:
     void _CreateControls0() override
     {
         auto* label = CreateControl<QLabel>({.name = "InfoTEXT", .width = 100, .height = 20});
-        BindEvent(label, "MouseDown", [](QObject*) {});
-        BindEvent(label, "GotFocus", [](QObject*) {});
+        BindEvent(label, QEvent::MouseButtonPress, [](QObject*) {});
+        BindEvent(label, QEvent::FocusIn, [](QObject*) {});
     }
 };
 

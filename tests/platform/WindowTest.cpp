@@ -39,14 +39,14 @@ protected:
         log << "CreateControls";
         auto* label = CreateControl<QLabel>({.name = "InfoTEXT", .left = 10, .top = 12, .width = 200,
                                               .height = 20, .text = "hello", .textSize = 11});
-        BindEvent(label, "Open", [this](QObject* c) {
+        BindOpen(label, [this](QObject* c) {
             log << "InfoTEXT_Open";
             labelTextAtOpen = static_cast<QLabel*>(c)->text();
         });
         for (int i = 0; i < 2; ++i) {
             auto* item = CreateControl<QLabel>({.name = "text", .index = i, .left = 10, .top = 40 + 20 * i,
                                                  .width = 100, .height = 20});
-            BindEvent(item, "Open", [this](QObject* c) {
+            BindOpen(item, [this](QObject* c) {
                 log << QStringLiteral("text_Open(%1)").arg(c->property("Index").toInt());
             });
         }
@@ -54,17 +54,17 @@ protected:
                                                 .height = 20, .text = "OK", .isDefault = true,
                                                 .lockLeft = false, .lockTop = false, .lockRight = true,
                                                 .lockBottom = true});
-        BindEvent(ok, "Open", [this](QObject* c) {
+        BindOpen(ok, [this](QObject* c) {
             log << "OKBTN_Open";
             buttonGeometryAtOpen = static_cast<QWidget*>(c)->geometry();
         });
-        BindEvent(ok, "Action", [this](QObject*) {
+        BindEvent(ok, &QPushButton::clicked, "Action", [this] {
             log << "OKBTN_Action";
             if (throwOnAction)
                 throw std::runtime_error("boom");
         });
         auto* timer = CreateTimer("Timer1", 1000, Timer::ModeMultiple);
-        BindEvent(timer, "Action", [this](QObject*) { log << "Timer1_Action"; });
+        BindEvent(timer, &Timer::Action, "Action", [this] { log << "Timer1_Action"; });
     }
     void AddMenuHandlers() override { log << "AddMenuHandlers"; }
     void Event_Open() override
