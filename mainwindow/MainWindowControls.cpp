@@ -19,32 +19,11 @@
 namespace {
 
 const QString kStrip = QStringLiteral("controlGROUP");
-
-ControlDesign control(const char* name, int left, int top, int width, int height, const QString& parent = {})
-{
-    ControlDesign d;
-    d.name = QString::fromLatin1(name);
-    d.left = left;
-    d.top = top;
-    d.width = width;
-    d.height = height;
-    d.initialParent = parent;
-    return d;
-}
-
-ControlDesign systemFont(ControlDesign d)
-{
-    d.textFont = QStringLiteral("System");
-    d.textSize = 0;
-    return d;
-}
+const QString kSystem = QStringLiteral("System");
 
 ControlDesign lineDesign(int index, const QString& parent)
 {
-    ControlDesign d = control("BorderLine", 0, 0, 0, 0, parent);
-    d.index = index;
-    d.visible = false;
-    return d;
+    return {.name = QStringLiteral("BorderLine"), .index = index, .initialParent = parent, .visible = false};
 }
 
 // A line from (x1, y1) to (x2, y2), one pixel wide, as a widget rectangle.
@@ -69,123 +48,79 @@ void MainWindow::Layout()
 void MainWindow::_CreateControls0()
 {
     // controlGROUP: the look-up strip and the links panel lie on it.
-    {
-        ControlDesign d = control("controlGROUP", 0, -1, 680, 421);
-        d.lockLeft = true;
-        d.lockRight = true;
-        d.acceptFocus = false;
-        m_controlGROUP = CreateControl<QWidget>(d);
-        m_controlGROUP->setAutoFillBackground(true);   // erases its background
-    }
+    m_controlGROUP = CreateControl<QWidget>({.name = QStringLiteral("controlGROUP"), .left = 0, .top = -1, .width = 680,
+                                             .height = 421, .acceptFocus = false, .lockLeft = true, .lockRight = true});
+    m_controlGROUP->setAutoFillBackground(true);   // erases its background
 
     // AbbreviationsTEXT(0): the found-count label; the links panel below holds 1 to 12.
-    AbbreviationsTEXT* foundCountLabel = nullptr;
-    {
-        ControlDesign d = control("AbbreviationsTEXT", -1, 312, 681, 18);
-        d.index = 0;
-        d.textFont = QStringLiteral("SmallSystem");
-        d.textColor = QColor(125, 125, 125);
-        d.textAlign = 1;
-        d.multiLine = true;
-        d.lockLeft = true;
-        d.text = Locales::kMainWDFoundLABEL();
-        foundCountLabel = CreateControl<AbbreviationsTEXT>(d);
-    }
+    AbbreviationsTEXT* foundCountLabel = CreateControl<AbbreviationsTEXT>(
+        {.name = QStringLiteral("AbbreviationsTEXT"), .index = 0, .left = -1, .top = 312, .width = 681, .height = 18,
+         .text = Locales::kMainWDFoundLABEL(), .textFont = QStringLiteral("SmallSystem"),
+         .textColor = QColor(125, 125, 125), .textAlign = 1, .multiLine = true, .lockLeft = true});
 
     // MainFLD: the read-only styled result field.
-    {
-        ControlDesign d = control("MainFLD", -1, 47, 681, 265);
-        d.textFont = QStringLiteral("Baskerville");
-        d.textSize = 16;
-        d.multiLine = true;
-        d.lockLeft = true;
-        d.lockTop = true;
-        d.lockRight = true;
-        m_MainFLD = CreateControl<Select_Clicked_Word>(d);
-        m_MainFLD->setReadOnly(true);
-        m_MainFLD->setBorder(true);
-        m_MainFLD->setScrollBarVertical(true);
-        m_MainFLD->setScrollBarHorizontal(false);
-        m_MainFLD->setUseFocusRing(false);
-        m_MainFLD->setAcceptTabs(false);
-        m_MainFLD->setTextFont(DesignFont(d.textFont, d.textSize));
-        m_MainFLD->setTextColors(QColor(0, 0, 0), QColor(255, 255, 255));
-        m_MainFLD->SelByKey = false;
-        m_MainFLD->avoidClickWord = false;
-        m_MainFLD->doppioclick = false;
-    }
+    const ControlDesign result = {.name = QStringLiteral("MainFLD"), .left = -1, .top = 47, .width = 681,
+                                  .height = 265, .textFont = QStringLiteral("Baskerville"), .textSize = 16,
+                                  .multiLine = true, .lockLeft = true, .lockTop = true, .lockRight = true};
+    m_MainFLD = CreateControl<Select_Clicked_Word>(result);
+    m_MainFLD->setReadOnly(true);
+    m_MainFLD->setBorder(true);
+    m_MainFLD->setScrollBarVertical(true);
+    m_MainFLD->setScrollBarHorizontal(false);
+    m_MainFLD->setUseFocusRing(false);
+    m_MainFLD->setAcceptTabs(false);
+    m_MainFLD->setTextFont(DesignFont(result.textFont, result.textSize));
+    m_MainFLD->setTextColors(QColor(0, 0, 0), QColor(255, 255, 255));
+    m_MainFLD->SelByKey = false;
+    m_MainFLD->avoidClickWord = false;
+    m_MainFLD->doppioclick = false;
 
     // FindWordFLD: the search field.
-    {
-        ControlDesign d = systemFont(control("FindWordFLD", 475, 12, 117, 22, kStrip));
-        d.lockLeft = true;
-        d.lockRight = true;
-        m_FindWordFLD = CreateControl<SelectAllEditField>(d);
-        m_FindWordFLD->setMultiLine(false);
-        m_FindWordFLD->setReadOnly(false);
-        m_FindWordFLD->setBorder(true);
-        m_FindWordFLD->setUseFocusRing(true);
-        m_FindWordFLD->setAcceptTabs(false);
-        m_FindWordFLD->setTextFont(DesignFont(d.textFont, d.textSize));
-    }
+    m_FindWordFLD = CreateControl<SelectAllEditField>({.name = QStringLiteral("FindWordFLD"), .left = 475, .top = 12,
+                                                       .width = 117, .height = 22, .initialParent = kStrip,
+                                                       .textFont = kSystem, .lockLeft = true, .lockRight = true});
+    m_FindWordFLD->setMultiLine(false);
+    m_FindWordFLD->setReadOnly(false);
+    m_FindWordFLD->setBorder(true);
+    m_FindWordFLD->setUseFocusRing(true);
+    m_FindWordFLD->setAcceptTabs(false);
+    m_FindWordFLD->setTextFont(DesignFont(kSystem, 0));
 
     // kindOfSearchPOP: "begin with" / "equal" / "contain".
-    {
-        ControlDesign d = systemFont(control("kindOfSearchPOP", 327, 13, 121, 20, kStrip));
-        d.lockLeft = true;
-        m_kindOfSearchPOP = CreateControl<QComboBox>(d);
-        m_kindOfSearchPOP->setCurrentIndex(0);
-    }
+    m_kindOfSearchPOP = CreateControl<QComboBox>({.name = QStringLiteral("kindOfSearchPOP"), .left = 327, .top = 13,
+                                                  .width = 121, .height = 20, .initialParent = kStrip,
+                                                  .textFont = kSystem, .lockLeft = true});
+    m_kindOfSearchPOP->setCurrentIndex(0);
 
     // chooseDictFilePOP: the dictionary chooser, filled after start-up.
-    {
-        ControlDesign d = systemFont(control("chooseDictFilePOP", 37, 13, 172, 20, kStrip));
-        d.lockLeft = true;
-        m_chooseDictFilePOP = CreateControl<SafePopupMenu>(d);
-        m_chooseDictFilePOP->setCurrentIndex(0);
-    }
+    m_chooseDictFilePOP = CreateControl<SafePopupMenu>({.name = QStringLiteral("chooseDictFilePOP"), .left = 37,
+                                                        .top = 13, .width = 172, .height = 20, .initialParent = kStrip,
+                                                        .textFont = kSystem, .lockLeft = true});
+    m_chooseDictFilePOP->setCurrentIndex(0);
 
     // text(1) "In:" and text(0) "find words that:".
-    {
-        ControlDesign d = systemFont(control("text", 5, 13, 25, 21, kStrip));
-        d.index = 1;
-        d.textAlign = 2;
-        d.lockLeft = true;
-        d.text = Locales::kMainWDChooseDictFileLABEL();
-        CreateControl<text>(d);
-    }
-    {
-        ControlDesign d = systemFont(control("text", 205, 12, 116, 23, kStrip));
-        d.index = 0;
-        d.textAlign = 2;
-        d.lockLeft = true;
-        d.text = Locales::kMainWDFindWordsThatLABEL();
-        CreateControl<text>(d);
-    }
+    CreateControl<text>({.name = QStringLiteral("text"), .index = 1, .left = 5, .top = 13, .width = 25, .height = 21,
+                         .initialParent = kStrip, .text = Locales::kMainWDChooseDictFileLABEL(), .textFont = kSystem,
+                         .textAlign = 2, .lockLeft = true});
+    CreateControl<text>({.name = QStringLiteral("text"), .index = 0, .left = 205, .top = 12, .width = 116,
+                         .height = 23, .initialParent = kStrip, .text = Locales::kMainWDFindWordsThatLABEL(),
+                         .textFont = kSystem, .textAlign = 2, .lockLeft = true});
 
     // The links panel: the twelve link labels and the disclosure triangle,
     // open; it lies above the found-count label, whose row the triangle shares.
     createLinksPanel(foundCountLabel);
 
     // WorkingARROWS: the busy indicator, hidden between look-ups.
-    {
-        ControlDesign d = control("WorkingARROWS", 453, 14, 16, 16, kStrip);
-        d.visible = false;
-        d.lockTop = true;
-        m_WorkingARROWS = CreateControl<ChasingArrows>(d);
-    }
+    m_WorkingARROWS = CreateControl<ChasingArrows>({.name = QStringLiteral("WorkingARROWS"), .left = 453, .top = 14,
+                                                    .width = 16, .height = 16, .initialParent = kStrip,
+                                                    .visible = false, .lockTop = true});
 
     // FindBTN: the default button, so Return in the search field presses it.
-    {
-        ControlDesign d = systemFont(control("FindBTN", 605, 12, 67, 20, kStrip));
-        d.text = Locales::kMainWDFindBTN();
-        d.isDefault = true;
-        d.isCancel = false;
-        d.lockRight = true;
-        m_FindBTN = CreateControl<QPushButton>(d);
-        // A click leaves the keyboard in the search field, where the next word is typed.
-        m_FindBTN->setFocusPolicy(Qt::TabFocus);
-    }
+    m_FindBTN = CreateControl<QPushButton>({.name = QStringLiteral("FindBTN"), .left = 605, .top = 12, .width = 67,
+                                            .height = 20, .initialParent = kStrip, .text = Locales::kMainWDFindBTN(),
+                                            .textFont = kSystem, .isDefault = true, .lockRight = true});
+    // A click leaves the keyboard in the search field, where the next word is typed.
+    m_FindBTN->setFocusPolicy(Qt::TabFocus);
 
     // BorderLine(1) to (3): the window's left, bottom and right edges, hidden.
     {
@@ -209,11 +144,8 @@ void MainWindow::_CreateControls0()
     }
 
     // BorderLine(0): the top edge, on the strip, hidden.
-    {
-        ControlDesign d = lineDesign(0, kStrip);
-        auto* top = CreateControl<BorderLine>(d);
-        placeLine(top, 0, 0, 680, 0, m_controlGROUP->mapTo(Content(), QPoint(0, 0)));
-    }
+    placeLine(CreateControl<BorderLine>(lineDesign(0, kStrip)), 0, 0, 680, 0,
+              m_controlGROUP->mapTo(Content(), QPoint(0, 0)));
 
     // theSearchTHREAD is the look-up controller's; the window's opening gives
     // it the database.
