@@ -1,6 +1,7 @@
 // CandidatePlan: a pure function of the query; the database decides later
 // whether it holds the index the plan names.
 #include "lookup/CandidatePlan.h"
+#include "lookup/IndexTerms.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/SearchFold.h"
 
@@ -41,18 +42,18 @@ VIndexHint plan(const QString& folded, int listIndex, const QList<qint32>& dicti
     if (!atoms || atoms->empty())
         return hint;
     const LookupQuery::Kind kind = LookupQuery::conditionKind(listIndex);
+    hint.kind = kind == LookupQuery::BeginWith ? 0 : kind == LookupQuery::Equal ? 1 : 2;
     if (atoms->size() <= 2) {
         hint.source = VIndexHint::Source::ShortAnswer;
-        hint.kind = kind == LookupQuery::BeginWith ? 0 : kind == LookupQuery::Equal ? 1 : 2;
         hint.key = SearchFold::fromU32(*atoms);
         return hint;
     }
+    if (atoms->size() <= IndexTerms::kShortKeyAtoms)
+        hint.answerKey = SearchFold::fromU32(*atoms);
     const std::u32string key = SearchFold::textKey(*atoms);
     if (kind == LookupQuery::Contain) {
         hint.source = VIndexHint::Source::Trigram;
         hint.key = SearchFold::fromU32(key);
-        if (atoms->size() == 3)
-            hint.answerKey = SearchFold::fromU32(*atoms);
         return hint;
     }
     // A word start runs to the next separator: a key holding one can only

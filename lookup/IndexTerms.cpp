@@ -37,7 +37,7 @@ std::vector<WordStart> wordStarts(const std::u32string& text)
 
 ShortKey shortKey(const std::u32string& atoms)
 {
-    if (atoms.empty() || atoms.size() > 3)
+    if (atoms.empty() || atoms.size() > kShortKeyAtoms)
         return 0;
     ShortKey key = 0;
     for (size_t k = 0; k < atoms.size(); ++k)
@@ -56,21 +56,6 @@ std::u32string atomsOf(ShortKey key)
 ShortKeys shortKeys(const std::u32string& text)
 {
     const size_t n = text.size();
-    // Atoms starting at each place with their lengths: the character's own,
-    // and the "ss" group over two "s".
-    struct Atom
-    {
-        char32_t atom;
-        size_t length;
-    };
-    auto atomsAt = [&](size_t p, Atom out[2]) {
-        int count = 0;
-        out[count++] = { atomOf(text[p]), 1 };
-        if (text[p] == U's' && p + 1 < n && text[p + 1] == U's')
-            out[count++] = { U'ß', 2 };
-        return count;
-    };
-
     ShortKeys keys;
     auto found = [&](size_t start, size_t end, ShortKey key) {
         keys.byKind[2].push_back(key);
@@ -80,30 +65,22 @@ ShortKeys shortKeys(const std::u32string& text)
         if ((end < n && isAfterSeparator(text[end])) || (start == 0 && end == n))
             keys.byKind[1].push_back(key);
     };
-
-    Atom first[2];
-    Atom second[2];
-    Atom third[2];
-    for (size_t p = 0; p < n; ++p) {
-        const int firstCount = atomsAt(p, first);
-        for (int i = 0; i < firstCount; ++i) {
-            const size_t middle = p + first[i].length;
-            found(p, middle, ShortKey(first[i].atom));
-            if (middle >= n)
-                continue;
-            const int secondCount = atomsAt(middle, second);
-            for (int j = 0; j < secondCount; ++j) {
-                const ShortKey two = ShortKey(first[i].atom) | ShortKey(second[j].atom) << 21;
-                const size_t last = middle + second[j].length;
-                found(p, last, two);
-                if (last >= n)
-                    continue;
-                const int thirdCount = atomsAt(last, third);
-                for (int k = 0; k < thirdCount; ++k)
-                    keys.byKind[3].push_back(two | ShortKey(third[k].atom) << 42);
-            }
-        }
-    }
+    // Every row of atoms from start: at each place the character's own
+    // atom, and the "ss" group over two "s".
+    auto extend = [&](auto&& self, size_t start, size_t at, size_t count, ShortKey key) -> void {
+        if (count == kShortKeyAtoms || at >= n)
+            return;
+        auto step = [&](char32_t atom, size_t length) {
+            const ShortKey longer = key | ShortKey(atom) << (21 * count);
+            found(start, at + length, longer);
+            self(self, start, at + length, count + 1, longer);
+        };
+        step(atomOf(text[at]), 1);
+        if (text[at] == U's' && at + 1 < n && text[at + 1] == U's')
+            step(U'ß', 2);
+    };
+    for (size_t p = 0; p < n; ++p)
+        extend(extend, p, p, 0, 0);
     for (auto& list : keys.byKind) {
         std::sort(list.begin(), list.end());
         list.erase(std::unique(list.begin(), list.end()), list.end());

@@ -1,10 +1,12 @@
 // IndexTerms: what the importer's candidate indexes record for one searchIn
 // text (one that SearchFold::isIndexable accepts): its word starts for
-// "begin with" and "equal", every one- and two-atom query that each kind of
-// look-up finds in it, and the three-atom ones "contain" finds.
+// "begin with" and "equal", and every query of one to four atoms that each
+// kind of look-up finds in it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,18 +25,25 @@ struct WordStart
 // Each distinct word once, `equal` set when any of its places has it.
 std::vector<WordStart> wordStarts(const std::u32string& text);
 
-// A query of one to three atoms (SearchFold::atoms) packed in one number:
+// A query of one to four atoms (SearchFold::atoms) packed in one number:
 // atom k shifted by 21 k bits (0 where there is none).
-using ShortKey = std::uint64_t;
+__extension__ typedef unsigned __int128 ShortKey;
+inline constexpr std::size_t kShortKeyAtoms = 4;
+struct ShortKeyHash
+{
+    std::size_t operator()(ShortKey key) const
+    {
+        return std::hash<std::uint64_t>()(std::uint64_t(key) ^ std::uint64_t(key >> 64) * 0x9E3779B97F4A7C15ull);
+    }
+};
 ShortKey shortKey(const std::u32string& atoms);
 std::u32string atomsOf(ShortKey key);
 
 // The short queries each kind finds in text: [0] "begin with", [1] "equal",
-// [2] "contain" (one and two atoms), [3] "contain" of three atoms; each
-// sorted, without repeats.
+// [2] "contain"; each sorted, without repeats.
 struct ShortKeys
 {
-    std::vector<ShortKey> byKind[4];
+    std::vector<ShortKey> byKind[3];
 };
 ShortKeys shortKeys(const std::u32string& text);
 

@@ -303,13 +303,6 @@ bool CandidateIndex::trigrams(const VIndexHint& hint, const std::vector<Range>& 
 {
     if (hint.key.toUcs4().size() < 3)
         return false;
-    if (!hint.answerKey.isEmpty()) {
-        bool present = false;
-        if (!precomputed(3, hint.answerKey, ranges, keepRows, hits, present))
-            return false;
-        if (present)
-            return true;
-    }
     const QByteArray match = phraseOf(hint.key);
     for (const auto& [first, last] : merged(ranges)) {
         sqlite3_stmt* count = statements_[TrigramCount];
@@ -394,17 +387,23 @@ std::unique_ptr<VCursor> CandidateIndex::select(const QString& query, const VInd
     Hits hits;
     std::vector<qint64> candidates;
     bool served = false;
-    switch (hint.source) {
-    case VIndexHint::Source::ShortAnswer: {
-        bool present = false; // absent: no row of any dictionary holds it
-        served = precomputed(hint.kind, hint.key, ranges, keepRows, hits, present);
-        break;
-    }
-    case VIndexHint::Source::WordStartPrefix:
-    case VIndexHint::Source::WordStart: served = wordStarts(hint, ranges, keepRows, hits, candidates); break;
-    case VIndexHint::Source::Trigram: served = trigrams(hint, ranges, keepRows, hits); break;
-    case VIndexHint::Source::None: break;
-    }
+    // A frequent longer word's answer, when the database holds it, spares
+    // the index reads that grow with the table.
+    if (!hint.answerKey.isEmpty() && keepRows <= IndexSchema::kShortAnswerRows
+        && !precomputed(hint.kind, hint.answerKey, ranges, keepRows, hits, served))
+        return nullptr;
+    if (!served)
+        switch (hint.source) {
+        case VIndexHint::Source::ShortAnswer: {
+            bool present = false; // absent: no row of any dictionary holds it
+            served = precomputed(hint.kind, hint.key, ranges, keepRows, hits, present);
+            break;
+        }
+        case VIndexHint::Source::WordStartPrefix:
+        case VIndexHint::Source::WordStart: served = wordStarts(hint, ranges, keepRows, hits, candidates); break;
+        case VIndexHint::Source::Trigram: served = trigrams(hint, ranges, keepRows, hits); break;
+        case VIndexHint::Source::None: break;
+        }
     if (!served)
         return nullptr;
     if (hits.first.size() < size_t(std::min<qint64>(keepRows, hits.count))) {

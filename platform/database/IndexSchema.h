@@ -3,8 +3,8 @@
 // internal to platform/.
 //   lookupWordStarts(word, rows)            word starts, rows with their "equal" flag
 //   lookupShortAnswers(kind, key, book, total, rows)
-//                                           one- and two-atom queries (kinds 0-2), frequent
-//                                           three-atom "contain" (kind 3): total and first rows
+//                                           queries of one and two atoms, and frequent ones
+//                                           of three and four (kinds 0-2): total and first rows
 //   lookupTrigrams(folded)                  FTS5 trigram index of the folded texts
 //   lookupBooks(book, firstRow, lastRow)    each dictionary's rows
 //   lookupUnindexed(row)                    rows every look-up tests itself
@@ -17,12 +17,16 @@
 
 namespace IndexSchema {
 
-inline constexpr int kVersion = 1;
+inline constexpr int kVersion = 2;
 // First rows kept per precomputed answer and dictionary: one result page.
 inline constexpr int kShortAnswerRows = 120;
-// "contain" of three atoms is precomputed (kind 3) only for keys found in at
-// least this many rows; for the others the trigram index counts fast enough.
-inline constexpr int kFrequentThreeAtoms = 2000;
+// Answers of three and four atoms are precomputed (every kind) only for keys
+// that "contain" finds in at least this many rows; for the others the
+// trigram index counts fast enough, and leaves few candidates to test.
+inline constexpr int kFrequentKey = 2000;
+// The dictionary of the one row a precomputed key has in a kind that finds
+// nothing: the answer is whole, and empty.
+inline constexpr qint32 kNoBook = 0;
 
 // Ascending row ids, each with one flag bit, as a byte string of
 // variable-length deltas.

@@ -19,9 +19,10 @@ struct VIndexHint
     };
     Source source = Source::None;
     QString key;           // folded as the index holds it
-    int kind = 0;          // ShortAnswer: 0 "begin with", 1 "equal", 2 "contain"
-    // Trigram of a three-atom word: the atoms, whose answer the database may
-    // hold precomputed when the word is frequent.
+    int kind = 0;          // ShortAnswer, answerKey: 0 "begin with", 1 "equal", 2 "contain"
+    // A word of three or four atoms: the atoms, whose answer of this kind the
+    // database may hold precomputed when the word is frequent; the source
+    // answers otherwise.
     QString answerKey;
     bool equalOnly = false;// WordStart: only places "equal" accepts
     // True: for the rows the index covers, an index hit is a match. False:

@@ -88,17 +88,28 @@ TEST(CandidatePlan, KeysWithSeparatorsNarrowByEveryWordAndTheWholeKey)
     EXPECT_EQ(closed.alsoContains, "ab)cd");
 }
 
-TEST(CandidatePlan, ThreeAtomContainMayBePrecomputed)
+TEST(CandidatePlan, ThreeAndFourAtomWordsMayBePrecomputed)
 {
-    auto plan = [](const char* word) {
-        return CandidatePlan::plan(LookupQuery::fold(LookupQuery::escapeString(QString::fromUtf8(word))), 3, {});
+    auto plan = [](const char* word, int kind) {
+        return CandidatePlan::plan(LookupQuery::fold(LookupQuery::escapeString(QString::fromUtf8(word))), kind, {});
     };
-    EXPECT_EQ(plan("Más").answerKey, "mas");
-    EXPECT_EQ(plan("sss").answerKey, "");      // two atoms: a short answer, no trigram
-    EXPECT_EQ(plan("ssss").key, "ßß");         // two atoms: a short answer
-    EXPECT_EQ(plan("ßsa").answerKey, "ßsa");   // the trigram key is "sssa"
-    EXPECT_EQ(plan("ßsa").key, "sssa");
-    EXPECT_EQ(plan("casa").answerKey, "");
+    EXPECT_EQ(plan("Más", 3).answerKey, "mas");
+    EXPECT_EQ(plan("Más", 3).kind, 2);
+    EXPECT_EQ(plan("sss", 3).answerKey, "");      // two atoms: a short answer, no trigram
+    EXPECT_EQ(plan("ssss", 3).key, "ßß");         // two atoms: a short answer
+    EXPECT_EQ(plan("ßsa", 3).answerKey, "ßsa");   // the trigram key is "sssa"
+    EXPECT_EQ(plan("ßsa", 3).key, "sssa");
+    EXPECT_EQ(plan("ción", 3).answerKey, "cion");
+    EXPECT_EQ(plan("casas", 3).answerKey, "");    // five atoms: the trigrams answer
+    // "begin with" and "equal" keep their word-start plan beside the key.
+    const VIndexHint begin = plan("a c", 0);
+    EXPECT_EQ(begin.answerKey, "a c");
+    EXPECT_EQ(begin.kind, 0);
+    EXPECT_EQ(begin.source, Source::WordStart);
+    const VIndexHint equal = plan("e de", 2);
+    EXPECT_EQ(equal.answerKey, "e de");
+    EXPECT_EQ(equal.kind, 1);
+    EXPECT_EQ(plan("e de l", 2).answerKey, "");
 }
 
 TEST(SearchFold, AtomsOnlyOfFoldedQueries)
@@ -142,6 +153,14 @@ TEST(IndexTerms, ShortKeysFollowTheGroupsAlternatives)
     EXPECT_TRUE(has(0, U"pa"));
     EXPECT_FALSE(has(0, U"as"));
     EXPECT_TRUE(has(2, U"as"));
+    // Longer rows follow the same alternatives and places, up to four atoms.
+    EXPECT_TRUE(has(0, U"paß"));
+    EXPECT_TRUE(has(0, U"pass"));
+    EXPECT_TRUE(has(1, U"paß"));  // a blank follows
+    EXPECT_FALSE(has(1, U"pas")); // "s" follows
+    EXPECT_TRUE(has(2, U"aß n"));
+    EXPECT_FALSE(has(0, U"ß na"));
+    EXPECT_TRUE(has(2, U"ß na"));
 }
 
 } // namespace

@@ -35,7 +35,7 @@ void LookupIndexBuilder::addRow(qint64 row, qint32 book, const QString& searchIn
     for (const IndexTerms::WordStart& w : IndexTerms::wordStarts(text))
         words_[w.word].push_back(quint32(row) << 1 | (w.equal ? 1 : 0));
     const IndexTerms::ShortKeys keys = IndexTerms::shortKeys(text);
-    for (int kind = 0; kind < 4; ++kind)
+    for (int kind = 0; kind < 3; ++kind)
         for (IndexTerms::ShortKey key : keys.byKind[kind]) {
             std::vector<BookAnswer>& answers = answers_[kind][key];
             if (answers.empty() || answers.back().book != book)
@@ -60,20 +60,34 @@ void LookupIndexBuilder::finish()
         writer_->addWordStart(SearchFold::fromU32(entry->first), entry->second);
     words_.clear();
 
-    for (int kind = 0; kind < 4; ++kind) {
-        for (const auto& [key, answers] : answers_[kind]) {
-            // Three atoms only where the trigram index would count long.
+    // Every key is a "contain" key. Keys of three and four atoms are kept
+    // only where "contain" finds them in many rows: there the trigram index
+    // would count long, and the word starts and trigrams of a "begin with"
+    // or "equal" key would leave many candidates. A kept long key has all
+    // three kinds, a kind that finds nothing as one row of dictionary 0, so
+    // the reader knows the answer is whole.
+    for (const auto& [key, contain] : answers_[2]) {
+        const std::u32string atoms = IndexTerms::atomsOf(key);
+        const bool isLong = atoms.size() > 2;
+        if (isLong) {
             qint64 total = 0;
-            for (const BookAnswer& answer : answers)
+            for (const BookAnswer& answer : contain)
                 total += answer.total;
-            if (kind == 3 && total < IndexSchema::kFrequentThreeAtoms)
+            if (total < IndexSchema::kFrequentKey)
                 continue;
-            const QString atoms = SearchFold::fromU32(IndexTerms::atomsOf(key));
-            for (const BookAnswer& answer : answers)
-                writer_->addShortAnswer(kind, atoms, answer.book, answer.total, answer.first);
         }
-        answers_[kind].clear();
+        const QString text = SearchFold::fromU32(atoms);
+        for (int kind = 0; kind < 3; ++kind) {
+            const auto found = answers_[kind].find(key);
+            if (found != answers_[kind].end())
+                for (const BookAnswer& answer : found->second)
+                    writer_->addShortAnswer(kind, text, answer.book, answer.total, answer.first);
+            else if (isLong)
+                writer_->addShortAnswer(kind, text, IndexSchema::kNoBook, 0, {});
+        }
     }
+    for (auto& answers : answers_)
+        answers.clear();
     for (const BookRows& b : books_)
         writer_->addBook(b.book, b.first, b.last);
     writer_->finish(rows_);

@@ -1,6 +1,6 @@
 // LookupIndexBuilder: gathers the candidate indexes of a new dictionary
 // database row by row, in display order, and writes them at the end: word
-// starts, the precomputed answers of one- and two-atom queries, the folded
+// starts, the precomputed answers of short queries, the folded
 // texts for the trigram index, each dictionary's rows, and the rows left out.
 #pragma once
 
@@ -42,6 +42,6 @@ private:
     std::unique_ptr<VIndexWriter> writer_;
     qint64 rows_ = 0;
     std::unordered_map<std::u32string, std::vector<quint32>> words_;
-    std::unordered_map<IndexTerms::ShortKey, std::vector<BookAnswer>> answers_[4];
+    std::unordered_map<IndexTerms::ShortKey, std::vector<BookAnswer>, IndexTerms::ShortKeyHash> answers_[3];
     std::vector<BookRows> books_;
 };
