@@ -53,7 +53,13 @@ std::u32string atomsOf(ShortKey key)
     return atoms;
 }
 
-ShortKeys shortKeys(const std::u32string& text)
+namespace {
+
+// Every row of atoms from each place of text, up to `most` atoms, with the
+// places each kind accepts: at each place the character's own atom, and the
+// "ss" group over two "s". kept(key, atoms) decides whether a row is kept
+// (and grows on); rows of at least `least` atoms are the keys.
+ShortKeys enumerate(const std::u32string& text, size_t least, size_t most, const auto& kept)
 {
     const size_t n = text.size();
     ShortKeys keys;
@@ -65,14 +71,15 @@ ShortKeys shortKeys(const std::u32string& text)
         if ((end < n && isAfterSeparator(text[end])) || (start == 0 && end == n))
             keys.byKind[1].push_back(key);
     };
-    // Every row of atoms from start: at each place the character's own
-    // atom, and the "ss" group over two "s".
     auto extend = [&](auto&& self, size_t start, size_t at, size_t count, ShortKey key) -> void {
-        if (count == kShortKeyAtoms || at >= n)
+        if (count == most || at >= n)
             return;
         auto step = [&](char32_t atom, size_t length) {
             const ShortKey longer = key | ShortKey(atom) << (21 * count);
-            found(start, at + length, longer);
+            if (!kept(longer, count + 1))
+                return;
+            if (count + 1 >= least)
+                found(start, at + length, longer);
             self(self, start, at + length, count + 1, longer);
         };
         step(atomOf(text[at]), 1);
@@ -86,6 +93,22 @@ ShortKeys shortKeys(const std::u32string& text)
         list.erase(std::unique(list.begin(), list.end()), list.end());
     }
     return keys;
+}
+
+} // namespace
+
+ShortKeys shortKeys(const std::u32string& text)
+{
+    return enumerate(text, 1, kEveryKeyAtoms, [](ShortKey, size_t) { return true; });
+}
+
+ShortKeys longKeys(const std::u32string& text, const std::unordered_set<ShortKey, ShortKeyHash>& frequent)
+{
+    constexpr ShortKey window = (ShortKey(1) << (21 * kEveryKeyAtoms)) - 1;
+    // A row is kept only while its last kEveryKeyAtoms atoms are frequent.
+    return enumerate(text, kEveryKeyAtoms + 1, kShortKeyAtoms, [&](ShortKey key, size_t atoms) {
+        return atoms < kEveryKeyAtoms || frequent.count((key >> (21 * (atoms - kEveryKeyAtoms))) & window);
+    });
 }
 
 } // namespace IndexTerms

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace IndexTerms {
@@ -25,10 +26,13 @@ struct WordStart
 // Each distinct word once, `equal` set when any of its places has it.
 std::vector<WordStart> wordStarts(const std::u32string& text);
 
-// A query of one to four atoms (SearchFold::atoms) packed in one number:
+// A query of one to six atoms (SearchFold::atoms) packed in one number:
 // atom k shifted by 21 k bits (0 where there is none).
 __extension__ typedef unsigned __int128 ShortKey;
-inline constexpr std::size_t kShortKeyAtoms = 4;
+inline constexpr std::size_t kShortKeyAtoms = 6;
+// Keys of up to this many atoms are enumerated in every text; longer ones
+// only where each run of this many atoms in them is frequent.
+inline constexpr std::size_t kEveryKeyAtoms = 4;
 struct ShortKeyHash
 {
     std::size_t operator()(ShortKey key) const
@@ -45,6 +49,11 @@ struct ShortKeys
 {
     std::vector<ShortKey> byKind[3];
 };
+// Keys of one to kEveryKeyAtoms atoms.
 ShortKeys shortKeys(const std::u32string& text);
+// Keys of more than kEveryKeyAtoms atoms, up to kShortKeyAtoms, whose every
+// run of kEveryKeyAtoms atoms is in `frequent`: a text holding the key holds
+// each of them, so no key "contain" finds more often is missed.
+ShortKeys longKeys(const std::u32string& text, const std::unordered_set<ShortKey, ShortKeyHash>& frequent);
 
 } // namespace IndexTerms

@@ -4,7 +4,7 @@
 //   lookupWordStarts(word, rows)            word starts, rows with their "equal" flag
 //   lookupShortAnswers(kind, key, book, total, rows)
 //                                           queries of one and two atoms, and frequent ones
-//                                           of three and four (kinds 0-2): total and first rows
+//                                           of three to six (kinds 0-2): total and first rows
 //   lookupTrigrams(folded)                  FTS5 trigram index of the folded texts
 //   lookupBooks(book, firstRow, lastRow)    each dictionary's rows
 //   lookupUnindexed(row)                    rows every look-up tests itself
@@ -20,7 +20,7 @@ namespace IndexSchema {
 inline constexpr int kVersion = 2;
 // First rows kept per precomputed answer and dictionary: one result page.
 inline constexpr int kShortAnswerRows = 120;
-// Answers of three and four atoms are precomputed (every kind) only for keys
+// Answers of three to six atoms are precomputed (every kind) only for keys
 // that "contain" finds in at least this many rows; for the others the
 // trigram index counts fast enough, and leaves few candidates to test.
 inline constexpr int kFrequentKey = 2000;

@@ -20,7 +20,7 @@ struct VIndexHint
     Source source = Source::None;
     QString key;           // folded as the index holds it
     int kind = 0;          // ShortAnswer, answerKey: 0 "begin with", 1 "equal", 2 "contain"
-    // A word of three or four atoms: the atoms, whose answer of this kind the
+    // A word of three to six atoms: the atoms, whose answer of this kind the
     // database may hold precomputed when the word is frequent; the source
     // answers otherwise.
     QString answerKey;

@@ -88,7 +88,7 @@ TEST(CandidatePlan, KeysWithSeparatorsNarrowByEveryWordAndTheWholeKey)
     EXPECT_EQ(closed.alsoContains, "ab)cd");
 }
 
-TEST(CandidatePlan, ThreeAndFourAtomWordsMayBePrecomputed)
+TEST(CandidatePlan, WordsOfThreeToSixAtomsMayBePrecomputed)
 {
     auto plan = [](const char* word, int kind) {
         return CandidatePlan::plan(LookupQuery::fold(LookupQuery::escapeString(QString::fromUtf8(word))), kind, {});
@@ -100,7 +100,8 @@ TEST(CandidatePlan, ThreeAndFourAtomWordsMayBePrecomputed)
     EXPECT_EQ(plan("ßsa", 3).answerKey, "ßsa");   // the trigram key is "sssa"
     EXPECT_EQ(plan("ßsa", 3).key, "sssa");
     EXPECT_EQ(plan("ción", 3).answerKey, "cion");
-    EXPECT_EQ(plan("casas", 3).answerKey, "");    // five atoms: the trigrams answer
+    EXPECT_EQ(plan("casas", 3).answerKey, "casas");
+    EXPECT_EQ(plan("cocinas", 3).answerKey, "");  // seven atoms: the trigrams answer
     // "begin with" and "equal" keep their word-start plan beside the key.
     const VIndexHint begin = plan("a c", 0);
     EXPECT_EQ(begin.answerKey, "a c");
@@ -109,7 +110,7 @@ TEST(CandidatePlan, ThreeAndFourAtomWordsMayBePrecomputed)
     const VIndexHint equal = plan("e de", 2);
     EXPECT_EQ(equal.answerKey, "e de");
     EXPECT_EQ(equal.kind, 1);
-    EXPECT_EQ(plan("e de l", 2).answerKey, "");
+    EXPECT_EQ(plan("e de la", 2).answerKey, "");
 }
 
 TEST(SearchFold, AtomsOnlyOfFoldedQueries)

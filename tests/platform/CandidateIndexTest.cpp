@@ -1,11 +1,13 @@
 // The candidate indexes on real files: a database without them (an older
 // file), with them half written or out of step with the table, answers
 // through the scan and never with wrong rows; rows the indexes leave out
-// ("ß") are still found.
+// ("ß") are still found; longer words just at and just below the count that
+// gets their answers precomputed give the scan's rows either way.
 #include "lookup/CandidatePlan.h"
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/LookupSelect.h"
+#include "platform/database/IndexSchema.h"
 #include "tests/support/FixtureDatabase.h"
 
 #include <QTemporaryDir>
@@ -137,6 +139,70 @@ TEST_F(CandidateIndexTest, AFileWithoutSoundIndexesIsScanned)
             auto scan = lookUp(db, q, LookupSelect::Path::Scan);
             EXPECT_EQ(served->RecordCount(), scan->RecordCount()) << c.name << ": " << q.word.toStdString();
             EXPECT_EQ(headwords(*served), headwords(*scan)) << c.name << ": " << q.word.toStdString();
+        }
+    }
+}
+
+// Words of three to six atoms "contain" finds in exactly the threshold's
+// rows ("qzv", "qzv bo") get answers of every kind, spread over two
+// dictionaries, each below the threshold alone; one row fewer ("qzw ...")
+// leaves them to the word starts and trigrams.
+QString thresholdFixture()
+{
+    QString tsv;
+    for (const char* key : { "qzv", "qzw" }) {
+        const int rows = IndexSchema::kFrequentKey - (key[2] == 'w' ? 1 : 0);
+        for (int i = 0; i < rows; ++i) {
+            // Begin with, inside a word, and after another word.
+            const char* form = i % 3 == 0 ? "%1 bo" : i % 3 == 1 ? "t%1 bo" : "ta %1 bo";
+            tsv += QString::fromLatin1(form).arg(QLatin1String(key)) + QStringLiteral("\tx\t\t")
+                   + (i % 2 ? QStringLiteral("Phrase Book") : QStringLiteral("Main Dictionary")) + '\n';
+        }
+    }
+    return tsv;
+}
+
+bool precomputedKey(const QString& path, const char* key)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(DISTINCT kind) FROM lookupShortAnswers WHERE key = ?1", -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, key, -1, SQLITE_STATIC);
+    const int kinds = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    EXPECT_TRUE(kinds == 0 || kinds == 3) << key << ": " << kinds << " kinds";
+    return kinds == 3;
+}
+
+TEST(CandidateIndexThreshold, WordsAtAndBelowTheThresholdGiveTheScansRows)
+{
+    QTemporaryDir dir;
+    const QString path = buildFixtureDatabase(dir, thresholdFixture());
+    ASSERT_FALSE(path.isEmpty());
+    // The fixture sits on both sides of the threshold.
+    for (const char* key : { "qzv", "qzv ", "qzv bo", "zv b" })
+        EXPECT_TRUE(precomputedKey(path, key)) << key;
+    for (const char* key : { "qzw", "qzw ", "qzw bo", "zw b" })
+        EXPECT_FALSE(precomputedKey(path, key)) << key;
+
+    EIdb db;
+    db.Open(path);
+    const char* words[] = { "qzv", "qzw", "qzv b", "qzw b", "qzv bo", "qzw bo", "zv b", "zw b",
+                            "tqzv", "ta qzv", "ta qzw", "v bo", "QZV BO" };
+    const QList<QList<qint32>> selections = { {}, { 1 }, { 2 } };
+    for (const char* word : words) {
+        const QString folded = LookupQuery::fold(LookupQuery::escapeString(QString::fromUtf8(word)));
+        for (int kind : { 0, 2, 3 }) {
+            for (const QList<qint32>& books : selections) {
+                auto viaIndex = db.SqlSelectIndexed(LookupQuery::sqlText(folded, kind, books),
+                                                    CandidatePlan::plan(folded, kind, books), 120);
+                ASSERT_TRUE(viaIndex) << word << " " << kind;
+                auto scan = LookupSelect::rows(db, folded, kind, books, 120, LookupSelect::Path::Scan);
+                EXPECT_EQ(viaIndex->RecordCount(), scan->RecordCount()) << word << " " << kind << " " << books.size();
+                EXPECT_EQ(headwords(*viaIndex), headwords(*scan)) << word << " " << kind << " " << books.size();
+            }
         }
     }
 }

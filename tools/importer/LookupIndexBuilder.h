@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class VDatabase;
@@ -39,9 +40,24 @@ private:
         qint64 last;
     };
 
+    // An indexed row's text, kept for the pass over longer keys.
+    struct KeptText
+    {
+        quint32 row;
+        qint32 book;
+        size_t end; // in texts_, after the previous one's end
+    };
+
+    void count(quint32 row, qint32 book, const IndexTerms::ShortKeys& keys);
+    // Writes the gathered answers, those of more than two atoms only when
+    // frequent, and forgets them; adds the frequent keys to `frequent`.
+    void writeAnswers(std::unordered_set<IndexTerms::ShortKey, IndexTerms::ShortKeyHash>& frequent);
+
     std::unique_ptr<VIndexWriter> writer_;
     qint64 rows_ = 0;
     std::unordered_map<std::u32string, std::vector<quint32>> words_;
     std::unordered_map<IndexTerms::ShortKey, std::vector<BookAnswer>, IndexTerms::ShortKeyHash> answers_[3];
     std::vector<BookRows> books_;
+    std::u32string texts_;
+    std::vector<KeptText> kept_;
 };
