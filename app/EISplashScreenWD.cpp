@@ -1,10 +1,32 @@
 // Splash window: design values, the edition's picture, the count-down.
 #include "app/EISplashScreenWD.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/AppTypeConst.h"
 #include "platform/window/Canvas.h"
 #include "platform/window/Timer.h"
 #include "ui/ProjectResources.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPointer>
+
+void EISplashScreenWD::ShowAtStart()
+{
+    QPointer<EISplashScreenWD> splash = Instance();
+    AfterFirstPaint(splash, [] {
+        QFontDatabase::families();
+        QFontMetrics(QApplication::font()).height();
+    });
+    splash->ShowModal();
+    // Closed: deleted now rather than after the start-up, which builds the
+    // main window first.
+    if (splash && !splash->isVisible()) {
+        delete splash;
+        ProjectResources::ReleaseSplashScreens();
+    }
+}
 
 void EISplashScreenWD::Layout()
 {

@@ -12,6 +12,10 @@ public:
     const QLoggingCategory& LogCategory() const override { return lcApp(); }
     // The open splash window, or a new one.
     static EISplashScreenWD* Instance() { return Window::Instance<EISplashScreenWD>(); }
+    // The start-up's splash: shown until it closes, the font system loaded
+    // meanwhile (the main window needs it; the splash's pictures do not),
+    // then deleted with its pictures, which nothing else shows meanwhile.
+    static void ShowAtStart();
 
     // Timer ticks still to wait before closing.
     int theCountDownNumber = 0;

@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     int status = 0;
     {
         App::Options options;
-        options.showSplash = [] { EISplashScreenWD::Instance()->ShowModal(); };
+        options.showSplash = [] { EISplashScreenWD::ShowAtStart(); };
         // `dictionary WORD...` looks the words up once the window is shown.
         options.lookUpWord = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
         App app(options);

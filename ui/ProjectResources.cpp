@@ -94,6 +94,12 @@ QString AbbreviationsLabel()
     return *kept;
 }
 
+void ReleaseSplashScreens()
+{
+    for (const int id : {208, 209, 210, 224})
+        pictures().erase(id);
+}
+
 void ReleaseAll()
 {
     pictures().clear();

@@ -47,6 +47,11 @@ QPixmap* EditionPicture(const QString& editionCode);
 // element per edition and interface language. Read once, even when empty.
 QString AbbreviationsLabel();
 
+// Drops the kept splash pictures (ita, deu, esp, jap), 1.3 MB held for
+// nothing once the splash has gone; a later call reads them again. Only
+// while no window shows them.
+void ReleaseSplashScreens();
+
 // Drops every kept picture and the text; the program calls it when its event
 // loop has ended, while pictures can still be destroyed.
 void ReleaseAll();

@@ -1,11 +1,13 @@
-// ResourceFile: pictures drawn by ProjectPictures, texts from the Qt resources
-// compiled into the program.
+// ResourceFile: pictures drawn by ProjectPictures (those with text drawn at
+// build time and compiled in), texts from the Qt resources compiled into the
+// program.
 #include "ui/ResourceFile.h"
 
 #include "platform/core/Replaceable.h"
 #include "ui/ProjectPictures.h"
 
 #include <QFile>
+#include <QImage>
 
 // Resources of a static library are only linked in when something names them.
 static void loadCompiledResources()
@@ -27,8 +29,26 @@ void ResourceFile::setForTesting(ResourceFile* file)
     Replaceable<ResourceFile>::setForTesting(file);
 }
 
+// Drawn by the build (dict-pictures), so the splash, the first thing shown,
+// needs no font loaded before its first paint.
+static void loadDrawnPictures()
+{
+    static const bool once = [] {
+        Q_INIT_RESOURCE(DrawnPictures);
+        return true;
+    }();
+    Q_UNUSED(once);
+}
+
 QPixmap ResourceFile::GetPicture(int id)
 {
+    loadDrawnPictures();
+    const QString drawn = QStringLiteral(":/drawn/%1.ppm").arg(id);
+    if (QFile::exists(drawn)) {
+        QImage image(drawn, "PPM");
+        if (!image.isNull())
+            return QPixmap::fromImage(std::move(image));
+    }
     return ProjectPictures::draw(id);
 }
 

@@ -1,12 +1,17 @@
 // Splash window: its design values before it opens, the edition's picture,
-// and closing at the first tick (the test drives the ticks).
+// closing at the first tick (the test drives the ticks), and the start-up's
+// splash, gone with its pictures once closed, the fonts loaded meanwhile.
 #include "app/EISplashScreenWD.h"
+#include "app/AfterFirstPaint.h"
 #include "platform/window/Canvas.h"
 #include "platform/window/Timer.h"
 #include "ui/ProjectResources.h"
+#include "ui/ResourceFile.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
+#include <QWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -77,6 +82,76 @@ TEST(EISplashScreenWDTest, ALargerCountClosesAtThatTick)
     EXPECT_EQ(splash->theCountDownNumber, 1);
     timer->Tick();
     EXPECT_TRUE(closed);
+}
+
+TEST(EISplashScreenWDTest, TheStartupSplashIsGoneWithItsPicturesOnceClosed)
+{
+    QPointer<EISplashScreenWD> splash = EISplashScreenWD::Instance();
+    QPixmap* shown = ProjectResources::SplashScreen_esp();
+    const qint64 shownKey = shown->cacheKey();
+    bool openDuringTick = false;
+    QTimer::singleShot(0, [&] {
+        openDuringTick = splash && splash->isVisible();
+        splash->ControlAs<Timer>("Timer1")->Tick();
+    });
+    EISplashScreenWD::ShowAtStart();
+    EXPECT_TRUE(openDuringTick);
+    EXPECT_TRUE(splash.isNull()) << "deleted at once, not at the next turn of the event loop";
+    // Asked for again (the About box shows one), a picture is read anew and
+    // looks as before.
+    QPixmap* again = ProjectResources::SplashScreen_esp();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->cacheKey(), shownKey);
+    EXPECT_EQ(again->toImage(), ResourceFile::application()->GetPicture(210).toImage());
+}
+
+class CountingPaints : public QWidget
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST(EISplashScreenWDTest, WorkAfterTheFirstPaintRunsOnceAfterThatPaint)
+{
+    CountingPaints window;
+    auto* child = new QWidget(&window);
+    child->resize(50, 50);
+    window.resize(100, 100);
+    int runs = 0;
+    int paintsBefore = 0;
+    AfterFirstPaint(&window, [&] {
+        ++runs;
+        paintsBefore = window.paints;
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "nothing painted yet";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 50 && runs == 0; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(runs, 1);
+    EXPECT_GE(paintsBefore, 1) << "after the paint, not inside it";
+    window.repaint();
+    child->repaint();
+    QTest::qWait(20);
+    EXPECT_EQ(runs, 1) << "once";
+}
+
+TEST(EISplashScreenWDTest, WorkAfterTheFirstPaintIsDroppedWithItsWidget)
+{
+    int runs = 0;
+    {
+        QWidget window;
+        window.resize(100, 100);
+        AfterFirstPaint(&window, [&] { ++runs; });
+        window.show();
+        window.repaint();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0);
 }
 
 } // namespace

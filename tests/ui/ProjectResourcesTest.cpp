@@ -1,7 +1,9 @@
 // Project resources: pictures kept after the first read, missing ones asked for
-// again, the text read once, masks that cover their pictures, the file types.
+// again, the build's pictures equal to the drawn ones, the splash pictures
+// released, the text read once, masks that cover their pictures, the file types.
 #include "app/FileTypes.h"
 #include "tests/support/ResourceFileStandIn.h"
+#include "ui/ProjectPictures.h"
 #include "ui/ProjectResources.h"
 #include "ui/ResourceFile.h"
 
@@ -78,6 +80,32 @@ TEST_F(ProjectResourcesTest, EachPictureIsReadOnceAndHandedOutAsTheSameObject)
         EXPECT_EQ(c.accessor(), first) << c.name;
         EXPECT_EQ(file.pictureReads[c.id], 1) << c.name;
     }
+}
+
+// The pictures with text come compiled in, drawn by the build: the very
+// pixels the drawing code makes here.
+TEST_F(ProjectResourcesTest, ThePicturesDrawnByTheBuildEqualTheDrawnOnes)
+{
+    for (const int id : {208, 209, 210, 224}) {
+        const QImage compiled = ResourceFile::application()->GetPicture(id).toImage();
+        const QImage drawn = ProjectPictures::draw(id).toImage();
+        ASSERT_FALSE(compiled.isNull()) << id;
+        EXPECT_EQ(compiled.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32))
+            << id;
+    }
+}
+
+TEST_F(ProjectResourcesTest, ReleasedSplashPicturesAreReadAgainAndTheOthersKept)
+{
+    QPixmap* icon = ProjectResources::Icona_Spagnolo();
+    ProjectResources::SplashScreen_esp();
+    ProjectResources::SplashScreen_ita();
+    ProjectResources::ReleaseSplashScreens();
+    EXPECT_EQ(ProjectResources::Icona_Spagnolo(), icon);
+    ASSERT_NE(ProjectResources::SplashScreen_esp(), nullptr);
+    EXPECT_EQ(file.pictureReads[210], 2);
+    EXPECT_EQ(file.pictureReads[206], 1);
+    EXPECT_EQ(ProjectResources::SplashScreen_esp()->size(), QSize(495, 219));
 }
 
 TEST_F(ProjectResourcesTest, AChangeToAPictureIsSeenByLaterCallers)
