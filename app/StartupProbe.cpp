@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -52,6 +53,9 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
     if (!m_splashSeen && window == "EISplashScreenWD") {
         m_splashSeen = true;
         std::fprintf(stderr, "probe splash-painted %lld %s\n", wallNs(), residentKb().constData());
+        // For profiling the way to the first paint alone.
+        if (qgetenv("DICT_STARTUP_PROBE") == "splash")
+            std::_Exit(0);
     } else if (window == "MainWindow") {
         m_mainSeen = true;
         std::fprintf(stderr, "probe main-painted %lld %s\n", wallNs(), residentKb().constData());

@@ -2,7 +2,8 @@
 // standard error when the splash first paints, when it closes and when the
 // main window first paints (wall clock, ns since the epoch, and the resident
 // memory in kB then), and quits after the main window's paint:
-// bench/startup-bench.sh measures the start with it.
+// bench/startup-bench.sh measures the start with it. Set to "splash", it
+// ends the program right after the splash's first paint (for profiling).
 #pragma once
 
 #include <QObject>

@@ -10,8 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <espeak-ng/espeak_ng.h>
-#include <espeak-ng/speak_lib.h>
+#include "platform/speech/SpeechLibraries.h"
 
 namespace {
 
@@ -51,25 +50,28 @@ bool EspeakEngine::loadLocked(const Setup& setup)
 
     if (!setup.dataPath.isEmpty() && !looksLikeEspeakData(setup.dataPath))
         return false;
+    const EspeakLibrary* espeak = EspeakLibrary::get();
+    if (!espeak)
+        return false;
     const QByteArray path = QFile::encodeName(setup.dataPath);
-    espeak_ng_InitializePath(setup.dataPath.isEmpty() ? nullptr : path.constData());
+    espeak->InitializePath(setup.dataPath.isEmpty() ? nullptr : path.constData());
     const char* resolved = nullptr;
-    espeak_Info(&resolved);
+    espeak->Info(&resolved);
     if (!resolved || !looksLikeEspeakData(QFile::decodeName(resolved)))
         return false;
 
     espeak_ng_ERROR_CONTEXT context = nullptr;
-    if (espeak_ng_Initialize(&context) != ENS_OK) {
-        espeak_ng_ClearErrorContext(&context);
+    if (espeak->Initialize(&context) != ENS_OK) {
+        espeak->ClearErrorContext(&context);
         return false;
     }
-    if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK)
+    if (espeak->InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK)
         return false;
-    espeak_SetSynthCallback(collectSamples);
-    sampleRate_ = espeak_ng_GetSampleRate();
+    espeak->SetSynthCallback(collectSamples);
+    sampleRate_ = espeak->GetSampleRate();
 
     QList<VoiceInfo> list;
-    if (const espeak_VOICE** all = espeak_ListVoices(nullptr)) {
+    if (const espeak_VOICE** all = espeak->ListVoices(nullptr)) {
         for (int i = 0; all[i]; ++i) {
             const espeak_VOICE* v = all[i];
             if (!v->name || !v->identifier)
@@ -111,12 +113,13 @@ bool EspeakEngine::speak(const Setup& setup, const QByteArray& voice, double rat
     QMutexLocker lock(&mutex_);
     if (!loadLocked(setup))
         return false;
-    if (espeak_SetVoiceByName(voice.constData()) != EE_OK)
+    const EspeakLibrary* espeak = EspeakLibrary::get();
+    if (espeak->SetVoiceByName(voice.constData()) != EE_OK)
         return false;
     const int wpm = std::isfinite(rate) ? std::clamp(int(std::lround(rate)), kMinRate, kMaxRate) : 175;
-    espeak_SetParameter(espeakRATE, wpm, 0);
+    espeak->SetParameter(espeakRATE, wpm, 0);
     const QByteArray utf8 = text.toUtf8();
-    const espeak_ERROR result = espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+    const espeak_ERROR result = espeak->Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
                                              espeakCHARS_UTF8, nullptr, const_cast<Sink*>(&sink));
     return result == EE_OK;
 }

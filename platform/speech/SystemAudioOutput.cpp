@@ -1,31 +1,35 @@
-// SystemAudioOutput on pcaudiolib.
+// SystemAudioOutput on pcaudiolib, opened at the first output made.
 #include "platform/speech/SystemAudioOutput.h"
 
 #include "platform/core/PlatformLog.h"
 
-#include <pcaudiolib/audio.h>
+#include "platform/speech/SpeechLibraries.h"
 
 SystemAudioOutput::~SystemAudioOutput()
 {
     if (!object_)
         return;
+    const PcaudioLibrary* audio = PcaudioLibrary::get();
     if (open_)
-        audio_object_close(object_);
-    audio_object_destroy(object_);
+        audio->Close(object_);
+    audio->Destroy(object_);
 }
 
 bool SystemAudioOutput::Open(int sampleRate)
 {
     if (open_)
         return true;
+    const PcaudioLibrary* audio = PcaudioLibrary::get();
+    if (!audio)
+        return false;
     // Making the object already tries the sound server; none gives null.
     if (!object_)
-        object_ = create_audio_device_object(nullptr, "Dictionary", "Speech");
+        object_ = audio->CreateObject(nullptr, "Dictionary", "Speech");
     if (!object_ || sampleRate <= 0)
         return false;
-    const int error = audio_object_open(object_, AUDIO_OBJECT_FORMAT_S16LE, uint32_t(sampleRate), 1);
+    const int error = audio->Open(object_, AUDIO_OBJECT_FORMAT_S16LE, uint32_t(sampleRate), 1);
     if (error != 0) {
-        qCWarning(lcPlatform).noquote() << "sound output:" << audio_object_strerror(object_, error);
+        qCWarning(lcPlatform).noquote() << "sound output:" << audio->StrError(object_, error);
         return false;
     }
     open_ = true;
@@ -36,9 +40,10 @@ bool SystemAudioOutput::Write(const qint16* samples, int count)
 {
     if (!open_)
         return false;
-    const int error = audio_object_write(object_, samples, size_t(count) * sizeof(qint16));
+    const PcaudioLibrary* audio = PcaudioLibrary::get();
+    const int error = audio->Write(object_, samples, size_t(count) * sizeof(qint16));
     if (error != 0) {
-        qCWarning(lcPlatform).noquote() << "sound output:" << audio_object_strerror(object_, error);
+        qCWarning(lcPlatform).noquote() << "sound output:" << audio->StrError(object_, error);
         return false;
     }
     return true;
@@ -47,11 +52,11 @@ bool SystemAudioOutput::Write(const qint16* samples, int count)
 void SystemAudioOutput::Drain()
 {
     if (open_)
-        audio_object_drain(object_);
+        PcaudioLibrary::get()->Drain(object_);
 }
 
 void SystemAudioOutput::Flush()
 {
     if (open_)
-        audio_object_flush(object_);
+        PcaudioLibrary::get()->Flush(object_);
 }

@@ -1,8 +1,9 @@
-// Speech on espeak-ng, synthesized into memory so no audio device is needed,
-// and played on a stand-in sound output that refuses or fails as a stopped
-// sound server does.
+// Speech on espeak-ng (opened at its first use), synthesized into memory so
+// no audio device is needed, and played on a stand-in sound output that
+// refuses or fails as a stopped sound server does.
 #include "platform/speech/SpeechChannelMBS.h"
 #include "platform/speech/SpeechMBS.h"
+#include "platform/speech/SpeechLibraries.h"
 #include "platform/speech/SpeechPlayback.h"
 #include "platform/speech/VoiceMBS.h"
 #include "tests/support/SoundOutputStandIn.h"
@@ -29,6 +30,22 @@ int peak(const QVector<qint16>& samples)
     for (qint16 s : samples)
         top = std::max(top, std::abs(int(s)));
     return top;
+}
+
+// Opened at their first use, not linked: every function the program calls
+// is found in the libraries the build was made against.
+TEST(Speech, TheSpeechLibrariesOpenWithEveryFunction)
+{
+    const EspeakLibrary* espeak = EspeakLibrary::get();
+    ASSERT_NE(espeak, nullptr);
+    EXPECT_EQ(EspeakLibrary::get(), espeak) << "opened once";
+    for (const void* f : {(const void*)espeak->InitializePath, (const void*)espeak->Synth,
+                          (const void*)espeak->ListVoices, (const void*)espeak->SetParameter})
+        EXPECT_NE(f, nullptr);
+    const PcaudioLibrary* audio = PcaudioLibrary::get();
+    ASSERT_NE(audio, nullptr);
+    for (const void* f : {(const void*)audio->CreateObject, (const void*)audio->Write, (const void*)audio->StrError})
+        EXPECT_NE(f, nullptr);
 }
 
 TEST(Speech, VoicesAreNumberedFromOneInAStableOrder)
