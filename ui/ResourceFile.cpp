@@ -4,6 +4,7 @@
 #include "ui/ResourceFile.h"
 
 #include "platform/core/Replaceable.h"
+#include "ui/PpmImage.h"
 #include "ui/ProjectPictures.h"
 
 #include <QFile>
@@ -43,9 +44,9 @@ static void loadDrawnPictures()
 QPixmap ResourceFile::GetPicture(int id)
 {
     loadDrawnPictures();
-    const QString drawn = QStringLiteral(":/drawn/%1.ppm").arg(id);
-    if (QFile::exists(drawn)) {
-        QImage image(drawn, "PPM");
+    QFile drawn(QStringLiteral(":/drawn/%1.ppm").arg(id));
+    if (drawn.open(QIODevice::ReadOnly)) {
+        QImage image = ReadPpmImage(drawn.readAll());
         if (!image.isNull())
             return QPixmap::fromImage(std::move(image));
     }

@@ -2,8 +2,8 @@
 // writes each as <id>.ppm into a folder. The build compiles them into the
 // program, so its start shows the splash without loading the font system
 // first; they are the very pixels the drawing code makes. Binary PPM, since
-// the pictures are opaque: it reads four times faster than PNG, and the
-// resource compiler compresses it as well.
+// the pictures are opaque: read in one pass (ui/PpmImage.h), several times
+// faster than PNG, and the resource compiler compresses it as well.
 //   dict-pictures <folder> <id>...
 #include "ui/ProjectPictures.h"
 
