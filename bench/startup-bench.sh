@@ -21,12 +21,17 @@ work="$(mktemp -d)"
 disp=":$((200 + RANDOM % 100))"
 Xvfb "$disp" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work" "${run_parent:-}"' EXIT
 sleep 0.5
 export DISPLAY="$disp" QT_QPA_PLATFORM=xcb
 # Settings of their own, kept from run to run: every counted start is a later
 # start, as most are.
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
+# The runtime folder (the single-instance lock) on a memory file system when
+# there is one, as a desktop session's /run/user/UID is: on a disk, the lock
+# file's sync alone costs milliseconds.
+run_parent="$work"
+[ -d /dev/shm ] && [ -w /dev/shm ] && run_parent="$(mktemp -d -p /dev/shm)"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$run_parent/run"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export DICT_RESOURCES_DIR="${DICT_RESOURCES_DIR:-$BUILD_DIR/resources}"
