@@ -39,7 +39,7 @@ QImage ReadPpmImage(const QByteArray& bytes)
     ++pos;
     if (bytes.size() - pos < qsizetype(width) * height * 3)
         return {};
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
     const auto* in = reinterpret_cast<const uchar*>(bytes.constData() + pos);

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QImage>
 
-// The picture (Format_RGB32), or a null image when the bytes are not such a
-// PPM (another maximum, a short body, a size over 8192 pixels a side).
+// The picture, or a null image when the bytes are not such a PPM (another
+// maximum, a short body, a size over 8192 pixels a side). Opaque, in the
+// premultiplied format the drawn pictures have: a pixmap takes it as it is,
+// where another format would be converted (on threads of their own) first.
 QImage ReadPpmImage(const QByteArray& bytes);

@@ -21,8 +21,9 @@ TEST(PpmImage, ReadsWhatQtWritesPixelForPixel)
     ASSERT_TRUE(QImageWriter(&buffer, "PPM").write(picture));
     const QImage read = ReadPpmImage(bytes);
     ASSERT_FALSE(read.isNull());
-    EXPECT_EQ(read, picture);
-    EXPECT_EQ(read, QImage::fromData(bytes, "PPM").convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), picture);
+    EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32),
+              QImage::fromData(bytes, "PPM").convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(PpmImage, AnythingElseIsNoPicture)
