@@ -1,6 +1,6 @@
 // VIndexWriter: one cached INSERT per index table.
 #include "platform/database/VIndexWriter.h"
-#include "platform/database/IndexSchema.h"
+#include "platform/internal/database/IndexSchema.h"
 #include "platform/database/VDatabase.h"
 #include "platform/database/VException.h"
 

@@ -2,7 +2,7 @@
 // (platform/CMakeLists.txt reads them), dlsym for each function.
 #include "platform/speech/SpeechLibraries.h"
 
-#include "platform/core/PlatformLog.h"
+#include "platform/internal/core/PlatformLog.h"
 
 #include <dlfcn.h>
 #include <utility>

@@ -7,7 +7,7 @@
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/LookupSelect.h"
-#include "platform/database/IndexSchema.h"
+#include "platform/database/IndexLimits.h"
 #include "tests/support/FixtureDatabase.h"
 
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 // stay too, for a second pass over the longer keys.
 #include "tools/importer/LookupIndexBuilder.h"
 #include "lookup/SearchFold.h"
-#include "platform/database/IndexSchema.h"
+#include "platform/database/IndexLimits.h"
 #include "platform/database/VIndexWriter.h"
 #include "tools/importer/ImportError.h"
 

@@ -12,21 +12,14 @@
 // Dictionary rows are stored in display order, so row-id order is the look-up's order.
 #pragma once
 
+#include "platform/database/IndexLimits.h"
+
 #include <QByteArray>
 #include <vector>
 
 namespace IndexSchema {
 
 inline constexpr int kVersion = 2;
-// First rows kept per precomputed answer and dictionary: one result page.
-inline constexpr int kShortAnswerRows = 120;
-// Answers of three to six atoms are precomputed (every kind) only for keys
-// that "contain" finds in at least this many rows; for the others the
-// trigram index counts fast enough, and leaves few candidates to test.
-inline constexpr int kFrequentKey = 2000;
-// The dictionary of the one row a precomputed key has in a kind that finds
-// nothing: the answer is whole, and empty.
-inline constexpr qint32 kNoBook = 0;
 
 // Ascending row ids, each with one flag bit, as a byte string of
 // variable-length deltas.

@@ -3,8 +3,8 @@
 // hint is not exact, and the rows it leaves out) go through the query's own
 // conditions. The shown rows are always fetched with the query itself, and
 // any that it refuses marks the index damaged.
-#include "platform/database/CandidateIndex.h"
-#include "platform/database/IndexSchema.h"
+#include "platform/internal/database/CandidateIndex.h"
+#include "platform/internal/database/IndexSchema.h"
 #include "platform/database/SqlDialect.h"
 #include "platform/database/VDatabase.h"
 
