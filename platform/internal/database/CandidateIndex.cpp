@@ -187,7 +187,7 @@ std::vector<CandidateIndex::Range> CandidateIndex::allowedRanges(const QList<qin
     return out;
 }
 
-bool CandidateIndex::precomputed(int kind, const QString& key, const std::vector<Range>& ranges, int keepRows,
+bool CandidateIndex::precomputed(SearchKind kind, const QString& key, const std::vector<Range>& ranges, int keepRows,
                                  Hits& hits, bool& present)
 {
     present = false;
@@ -195,7 +195,7 @@ bool CandidateIndex::precomputed(int kind, const QString& key, const std::vector
         return false;
     sqlite3_stmt* s = statements_[Short];
     Reset reset{ s };
-    sqlite3_bind_int(s, 1, kind);
+    sqlite3_bind_int(s, 1, int(kind));
     bindText(s, 2, key.toUtf8());
     int rc;
     // Books in ascending order are dictionaries in row order, as the ranges.
