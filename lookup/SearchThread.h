@@ -2,11 +2,11 @@
 // thread. The window builds one immutable request on the GUI thread; the
 // query and the rendering run on a worker thread with a database connection
 // of its own; one signal brings the whole result back to the GUI thread.
-// One look-up at a time.
 #pragma once
 
 #include "lookup/LookupRequest.h"
 #include "lookup/LookupResult.h"
+#include "lookup/ResultPreparation.h"
 
 #include <QObject>
 #include <QThread>
@@ -32,15 +32,11 @@ public:
     void setDatabase(const QString& path);
     // Replaces the query and rendering (tests).
     void setLookup(Lookup lookup);
-    // Runs on the worker after a look-up that found entries, for the next
-    // look-ups started: what the window makes of a result there, off its own
-    // thread. A failure here only leaves LookupResult::prepared empty.
-    using Prepare = std::function<void(LookupResult&)>;
-    void setPrepare(Prepare prepare) { m_prepare = std::move(prepare); }
 
     // Starts the look-up of request and returns at once. False, and nothing
     // starts, while a look-up runs or when there is nothing to look up with.
-    bool Run(const LookupRequest& request);
+    // prepare, when given, runs on the worker if the look-up finds entries.
+    bool Run(const LookupRequest& request, std::shared_ptr<ResultPreparation> prepare = nullptr);
     bool isRunning() const { return m_running; }
 
     // Gives up the running look-up: its query is interrupted where the engine
@@ -60,7 +56,6 @@ private:
     using Work = std::function<LookupResult(const LookupRequest&, const std::function<bool()>&)>;
 
     Work m_work;
-    Prepare m_prepare;
     bool m_running = false;
     // The serial of the look-up whose result is awaited; shared with the
     // worker, whose look-up is given up once it no longer matches.
