@@ -2,6 +2,22 @@
 // thread. The window builds one immutable request on the GUI thread; the
 // query and the rendering run on a worker thread with a database connection
 // of its own; one signal brings the whole result back to the GUI thread.
+//
+// Invariants:
+//  1. One look-up at a time: Run refuses while one runs (isRunning), and
+//     only the GUI thread calls Run, interrupt and the destructor.
+//  2. Each Run takes the next serial; interrupt (the destructor's too) moves
+//     the awaited serial on. A result is delivered (resultReady) only while a
+//     look-up runs and its serial is still the awaited one, so a given-up
+//     look-up's result never shows, even when it was already queued.
+//  3. The worker sees only its copy of the request; it touches no widget.
+//     It checks the awaited serial between steps and gives up when it moved.
+//  4. The preparation passed with a request runs on the worker, after the
+//     query, only for a found result still awaited, and before the result
+//     is sent: once resultReady arrives, its product is whole. The caller
+//     owns the preparation and what it made; this class never reads either.
+//     A document made there belongs to the field's thread from the start
+//     and is deleted on it, whoever drops it last.
 #pragma once
 
 #include "lookup/LookupRequest.h"
