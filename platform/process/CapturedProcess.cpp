@@ -32,11 +32,15 @@ class Fd
 {
 public:
     Fd() = default;
-    explicit Fd(int fd) : m_fd(fd) {}
     ~Fd() { close(); }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return m_fd; }
+    void reset(int fd)
+    {
+        close();
+        m_fd = fd;
+    }
     void close()
     {
         if (m_fd >= 0)
@@ -57,8 +61,8 @@ struct Pipe
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0)
             return false;
-        read = Fd(ends[0]);
-        write = Fd(ends[1]);
+        read.reset(ends[0]);
+        write.reset(ends[1]);
         return ::fcntl(ends[0], F_SETFL, O_NONBLOCK) == 0;
     }
 };
