@@ -19,6 +19,7 @@
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
+#include <QTextDocument>
 #include <utility>
 
 LookupController::LookupController(QObject* parent)
@@ -111,6 +112,11 @@ void LookupController::setBusy(bool busy)
     // Walking the history while a look-up runs would mix two results.
     setHistoryButton(HistoryButton::Back, !busy && m_history.backEnabled());
     setHistoryButton(HistoryButton::Forward, !busy && m_history.forwardEnabled());
+}
+
+void LookupController::applyLookupResult(const LookupResult& result)
+{
+    apply(result, nullptr);
 }
 
 void LookupController::apply(const LookupResult& result, std::unique_ptr<ResultFieldDocument::Prepared> prepared)

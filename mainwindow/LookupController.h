@@ -75,7 +75,7 @@ public:
     // busy state; nothing when none runs.
     void abandon();
     // The whole result of a look-up, with the final steps.
-    void applyLookupResult(const LookupResult& result) { apply(result, nullptr); }
+    void applyLookupResult(const LookupResult& result);
 
     // Busy indicator shown, and the history's walk unavailable meanwhile.
     void setBusy(bool busy);
