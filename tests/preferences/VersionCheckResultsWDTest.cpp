@@ -178,15 +178,22 @@ TEST_F(ResultsWindow, OpenedUnaskedItTakesNoKeysAtFirst)
         desktop.urls.clear();
         qsizetype urlsAtFirstReturn = -1;
         QTimer::singleShot(0, [&] {
-            QWidget* shown = QApplication::activeModalWidget();
-            ASSERT_NE(shown, nullptr);
-            QWidget* focus = shown->focusWidget() ? shown->focusWidget() : shown;
-            QTest::keyClick(focus, Qt::Key_Return);
+            QPointer<QWidget> shown;
+            QTest::qWaitFor([&] { return (shown = QApplication::activeModalWidget()) != nullptr; }, 5000);
+            ASSERT_TRUE(shown);
+            const auto pressReturn = [&] {
+                if (shown)
+                    QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), Qt::Key_Return);
+            };
+            pressReturn();
             urlsAtFirstReturn = desktop.urls.size();
-            if (!unasked)
-                return;
-            QTest::qWait(VersionCheckResultsWD::kUnaskedKeyGuardMs + 200);
-            QTest::keyClick(focus, Qt::Key_Return);
+            if (unasked) {
+                QTest::qWait(VersionCheckResultsWD::kUnaskedKeyGuardMs + 200);
+                pressReturn();
+            }
+            // Never left open, whatever the keys did.
+            if (shown)
+                shown->close();
         });
         VersionCheckResultsWD::Run(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"),
                                    QStringLiteral("News"), unasked);
