@@ -81,7 +81,7 @@ void LookupController::start()
         return;
     m_word = r.typedText;
     field->avoidClickWord = true;
-    setBusy(true);
+    m_host->SearchArrowsManager(true);
 }
 
 bool LookupController::isRunning() const
@@ -95,7 +95,7 @@ void LookupController::abandon()
         return;
     m_thread->interrupt();
     m_parts.resultField->avoidClickWord = false;
-    setBusy(false);
+    m_host->SearchArrowsManager(false);
 }
 
 void LookupController::setBusy(bool busy)
@@ -158,7 +158,7 @@ void LookupController::finish()
 {
     GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { m_parts.searchField->selectAll(); });
     m_parts.resultField->avoidClickWord = false;
-    GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { setBusy(false); });
+    GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { m_host->SearchArrowsManager(false); });
     GuardedCall(lcMainWindow(), QStringLiteral("showing the history entry again"), [&] {
         // With no history entry (no start-up snapshot) the field stays empty.
         const int k = m_history.position();
