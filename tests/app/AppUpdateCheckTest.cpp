@@ -7,9 +7,11 @@
 #include "platform/menus/MenuItem.h"
 #include "platform/net/ServerConfig.h"
 #include "preferences/Cron.h"
+#include "preferences/UpdateCheckContext.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
 #include "tests/support/VersionsServer.h"
+#include "ui/ProjectResources.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -87,6 +89,17 @@ TEST_F(AppUpdateCheck, AFirstRunsFirstTickChecksQuietly)
     app->CheckTimer->Tick(); // checked a moment ago
     QTest::qWait(100);
     EXPECT_EQ(server.requests.size(), 1);
+}
+
+// The results window asks for its product picture as "Icona_Italiano"; the
+// application hands it the edition's own picture under that name.
+TEST_F(AppUpdateCheck, TheResultsWindowsPictureIsTheEditions)
+{
+    start();
+    QPixmap* picture = UpdateCheckContext::current().Picture(QStringLiteral("Icona_Italiano"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture, ProjectResources::EditionPicture(QStringLiteral(DICT_EDITION)));
+    EXPECT_EQ(picture, ProjectResources::Icona_Spagnolo());
 }
 
 } // namespace
