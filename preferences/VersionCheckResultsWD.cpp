@@ -12,15 +12,18 @@
 #include "prefs/TolvekPrefs.h"
 #include "ui/Locales.h"
 #include "ui/OpenAddress.h"
+#include "preferences/KeyGuard.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-void VersionCheckResultsWD::Run(const QString& url, const QString& title, const QString& text)
+void VersionCheckResultsWD::Run(const QString& url, const QString& title, const QString& text, bool unasked)
 {
     auto* window = Window::New<VersionCheckResultsWD>();
     window->Fill(url, title, text);
+    if (unasked)
+        KeyGuard::Guard(window, kUnaskedKeyGuardMs);
     window->ShowModal();
 }
 

@@ -76,10 +76,12 @@ protected:
     void RecipientConnected();
     void RecipientDataAvailable();
     void RecipientError(int code);
-    // Starts the mail program and returns at once. Until it ends the window
-    // is disabled, shows a busy cursor and refuses a plain close (a quit ends
-    // the hand-over instead). Then MailSent follows, or, when it failed, the
-    // user is told and the window stays open with its text.
+    // Starts the mail program and returns at once. Until it ends the
+    // window's content is disabled, it shows a busy cursor and refuses a
+    // plain close; a quit gives the program a few seconds, then ends it and
+    // tells the user the suggestion was not sent. Then MailSent follows, or,
+    // when it failed, the user is told why and the window stays open with
+    // its text.
     void HandOverMail(const QString& subject, const QString& body);
     virtual void MailSent() = 0;
     bool HandingOverMail() const;

@@ -35,7 +35,13 @@ Contents readUpTo(const QString& path, qint64 maxBytes, bool wholeOnly)
     Descriptor file;
     file.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file.fd < 0) {
-        result.status = errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Unreadable;
+        // A socket cannot be opened (ENXIO), nor a loop of links followed.
+        if (errno == ENOENT || errno == ENOTDIR)
+            result.status = Status::Missing;
+        else if (errno == ENXIO || errno == ELOOP)
+            result.status = Status::NotRegular;
+        else
+            result.status = Status::Unreadable;
         return result;
     }
     struct stat info {};

@@ -12,6 +12,7 @@
 #include "ui/ProjectResources.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <ostream>
 
 namespace {
@@ -164,6 +166,33 @@ TEST_F(ResultsWindow, DownloadOpensTheWebAddressAndCloses)
     ASSERT_EQ(desktop.urls.size(), 1);
     EXPECT_EQ(desktop.urls[0].toString(), "https://example.org/dl");
     EXPECT_TRUE(window.isNull() || !window->isVisible());
+}
+
+// The daily check's window may appear while the user types a word: the
+// Return meant for the look-up must not press Download. The menu's check,
+// asked for, takes Return at once.
+TEST_F(ResultsWindow, OpenedUnaskedItTakesNoKeysAtFirst)
+{
+    for (const bool unasked : {true, false}) {
+        SCOPED_TRACE(unasked ? "daily check" : "menu check");
+        desktop.urls.clear();
+        qsizetype urlsAtFirstReturn = -1;
+        QTimer::singleShot(0, [&] {
+            QWidget* shown = QApplication::activeModalWidget();
+            ASSERT_NE(shown, nullptr);
+            QWidget* focus = shown->focusWidget() ? shown->focusWidget() : shown;
+            QTest::keyClick(focus, Qt::Key_Return);
+            urlsAtFirstReturn = desktop.urls.size();
+            if (!unasked)
+                return;
+            QTest::qWait(VersionCheckResultsWD::kUnaskedKeyGuardMs + 200);
+            QTest::keyClick(focus, Qt::Key_Return);
+        });
+        VersionCheckResultsWD::Run(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"),
+                                   QStringLiteral("News"), unasked);
+        EXPECT_EQ(urlsAtFirstReturn, unasked ? 0 : 1);
+        EXPECT_EQ(desktop.urls.size(), 1) << "Return presses Download once the moment is over";
+    }
 }
 
 TEST_F(ResultsWindow, AnAddressThatIsNotWebIsNotOffered)
