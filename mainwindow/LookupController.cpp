@@ -87,7 +87,7 @@ void LookupController::start()
     m_preparation = std::move(preparation);
     m_word = r.typedText;
     field->avoidClickWord = true;
-    setBusy(true);
+    m_host->SearchArrowsManager(true);
 }
 
 bool LookupController::isRunning() const
@@ -102,7 +102,7 @@ void LookupController::abandon()
     m_thread->interrupt();
     m_preparation.reset();
     m_parts.resultField->avoidClickWord = false;
-    setBusy(false);
+    m_host->SearchArrowsManager(false);
 }
 
 void LookupController::setBusy(bool busy)
@@ -171,7 +171,7 @@ void LookupController::finish()
 {
     GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { m_parts.searchField->selectAll(); });
     m_parts.resultField->avoidClickWord = false;
-    GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { setBusy(false); });
+    GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { m_host->SearchArrowsManager(false); });
     GuardedCall(lcMainWindow(), QStringLiteral("showing the history entry again"), [&] {
         // With no history entry (no start-up snapshot) the field stays empty.
         const int k = m_history.position();

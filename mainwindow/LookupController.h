@@ -46,6 +46,8 @@ public:
     public:
         virtual QList<qint32> selectedDictionaries() const = 0;   // empty: all
         virtual void setFound(qint32 displayed, qint32 found) = 0;
+        // The busy state goes through the window, which calls setBusy.
+        virtual void SearchArrowsManager(bool show) = 0;
         virtual CollectionRef& shownRecords() = 0;   // cParallela
         // A look-up found entries: Undo is offered again, the snapshot is written at closing.
         virtual void entriesFound() = 0;
