@@ -19,6 +19,7 @@
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
+#include <QTextDocument>
 #include <utility>
 
 LookupController::LookupController(QObject* parent)
@@ -86,7 +87,7 @@ void LookupController::start()
     m_preparation = std::move(preparation);
     m_word = r.typedText;
     field->avoidClickWord = true;
-    setBusy(true);
+    m_host->SearchArrowsManager(true);
 }
 
 bool LookupController::isRunning() const
@@ -101,7 +102,7 @@ void LookupController::abandon()
     m_thread->interrupt();
     m_preparation.reset();
     m_parts.resultField->avoidClickWord = false;
-    setBusy(false);
+    m_host->SearchArrowsManager(false);
 }
 
 void LookupController::setBusy(bool busy)
@@ -111,6 +112,11 @@ void LookupController::setBusy(bool busy)
     // Walking the history while a look-up runs would mix two results.
     setHistoryButton(HistoryButton::Back, !busy && m_history.backEnabled());
     setHistoryButton(HistoryButton::Forward, !busy && m_history.forwardEnabled());
+}
+
+void LookupController::applyLookupResult(const LookupResult& result)
+{
+    apply(result, nullptr);
 }
 
 void LookupController::apply(const LookupResult& result, std::unique_ptr<ResultFieldDocument::Prepared> prepared)
@@ -165,7 +171,7 @@ void LookupController::finish()
 {
     GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { m_parts.searchField->selectAll(); });
     m_parts.resultField->avoidClickWord = false;
-    GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { setBusy(false); });
+    GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { m_host->SearchArrowsManager(false); });
     GuardedCall(lcMainWindow(), QStringLiteral("showing the history entry again"), [&] {
         // With no history entry (no start-up snapshot) the field stays empty.
         const int k = m_history.position();

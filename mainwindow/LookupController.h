@@ -46,6 +46,8 @@ public:
     public:
         virtual QList<qint32> selectedDictionaries() const = 0;   // empty: all
         virtual void setFound(qint32 displayed, qint32 found) = 0;
+        // The busy state goes through the window, which calls setBusy.
+        virtual void SearchArrowsManager(bool show) = 0;
         virtual CollectionRef& shownRecords() = 0;   // cParallela
         // A look-up found entries: Undo is offered again, the snapshot is written at closing.
         virtual void entriesFound() = 0;
@@ -75,7 +77,7 @@ public:
     // busy state; nothing when none runs.
     void abandon();
     // The whole result of a look-up, with the final steps.
-    void applyLookupResult(const LookupResult& result) { apply(result, nullptr); }
+    void applyLookupResult(const LookupResult& result);
 
     // Busy indicator shown, and the history's walk unavailable meanwhile.
     void setBusy(bool busy);

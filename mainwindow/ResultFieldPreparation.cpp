@@ -3,10 +3,14 @@
 
 #include "lookup/LookupResult.h"
 
+#include <QTextDocument>
+
 ResultFieldPreparation::ResultFieldPreparation(ResultFieldDocument::Look look, QThread* fieldThread)
     : m_look(std::move(look)), m_fieldThread(fieldThread)
 {
 }
+
+ResultFieldPreparation::~ResultFieldPreparation() = default;
 
 void ResultFieldPreparation::prepare(const LookupResult& result)
 {

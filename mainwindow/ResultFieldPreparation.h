@@ -12,6 +12,7 @@ class ResultFieldPreparation : public ResultPreparation
 {
 public:
     ResultFieldPreparation(ResultFieldDocument::Look look, QThread* fieldThread);
+    ~ResultFieldPreparation() override;
 
     void prepare(const LookupResult& result) override;
     // What prepare made, once; null when it made nothing. Read after the

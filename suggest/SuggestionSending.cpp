@@ -88,8 +88,30 @@ void SuggestionWindow::StartRecipientLookUp()
     connect(m_lookUp, &RecipientLookUp::Failed, this, [this](RecipientLookUp::Failure failure) {
         GuardedCall(lcSuggest(), QStringLiteral("SuggestionWindow.RecipientNotFound"), [&] { RecipientNotFound(failure); });
     });
+    BindRecipientLookUp();
+    // Each Submit tells a connection that failed from one that was lost on its own.
+    connected = false;
     SubmitButton()->setEnabled(false);
     m_lookUp->Start();
+}
+
+void SuggestionWindow::RecipientConnected()
+{
+    connected = true;
+    if (m_lookUp)
+        m_lookUp->SendRequest();
+}
+
+void SuggestionWindow::RecipientDataAvailable()
+{
+    if (m_lookUp)
+        m_lookUp->ReadReply();
+}
+
+void SuggestionWindow::RecipientError(int code)
+{
+    if (m_lookUp)
+        m_lookUp->ReadError(code, connected);
 }
 
 void SuggestionWindow::RecipientFound(const QString& mailbox)

@@ -8,9 +8,11 @@
 #include "platform/net/ServerConfig.h"
 #include "preferences/BgVersionCheck.h"
 #include "preferences/Cron.h"
+#include "preferences/UpdateCheckContext.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
 #include "tests/support/VersionsServer.h"
+#include "ui/ProjectResources.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -104,6 +106,17 @@ TEST_F(AppUpdateCheck, AQuitWhileTheDailyCheckWaitsEndsTheCheckWithTheRun)
               1);
     quit();
     EXPECT_TRUE(QCoreApplication::instance()->findChildren<BgVersionCheck*>().isEmpty());
+}
+
+// The results window asks for its product picture as "Icona_Italiano"; the
+// application hands it the edition's own picture under that name.
+TEST_F(AppUpdateCheck, TheResultsWindowsPictureIsTheEditions)
+{
+    start();
+    QPixmap* picture = UpdateCheckContext::current().Picture(QStringLiteral("Icona_Italiano"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture, ProjectResources::EditionPicture(QStringLiteral(DICT_EDITION)));
+    EXPECT_EQ(picture, ProjectResources::Icona_Spagnolo());
 }
 
 } // namespace

@@ -52,7 +52,7 @@ QList<QList<qint32>> selectionsOf(EIdb& db)
     QList<QList<qint32>> out = { {}, { 3, 1 } };
     auto cursor = db.SqlSelect(QStringLiteral("SELECT RecID FROM books ORDER BY RecID"));
     for (bool on = cursor->FirstRecord(); on; on = cursor->NextRecord())
-        out.append({ qint32(cursor->ULongField(1).Value()) });
+        out.append(QList<qint32>{ qint32(cursor->ULongField(1).Value()) });
     return out;
 }
 

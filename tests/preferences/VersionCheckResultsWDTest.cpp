@@ -83,7 +83,7 @@ protected:
         update2 = QPixmap(64, 64);
         update2.fill(Qt::green); // looks the same: only the object tells them apart
         UpdateCheckContext::current().picture = [this](const QString& name) -> QPixmap* {
-            if (name == ProjectResources::EditionPictureName(QStringLiteral(DICT_EDITION)))
+            if (name == QLatin1String("Icona_Italiano"))
                 return &icon;
             if (name == QLatin1String("AppIconMask"))
                 return &mask;
