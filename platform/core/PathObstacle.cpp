@@ -71,8 +71,7 @@ QString clear(const QString& path)
         FileStep::announce("remove", path);
         if (::rmdir(name.constData()) == 0)
             return QString();
-        if (errno != ENOTEMPTY && errno != EEXIST)
-            return stays(path, entry, "removed", errno);
+        // Not empty (or not removable): its contents are kept, under another name.
         int error = 0;
         return moveAside(path, error) ? QString() : stays(path, entry, "moved aside", error);
     }

@@ -16,8 +16,9 @@ HandOver::HandOver(QObject* parent) : QObject(parent)
 {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
-        killGroup();
+        // First: the kill's wait reports the end as a failure.
         finish(Outcome::TimedOut);
+        killGroup();
     });
 }
 

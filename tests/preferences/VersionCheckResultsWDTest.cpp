@@ -179,8 +179,7 @@ TEST_F(ResultsWindow, OpenedUnaskedItTakesNoKeysAtFirst)
         qsizetype urlsAtFirstReturn = -1;
         QTimer::singleShot(0, [&] {
             QPointer<QWidget> shown;
-            QTest::qWaitFor([&] { return (shown = QApplication::activeModalWidget()) != nullptr; }, 5000);
-            ASSERT_TRUE(shown);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (shown = QApplication::activeModalWidget()) != nullptr; }, 5000));
             const auto pressReturn = [&] {
                 if (shown)
                     QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), Qt::Key_Return);
