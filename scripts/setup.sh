@@ -49,7 +49,7 @@ import_dictionary() {
   if [ -f "$db" ] && [ -f "$stamp" ]; then
     newer=0
     for source in "$BUILD_DIR/tools/dict-import" "$BUILD_DIR/tools/dict-apertium-words" \
-                  "$APERTIUM_DIR"/eng-spa.autobil.bin "$APERTIUM_DIR"/spa-eng.autobil.bin; do
+                  "$APERTIUM_DIR"/{eng-spa,spa-eng}.{autobil,autogen,automorf}.bin; do
       if [ -e "$source" ] && [ "$source" -nt "$stamp" ]; then newer=1; fi
     done
   fi
