@@ -38,7 +38,7 @@ TEST_F(MainWindowSnapshotTest, DefaultSnapshotStandsInWhenTheUserHasNone)
     ASSERT_TRUE(StartupSnapshotFile::write(defaultSnapshot(), d));
     openWindow();
 
-    EXPECT_EQ(label(), "Found: 6");
+    EXPECT_EQ(label(), "Found: 5");
     EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(d.text));
     EXPECT_EQ(window->FindWordFLD()->Text(), "house");
     EXPECT_EQ(records(), d.records);

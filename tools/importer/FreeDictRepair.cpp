@@ -12,7 +12,7 @@ namespace {
 // Shorter words rarely lost their blanks, and their pieces would be letters.
 constexpr int kShortestSplit = 5;
 constexpr int kLongestSplit = 40;
-constexpr int kShortestVocabularyPiece = 4;
+constexpr int kShortestVocabularyPiece = 3;
 // English spelling seldom has fewer letters than sounds: four more sounds
 // than letters are the words a cut phrase lost, and two more when another
 // entry of the headword is said otherwise ("be /bkɔːld/", "be /bleit/").
@@ -181,7 +181,7 @@ std::vector<ImportEntry> repairFreeDict(const std::vector<FreeDictRow>& rows, co
         if (candidate(token) && !knownTokens.contains(token))
             for (const QString& piece : pieces(token))
                 asked.insert(piece);
-    // A piece of four letters or more may also be a word of the other books
+    // A piece of three letters or more may also be a word of the other books
     // ("martes de carnestolendas"); a shorter one must be the lexicon's, as
     // the vocabulary mixes both languages ("camino sin salida", not "caminos in").
     QSet<QString> knownPieces = rules.known(QStringList(asked.begin(), asked.end()));

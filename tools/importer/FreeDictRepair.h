@@ -28,7 +28,7 @@ struct RepairRules
     // Empty: run-together words are left as they are.
     KnownWords known;
     // Words of the other books (small letters): one of them is never split,
-    // though the lexicon lacks it ("behave", "pezuña"), and one of four
+    // though the lexicon lacks it ("behave", "pezuña"), and one of three
     // letters or more may be a piece.
     QSet<QString> vocabulary;
     // The file whose entries were cut from phrases (English-Spanish).
