@@ -33,7 +33,7 @@ protected:
         db.Open(path);
     }
 
-    std::vector<Row> lookUp(const QString& word, int kind = LookupQuery::Equal)
+    std::vector<Row> lookUp(const QString& word, SearchKind kind = SearchKind::Equal)
     {
         const QString folded = LookupQuery::fold(LookupQuery::escapeString(word));
         auto cursor = LookupSelect::rows(db, folded, kind, {}, 120);
@@ -153,7 +153,7 @@ TEST_F(RealDictionaryWords, TheWordItselfComesFirst)
         EXPECT_TRUE(hasWord(equal.front().translation, QString::fromUtf8(c.first)))
             << c.word << ": " << equal.front().translation.toStdString();
 
-        const std::vector<Row> begin = lookUp(word, LookupQuery::BeginWith);
+        const std::vector<Row> begin = lookUp(word, SearchKind::BeginWith);
         const auto own = std::find_if(begin.begin(), begin.end(), [&](const Row& r) { return r.headword == word; });
         const auto phrase = std::find_if(begin.begin(), begin.end(), [](const Row& r) { return r.headword.contains(u' '); });
         EXPECT_TRUE(own != begin.end() && (phrase == begin.end() || own < phrase)) << c.word;

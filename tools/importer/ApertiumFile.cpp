@@ -10,11 +10,14 @@
 
 namespace {
 
+// A real dictionary prints a few megabytes; a damaged one could print for ever.
+constexpr qint64 kMaxReaderOutputBytes = 64 * 1024 * 1024;
+
 // The reader's UTF-8 output; throws ImportError with a message a person can act on.
 QString runReader(const QString& reader, const QString& path, const QStringList& arguments, int timeoutMs)
 {
     using Outcome = CapturedProcess::Result::Outcome;
-    const CapturedProcess::Result run = CapturedProcess::run(reader, arguments, timeoutMs);
+    const CapturedProcess::Result run = CapturedProcess::run(reader, arguments, timeoutMs, kMaxReaderOutputBytes);
     switch (run.outcome) {
     case Outcome::Finished:
         break;
@@ -24,6 +27,10 @@ QString runReader(const QString& reader, const QString& path, const QStringList&
         throw ImportError(QStringLiteral("%1 looks damaged: reading it did not end in %2 s")
                               .arg(path)
                               .arg(timeoutMs / 1000));
+    case Outcome::TooMuchOutput:
+        throw ImportError(QStringLiteral("%1 looks damaged: reading it gave more than %2 MB")
+                              .arg(path)
+                              .arg(kMaxReaderOutputBytes / (1024 * 1024)));
     case Outcome::Failed: {
         const QString said = QString::fromUtf8(run.errors).trimmed();
         throw ImportError(said.isEmpty() ? QStringLiteral("%1 looks damaged: its reader failed").arg(path) : said);
