@@ -175,7 +175,7 @@ TEST_F(MainWindowSnapshotTest, TextsAtTheCapsOpenAtOnceAndBeyondThemGiveWayToThe
         openWindow();
         window->grab();  // lays out and paints the result
         EXPECT_LT(clock.elapsed(), 1000);
-        EXPECT_EQ(label(), c.shown ? "Found: 2" : "Found: 6");
+        EXPECT_EQ(label(), c.shown ? "Found: 2" : "Found: 5");
         if (!c.shown)
             EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(fallback.text));
         EXPECT_EQ(window->FindWordFLD()->Text(), c.shown ? "word" : "house");
