@@ -33,8 +33,12 @@ bool planMainFLD(const StartupSnapshotRead& read, SnapshotLoadPlan& plan)
 
 std::optional<std::pair<qint32, qint32>> StartupSnapshot::defaultCounts(const QString& edition)
 {
+    // What the shipped default snapshot shows: scripts/setup.sh makes it and
+    // checks the count ("apple" with "equal" in every dictionary).
     const QString pair = edition.left(2);
-    if (pair == QLatin1String("es") || pair == QLatin1String("eg"))
+    if (pair == QLatin1String("es"))
+        return std::pair<qint32, qint32>(5, 0);
+    if (pair == QLatin1String("eg"))
         return std::pair<qint32, qint32>(6, 0);
     if (pair == QLatin1String("ei"))
         return std::pair<qint32, qint32>(8, 0);

@@ -53,7 +53,7 @@ import_dictionary() {
   if [ -f "$db" ] && [ -f "$stamp" ]; then
     newer=0
     for source in "$BUILD_DIR/tools/dict-import" "$BUILD_DIR/tools/dict-apertium-words" \
-                  "$APERTIUM_DIR"/eng-spa.autobil.bin "$APERTIUM_DIR"/spa-eng.autobil.bin; do
+                  "$APERTIUM_DIR"/{eng-spa,spa-eng}.{autobil,autogen,automorf}.bin; do
       if [ -e "$source" ] && [ "$source" -nt "$stamp" ]; then newer=1; fi
     done
   fi
@@ -69,23 +69,31 @@ import_dictionary() {
 }
 
 # The default start-up snapshot: the program's own look-up of the first-run
-# word, "apple", with "equal" (popup row 2), in the FreeDict books (1 to 3):
-# the edition's fixed count label says 6, the number they find. Other data
-# would show a count that does not match, so set-up stops.
+# word, "apple", with "equal" (popup row 2), in every dictionary (1 to 6):
+# "apple — manzana" first, and the edition's fixed count label
+# (mainwindow/StartupSnapshot.cpp) says 5, the number they find. Other data
+# would show a count that does not match, so set-up stops. While an Apertium
+# dictionary is missing (no import stamp) there is no default snapshot: the
+# first start then shows an empty result rather than a wrong count.
 build_default_snapshot() {
   local db="$BUILD_DIR/resources/database_01.vdb"
   local snapshot="$BUILD_DIR/resources/Application Startup Settings PPC"
+  if [ ! -f "$BUILD_DIR/resources/.imported" ]; then
+    rm -f "$snapshot"
+    echo "setup: no default start-up snapshot while a dictionary is missing" >&2
+    return 0
+  fi
   if [ -f "$snapshot" ] && [ "$snapshot" -nt "$db" ] && [ "$snapshot" -nt "$BUILD_DIR/tools/dict-snapshot" ]; then
     return 0
   fi
   local made
-  made="$("$BUILD_DIR/tools/dict-snapshot" --database "$db" --word apple --kind 2 --dictionaries 1,2,3 \
+  made="$("$BUILD_DIR/tools/dict-snapshot" --database "$db" --word apple --kind 2 --dictionaries 1,2,3,4,5,6 \
           --output "$snapshot")"
   echo "$made"
   case "$made" in
-    *", 6 shown, "*) ;;
+    *", 5 shown, "*) ;;
     *) rm -f "$snapshot"
-       echo "setup: \"apple\" no longer finds the 6 entries the first start's count label says" >&2
+       echo "setup: \"apple\" no longer finds the 5 entries the first start's count label says" >&2
        return 1 ;;
   esac
 }

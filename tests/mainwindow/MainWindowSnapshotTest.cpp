@@ -40,7 +40,7 @@ TEST_F(MainWindowSnapshotTest, DefaultSnapshotStandsInWhenTheUserHasNone)
     ASSERT_TRUE(StartupSnapshotFile::write(defaultSnapshot(), d));
     openWindow();
 
-    EXPECT_EQ(label(), "Found: 6");
+    EXPECT_EQ(label(), "Found: 5");
     EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(d.text));
     EXPECT_EQ(window->FindWordFLD()->Text(), "house");
     EXPECT_EQ(records(), d.records);
@@ -175,7 +175,7 @@ TEST_F(MainWindowSnapshotTest, TextsAtTheCapsOpenAtOnceAndBeyondThemGiveWayToThe
         openWindow();
         window->grab();  // lays out and paints the result
         EXPECT_LT(clock.elapsed(), 1000);
-        EXPECT_EQ(label(), c.shown ? "Found: 2" : "Found: 6");
+        EXPECT_EQ(label(), c.shown ? "Found: 2" : "Found: 5");
         if (!c.shown)
             EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(fallback.text));
         EXPECT_EQ(window->FindWordFLD()->Text(), c.shown ? "word" : "house");

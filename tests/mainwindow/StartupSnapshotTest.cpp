@@ -82,7 +82,7 @@ TEST_F(StartupSnapshotTest, DefaultStandsInWithTheEditionsCounts)
     ASSERT_TRUE(StartupSnapshotFile::write(fallback(), d));
 
     const SnapshotLoadPlan p = load();
-    EXPECT_EQ(p.found, Counts(6, 0));
+    EXPECT_EQ(p.found, Counts(5, 0));
     EXPECT_EQ(p.text, d.text);
     EXPECT_EQ(p.word, "house");
     EXPECT_TRUE(p.setWord);

@@ -93,33 +93,35 @@ TEST_F(ApertiumImportTest, EachDirectionBecomesAFurtherDictionary)
 {
     const ImportCounts counts = importFreeDict(dir.path(), output, further(engSpa, spaEng));
     EXPECT_TRUE(counts.problems.isEmpty()) << counts.problems.join('\n').toStdString();
-    EXPECT_EQ(books(), QStringList({ "1|Phrase Book", "2|Main Dictionary", "3|Spanish-English",
-                                     "4|English-Spanish (Apertium)", "5|Spanish-English (Apertium)" }));
-    EXPECT_EQ(readRows(output, "SELECT original, translated, searchAlt FROM Dictionary WHERE myBook=4 ORDER BY RecID"),
+    // Words before phrases: the phrases of both Apertium files share the last book.
+    EXPECT_EQ(books(), QStringList({ "1|Main Dictionary", "2|Spanish-English", "3|English-Spanish (Apertium)",
+                                     "4|Spanish-English (Apertium)", "5|Phrase Book", "6|Phrase Book (Apertium)" }));
+    EXPECT_EQ(readRows(output, "SELECT original, translated, searchAlt FROM Dictionary WHERE myBook=3 ORDER BY RecID"),
               QStringList({
                   // One row per word and part of speech; several translations
                   // numbered; no numbers in digits, no pair that reads the
                   // same (hotel, Madrid), no empty lemma, nothing from the
-                  // pattern section; "#" gone from a multi-word lemma.
+                  // pattern section.
                   "hungry|adj. hambriento|",
-                  "ice cream|n. helado|",
                   "London|prop. n. Londres|",
                   "remember|v. 1. acordar; 2. recordar|",
                   "run|n. carrera|",
                   "run|v. correr|",
-                  "take out|v. sacar|",
                   "two|num. dos|",
                   "week|n. semana|",
               }));
-    EXPECT_EQ(readRows(output, "SELECT original, translated FROM Dictionary WHERE myBook=5 ORDER BY RecID"),
+    // "#" gone from a multi-word lemma.
+    EXPECT_EQ(readRows(output, "SELECT original, translated FROM Dictionary WHERE myBook=6 ORDER BY RecID"),
+              QStringList({ "ice cream|n. helado", "take out|v. sacar" }));
+    EXPECT_EQ(readRows(output, "SELECT original, translated FROM Dictionary WHERE myBook=4 ORDER BY RecID"),
               QStringList({ "acordar|v. remember", "carrera|n. run", "correr|v. run",
                             "dos|num. two", "hambriento|adj. hungry", "helado|n. ice cream", "Londres|prop. n. London",
                             "recordar|v. remember", "sacar|v. take out", "semana|n. week", "septimana|n. week" }));
     // The FreeDict dictionaries as before.
-    EXPECT_EQ(readRows(output, "SELECT myBook, original FROM Dictionary WHERE myBook=2 OR myBook=3 ORDER BY RecID"),
-              QStringList({ "2|week", "3|casa" }));
-    ASSERT_EQ(counts.books.size(), 5u);
-    EXPECT_EQ(counts.books[3].entries, 9);
+    EXPECT_EQ(readRows(output, "SELECT myBook, original FROM Dictionary WHERE myBook=1 OR myBook=2 ORDER BY RecID"),
+              QStringList({ "1|week", "2|casa" }));
+    ASSERT_EQ(counts.books.size(), 6u);
+    EXPECT_EQ(counts.books[2].entries, 7);
 }
 
 TEST_F(ApertiumImportTest, AFileThatCannotBeReadLeavesTheOthersImported)
@@ -153,8 +155,8 @@ TEST_F(ApertiumImportTest, AFileThatCannotBeReadLeavesTheOthersImported)
         ASSERT_EQ(counts.problems.size(), 1) << c.said;
         EXPECT_TRUE(counts.problems[0].contains("English-Spanish (Apertium)")) << counts.problems[0].toStdString();
         EXPECT_TRUE(counts.problems[0].contains(c.said)) << counts.problems[0].toStdString();
-        EXPECT_EQ(books(), QStringList({ "1|Phrase Book", "2|Main Dictionary", "3|Spanish-English",
-                                         "4|Spanish-English (Apertium)" }))
+        EXPECT_EQ(books(), QStringList({ "1|Main Dictionary", "2|Spanish-English", "3|Spanish-English (Apertium)",
+                                         "4|Phrase Book" }))
             << c.said;
     }
 }
@@ -182,8 +184,8 @@ TEST_F(ApertiumImportTest, ProgramTakesTheApertiumFolder)
     ASSERT_TRUE(importer.waitForFinished(30000));
     EXPECT_EQ(importer.exitCode(), 0) << importer.readAllStandardError().toStdString();
     const QString printed = QString::fromUtf8(importer.readAllStandardOutput());
-    EXPECT_TRUE(printed.contains("\"English-Spanish (Apertium)\" (id 4): 9 entries")) << printed.toStdString();
-    EXPECT_TRUE(printed.contains("\"Spanish-English (Apertium)\" (id 5): 11 entries")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("\"English-Spanish (Apertium)\" (id 3): 7 entries")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("\"Spanish-English (Apertium)\" (id 4): 11 entries")) << printed.toStdString();
 
     // Without the Apertium files: status 3, the reason on stderr, the
     // FreeDict dictionaries written.
@@ -194,6 +196,93 @@ TEST_F(ApertiumImportTest, ProgramTakesTheApertiumFolder)
     const QString said = QString::fromUtf8(importer.readAllStandardError());
     EXPECT_TRUE(said.contains("\"Spanish-English (Apertium)\" not imported")) << said.toStdString();
     EXPECT_EQ(books().size(), 3);
+}
+
+// The generator path: tiny Spanish and English lexicons compiled as
+// generators make the forms the bilingual tags call for: the feminine of a
+// noun ("chico" n f → chica), the plural ("pantalón" n m pl → pantalones);
+// the lemma where the generator has no such form ("cofre" n f) or the tags
+// leave the gender open (GD). A tag outside the Basic Multilingual Plane
+// still reaches the importer as UTF-8.
+const char kGenderBilingual[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<dictionary>
+  <alphabet/>
+  <sdefs>
+    <sdef n="n"/><sdef n="m"/><sdef n="f"/><sdef n="pl"/><sdef n="GD"/><sdef n="𝔣"/>
+  </sdefs>
+  <section id="main" type="standard">
+    <e><p><l>girl<s n="n"/></l><r>chico<s n="n"/><s n="f"/></r></p></e>
+    <e><p><l>boy<s n="n"/></l><r>chico<s n="n"/><s n="m"/></r></p></e>
+    <e><p><l>lad<s n="n"/></l><r>chico<s n="n"/><s n="GD"/></r></p></e>
+    <e><p><l>trousers<s n="n"/><s n="pl"/></l><r>pantalón<s n="n"/><s n="m"/><s n="pl"/></r></p></e>
+    <e><p><l>chest<s n="n"/></l><r>cofre<s n="n"/><s n="f"/></r></p></e>
+    <e><p><l>smile<s n="n"/><s n="𝔣"/></l><r>sonrisa<s n="n"/><s n="f"/></r></p></e>
+  </section>
+</dictionary>
+)";
+
+const char kSpanishLexicon[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<dictionary>
+  <alphabet>abcdefghijklmnopqrstuvwxyzáéíóúñ</alphabet>
+  <sdefs><sdef n="n"/><sdef n="m"/><sdef n="f"/><sdef n="sg"/><sdef n="pl"/></sdefs>
+  <pardefs>
+    <pardef n="chic/o__n">
+      <e><p><l>o</l><r>o<s n="n"/><s n="m"/><s n="sg"/></r></p></e>
+      <e><p><l>os</l><r>o<s n="n"/><s n="m"/><s n="pl"/></r></p></e>
+      <e><p><l>a</l><r>o<s n="n"/><s n="f"/><s n="sg"/></r></p></e>
+      <e><p><l>as</l><r>o<s n="n"/><s n="f"/><s n="pl"/></r></p></e>
+    </pardef>
+    <pardef n="pantal/ón__n">
+      <e><p><l>ón</l><r>ón<s n="n"/><s n="m"/><s n="sg"/></r></p></e>
+      <e><p><l>ones</l><r>ón<s n="n"/><s n="m"/><s n="pl"/></r></p></e>
+    </pardef>
+  </pardefs>
+  <section id="main" type="standard">
+    <e lm="chico"><i>chic</i><par n="chic/o__n"/></e>
+    <e lm="pantalón"><i>pantal</i><par n="pantal/ón__n"/></e>
+    <e lm="cofre"><p><l>cofre</l><r>cofre<s n="n"/><s n="m"/><s n="sg"/></r></p></e>
+  </section>
+</dictionary>
+)";
+
+const char kEnglishLexicon[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<dictionary>
+  <alphabet>abcdefghijklmnopqrstuvwxyz</alphabet>
+  <sdefs><sdef n="n"/><sdef n="sg"/><sdef n="pl"/></sdefs>
+  <section id="main" type="standard">
+    <e lm="girl"><p><l>girl</l><r>girl<s n="n"/><s n="sg"/></r></p></e>
+    <e lm="boy"><p><l>boy</l><r>boy<s n="n"/><s n="sg"/></r></p></e>
+    <e lm="trousers"><p><l>trousers</l><r>trousers<s n="n"/><s n="pl"/></r></p></e>
+  </section>
+</dictionary>
+)";
+
+TEST_F(ApertiumImportTest, EachSideShowsTheFormItsTagsCallFor)
+{
+    const QString bilingual = dir.filePath("gender.dix");
+    const QString spanish = dir.filePath("spa.dix");
+    const QString english = dir.filePath("eng.dix");
+    testsupport::writeAll(bilingual, kGenderBilingual);
+    testsupport::writeAll(spanish, kSpanishLexicon);
+    testsupport::writeAll(english, kEnglishLexicon);
+    compile(bilingual, "lr", engSpa);
+    compile(bilingual, "rl", spaEng);
+    const QString spanishGenerator = dir.filePath("eng-spa.autogen.bin");
+    const QString englishGenerator = dir.filePath("spa-eng.autogen.bin");
+    compile(spanish, "rl", spanishGenerator);
+    compile(english, "rl", englishGenerator);
+    FurtherDictionaries withForms = further(engSpa, spaEng);
+    withForms.apertium[0].generators = { englishGenerator, spanishGenerator };
+    withForms.apertium[1].generators = { spanishGenerator, englishGenerator };
+
+    const ImportCounts counts = importFreeDict(dir.path(), output, withForms);
+    EXPECT_TRUE(counts.problems.isEmpty()) << counts.problems.join('\n').toStdString();
+    EXPECT_EQ(readRows(output, "SELECT original, translated FROM Dictionary WHERE myBook=3 ORDER BY RecID"),
+              QStringList({ "boy|n. chico", "chest|n. cofre", "girl|n. chica", "lad|n. chico",
+                            "smile|n. sonrisa", "trousers|n. pantalones" }));
+    EXPECT_EQ(readRows(output, "SELECT original, translated FROM Dictionary WHERE myBook=4 ORDER BY RecID"),
+              QStringList({ "chica|n. girl", "chico|n. 1. boy; 2. lad", "cofre|n. chest", "pantalones|n. trousers",
+                            "sonrisa|n. smile" }));
 }
 
 TEST(ApertiumRows, TranslationsFillTheFieldWithWholeOnesOnly)

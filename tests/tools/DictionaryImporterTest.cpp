@@ -48,26 +48,27 @@ TEST_F(DictionaryImporterTest, FreeDictEntriesGoToTheirBooks)
     EXPECT_EQ(counts.sources[1].entries, 4);
     EXPECT_EQ(counts.sources[1].skipped, 1);
     ASSERT_EQ(counts.books.size(), 3u);
-    EXPECT_EQ(counts.books[0].entries, 3); // African woman, God's Acre, a bordo
+    EXPECT_EQ(counts.books[0].entries, 2);
     EXPECT_EQ(counts.books[1].entries, 2);
-    EXPECT_EQ(counts.books[2].entries, 2);
+    EXPECT_EQ(counts.books[2].entries, 3); // African woman, God's Acre, a bordo
     EXPECT_EQ(counts.imported(), 7);
 
     EXPECT_EQ(readRows(output, "SELECT RecID, bookName, fileName FROM books ORDER BY RecID"),
-              QStringList({ "1|Phrase Book|Phrase Book", "2|Main Dictionary|Main Dictionary",
-                            "3|Spanish-English|Spanish-English" }));
+              QStringList({ "1|Main Dictionary|Main Dictionary", "2|Spanish-English|Spanish-English",
+                            "3|Phrase Book|Phrase Book" }));
     EXPECT_EQ(readRows(output, "SELECT myBook, original, translated, searchAlt, searchIn FROM Dictionary "
                                "ORDER BY RecID"),
               QStringList({
-                  // Stored in display order: dictionary, then headword.
-                  "1|a bordo|aboard||a bordo aboard ",
-                  "1|African woman|africana||african woman africana ",
-                  "1|God's Acre|camposanto, cementerio|gods acre|god's acre camposanto, cementerio gods acre",
-                  "2|a|1. a, dentro de, en, por; 2. alguien, alguno, cierto; 3. un, una||"
+                  // Stored in display order: dictionary, then headword;
+                  // single words before phrases.
+                  "1|a|1. a, dentro de, en, por; 2. alguien, alguno, cierto; 3. un, una||"
                   "a 1. a, dentro de, en, por; 2. alguien, alguno, cierto; 3. un, una ",
-                  "2|zucchini|calabacín||zucchini calabacín ",
-                  "3|casa|house||casa house ",
-                  "3|más|more||más more ",
+                  "1|zucchini|calabacín||zucchini calabacín ",
+                  "2|casa|house||casa house ",
+                  "2|más|more||más more ",
+                  "3|a bordo|aboard||a bordo aboard ",
+                  "3|African woman|africana||african woman africana ",
+                  "3|God's Acre|camposanto, cementerio|gods acre|god's acre camposanto, cementerio gods acre",
               }));
 }
 
@@ -110,8 +111,8 @@ TEST_F(DictionaryImporterTest, ProgramPrintsCountsPerDictionary)
     EXPECT_EQ(importer.exitCode(), 0);
     const QString printed = QString::fromLocal8Bit(importer.readAllStandardOutput());
     EXPECT_TRUE(printed.contains("freedict-eng-spa: 5 entries read, 1 skipped")) << printed.toStdString();
-    EXPECT_TRUE(printed.contains("\"Phrase Book\" (id 1): 3 entries")) << printed.toStdString();
-    EXPECT_TRUE(printed.contains("\"Spanish-English\" (id 3): 2 entries")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("\"Phrase Book\" (id 3): 3 entries")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("\"Spanish-English\" (id 2): 2 entries")) << printed.toStdString();
 
     const QStringList failing[] = {
         { "--freedict", dir.filePath("nowhere"), "--output", dir.filePath("other.vdb") },

@@ -15,7 +15,29 @@ constexpr int kTranslationMax = 400;
 QString readable(QString lemma)
 {
     lemma.remove(u'#');
+    // "Pole_person": the part after "_" tells two lemmas apart.
+    const qsizetype note = lemma.indexOf(u'_');
+    if (note > 0)
+        lemma.truncate(note);
     return lemma.simplified();
+}
+
+// The generator's form where it is the same word inflected: a form that
+// starts with another letter is another word ("concertmaster" → "leader"),
+// unless the tags ask for a degree or the feminine.
+QString shown(const QString& lemma, const QStringList& tags, const QString& form)
+{
+    const QString word = readable(lemma);
+    if (form.isEmpty() || word.isEmpty())
+        return word;
+    static const QString reserved = QStringLiteral("^$@*<>[]{}#\\");
+    for (QChar c : form)
+        if (reserved.contains(c) && !word.contains(c))
+            return word;
+    const bool sameStart = form.at(0).toLower() == word.at(0).toLower();
+    const bool changes = tags.contains(QStringLiteral("comp")) || tags.contains(QStringLiteral("sup"))
+        || tags.contains(QStringLiteral("f"));
+    return sameStart || changes ? form.simplified() : word;
 }
 
 // The label a dictionary reader knows for the first tag, or none.
@@ -52,10 +74,10 @@ bool before(const QString& a, const QString& b)
 std::optional<ApertiumPair> parseApertiumLine(const QString& line)
 {
     const QStringList fields = line.split(u'\t');
-    if (fields.size() != 4)
+    if (fields.size() != 4 && fields.size() != 6)
         return std::nullopt;
     return ApertiumPair{ fields[0], fields[1].split(u' ', Qt::SkipEmptyParts), fields[2],
-                         fields[3].split(u' ', Qt::SkipEmptyParts) };
+                         fields[3].split(u' ', Qt::SkipEmptyParts), fields.value(4), fields.value(5) };
 }
 
 ApertiumRows apertiumRows(const std::vector<ApertiumPair>& pairs)
@@ -71,8 +93,8 @@ ApertiumRows apertiumRows(const std::vector<ApertiumPair>& pairs)
     std::map<std::pair<QString, QString>, Row> rows;
     ApertiumRows result;
     for (const ApertiumPair& pair : pairs) {
-        const QString headword = readable(pair.source);
-        const QString translation = readable(pair.target);
+        const QString headword = shown(pair.source, pair.sourceTags, pair.sourceForm);
+        const QString translation = shown(pair.target, pair.targetTags, pair.targetForm);
         const QString tag = pair.sourceTags.value(0);
         const bool numeral = pair.sourceTags.contains(QStringLiteral("num")) && hasDigit(headword);
         if (headword.isEmpty() || translation.isEmpty() || numeral
@@ -116,7 +138,7 @@ ApertiumRows apertiumRows(const std::vector<ApertiumPair>& pairs)
             ++result.leftOut;
             continue;
         }
-        result.entries.push_back({ row.headword, text, QString() });
+        (row.headword.contains(u' ') ? result.phrases : result.entries).push_back({ row.headword, text, QString() });
     }
     return result;
 }

@@ -1,8 +1,10 @@
 // ApertiumEntry: turns the word pairs of an Apertium bilingual dictionary
 // (as dict-apertium-words prints them) into dictionary rows: one row per
 // source word and part of speech, its translations numbered when several,
-// led by a short part-of-speech label. Numbers written with digits, pairs
-// whose two sides read the same, and empty lemmas are left out.
+// led by a short part-of-speech label. Each side shows the form its tags
+// call for where the generator made one, else the lemma. Numbers written
+// with digits, pairs whose two sides read the same, and empty lemmas are
+// left out.
 #pragma once
 
 #include "tools/importer/ImportEntry.h"
@@ -18,15 +20,20 @@ struct ApertiumPair
     QStringList sourceTags; // e.g. {"n"}, {"np", "loc"}
     QString target;
     QStringList targetTags;
+    // The forms the tags call for ("chica" for chico<n><f>), made by the
+    // package's generators; empty where they have none.
+    QString sourceForm;
+    QString targetForm;
 };
 
-// One line "source<TAB>tags<TAB>target<TAB>tags", tags blank-separated;
-// nullopt for a line of another shape.
+// One line "source<TAB>tags<TAB>target<TAB>tags[<TAB>form<TAB>form]", tags
+// blank-separated; nullopt for a line of another shape.
 std::optional<ApertiumPair> parseApertiumLine(const QString& line);
 
 struct ApertiumRows
 {
-    std::vector<ImportEntry> entries;
+    std::vector<ImportEntry> entries; // headwords of one word
+    std::vector<ImportEntry> phrases; // headwords of more than one
     int leftOut = 0; // pairs that gave no translation
 };
 

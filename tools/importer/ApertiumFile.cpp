@@ -6,22 +6,18 @@
 
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 
 namespace {
 
 // A real dictionary prints a few megabytes; a damaged one could print for ever.
 constexpr qint64 kMaxReaderOutputBytes = 64 * 1024 * 1024;
 
-} // namespace
-
-ApertiumFile readApertiumFile(const QString& reader, const QString& path, int timeoutMs)
+// The reader's UTF-8 output; throws ImportError with a message a person can act on.
+QString runReader(const QString& reader, const QString& path, const QStringList& arguments, int timeoutMs)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        throw ImportError(QStringLiteral("Cannot read %1: no such file").arg(path));
-
     using Outcome = CapturedProcess::Result::Outcome;
-    const CapturedProcess::Result run = CapturedProcess::run(reader, { path }, timeoutMs, kMaxReaderOutputBytes);
+    const CapturedProcess::Result run = CapturedProcess::run(reader, arguments, timeoutMs, kMaxReaderOutputBytes);
     switch (run.outcome) {
     case Outcome::Finished:
         break;
@@ -45,6 +41,19 @@ ApertiumFile readApertiumFile(const QString& reader, const QString& path, int ti
     const QString text = decoder(run.output);
     if (decoder.hasError())
         throw ImportError(QStringLiteral("%1 gave words that are not UTF-8").arg(path));
+    return text;
+}
+
+} // namespace
+
+ApertiumFile readApertiumFile(const QString& reader, const QString& path, int timeoutMs, const QStringList& generators)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        throw ImportError(QStringLiteral("Cannot read %1: no such file").arg(path));
+    // Without both generators the pairs keep their lemmas.
+    const bool forms = generators.size() == 2 && QFileInfo(generators[0]).isFile() && QFileInfo(generators[1]).isFile();
+    const QString text = runReader(reader, path, QStringList{ path } + (forms ? generators : QStringList()), timeoutMs);
     ApertiumFile file{ info.fileName(), info.lastModified(), {} };
     for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
         std::optional<ApertiumPair> pair = parseApertiumLine(line);
@@ -53,4 +62,20 @@ ApertiumFile readApertiumFile(const QString& reader, const QString& path, int ti
         file.pairs.push_back(std::move(*pair));
     }
     return file;
+}
+
+QSet<QString> knownWords(const QString& reader, const QString& analyser, const QStringList& words, int timeoutMs)
+{
+    if (!QFileInfo(analyser).isFile())
+        throw ImportError(QStringLiteral("Cannot read %1: no such file").arg(analyser));
+    QTemporaryFile list;
+    if (!list.open())
+        throw ImportError(QStringLiteral("Cannot write a list of words for %1").arg(analyser));
+    for (const QString& word : words)
+        if (!word.contains(u'\n'))
+            list.write(word.toUtf8() + '\n');
+    list.flush();
+    const QString text = runReader(reader, analyser, { QStringLiteral("--known"), analyser, list.fileName() }, timeoutMs);
+    const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    return QSet<QString>(lines.begin(), lines.end());
 }

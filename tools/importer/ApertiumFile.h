@@ -7,6 +7,8 @@
 #include "tools/importer/ApertiumEntry.h"
 
 #include <QDateTime>
+#include <QSet>
+#include <QStringList>
 #include <QString>
 #include <vector>
 
@@ -18,4 +20,11 @@ struct ApertiumFile
 };
 
 // Throws ImportError: missing file or reader, a damaged file, no end in time.
-ApertiumFile readApertiumFile(const QString& reader, const QString& path, int timeoutMs);
+// With the two generators (source language's, target language's), each pair
+// carries the forms its tags call for.
+ApertiumFile readApertiumFile(const QString& reader, const QString& path, int timeoutMs,
+                              const QStringList& generators = {});
+
+// The words of `words` that the analyser (an .automorf.bin file) knows.
+// Throws ImportError as above.
+QSet<QString> knownWords(const QString& reader, const QString& analyser, const QStringList& words, int timeoutMs);

@@ -4,6 +4,7 @@
 #include "tools/importer/DatabaseWriter.h"
 #include "tools/importer/DictdFile.h"
 #include "tools/importer/FreeDictEntry.h"
+#include "tools/importer/FreeDictRepair.h"
 #include "tools/importer/ImportError.h"
 #include "tools/importer/TsvEntry.h"
 
@@ -34,13 +35,34 @@ int ImportCounts::imported() const
 QString ImportCounts::summary(const QString& outputPath) const
 {
     QString text;
-    for (const Source& source : sources)
+    for (const Source& source : sources) {
         text += QStringLiteral("%1: %2 entries read, %3 skipped\n").arg(source.name).arg(source.entries).arg(source.skipped);
+        for (const auto& [reason, rows] : source.changes)
+            text += QStringLiteral("  %1: %2\n").arg(reason).arg(rows);
+    }
     for (const Book& book : books)
         text += QStringLiteral("  \"%1\" (id %2): %3 entries\n").arg(book.name).arg(book.id).arg(book.entries);
     text += QStringLiteral("%1 entries written to %2\n").arg(imported()).arg(outputPath);
     return text;
 }
+
+namespace {
+
+// The analyser's words, or none when it cannot be read (words then stay as they are).
+KnownWords lexicon(const FurtherDictionaries& further, const QString& analyser)
+{
+    if (analyser.isEmpty())
+        return {};
+    return [&further, analyser](const QStringList& words) {
+        try {
+            return knownWords(further.reader, analyser, words, further.timeoutMs);
+        } catch (const ImportError&) {
+            return QSet<QString>();
+        }
+    };
+}
+
+} // namespace
 
 ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPath, const FurtherDictionaries& further)
 {
@@ -50,49 +72,88 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
     std::vector<std::pair<const ApertiumSource*, ApertiumFile>> apertium;
     for (const ApertiumSource& source : further.apertium) {
         try {
-            apertium.push_back({ &source, readApertiumFile(further.reader, source.path, further.timeoutMs) });
+            apertium.push_back(
+                { &source, readApertiumFile(further.reader, source.path, further.timeoutMs, source.generators) });
         } catch (const ImportError& e) {
             counts.problems << QStringLiteral("\"%1\" not imported: %2").arg(source.bookName, QString::fromUtf8(e.what()));
         }
     }
 
     DatabaseWriter writer(outputPath);
-    const QString phraseBook = QStringLiteral("Phrase Book");
     const QString mainDictionary = QStringLiteral("Main Dictionary");
     const QString spanishEnglish = QStringLiteral("Spanish-English");
-    const QDateTime newest = std::max(engSpa.modified, spaEng.modified);
-    counts.books.push_back({ phraseBook, writer.addBook(phraseBook, newest), 0 });
     counts.books.push_back({ mainDictionary, writer.addBook(mainDictionary, engSpa.modified), 0 });
     counts.books.push_back({ spanishEnglish, writer.addBook(spanishEnglish, spaEng.modified), 0 });
+    std::vector<ApertiumRows> apertiumRowsRead;
+    for (const auto& [source, file] : apertium) {
+        apertiumRowsRead.push_back(apertiumRows(file.pairs));
+        counts.books.push_back({ source->bookName, writer.addBook(source->bookName, file.modified), 0 });
+    }
+    const QString phraseBook = QStringLiteral("Phrase Book");
+    const size_t phrases = counts.books.size();
+    counts.books.push_back({ phraseBook, writer.addBook(phraseBook, std::max(engSpa.modified, spaEng.modified)), 0 });
 
-    const std::pair<const DictdFile*, size_t> sources[] = { { &engSpa, 1 }, { &spaEng, 2 } };
+    QSet<QString> vocabulary;
+    auto learn = [&vocabulary](const QString& text) {
+        for (const QString& word : letterRuns(text))
+            vocabulary.insert(word.toLower());
+    };
+    for (const ApertiumRows& rows : apertiumRowsRead)
+        for (const auto* list : { &rows.entries, &rows.phrases })
+            for (const ImportEntry& entry : *list) {
+                learn(entry.headword);
+                learn(entry.translation);
+            }
+    for (const DictdFile* file : { &engSpa, &spaEng })
+        for (const DictdRecord& record : file->records)
+            learn(record.key);
+    const RepairRules rules[] = {
+        { QStringLiteral("ayo"), lexicon(further, further.spanishAnalyser), vocabulary, true },
+        { QStringLiteral("aI"), lexicon(further, further.englishAnalyser), vocabulary, false },
+    };
+    const std::pair<const DictdFile*, size_t> sources[] = { { &engSpa, 0 }, { &spaEng, 1 } };
     for (const auto& [file, ownBook] : sources) {
-        ImportCounts::Source source{ file->name, 0, 0 };
+        ImportCounts::Source source{ file->name, 0, 0, {} };
+        std::vector<FreeDictRow> parsed;
         for (const DictdRecord& record : file->records) {
             ++source.entries;
-            const std::optional<ImportEntry> entry =
-                record.valid ? parseFreeDictEntry(record.text, record.key) : std::nullopt;
-            if (!entry) {
+            std::optional<FreeDictRow> row = record.valid ? parseFreeDictRow(record.text, record.key) : std::nullopt;
+            if (!row) {
                 ++source.skipped;
                 continue;
             }
-            ImportCounts::Book& book = counts.books[isMultiWord(entry->headword) ? 0 : ownBook];
-            writer.addEntry(*entry, book.id);
+            parsed.push_back(std::move(*row));
+        }
+        const std::vector<ImportEntry> entries = repairFreeDict(parsed, rules[ownBook], source.changes);
+        source.skipped += int(parsed.size() - entries.size());
+        for (const ImportEntry& entry : entries) {
+            ImportCounts::Book& book = counts.books[isMultiWord(entry.headword) ? phrases : ownBook];
+            writer.addEntry(entry, book.id);
             ++book.entries;
         }
         counts.sources.push_back(source);
     }
-    // Multi-word lemmas stay in their own dictionary: each Apertium book
-    // keeps one direction whole.
-    for (const auto& [source, file] : apertium) {
-        const ApertiumRows rows = apertiumRows(file.pairs);
-        ImportCounts::Book book{ source->bookName, writer.addBook(source->bookName, file.modified), 0 };
+
+    // Each Apertium book keeps one direction's words; their phrases share a book.
+    std::optional<size_t> apertiumPhrases;
+    for (size_t i = 0; i < apertium.size(); ++i) {
+        const auto& [source, file] = apertium[i];
+        const ApertiumRows& rows = apertiumRowsRead[i];
+        ImportCounts::Book& book = counts.books[2 + i];
         for (const ImportEntry& entry : rows.entries) {
             writer.addEntry(entry, book.id);
             ++book.entries;
         }
-        counts.sources.push_back({ file.name, int(file.pairs.size()), rows.leftOut });
-        counts.books.push_back(book);
+        if (!rows.phrases.empty() && !apertiumPhrases) {
+            const QString name = QStringLiteral("Phrase Book (Apertium)");
+            apertiumPhrases = counts.books.size();
+            counts.books.push_back({ name, writer.addBook(name, file.modified), 0 });
+        }
+        for (const ImportEntry& entry : rows.phrases) {
+            writer.addEntry(entry, counts.books[*apertiumPhrases].id);
+            ++counts.books[*apertiumPhrases].entries;
+        }
+        counts.sources.push_back({ file.name, int(file.pairs.size()), rows.leftOut, {} });
     }
     writer.finish();
     return counts;
@@ -111,7 +172,7 @@ ImportCounts importTsv(const QString& tsvPath, const QString& outputPath)
 
     DatabaseWriter writer(outputPath);
     ImportCounts counts;
-    ImportCounts::Source source{ QFileInfo(tsvPath).fileName(), 0, 0 };
+    ImportCounts::Source source{ QFileInfo(tsvPath).fileName(), 0, 0, {} };
     for (QString line : text.split(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 struct ImportCounts
@@ -15,6 +16,7 @@ struct ImportCounts
         QString name;
         int entries = 0; // entries in the source
         int skipped = 0; // of those, not imported
+        std::map<QString, int> changes; // rows left out or repaired, by reason
     };
     struct Book
     {
@@ -38,6 +40,9 @@ struct ApertiumSource
 {
     QString bookName; // e.g. "English-Spanish (Apertium)"
     QString path;     // e.g. ".../eng-spa.autobil.bin"
+    // The source language's and the target language's generators
+    // (".../spa-eng.autogen.bin", ".../eng-spa.autogen.bin"); none: lemmas.
+    QStringList generators;
 };
 
 struct FurtherDictionaries
@@ -45,13 +50,20 @@ struct FurtherDictionaries
     QString reader; // the dict-apertium-words program
     std::vector<ApertiumSource> apertium;
     int timeoutMs = 120000; // per file; a real one reads in about a second
+    // Analysers (.automorf.bin) that know the words of FreeDict's
+    // translations, to split words run together; none: left as they are.
+    QString spanishAnalyser;
+    QString englishAnalyser;
 };
 
-// Books, by RecID: 1 "Phrase Book" (headwords of more than one word from
-// both files), 2 "Main Dictionary" (other English-Spanish entries),
-// 3 "Spanish-English" (other Spanish-English entries), then one book per
-// further dictionary that could be read, in the order given. A further
-// dictionary that cannot be read is left out and named in `problems`.
+// Books, by RecID, single words before phrases (the look-up lists by book,
+// so a word comes before the phrases that hold it): "Main Dictionary"
+// (English-Spanish entries of one word), "Spanish-English" (Spanish-English
+// ones), one book per further dictionary that could be read, in the order
+// given, then "Phrase Book" (FreeDict's headwords of more than one word,
+// both files) and "Phrase Book (Apertium)" (the further dictionaries'). A
+// further dictionary that cannot be read is left out and named in
+// `problems`. FreeDict rows are repaired or left out (FreeDictRepair.h).
 // Throws ImportError (missing FreeDict source, unwritable output) or
 // VException.
 ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPath,

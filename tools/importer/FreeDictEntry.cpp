@@ -45,6 +45,7 @@ QString joinWhole(const QStringList& parts, const QString& separator, int max)
 struct HeadwordLine
 {
     QString headword;
+    QString pronunciation;
     QStringList abbreviations;
 };
 
@@ -75,6 +76,8 @@ std::optional<HeadwordLine> parseHeadwordLine(const QString& line)
         const qsizetype end = line.indexOf(close, i + 1);
         if (end < 0)
             return std::nullopt; // annotation never closed
+        if (open == u'/' && result.pronunciation.isEmpty())
+            result.pronunciation = line.mid(i + 1, end - i - 1).trimmed();
         if (open == u'(') {
             const QString abbreviation = line.mid(i + 1, end - i - 1).simplified();
             if (!abbreviation.isEmpty())
@@ -88,6 +91,14 @@ std::optional<HeadwordLine> parseHeadwordLine(const QString& line)
 } // namespace
 
 std::optional<ImportEntry> parseFreeDictEntry(const QByteArray& text, const QString& indexKey)
+{
+    std::optional<FreeDictRow> row = parseFreeDictRow(text, indexKey);
+    if (!row)
+        return std::nullopt;
+    return row->entry;
+}
+
+std::optional<FreeDictRow> parseFreeDictRow(const QByteArray& text, const QString& indexKey)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString decoded = decoder(text);
@@ -125,5 +136,5 @@ std::optional<ImportEntry> parseFreeDictEntry(const QByteArray& text, const QStr
     if (!key.isEmpty() && key != entry.headword.toLower() && !keys.contains(key))
         keys << key;
     entry.keys = joinWhole(keys, QStringLiteral(" "), kKeysMax);
-    return entry;
+    return FreeDictRow{ entry, head->pronunciation };
 }

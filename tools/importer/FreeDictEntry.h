@@ -11,3 +11,12 @@
 // "headword [/pronunciation/] [(abbreviation)...] [<grammar>...]", then one
 // sense per line. `indexKey` is the entry's key in the .index file.
 std::optional<ImportEntry> parseFreeDictEntry(const QByteArray& text, const QString& indexKey);
+
+// The entry with its pronunciation (between slashes on the headword line;
+// empty when none), which tells an entry cut from a phrase.
+struct FreeDictRow
+{
+    ImportEntry entry;
+    QString pronunciation;
+};
+std::optional<FreeDictRow> parseFreeDictRow(const QByteArray& text, const QString& indexKey);

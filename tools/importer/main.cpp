@@ -52,11 +52,19 @@ int main(int argc, char** argv)
 
     FurtherDictionaries further;
     further.reader = QCoreApplication::applicationDirPath() + QStringLiteral("/dict-apertium-words");
-    if (!apertium.isEmpty())
+    if (!apertium.isEmpty()) {
+        // eng-spa's generator makes Spanish words, spa-eng's English ones.
+        const QString english = apertium + QStringLiteral("/spa-eng.autogen.bin");
+        const QString spanish = apertium + QStringLiteral("/eng-spa.autogen.bin");
         further.apertium = {
-            { QStringLiteral("English-Spanish (Apertium)"), apertium + QStringLiteral("/eng-spa.autobil.bin") },
-            { QStringLiteral("Spanish-English (Apertium)"), apertium + QStringLiteral("/spa-eng.autobil.bin") },
+            { QStringLiteral("English-Spanish (Apertium)"), apertium + QStringLiteral("/eng-spa.autobil.bin"),
+              { english, spanish } },
+            { QStringLiteral("Spanish-English (Apertium)"), apertium + QStringLiteral("/spa-eng.autobil.bin"),
+              { spanish, english } },
         };
+        further.spanishAnalyser = apertium + QStringLiteral("/spa-eng.automorf.bin");
+        further.englishAnalyser = apertium + QStringLiteral("/eng-spa.automorf.bin");
+    }
     try {
         const ImportCounts counts =
             freedict.isEmpty() ? importTsv(tsv, output) : importFreeDict(freedict, output, further);
