@@ -5,14 +5,19 @@
 // event.
 #include "app/App.h"
 #include "app/AppLog.h"
+#include "app/AppTypeConst.h"
 #include "app/EISplashScreenWD.h"
 #include "app/FileTypes.h"
 #include "app/Menu.h"
 #include "app/StartupProbe.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/desktop/SingleInstance.h"
+#include "ui/Locales.h"
 #include "ui/ProjectResources.h"
 
 #include <QApplication>
+
+#include <csignal>
 
 namespace {
 
@@ -24,6 +29,9 @@ constexpr int kHandOverMs = 10000;
 
 int main(int argc, char** argv)
 {
+    // A file-size limit then fails the write (EFBIG), which is reported,
+    // instead of ending the program wherever a file grows.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication qapp(argc, argv);
     StartupProbe::installIfAsked();
     SingleInstance single(SingleInstance::DefaultKey(QStringLiteral(DICT_EDITION)));
@@ -32,6 +40,10 @@ int main(int argc, char** argv)
         return 0;
     case SingleInstance::Role::NoAnswer:
         qCWarning(lcApp) << "another copy is running but did not answer";
+        // Started from the desktop there is no terminal to read that on.
+        Desktop::setAlertTitle(AppTypeConst().ApplicationName);
+        Desktop::alert(Locales::kRunningCopyNoAnswerMessage().arg(AppTypeConst().ApplicationName),
+                       Locales::kRunningCopyNoAnswerExplanation(), 0, QString());
         return 1;
     case SingleInstance::Role::Run:
         break;

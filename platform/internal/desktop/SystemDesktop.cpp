@@ -1,8 +1,8 @@
 // SystemDesktop on Qt Widgets and QDesktopServices.
-#include "platform/desktop/SystemDesktop.h"
+#include "platform/internal/desktop/SystemDesktop.h"
 
-#include "platform/core/Unattended.h"
-#include "platform/desktop/VisualBell.h"
+#include "platform/internal/core/Unattended.h"
+#include "platform/internal/desktop/VisualBell.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Visual bell: a child widget laid over the whole window (menu bar and toolbar
 // included), transparent to the mouse, gone after a moment.
-#include "platform/desktop/VisualBell.h"
+#include "platform/internal/desktop/VisualBell.h"
 
 #include "platform/window/Window.h"
 
