@@ -8,6 +8,7 @@
 #include "platform/window/ChasingArrows.h"
 #include "platform/window/DisclosureTriangle.h"
 #include "ui/Locales.h"
+#include "ui/ResultFace.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
 
@@ -69,7 +70,7 @@ void MainWindow::_CreateControls0()
     m_MainFLD->setScrollBarHorizontal(false);
     m_MainFLD->setUseFocusRing(false);
     m_MainFLD->setAcceptTabs(false);
-    m_MainFLD->setTextFont(DesignFont(result.textFont, result.textSize));
+    m_MainFLD->setTextFont(ResultFace::textFont(result.textFont, result.textSize));
     m_MainFLD->setTextColors(QColor(0, 0, 0), QColor(255, 255, 255));
     m_MainFLD->SelByKey = false;
     m_MainFLD->avoidClickWord = false;

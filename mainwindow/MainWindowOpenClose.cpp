@@ -15,6 +15,7 @@
 #include "platform/window/DisclosureTriangle.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/TolvekPrefs.h"
+#include "ui/ResultFace.h"
 #include "ui/SelectAllEditField.h"
 #include "ui/WindowMenuItem.h"
 
@@ -201,7 +202,7 @@ void MainWindow::updatedPrefs()
         return;
     const QString font = prefs->getStrValue(PrefKeys::MainWDTextFont);
     const qint32 size = prefs->getIntValue(PrefKeys::MainWDTextSize);
-    m_MainFLD->setTextFont(DesignFont(font, size));
+    m_MainFLD->setTextFont(ResultFace::textFont(font, size));
     // The result on view is shown again in the new font and size, where it was.
     const ResultFieldModel& shown = m_MainFLD->model();
     const QByteArray scrap = StyleScrap::restyled(shown.scrap(), shown.utf8().size(), font, size,

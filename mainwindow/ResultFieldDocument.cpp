@@ -2,6 +2,8 @@
 // distinct style, into a document with no layout and no undo history.
 #include "mainwindow/ResultFieldDocument.h"
 
+#include "mainwindow/ResultFieldLayout.h"
+
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QThread>
@@ -76,6 +78,7 @@ DocumentPtr build(const ResultFieldModel& model, const Look& look)
     }
     insert(done, int(text.size()), plain);
     cursor.endEditBlock();
+    ResultFieldLayout::apply(*document);
     return document;
 }
 

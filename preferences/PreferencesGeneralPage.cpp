@@ -87,13 +87,8 @@ void PreferencesWD::SizePOPUP_Change()
 void PreferencesWD::UpdateTextPreview()
 {
     // Both popups as they stand; no size row gives size 0, the default size.
-    QFont font = DesignFont(m_FontsPOPUP->currentText(), 0);
-    // Sizes are the result's 72-dpi points, which the result field shows as
-    // pixels; the preview shows the size the result will have.
-    const qint32 size = CInt(m_SizePOPUP->currentText());
-    if (size > 0)
-        font.setPixelSize(size);
-    m_PreviewTEXT->setFont(font);
+    // Both as the result will show them.
+    m_PreviewTEXT->setFont(ResultFace::textFont(m_FontsPOPUP->currentText(), CInt(m_SizePOPUP->currentText())));
     m_PreviewTEXT->setText(m_PreviewTEXT->font().family());
 }
 

@@ -144,8 +144,11 @@ void ExampleWD::Dock()
     NewEntryWD* entry = NewEntryWD::OpenInstance();
     if (!m_docked || !entry)
         return;
-    SetTop(entry->Top());
-    SetLeft(entry->Left() + entry->Width() + 4);
+    // Frame beside frame, tops level: a move places the frame, as the window
+    // manager draws it.
+    const QRect frame = entry->frameGeometry();
+    move(frame.right() + 1 + 4, frame.top());
+    FitToScreen();
 }
 
 void ExampleWD::Event_Close()

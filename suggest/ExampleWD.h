@@ -29,8 +29,9 @@ public:
     // dictionary without one.
     static Sample SampleFor(const QString& dictionary);
 
-    // Beside the open new-entry window, 4 pixels to its right, unless the
-    // window has a place of its own.
+    // Beside the open new-entry window, its frame 4 pixels right of that
+    // window's frame, tops level, kept inside the screen; unless the window
+    // has a place of its own.
     void Dock();
 
     QWidget* WordtoTranslate() const { return ControlAs<QWidget>(QStringLiteral("WordtoTranslate")); }

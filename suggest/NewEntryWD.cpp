@@ -33,8 +33,13 @@ NewEntryWD* NewEntryWD::Instance()
 {
     NewEntryWD* window = Window::Instance<NewEntryWD>();
     if (!window->IsOpen()) {
+        // The window manager frames the window some time after it shows,
+        // which moves it a little: the example docks again to the real frame.
+        connect(window, &Window::Framed, window, [] {
+            if (ExampleWD* example = ExampleWD::OpenInstance())
+                example->Dock();
+        });
         window->Show();
-        // Showing gives the window its frame, which moves it a little.
         if (ExampleWD* example = ExampleWD::OpenInstance())
             example->Dock();
     }

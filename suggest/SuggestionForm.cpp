@@ -6,6 +6,7 @@
 #include "platform/window/DesignValues.h"
 #include "platform/window/Window.h"
 #include "ui/Locales.h"
+#include "ui/ResultFace.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,7 +70,11 @@ void setTextColor(QWidget* field, const QColor& color)
 void setFont(QWidget* field, const QString& family, int size)
 {
     const QFont own = field->font();
-    field->setFont(DesignFont(family, size, own.bold(), own.italic(), own.underline()));
+    QFont font = ResultFace::textFont(family, size);
+    font.setBold(own.bold());
+    font.setItalic(own.italic());
+    font.setUnderline(own.underline());
+    field->setFont(font);
 }
 
 } // namespace SuggestionForm

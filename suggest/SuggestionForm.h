@@ -25,9 +25,9 @@ QString translationLabel(const QString& editionCode);
 QString text(const QWidget* field);
 void setText(QWidget* field, const QString& text);
 void setTextColor(QWidget* field, const QColor& color);
-// The result's font on a field, applied as read: an empty family is the
-// system font and a size of 0 the default size, as in design values; the
-// field keeps its bold, italic and underline.
+// The result's font on a field, as the result shows it (same face, same
+// pixel size: `ResultFace::textFont`); the field keeps its bold, italic and
+// underline.
 void setFont(QWidget* field, const QString& family, int size);
 
 } // namespace SuggestionForm

@@ -1,6 +1,7 @@
 // Result face: the serif fallback for a family that is not installed.
 #include "ui/ResultFace.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QRegularExpression>
 
@@ -15,6 +16,18 @@ QFont font(const QString& family, int pixelSize)
     f.setStyleHint(QFont::Serif);
     if (pixelSize > 0)
         f.setPixelSize(pixelSize);
+    return f;
+}
+
+QFont textFont(const QString& family, int size)
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (!family.isEmpty()) {
+        f.setFamilies({family});
+        f.setStyleHint(QFont::Serif);
+    }
+    if (size > 0)
+        f.setPixelSize(size);
     return f;
 }
 

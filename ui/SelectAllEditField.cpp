@@ -81,6 +81,8 @@ void SelectAllEditField::adopt(QWidget* editor)
         connect(m_area, &QTextEdit::textChanged, this, &SelectAllEditField::TextChange);
         connect(m_area, &QTextEdit::cursorPositionChanged, this, &SelectAllEditField::reportSelection);
         connect(m_area, &QTextEdit::selectionChanged, this, &SelectAllEditField::reportSelection);
+        connect(m_area->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+                &SelectAllEditField::keepFromSideways);
     }
 }
 
@@ -144,6 +146,18 @@ void SelectAllEditField::setScrollBarHorizontal(bool on)
         return;
     m_area->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     m_area->setLineWrapMode(on ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+    m_sideways = on;
+    keepFromSideways();
+}
+
+// Wrapped text only scrolls up and down: a line that may not break and is
+// wider than the field (the result's rule) is cut at the edge, instead of the
+// hidden bar letting a drag, the caret or a sideways wheel slide the text.
+void SelectAllEditField::keepFromSideways()
+{
+    QScrollBar* bar = m_area ? m_area->horizontalScrollBar() : nullptr;
+    if (bar && !m_sideways && bar->maximum() > 0)
+        bar->setRange(0, 0);
 }
 
 void SelectAllEditField::setTextFont(const QFont& font)

@@ -73,9 +73,11 @@ protected:
 private:
     void adopt(QWidget* editor);
     void reportSelection();
+    void keepFromSideways();
 
     QLineEdit* m_line = nullptr;
     QTextEdit* m_area = nullptr;
     bool m_focusRing = true;
+    bool m_sideways = true;   // the text area may scroll sideways
     QPair<int, int> m_lastSelection{0, 0};
 };

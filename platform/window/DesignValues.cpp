@@ -20,8 +20,11 @@ QFont DesignFont(const QString& textFont, int textSize, bool bold, bool italic, 
     } else if (!textFont.isEmpty() && textFont != QLatin1String("System")) {
         font.setFamilies({textFont, font.family()});
     }
+    // Design sizes are the old screen's points, 72 to the inch: one to a
+    // pixel, so a label of 12 stays a little smaller than the desktop's text,
+    // as designed, instead of a third larger.
     if (textSize > 0)
-        font.setPointSize(textSize);
+        font.setPixelSize(textSize);
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);

@@ -76,6 +76,7 @@ struct ControlDesign
 
 // The framework's font names: "System" and "SmallSystem" are the desktop's
 // general and small fonts; any other name is a family (falls back when absent).
+// A size above 0 is in design points, shown one to a pixel.
 QFont DesignFont(const QString& textFont, int textSize, bool bold = false, bool italic = false,
                  bool underline = false);
 

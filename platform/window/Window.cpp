@@ -7,6 +7,7 @@
 #include "platform/internal/core/Unattended.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuHandlers.h"
+#include "platform/window/ScreenFit.h"
 #include "platform/window/Timer.h"
 #include "platform/internal/window/X11InitialState.h"
 
@@ -415,9 +416,17 @@ void Window::Show()
     if (isMinimized())
         showNormal();
     // Minimized once, then restored by the window manager: shown again, not iconic.
-    if (isHidden())
+    if (isHidden()) {
         X11InitialState::MakeNormal(this);
+        FitToScreen();
+        m_awaitingFrame = true;
+    }
     show();
+    SettleFrame();
+    // A window the window manager frames in place (static gravity) gets no
+    // move to tell of it: ask a few times while it maps.
+    if (m_awaitingFrame)
+        WatchForFrame();
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
     activateWindow();
@@ -436,6 +445,7 @@ void Window::ShowWithin(QWidget* parent)
     if (owner) {
         const QRect p = owner->geometry();
         move(p.x() + (p.width() - width()) / 2, p.y());
+        FitToScreen();
     }
 }
 
@@ -486,8 +496,37 @@ void Window::closeEvent(QCloseEvent* event)
     emit Closed();
 }
 
+// The frame comes some time after showing, when the window manager has
+// reparented the window; Qt reads its margins when asked.
+void Window::SettleFrame()
+{
+    if (!m_awaitingFrame || !isVisible() || frameGeometry() == geometry())
+        return;
+    m_awaitingFrame = false;
+    FitToScreen();
+    emit Framed();
+}
+
+void Window::WatchForFrame()
+{
+    constexpr int kPeriodMs = 25;
+    constexpr int kTries = 80;   // two seconds: no window manager, or a frameless window
+    auto* watch = new QTimer(this);
+    watch->setInterval(kPeriodMs);
+    connect(watch, &QTimer::timeout, this, [this, watch, tries = 0]() mutable {
+        SettleFrame();
+        if (!m_awaitingFrame || ++tries >= kTries) {
+            watch->stop();
+            watch->deleteLater();
+        }
+    });
+    watch->start();
+}
+
 bool Window::event(QEvent* event)
 {
+    if (m_awaitingFrame && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        SettleFrame();
     if (event->type() == QEvent::WindowActivate) {
         BringToFront(this);
         if (m_opened && !m_closed)
@@ -584,6 +623,49 @@ QRect Window::ScreenAvailable(int index)
     if (index < 0 || index >= screens.size())
         return QRect();
     return (index == 0 ? QGuiApplication::primaryScreen() : screens.at(index))->availableGeometry();
+}
+
+namespace {
+
+QMargins MarginsOf(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+} // namespace
+
+QMargins Window::FrameMargins() const
+{
+    const QMargins own = MarginsOf(this);
+    if (!own.isNull() || windowFlags().testFlag(Qt::FramelessWindowHint))
+        return own;
+    for (const Window* w : std::as_const(s_order)) {
+        if (w != this && w->isVisible() && !w->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+            const QMargins theirs = MarginsOf(w);
+            if (!theirs.isNull())
+                return theirs;
+        }
+    }
+    return own;
+}
+
+void Window::FitToScreen()
+{
+    // The global floating window (the mini window) keeps the place it was
+    // given, as its stored place is used as it is.
+    if (m_design.frame == 7)
+        return;
+    const QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect fitted = ScreenFit::fitted(geometry(), FrameMargins(), minimumSize(), screen->availableGeometry());
+    if (fitted != geometry())
+        setGeometry(fitted);
 }
 
 void Window::BringToFront(Window* window)

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMargins>
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QPointer>
@@ -111,6 +112,16 @@ public:
     static Window* FrontNonFloatingWindow();
     // The available area (without panels and docks) of screen `index`; 0 is the main screen.
     static QRect ScreenAvailable(int index);
+    // Moves the window, and shrinks it where it must (never below its minimum
+    // size), so that all of it, frame included, lies in its screen's available
+    // area. Every window does so as it opens, and again once the window manager
+    // has framed it.
+    void FitToScreen();
+    // The frame's margins around the window: its own once the window manager
+    // has framed it, else those of another framed window of the program (the
+    // same window manager draws both), else none.
+    QMargins FrameMargins() const;
+
     // Places `window` directly behind `other` in the stacking order.
     static void SendBehind(Window* window, Window* other);
     // Closes every window as for quitting; false when one refused.
@@ -138,6 +149,9 @@ public:
 
 signals:
     void Closed();
+    // The window manager has put its frame around the window just shown: its
+    // frame geometry is now the real one.
+    void Framed();
 
 protected:
     // The life cycle, overridden by each window class.
@@ -245,6 +259,8 @@ private:
     void ApplySize();
     void Place();
     void Reanchor();
+    void SettleFrame();
+    void WatchForFrame();
     void RunGuarded(const QString& what, const std::function<void()>& f);
     [[noreturn]] static void ThrowMissingControl(const QString& name, int index);
     static void BringToFront(Window* window);
@@ -255,6 +271,7 @@ private:
     bool m_built = false;
     bool m_opened = false;
     bool m_closed = false;
+    bool m_awaitingFrame = false;   // shown, not yet framed by the window manager
     QWidget* m_content = nullptr;
     ::MenuBar* m_menuBar = nullptr;
     std::vector<std::pair<QPointer<QObject>, ControlHandler>> m_openHandlers;

@@ -39,7 +39,7 @@ TEST(AboutBoxTest, ControlsHaveTheirDesignValuesBeforeTheWindowOpens)
     auto* notice = about->ControlAs<QLabel>("text", 0);
     EXPECT_EQ(notice->text(), AboutBox::NoticeText());
     EXPECT_LE(notice->fontMetrics().horizontalAdvance(notice->text()), notice->width()) << "fits its line";
-    EXPECT_EQ(notice->font().pointSize(), 10);
+    EXPECT_EQ(notice->font().pixelSize(), 10);
     auto* version = about->ControlAs<QLabel>("text", 1);
     EXPECT_EQ(version->text(), "");
     EXPECT_EQ(version->palette().color(QPalette::WindowText), QColor(0x7F, 0x7F, 0x7F));

@@ -140,6 +140,20 @@ TEST_F(MainWindowLookupTest, AWordThatFindsNothingBeepsAndKeepsTheShownEntry)
     EXPECT_FALSE(window->WorkingARROWS()->isVisible());
 }
 
+// The real beep is seen as well as heard: the window the word was typed in
+// flashes, since the old entry stays under the new word.
+TEST_F(MainWindowLookupTest, AWordThatFindsNothingFlashesTheWindow)
+{
+    Desktop::setForTesting(nullptr);
+    ASSERT_TRUE(find(QStringLiteral("perro")));
+    ASSERT_EQ(window->findChild<QWidget*>(QStringLiteral("VisualBell")), nullptr);
+    ASSERT_TRUE(find(QStringLiteral("zzzz")));
+    const QWidget* flash = window->findChild<QWidget*>(QStringLiteral("VisualBell"));
+    ASSERT_NE(flash, nullptr);
+    EXPECT_TRUE(flash->isVisible());
+    EXPECT_EQ(flash->geometry(), window->rect());
+}
+
 } // namespace
 
 TEST_F(MainWindowLookupTest, WindowDestroyedWhileItsLookUpRuns)

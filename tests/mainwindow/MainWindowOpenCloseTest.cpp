@@ -94,8 +94,11 @@ TEST_F(MainWindowOpenCloseTest, PlaceAboveTheScreenComesBackAt100)
 {
     store(300, 700, area().left(), area().top() - 400, true);
     openWindow();
-    EXPECT_EQ(top(), 100);
+    // Stretched to the bottom of the available area, then moved up as far
+    // as its frame's bottom edge, which must be on the screen too.
+    EXPECT_EQ(top(), 100 - window->FrameMargins().bottom());
     EXPECT_EQ(height(), area().height() - 100 + area().top());
+    EXPECT_EQ(window->frameGeometry().bottom(), area().bottom());
 }
 
 TEST_F(MainWindowOpenCloseTest, OpenPanelLayoutPutsTheLinkRowsAtTheBottom)

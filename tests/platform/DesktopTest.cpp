@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,6 +167,39 @@ TEST(Desktop, RealAlertSurvivesItsActiveWindowBeingDeleted)
     });
     Desktop::alert("An error occured reading the preferences file.", "", 3, "");
     EXPECT_TRUE(answered);
+}
+
+// The X bell is silent on most desktops: every real beep also tints the
+// front window for a moment, and only that one.
+TEST(Desktop, RealBeepFlashesTheFrontWindowForAMoment)
+{
+    Desktop::setForTesting(nullptr);
+    QWidget back;
+    QWidget front;
+    back.resize(300, 200);
+    front.resize(400, 250);
+    back.show();
+    front.show();
+    QApplication::setActiveWindow(&front);
+
+    Desktop::beep();
+    auto* flash = front.findChild<QWidget*>("VisualBell");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_TRUE(flash->isVisible());
+    EXPECT_EQ(flash->geometry(), front.rect());
+    EXPECT_TRUE(flash->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(back.findChild<QWidget*>("VisualBell"), nullptr);
+
+    // A second beep restarts the same flash; then it goes.
+    Desktop::beep();
+    EXPECT_EQ(front.findChildren<QWidget*>("VisualBell").size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return front.findChild<QWidget*>("VisualBell") == nullptr; }, 2000));
+
+    // With no window of the program showing, a beep only rings.
+    front.hide();
+    back.hide();
+    QApplication::setActiveWindow(nullptr);
+    Desktop::beep();
 }
 
 } // namespace

@@ -84,7 +84,7 @@ TEST(WindowTest, BuildsInOrderAndControlsHaveDesignValuesBeforeOpen)
 
     auto* label = w->ControlAs<QLabel>("InfoTEXT");
     EXPECT_EQ(label->geometry(), QRect(10, 12, 200, 20));
-    EXPECT_EQ(label->font().pointSize(), 11);
+    EXPECT_EQ(label->font().pixelSize(), 11) << "design points, one to a pixel";
     EXPECT_EQ(w->ControlAs<QLabel>("text", 1)->geometry().top(), 60);
     EXPECT_EQ(w->Control("text"), nullptr) << "array members are found by name and index";
     EXPECT_EQ(w->Control("nothing"), nullptr);

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -43,8 +44,11 @@ TEST_F(NewEntryWDTest, OpensWithMainDictionaryAndTheExampleDockedBeside)
 
     ExampleWD* example = ExampleWD::OpenInstance();
     ASSERT_NE(example, nullptr);
-    EXPECT_EQ(example->Top(), entry->Top());
-    EXPECT_EQ(example->Left(), entry->Left() + entry->Width() + 4);
+    // Frame beside frame, moved in where the screen ends first.
+    const QRect screen = entry->screen()->availableGeometry();
+    EXPECT_EQ(example->frameGeometry().top(), entry->frameGeometry().top());
+    EXPECT_EQ(example->frameGeometry().left(),
+              std::min(entry->frameGeometry().right() + 5, screen.right() + 1 - example->frameGeometry().width()));
     EXPECT_EQ(plain(example, "WordtoTranslate"), "back");
     EXPECT_EQ(plain(example, "WordTranslate").count('\n'), 4) << "five lines";
     EXPECT_EQ(plain(example, "Keys"), "backs posteriori");
@@ -133,7 +137,7 @@ TEST_F(NewEntryWDTest, CancelShowsTheMainWindowClosesBothAndRemembersPlaces)
     entry->SetLeft(90);
     QPointer<ExampleWD> example = ExampleWD::OpenInstance();
     example->SetTop(140);
-    example->SetLeft(800);
+    example->SetLeft(450);
     entry->ControlAs<QPushButton>("CancelButton")->click();
     EXPECT_EQ(mainWindowShown, 1);
     EXPECT_FALSE(example && example->isVisible());
@@ -146,7 +150,7 @@ TEST_F(NewEntryWDTest, CancelShowsTheMainWindowClosesBothAndRemembersPlaces)
     EXPECT_EQ(again->Top(), 120);
     EXPECT_EQ(again->Left(), 90);
     EXPECT_EQ(ExampleWD::OpenInstance()->Top(), 140);
-    EXPECT_EQ(ExampleWD::OpenInstance()->Left(), 800);
+    EXPECT_EQ(ExampleWD::OpenInstance()->Left(), 450);
 }
 
 TEST_F(NewEntryWDTest, NewEntryMailReachesTheMailProgramAndBothWindowsClose)
@@ -324,9 +328,10 @@ TEST_F(NewEntryWDTest, ExamplePanelIsAGreyFrameRoundWhite)
         EXPECT_EQ(QColor(shown.pixel(e.at)), e.colour) << e.at.x() << "," << e.at.y();
 }
 
-// The result's font goes on the headword and translation as read: the
-// stored name and size, or with none stored the system font at its default
-// size; the headword stays bold, the keys keep their own.
+// The result's font goes on the headword and translation as the result
+// shows it: the stored name, the size in pixels, or with none stored the
+// system font at its default size; the headword stays bold, the keys keep
+// their own.
 TEST_F(NewEntryWDTest, ResultFontIsAppliedAsRead)
 {
     const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -346,13 +351,13 @@ TEST_F(NewEntryWDTest, ResultFontIsAppliedAsRead)
     for (const char* name : {"WordtoTranslate", "WordTranslate"}) {
         const QFont font = entry->ControlAs<QWidget>(name)->font();
         EXPECT_EQ(font.family(), "Some Family") << name;
-        EXPECT_EQ(font.pointSize(), 21) << name;
+        EXPECT_EQ(font.pixelSize(), 21) << name;
     }
     EXPECT_TRUE(entry->WordtoTranslate()->font().bold());
-    EXPECT_NE(entry->Keys()->font().pointSize(), 21) << "the keys keep their design font";
+    EXPECT_NE(entry->Keys()->font().pixelSize(), 21) << "the keys keep their design font";
     UnfoundWD* unfound = UnfoundWD::Instance();
     EXPECT_EQ(unfound->ListBoxUnfoundWords()->font().family(), "Some Family");
-    EXPECT_EQ(unfound->ListBoxUnfoundWords()->font().pointSize(), 21);
+    EXPECT_EQ(unfound->ListBoxUnfoundWords()->font().pixelSize(), 21);
 }
 
 } // namespace

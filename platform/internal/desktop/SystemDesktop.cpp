@@ -2,6 +2,7 @@
 #include "platform/internal/desktop/SystemDesktop.h"
 
 #include "platform/internal/core/Unattended.h"
+#include "platform/internal/desktop/VisualBell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -85,9 +86,11 @@ void SystemDesktop::showMessageDialog(int icon, const QString& actionCaption, co
     box.exec();
 }
 
+// The X bell alone is silent on most desktops: the front window flashes too.
 void SystemDesktop::doBeep()
 {
     QApplication::beep();
+    VisualBell::flash(VisualBell::frontWindow());
 }
 
 bool SystemDesktop::showUrl(const QUrl& url)

@@ -1,5 +1,5 @@
-// SystemDesktop: the real desktop side effects (QMessageBox, the system beep,
-// the desktop's URL handler).
+// SystemDesktop: the real desktop side effects (QMessageBox, the system beep
+// with a visual bell, the desktop's URL handler).
 #pragma once
 
 #include "platform/desktop/Desktop.h"

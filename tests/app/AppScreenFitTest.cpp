@@ -1,0 +1,169 @@
+// Every window of the program opens inside the screen's available area, its
+// frame included, shrinking where it must but never below its minimum; the
+// example window docks to the new-entry window's frame. CTest runs this suite
+// on a 1024x600 screen (tests/data/screen-1024x600.json); run alone it checks
+// whatever screen the platform has.
+#include "app/AboutBox.h"
+#include "app/CreditsWindow.h"
+#include "mainwindow/FindFieldWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/window/ScreenFit.h"
+#include "preferences/PreferencesWD.h"
+#include "preferences/VersionCheckResultsWD.h"
+#include "suggest/ExampleWD.h"
+#include "suggest/ModifyEntryWD.h"
+#include "suggest/NewEntryWD.h"
+#include "suggest/UnfoundWD.h"
+#include "tests/app/AppRun.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <functional>
+
+namespace {
+
+using SmallScreen = AppRun;
+
+QRect available()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+void flushDeletes()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void expectInside(const Window* window, const char* name)
+{
+    EXPECT_TRUE(available().contains(window->frameGeometry()))
+        << name << ": frame " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height() << " on a screen of "
+        << available().width() << "x" << available().height();
+    EXPECT_GE(window->width(), window->minimumWidth()) << name;
+    EXPECT_GE(window->height(), window->minimumHeight()) << name;
+}
+
+TEST(ScreenFit, MovesInThenShrinksToTheAreaButNotBelowTheMinimum)
+{
+    const QRect screen(0, 0, 1024, 600);
+    const QMargins frame(1, 22, 1, 1);
+    const struct
+    {
+        const char* name;
+        QRect client;
+        QSize minimum;
+        QRect fitted;
+    } cases[] = {
+        {"inside", QRect(100, 100, 300, 200), QSize(64, 64), QRect(100, 100, 300, 200)},
+        {"past the right edge", QRect(900, 100, 300, 445), QSize(300, 445), QRect(723, 100, 300, 445)},
+        {"past the bottom", QRect(100, 300, 680, 400), QSize(680, 260), QRect(100, 199, 680, 400)},
+        {"title bar above the screen", QRect(100, 5, 300, 200), QSize(64, 64), QRect(100, 22, 300, 200)},
+        {"too tall", QRect(172, 40, 680, 620), QSize(680, 260), QRect(172, 22, 680, 577)},
+        {"too tall for its minimum", QRect(0, 40, 300, 700), QSize(300, 650), QRect(1, 22, 300, 650)},
+        {"too wide", QRect(-50, 10, 1100, 300), QSize(64, 64), QRect(1, 22, 1022, 300)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScreenFit::fitted(c.client, frame, c.minimum, screen), c.fitted) << c.name;
+    EXPECT_EQ(ScreenFit::fitted(QRect(5, 5, 10, 10), frame, QSize(), QRect()), QRect(5, 5, 10, 10))
+        << "no screen: left alone";
+}
+
+TEST_F(SmallScreen, EveryWindowOpensInsideTheScreen)
+{
+    start();
+    MainWindow* main = MainWindow::Instance();
+    expectInside(main, "main");
+    const struct
+    {
+        const char* name;
+        std::function<Window*()> open;
+    } rows[] = {
+        {"about", [] { Window* w = AboutBox::Instance(); w->Show(); return w; }},
+        {"credits", [] { Window* w = CreditsWindow::Instance(); w->Show(); return w; }},
+        {"preferences", [] { Window* w = PreferencesWD::Instance(); w->Show(); return w; }},
+        {"new version",
+         [] {
+             auto* w = Window::New<VersionCheckResultsWD>();
+             w->Fill(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"), QStringLiteral("New"));
+             w->Show();
+             return w;
+         }},
+        {"modify entry",
+         [] {
+             ModifyEntryWD* w = ModifyEntryWD::Instance();
+             w->ShowWithin(MainWindow::Instance());
+             return w;
+         }},
+        {"new entry", [] { return NewEntryWD::Instance(); }},
+        {"unfound words", [] { Window* w = UnfoundWD::Instance(); w->Show(); return w; }},
+    };
+    for (const auto& row : rows) {
+        QPointer<Window> window = row.open();
+        ASSERT_TRUE(window) << row.name;
+        QCoreApplication::processEvents();
+        expectInside(window, row.name);
+        if (ExampleWD* example = ExampleWD::OpenInstance())
+            expectInside(example, "example");
+        window->Close();
+        flushDeletes();
+    }
+    discard();
+}
+
+// Places stored on a larger screen (or left there by hand) open inside this
+// one: the main window comes up whole, found line and links panel included.
+TEST_F(SmallScreen, StoredPlacesOffTheScreenComeBackInside)
+{
+    const QRect area = available();
+    start();
+    MainWindow* main = MainWindow::Instance();
+    main->setGeometry(area.right() - 200, area.bottom() - 100, 900, 520);
+    Window* unfound = UnfoundWD::Instance();
+    unfound->Show();
+    unfound->setGeometry(area.right() - 20, area.bottom() + 50, 250, 350);
+    unfound->Close();
+    flushDeletes();
+    quit();
+
+    start();
+    main = MainWindow::Instance();
+    QCoreApplication::processEvents();
+    expectInside(main, "main");
+    const QWidget* found = main->AbbreviationsTEXTAt(0);
+    EXPECT_TRUE(area.contains(QRect(found->mapToGlobal(QPoint(0, 0)), found->size()))) << "the found line shows";
+    unfound = UnfoundWD::Instance();
+    unfound->Show();
+    QCoreApplication::processEvents();
+    expectInside(unfound, "unfound words");
+    unfound->Close();
+    flushDeletes();
+    discard();
+}
+
+TEST_F(SmallScreen, TheExampleDocksToTheNewEntryFrameInsideTheScreen)
+{
+    start();
+    NewEntryWD* entry = NewEntryWD::Instance();
+    QCoreApplication::processEvents();
+    ExampleWD* example = ExampleWD::OpenInstance();
+    ASSERT_NE(example, nullptr);
+    EXPECT_EQ(example->frameGeometry().top(), entry->frameGeometry().top()) << "tops level, frame to frame";
+    expectInside(example, "example");
+    const int beside = entry->frameGeometry().right() + 5;
+    EXPECT_EQ(example->frameGeometry().left(), std::min(beside, available().right() + 1 - example->frameGeometry().width()))
+        << "beside the new-entry window, or as near as the screen allows";
+
+    // With room beside it, it docks there.
+    entry->move(available().left(), available().top() + 10);
+    example->Dock();
+    EXPECT_EQ(example->frameGeometry().topLeft(), entry->frameGeometry().topRight() + QPoint(5, 0));
+    entry->Close();
+    flushDeletes();
+    discard();
+}
+
+} // namespace
