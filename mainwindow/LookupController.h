@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -43,6 +44,8 @@ public:
     public:
         virtual QList<qint32> selectedDictionaries() const = 0;   // empty: all
         virtual void setFound(qint32 displayed, qint32 found) = 0;
+        // The two counts setFound was last given.
+        virtual std::pair<qint32, qint32> foundCounts() const = 0;
         virtual CollectionRef& shownRecords() = 0;   // cParallela
         // A look-up found entries: Undo is offered again, the snapshot is written at closing.
         virtual void entriesFound() = 0;
