@@ -4,6 +4,7 @@
 
 #include "platform/core/PlatformLog.h"
 
+#include <alsa/error.h>
 #include <dlfcn.h>
 #include <utility>
 #include <vector>
@@ -38,6 +39,20 @@ bool load(const char* soname, const Functions& functions)
     return true;
 }
 
+void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints each step of a failed open on stderr (eight lines where there
+// is no sound card); the output logs the failure itself, once. Only when
+// pcaudiolib brought ALSA in: it is not loaded for this alone.
+void quietAlsa()
+{
+    void* alsa = dlopen(DICT_ALSA_SONAME, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    if (!alsa)
+        return;
+    if (auto set = reinterpret_cast<decltype(&snd_lib_error_set_handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(dropAlsaMessage);
+}
+
 } // namespace
 
 const EspeakLibrary* EspeakLibrary::get()
@@ -61,14 +76,18 @@ const EspeakLibrary* EspeakLibrary::get()
 const PcaudioLibrary* PcaudioLibrary::get()
 {
     static PcaudioLibrary l;
-    static const bool loaded = load(DICT_PCAUDIO_SONAME,
-                                    {{slot(l.CreateObject), "create_audio_device_object"},
-                                     {slot(l.Open), "audio_object_open"},
-                                     {slot(l.Close), "audio_object_close"},
-                                     {slot(l.Destroy), "audio_object_destroy"},
-                                     {slot(l.Write), "audio_object_write"},
-                                     {slot(l.Drain), "audio_object_drain"},
-                                     {slot(l.Flush), "audio_object_flush"},
-                                     {slot(l.StrError), "audio_object_strerror"}});
+    static const bool loaded = [] {
+        if (!load(DICT_PCAUDIO_SONAME, {{slot(l.CreateObject), "create_audio_device_object"},
+                                        {slot(l.Open), "audio_object_open"},
+                                        {slot(l.Close), "audio_object_close"},
+                                        {slot(l.Destroy), "audio_object_destroy"},
+                                        {slot(l.Write), "audio_object_write"},
+                                        {slot(l.Drain), "audio_object_drain"},
+                                        {slot(l.Flush), "audio_object_flush"},
+                                        {slot(l.StrError), "audio_object_strerror"}}))
+            return false;
+        quietAlsa();
+        return true;
+    }();
     return loaded ? &l : nullptr;
 }
