@@ -161,8 +161,9 @@ void App::startUp()
     setPreferencesContext();
 }
 
-// A database that is missing, cannot be opened or holds no dictionary gives
-// the same alert; nothing is created in the resources folder.
+// A database that is missing, is not a file, or cannot be opened and asked
+// for its "books" table gives the same alert; a "books" table without rows
+// passes. Nothing is created in the resources folder.
 bool App::locateDatabase()
 {
     percorsoDB = Folders::BundleResourceFolder().Child(QLatin1String(kDatabaseFileName));
@@ -397,7 +398,8 @@ void App::startUpdateTimer()
     context.versionCheckingTag = AppType->versionCheckingTag;
     context.version = AppType->version;
     context.picture = [](const QString& name) -> QPixmap* {
-        if (name == ProjectResources::EditionPictureName(QStringLiteral(DICT_EDITION)))
+        // The results window's product picture, in this edition's colours.
+        if (name == QLatin1String("Icona_Italiano"))
             return ProjectResources::EditionPicture(QStringLiteral(DICT_EDITION));
         if (name == QLatin1String("AppIconMask"))
             return ProjectResources::AppIconMask();

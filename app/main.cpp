@@ -5,15 +5,20 @@
 // event.
 #include "app/App.h"
 #include "app/AppLog.h"
+#include "app/AppTypeConst.h"
 #include "app/CommandLine.h"
 #include "app/EISplashScreenWD.h"
 #include "app/FileTypes.h"
 #include "app/Menu.h"
 #include "app/StartupProbe.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/desktop/SingleInstance.h"
+#include "ui/Locales.h"
 #include "ui/ProjectResources.h"
 
 #include <QApplication>
+
+#include <csignal>
 
 namespace {
 
@@ -30,6 +35,9 @@ int main(int argc, char** argv)
         CommandLine::read(app);   // prints and ends
         return 0;
     }
+    // A file-size limit then fails the write (EFBIG), which is reported,
+    // instead of ending the program wherever a file grows.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication qapp(argc, argv);
     const QString words = CommandLine::read(qapp);
     StartupProbe::installIfAsked();
@@ -39,6 +47,10 @@ int main(int argc, char** argv)
         return 0;
     case SingleInstance::Role::NoAnswer:
         qCWarning(lcApp) << "another copy is running but did not answer";
+        // Started from the desktop there is no terminal to read that on.
+        Desktop::setAlertTitle(AppTypeConst().ApplicationName);
+        Desktop::alert(Locales::kRunningCopyNoAnswerMessage().arg(AppTypeConst().ApplicationName),
+                       Locales::kRunningCopyNoAnswerExplanation(), 0, QString());
         return 1;
     case SingleInstance::Role::Run:
         break;

@@ -1,6 +1,7 @@
 // LookupBenchmark: median of wall-clock times of LookupEngine::run on one
 // connection, with the result font measured once, as the GUI thread does.
 #include "bench/LookupBenchmark.h"
+#include "bench/QueryBenchmark.h"
 #include "lookup/LookupEngine.h"
 #include "lookup/LookupQuery.h"
 
@@ -8,11 +9,11 @@
 #include <algorithm>
 #include <vector>
 
-LookupTiming timeWholeLookup(VDatabase& db, const QString& word, int kindIndex, int repetitions)
+LookupTiming timeWholeLookup(VDatabase& db, const QString& word, SearchKind kind, int repetitions)
 {
     LookupRequest request;
     request.typedText = word;
-    request.kind = kindIndex;
+    request.kind = LookupQuery::rowOfKind(kind);
     request.fontName = QStringLiteral("Baskerville");
     request.fontSize = 16;
     request.lineHeight = 19;
@@ -20,11 +21,7 @@ LookupTiming timeWholeLookup(VDatabase& db, const QString& word, int kindIndex, 
 
     LookupTiming timing;
     timing.word = word;
-    switch (LookupQuery::conditionKind(kindIndex)) {
-    case LookupQuery::Equal: timing.kind = QStringLiteral("equal"); break;
-    case LookupQuery::Contain: timing.kind = QStringLiteral("contain"); break;
-    default: timing.kind = QStringLiteral("begin with"); break;
-    }
+    timing.kind = kindName(kind);
     std::vector<double> times;
     for (int i = 0; i < std::max(1, repetitions); ++i) {
         QElapsedTimer timer;

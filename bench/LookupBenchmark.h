@@ -2,6 +2,8 @@
 // rendering of up to 120 entries and the style scrap, for one word and kind.
 #pragma once
 
+#include "platform/database/SearchKind.h"
+
 #include <QString>
 
 class VDatabase;
@@ -16,4 +18,4 @@ struct LookupTiming
     double medianMs = 0;
 };
 
-LookupTiming timeWholeLookup(VDatabase& db, const QString& word, int kindIndex, int repetitions);
+LookupTiming timeWholeLookup(VDatabase& db, const QString& word, SearchKind kind, int repetitions);

@@ -12,15 +12,6 @@
 
 namespace {
 
-QString kindName(int kindIndex)
-{
-    switch (kindIndex) {
-    case LookupQuery::Equal: return QStringLiteral("equal");
-    case LookupQuery::Contain: return QStringLiteral("contain");
-    default: return QStringLiteral("begin with");
-    }
-}
-
 QStringList rowsOf(VCursor& cursor)
 {
     QStringList rows;
@@ -38,11 +29,21 @@ double median(std::vector<double> times)
 
 } // namespace
 
-QueryTiming timeLookup(VDatabase& db, const QString& word, int kindIndex, int repetitions)
+QString kindName(SearchKind kind)
+{
+    switch (kind) {
+    case SearchKind::BeginWith: return QStringLiteral("begin with");
+    case SearchKind::Equal: return QStringLiteral("equal");
+    case SearchKind::Contain: return QStringLiteral("contain");
+    }
+    return QString();
+}
+
+QueryTiming timeLookup(VDatabase& db, const QString& word, SearchKind kind, int repetitions)
 {
     const QString folded = LookupQuery::fold(LookupQuery::escapeString(word.trimmed()));
     QueryTiming timing;
-    timing.kind = kindName(kindIndex);
+    timing.kind = kindName(kind);
     timing.word = word;
     QStringList shown[2];
     int totals[2] = {};
@@ -52,7 +53,7 @@ QueryTiming timeLookup(VDatabase& db, const QString& word, int kindIndex, int re
         for (int i = 0; i < std::max(1, repetitions); ++i) {
             QElapsedTimer timer;
             timer.start();
-            auto cursor = LookupSelect::rows(db, folded, kindIndex, {}, 120, path);
+            auto cursor = LookupSelect::rows(db, folded, kind, {}, 120, path);
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
             totals[p] = cursor->RecordCount();
             shown[p] = rowsOf(*cursor);

@@ -3,6 +3,8 @@
 // in display order), through the candidate indexes and by the plain scan.
 #pragma once
 
+#include "platform/database/SearchKind.h"
+
 #include <QString>
 
 class VDatabase;
@@ -17,7 +19,10 @@ struct QueryTiming
     bool same = true;     // same total and first rows on both paths
 };
 
-QueryTiming timeLookup(VDatabase& db, const QString& word, int kindIndex, int repetitions);
+QueryTiming timeLookup(VDatabase& db, const QString& word, SearchKind kind, int repetitions);
+
+// "begin with", "equal", "contain".
+QString kindName(SearchKind kind);
 
 // The program's own anonymous memory (RssAnon) in kB; -1 when unknown.
 long anonymousMemoryKb();

@@ -14,7 +14,6 @@
 #include "bench/QueryBenchmark.h"
 #include "bench/WindowBenchmark.h"
 #include "lookup/EIdb.h"
-#include "lookup/LookupQuery.h"
 #include "platform/database/VException.h"
 #include "platform/database/VIndexWriter.h"
 #include "platform/database/Valentina.h"
@@ -73,14 +72,14 @@ void run(const QString& path, const QStringList& words, int repetitions)
     std::printf("# %s, %d repetitions per query; RssAnon %ld kB\n", qPrintable(path), repetitions, anonymousMemoryKb());
     std::printf("%-12s %-20s %8s %11s %9s %7s %s\n", "kind", "word", "rows", "indexed ms", "scan ms", "ratio", "rows");
     for (const QString& word : words)
-        for (int kind : { int(LookupQuery::BeginWith), int(LookupQuery::Equal), int(LookupQuery::Contain) })
+        for (SearchKind kind : kSearchKinds)
             print(timeLookup(db, word, kind, repetitions));
     std::printf("# RssAnon after the queries: %ld kB\n", anonymousMemoryKb());
 
     std::printf("# whole look-up: query, rendering of up to 120 entries, style scrap\n");
     std::printf("%-16s %-20s %8s %10s %6s %10s\n", "kind", "word", "found", "text bytes", "runs", "median ms");
     for (const QString& word : words)
-        for (int kind : { int(LookupQuery::BeginWith), int(LookupQuery::Equal), int(LookupQuery::Contain) }) {
+        for (SearchKind kind : kSearchKinds) {
             const LookupTiming t = timeWholeLookup(db, word, kind, repetitions);
             std::printf("%-16s %-20s %8d %10d %6d %10.3f\n", qPrintable(t.kind), t.word.toUtf8().constData(), t.found,
                         t.textBytes, t.runs, t.medianMs);

@@ -1,10 +1,9 @@
 // LinkFile: the link file's three lines, read with size and byte checks.
 #include "links/LinkFile.h"
 
+#include "platform/core/RegularFile.h"
 #include "prefs/PrefsFileChoices.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QList>
 
 namespace LinkFile {
@@ -19,21 +18,20 @@ bool isDamagingByte(unsigned char c)
 }
 
 // The file's first three lines without their ends; a final line without an
-// end counts, an empty remainder after the last end does not. Later lines are
-// ignored, whatever their length, but still checked for binary bytes.
+// end counts, an empty remainder after the last end does not. Nothing after
+// the third line's end is looked at.
 std::optional<QList<QByteArray>> usedLines(const QByteArray& bytes)
 {
     QList<QByteArray> lines;
     qsizetype start = 0;
     const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n && lines.size() < kUsedLines; ++i) {
         const unsigned char c = static_cast<unsigned char>(bytes.at(i));
-        if (isDamagingByte(c))
+        if (isDamagingByte(c) || i - start >= kMaxLineBytes + 1)
             return std::nullopt;
         if (c != '\r' && c != '\n')
             continue;
-        if (lines.size() < kUsedLines)
-            lines.append(bytes.mid(start, i - start));
+        lines.append(bytes.mid(start, i - start));
         if (c == '\r' && i + 1 < n && bytes.at(i + 1) == '\n')
             ++i;
         start = i + 1;
@@ -51,8 +49,6 @@ std::optional<QList<QByteArray>> usedLines(const QByteArray& bytes)
 
 std::optional<Link> parse(const QByteArray& bytes)
 {
-    if (bytes.size() > kMaxFileBytes)
-        return std::nullopt;
     const std::optional<QList<QByteArray>> lines = usedLines(bytes);
     if (!lines)
         return std::nullopt;
@@ -66,17 +62,12 @@ std::optional<Link> parse(const QByteArray& bytes)
 
 std::optional<Link> read(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
+    // A longer third line would be over its limit before the 4 KB end, so
+    // the start of the file judges it as the whole would.
+    const RegularFile::Contents contents = RegularFile::readStart(path, kMaxFileBytes);
+    if (contents.status != RegularFile::Status::Read)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // One byte over the limit is enough to know the file is too long.
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFile::NoError)
-        return std::nullopt;
-    return parse(bytes);
+    return parse(contents.bytes);
 }
 
 QString labelText(const Link& link)

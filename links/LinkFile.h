@@ -10,6 +10,7 @@
 
 namespace LinkFile {
 
+// A file is read this far at most: the three lines fit well inside it.
 constexpr qsizetype kMaxFileBytes = 4096;
 constexpr qsizetype kMaxLineBytes = 1000;
 
@@ -21,14 +22,14 @@ struct Link
 };
 
 // The link a file's bytes hold. Lines end at CR, LF or CR LF; lines after the
-// third are ignored and lines missing at the end read as empty (an empty file
-// gives an empty link). Nothing when the file is damaged: over 4 KB, one of
-// the three lines over 1,000 bytes, or a control byte other than tab and the
-// line ends anywhere in it (a binary file).
+// third are ignored, whatever they hold, and lines missing at the end read as
+// empty (an empty file gives an empty link). Nothing when one of the three
+// lines is damaged: over 1,000 bytes, or holding a control byte other than
+// tab (a binary file).
 std::optional<Link> parse(const QByteArray& bytes);
 
-// The link file at path; nothing when it is missing, not a plain file,
-// unreadable or damaged. Never reads more than the size limit allows.
+// The link file at path, from its first 4 KB; nothing when it is missing,
+// not a plain file, unreadable or damaged.
 std::optional<Link> read(const QString& path);
 
 // A link label's text: caption, CR, CR, address (the address is its third

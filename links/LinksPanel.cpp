@@ -3,8 +3,6 @@
 #include "links/LinksPanel.h"
 
 #include "links/LinkFolders.h"
-#include "links/LinksLog.h"
-#include "platform/core/GuardedCall.h"
 #include "platform/window/DisclosureTriangle.h"
 
 #include <QEvent>
@@ -100,9 +98,7 @@ LinksPanel::LinksPanel(QWidget* parent)
         m_triangle->setValue(true);
     }
     m_triangle->installEventFilter(this);
-    connect(m_triangle, &DisclosureTriangle::Action, this, [this] {
-        GuardedCall(lcLinks(), QStringLiteral("LinksPanel.triangleAction"), [this] { triangleAction(); });
-    });
+    connect(m_triangle, &DisclosureTriangle::Action, this, &LinksPanel::TriangleAction);
     updateMask();
 }
 
@@ -181,9 +177,9 @@ void LinksPanel::triangleOpen()
 void LinksPanel::triangleAction()
 {
     const bool open = isOpen();
-    // Read before the new minimum height, which may already stretch the window.
-    const int height = m_host.height();
+    // The new minimum first: a window below it has already grown to it.
     m_host.checkMinSize();
+    const int height = m_host.height();
     const int rows = rowsHeight();
     m_host.setHeight(open ? height + rows : height - rows);
     for (int k = 1; k <= LinkFolders::kLinkCount; ++k)
@@ -200,9 +196,9 @@ bool LinksPanel::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (watched == m_triangle) {
         if (type == QEvent::Enter)
-            GuardedCall(lcLinks(), QStringLiteral("LinksPanel.triangleMouseEnter"), [this] { triangleMouseEnter(); });
+            emit TriangleMouseEnter();
         else if (type == QEvent::Leave)
-            GuardedCall(lcLinks(), QStringLiteral("LinksPanel.triangleMouseExit"), [this] { triangleMouseExit(); });
+            emit TriangleMouseExit();
         return QWidget::eventFilter(watched, event);
     }
     auto* label = dynamic_cast<LinkLabel*>(watched);
@@ -210,20 +206,22 @@ bool LinksPanel::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     switch (type) {
     case QEvent::Enter:
-        GuardedCall(lcLinks(), QStringLiteral("LinksPanel.labelMouseEnter"), [&] { labelMouseEnter(label); });
+        emit LabelMouseEnter(label);
         break;
     case QEvent::Leave:
-        GuardedCall(lcLinks(), QStringLiteral("LinksPanel.labelMouseExit"), [&] { labelMouseExit(label); });
+        emit LabelMouseExit(label);
         break;
-    case QEvent::MouseMove:
-        GuardedCall(lcLinks(), QStringLiteral("LinksPanel.labelMouseMove"), [&] { labelMouseMove(label); });
+    case QEvent::MouseMove: {
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        emit LabelMouseMove(label, p.x(), p.y());
         break;
+    }
     case QEvent::MouseButtonPress: {
-        GuardedCall(lcLinks(), QStringLiteral("LinksPanel.labelMouseDown"), [&] { labelMouseDown(label); });
-        if (label->Index() > 0) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            emit linkLabelPressed(label, mouse->position().toPoint(), mouse->button());
-        }
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint p = mouse->position().toPoint();
+        emit LabelMouseDown(label, p.x(), p.y());
+        if (label->Index() > 0)
+            emit linkLabelPressed(label, p, mouse->button());
         break;
     }
     default:

@@ -24,8 +24,8 @@ class LinksPanel : public QWidget
     Q_OBJECT
 public:
     // What the triangle's action asks of the window the panel lies in, in
-    // this order: its height, its minimum height for the panel's new state
-    // (which it reads from the panel), the new height, the state it stores
+    // this order: its minimum height for the panel's new state (which it
+    // reads from the panel), its height, the new height, the state it stores
     // when it closes, and its check of the new height. Each does nothing until set.
     struct HostWindow
     {
@@ -63,8 +63,9 @@ public:
     // coordinates of the panel's parent; the panel takes the box around them.
     void place(int triangleTop, const std::optional<RowTops>& rowTops);
 
-    // The labels' and the triangle's event handlers. The panel takes the mouse
-    // events itself; the window runs the Open handlers as it opens.
+    // The steps of the labels' and the triangle's events. The panel reports
+    // the events (signals below); the window's handlers, bound to them by
+    // name, run these steps, and the window runs the Open handlers as it opens.
     // Member 0 turns grey; a link label shows its link file from the data
     // folder's "Links" tree (made once when missing); no data folder keeps
     // the design texts.
@@ -80,7 +81,16 @@ public:
     void triangleAction();
 
 signals:
-    // A press on a link label, after its address opened. The labels lie on the
+    // The mouse on a label (any member, 0 included; x and y in the label)
+    // and on the triangle, and the triangle's change of value.
+    void LabelMouseDown(LinkLabel* label, int x, int y);
+    void LabelMouseEnter(LinkLabel* label);
+    void LabelMouseExit(LinkLabel* label);
+    void LabelMouseMove(LinkLabel* label, int x, int y);
+    void TriangleMouseEnter();
+    void TriangleMouseExit();
+    void TriangleAction();
+    // A press on a link label, after LabelMouseDown. The labels lie on the
     // window's control strip, which sees the presses its controls pass on.
     void linkLabelPressed(LinkLabel* label, const QPoint& position, Qt::MouseButton button);
 

@@ -2,7 +2,6 @@
 // whether it holds the index the plan names.
 #include "lookup/CandidatePlan.h"
 #include "lookup/IndexTerms.h"
-#include "lookup/LookupQuery.h"
 #include "lookup/SearchFold.h"
 
 #include <string>
@@ -12,7 +11,7 @@ namespace {
 // A key with separators inside: every word of it that follows a separator
 // "begin with" accepts is a word start of a matching text too (the last one
 // may run on unless the kind is "equal"), and the text holds the whole key.
-void narrow(VIndexHint& hint, const std::u32string& key, LookupQuery::Kind kind)
+void narrow(VIndexHint& hint, const std::u32string& key, SearchKind kind)
 {
     for (size_t start = 1; start < key.size(); ++start) {
         if (!SearchFold::isBeforeSeparator(key[start - 1]) || SearchFold::isWordEnd(key[start]))
@@ -21,7 +20,7 @@ void narrow(VIndexHint& hint, const std::u32string& key, LookupQuery::Kind kind)
         while (end < key.size() && !SearchFold::isWordEnd(key[end]))
             ++end;
         const QString word = SearchFold::fromU32(key.substr(start, end - start));
-        if (end == key.size() && kind != LookupQuery::Equal)
+        if (end == key.size() && kind != SearchKind::Equal)
             hint.alsoWordPrefix = word;
         else
             hint.alsoWords << word;
@@ -30,19 +29,31 @@ void narrow(VIndexHint& hint, const std::u32string& key, LookupQuery::Kind kind)
         hint.alsoContains = SearchFold::fromU32(key);
 }
 
+// The kinds the importer stores answers and word starts for; a kind added
+// later is scanned until the indexes learn it.
+bool indexed(SearchKind kind)
+{
+    switch (kind) {
+    case SearchKind::BeginWith:
+    case SearchKind::Equal:
+    case SearchKind::Contain:
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 namespace CandidatePlan {
 
-VIndexHint plan(const QString& folded, int listIndex, const QList<qint32>& dictionaryIds)
+VIndexHint plan(const QString& folded, SearchKind kind, const QList<qint32>& dictionaryIds)
 {
     VIndexHint hint;
     hint.books = dictionaryIds;
     const std::optional<std::u32string> atoms = SearchFold::atoms(folded);
-    if (!atoms || atoms->empty())
+    if (!atoms || atoms->empty() || !indexed(kind))
         return hint;
-    const LookupQuery::Kind kind = LookupQuery::conditionKind(listIndex);
-    hint.kind = kind == LookupQuery::BeginWith ? 0 : kind == LookupQuery::Equal ? 1 : 2;
+    hint.kind = kind;
     if (atoms->size() <= 2) {
         hint.source = VIndexHint::Source::ShortAnswer;
         hint.key = SearchFold::fromU32(*atoms);
@@ -51,7 +62,7 @@ VIndexHint plan(const QString& folded, int listIndex, const QList<qint32>& dicti
     if (atoms->size() <= IndexTerms::kShortKeyAtoms)
         hint.answerKey = SearchFold::fromU32(*atoms);
     const std::u32string key = SearchFold::textKey(*atoms);
-    if (kind == LookupQuery::Contain) {
+    if (kind == SearchKind::Contain) {
         hint.source = VIndexHint::Source::Trigram;
         hint.key = SearchFold::fromU32(key);
         return hint;
@@ -68,7 +79,7 @@ VIndexHint plan(const QString& folded, int listIndex, const QList<qint32>& dicti
         hint.source = VIndexHint::Source::WordStart;
         hint.exact = false;
         narrow(hint, key, kind);
-    } else if (kind == LookupQuery::Equal) {
+    } else if (kind == SearchKind::Equal) {
         hint.source = VIndexHint::Source::WordStart;
         hint.equalOnly = true;
     } else {

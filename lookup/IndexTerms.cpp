@@ -64,12 +64,12 @@ ShortKeys enumerate(const std::u32string& text, size_t least, size_t most, const
     const size_t n = text.size();
     ShortKeys keys;
     auto found = [&](size_t start, size_t end, ShortKey key) {
-        keys.byKind[2].push_back(key);
+        keys.of(SearchKind::Contain).push_back(key);
         if (start > 0 && !isBeforeSeparator(text[start - 1]))
             return;
-        keys.byKind[0].push_back(key);
+        keys.of(SearchKind::BeginWith).push_back(key);
         if ((end < n && isAfterSeparator(text[end])) || (start == 0 && end == n))
-            keys.byKind[1].push_back(key);
+            keys.of(SearchKind::Equal).push_back(key);
     };
     auto extend = [&](auto&& self, size_t start, size_t at, size_t count, ShortKey key) -> void {
         if (count == most || at >= n)

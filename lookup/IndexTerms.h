@@ -4,9 +4,12 @@
 // kind of look-up finds in it.
 #pragma once
 
+#include "platform/database/SearchKind.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -43,11 +46,13 @@ struct ShortKeyHash
 ShortKey shortKey(const std::u32string& atoms);
 std::u32string atomsOf(ShortKey key);
 
-// The short queries each kind finds in text: [0] "begin with", [1] "equal",
-// [2] "contain"; each sorted, without repeats.
+// The short queries each kind finds in text, by SearchKind's number; each
+// sorted, without repeats.
 struct ShortKeys
 {
-    std::vector<ShortKey> byKind[3];
+    std::vector<ShortKey> byKind[std::size(kSearchKinds)];
+    std::vector<ShortKey>& of(SearchKind kind) { return byKind[int(kind)]; }
+    const std::vector<ShortKey>& of(SearchKind kind) const { return byKind[int(kind)]; }
 };
 // Keys of one to kEveryKeyAtoms atoms.
 ShortKeys shortKeys(const std::u32string& text);

@@ -40,7 +40,7 @@ LookupEngine::Rows LookupEngine::query(VDatabase& db, const QString& folded, con
                                        LookupSelect::Path path)
 {
     std::unique_ptr<VCursor> cursor =
-        LookupSelect::rows(db, folded, request.kind, request.dictionaryIds, ResultRenderer::kDisplayLimit, path);
+        LookupSelect::rows(db, folded, LookupQuery::kindOfRow(request.kind), request.dictionaryIds, ResultRenderer::kDisplayLimit, path);
     Rows out;
     out.found = cursor->RecordCount();
     if (out.found > 0 && cursor->FirstRecord()) {

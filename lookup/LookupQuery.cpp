@@ -91,14 +91,38 @@ QString LookupQuery::fold(const QString& escaped)
     return out.toLower();
 }
 
-LookupQuery::Kind LookupQuery::conditionKind(int listIndex)
-{
-    if (listIndex == Equal || listIndex == Contain)
-        return Kind(listIndex);
-    return BeginWith;
+namespace {
+
+enum Row { BeginWithRow = 0, SeparatorRow = 1, EqualRow = 2, ContainRow = 3 };
+
 }
 
-QString LookupQuery::sqlText(const QString& folded, int listIndex, const QList<qint32>& dictionaryIds)
+SearchKind LookupQuery::kindOfRow(int row)
+{
+    switch (row) {
+    case EqualRow:
+        return SearchKind::Equal;
+    case ContainRow:
+        return SearchKind::Contain;
+    default: // the separator, and any row the popup does not have
+        return SearchKind::BeginWith;
+    }
+}
+
+int LookupQuery::rowOfKind(SearchKind kind)
+{
+    switch (kind) {
+    case SearchKind::BeginWith:
+        return BeginWithRow;
+    case SearchKind::Equal:
+        return EqualRow;
+    case SearchKind::Contain:
+        return ContainRow;
+    }
+    return BeginWithRow;
+}
+
+QString LookupQuery::sqlText(const QString& folded, SearchKind kind, const QList<qint32>& dictionaryIds)
 {
     const QString& f = folded;
     QString sql = kHead;
@@ -108,16 +132,16 @@ QString LookupQuery::sqlText(const QString& folded, int listIndex, const QList<q
             sql += " OR d.myBook=" + QString::number(dictionaryIds.at(k));
         sql += ") AND ";
     }
-    switch (conditionKind(listIndex)) {
-    case Equal:
+    switch (kind) {
+    case SearchKind::BeginWith:
+        sql += "((d.searchIn REGEX '^" + f + "' OR d.searchIn REGEX '[ (?.,;]" + f + "'))";
+        break;
+    case SearchKind::Equal:
         sql += "((d.searchIn REGEX '^" + f + "[ )?.,;]' OR d.searchIn REGEX '[ (?.,;]" + f
                + "[ )?.,;]' OR d.searchIn REGEX '^" + f + "$'))";
         break;
-    case Contain:
+    case SearchKind::Contain:
         sql += "(d.searchIn REGEX '" + f + "')";
-        break;
-    default:
-        sql += "((d.searchIn REGEX '^" + f + "' OR d.searchIn REGEX '[ (?.,;]" + f + "'))";
         break;
     }
     sql += " ORDER BY d.myBook, d.original";

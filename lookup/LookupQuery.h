@@ -2,13 +2,13 @@
 // widened over accented letters, and the SQL text with its REGEX conditions.
 #pragma once
 
+#include "platform/database/SearchKind.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace LookupQuery {
-
-enum Kind { BeginWith = 0, Separator = 1, Equal = 2, Contain = 3 };
 
 // The nine letter groups in order, each its letters in lower case ("ss" is
 // one letter of group 7).
@@ -23,13 +23,16 @@ QString escapeString(const QString& s);
 // whole is lower-cased: "cafe" gives "(c|ç)(a|á|à|â|ä|ã|å)f(e|é|è|ê|ë)".
 QString fold(const QString& escaped);
 
-// The kind whose condition the query uses: "equal" and "contain" as chosen,
-// every other value "begin with" (the separator row has no condition of its
-// own, and a query without one is not valid SQL).
-Kind conditionKind(int listIndex);
+// The search-kind popup's rows: "begin with", a separator, "equal",
+// "contain". The kind a row looks up: "equal" and "contain" as chosen, every
+// other row "begin with" (the separator row has no condition of its own, and
+// a query without one is not valid SQL).
+SearchKind kindOfRow(int row);
+// The row that shows kind.
+int rowOfKind(SearchKind kind);
 
 // The whole SQL text for the folded word F, the kind and the selected
 // dictionaries (empty: all).
-QString sqlText(const QString& folded, int listIndex, const QList<qint32>& dictionaryIds);
+QString sqlText(const QString& folded, SearchKind kind, const QList<qint32>& dictionaryIds);
 
 }

@@ -8,7 +8,6 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
-#include <memory>
 
 struct LookupResult {
     enum Outcome { Found, NotFound, Failed };
@@ -28,11 +27,6 @@ struct LookupResult {
     // then "ParolaRicercata" with the search field's text. A new object per
     // look-up, as the history keeps it by reference.
     CollectionRef records;
-
-    // What the window made ready for showing this result while still on the
-    // worker (the result field's finished document); its own type, opaque
-    // here. Empty when nothing was made: the window then builds it itself.
-    std::shared_ptr<void> prepared;
 };
 
 Q_DECLARE_METATYPE(LookupResult)

@@ -7,13 +7,13 @@
 
 namespace LookupSelect {
 
-std::unique_ptr<VCursor> rows(VDatabase& db, const QString& folded, int listIndex, const QList<qint32>& dictionaryIds,
+std::unique_ptr<VCursor> rows(VDatabase& db, const QString& folded, SearchKind kind, const QList<qint32>& dictionaryIds,
                               int keepRows, Path path)
 {
-    const QString sql = LookupQuery::sqlText(folded, listIndex, dictionaryIds);
+    const QString sql = LookupQuery::sqlText(folded, kind, dictionaryIds);
     if (path == Path::Indexed) {
         if (std::unique_ptr<VCursor> cursor =
-                db.SqlSelectIndexed(sql, CandidatePlan::plan(folded, listIndex, dictionaryIds), keepRows))
+                db.SqlSelectIndexed(sql, CandidatePlan::plan(folded, kind, dictionaryIds), keepRows))
             return cursor;
     }
     return db.SqlSelect(sql, 1, 2, 1, keepRows);

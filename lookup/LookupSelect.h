@@ -4,6 +4,7 @@
 // conditions; both give the same rows (the scan stays callable to show it).
 #pragma once
 
+#include "platform/database/SearchKind.h"
 #include "platform/database/VCursor.h"
 
 #include <QList>
@@ -16,10 +17,9 @@ namespace LookupSelect {
 
 enum class Path { Indexed, Scan };
 
-// folded: LookupQuery::fold of the escaped word; listIndex: the search-kind
-// popup's row. The cursor counts every row and holds the first keepRows.
-// Engine failures raise VException.
-std::unique_ptr<VCursor> rows(VDatabase& db, const QString& folded, int listIndex, const QList<qint32>& dictionaryIds,
+// folded: LookupQuery::fold of the escaped word. The cursor counts every row
+// and holds the first keepRows. Engine failures raise VException.
+std::unique_ptr<VCursor> rows(VDatabase& db, const QString& folded, SearchKind kind, const QList<qint32>& dictionaryIds,
                               int keepRows, Path path = Path::Indexed);
 
 } // namespace LookupSelect

@@ -37,16 +37,17 @@ bool isAsciiLetter(const QByteArray& text, qint32 at)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool highlightWanted(LookupQuery::Kind kind, bool letterBefore, bool letterAfter)
+bool highlightWanted(SearchKind kind, bool letterBefore, bool letterAfter)
 {
     switch (kind) {
-    case LookupQuery::Equal:
-        return !letterBefore && !letterAfter;
-    case LookupQuery::Contain:
-        return true;
-    default:
+    case SearchKind::BeginWith:
         return !letterBefore;
+    case SearchKind::Equal:
+        return !letterBefore && !letterAfter;
+    case SearchKind::Contain:
+        return true;
     }
+    return false;
 }
 
 class Builder
@@ -105,7 +106,7 @@ LookupResult ResultRenderer::render(const LookupRequest& request, const QString&
     RegEx highlight;
     highlight.Options.TreatTargetAsOneLine = true;
     highlight.SearchPattern = folded;
-    const LookupQuery::Kind kind = LookupQuery::conditionKind(request.kind);
+    const SearchKind kind = LookupQuery::kindOfRow(request.kind);
 
     Builder b(request);
     b.add("\r");

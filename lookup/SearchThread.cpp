@@ -46,14 +46,15 @@ QString SearchThread::escapeString(const QString& s)
     return LookupQuery::escapeString(s);
 }
 
-bool SearchThread::Run(const LookupRequest& request)
+bool SearchThread::Run(const LookupRequest& request, std::shared_ptr<ResultPreparation> prepare)
 {
     if (m_running || !m_work)
         return false;
     m_running = true;
     const quint64 serial = ++*m_awaited;
     QPointer<SearchThread> self(this);
-    QMetaObject::invokeMethod(m_worker, [self, work = m_work, prepare = m_prepare, awaited = m_awaited, request, serial] {
+    QMetaObject::invokeMethod(m_worker, [self, work = m_work, prepare = std::move(prepare), awaited = m_awaited, request,
+                                          serial] {
         LookupResult result;
         const std::optional<QString> failure = CaughtException(
             [&] { result = work(request, [awaited, serial] { return awaited->load() != serial; }); });
@@ -62,9 +63,8 @@ bool SearchThread::Run(const LookupRequest& request)
             result.outcome = LookupResult::Failed;
             result.failure = *failure;
         }
-        if (prepare && result.outcome == LookupResult::Found && awaited->load() == serial
-            && CaughtException([&] { prepare(result); }))
-            result.prepared.reset();
+        if (prepare && result.outcome == LookupResult::Found && awaited->load() == serial)
+            CaughtException([&] { prepare->prepare(result); });
         // Queued to the GUI thread; dropped there if the thread object is gone.
         if (self)
             QMetaObject::invokeMethod(self, [self, serial, result] {

@@ -7,6 +7,7 @@
 #include "mainwindow/LookupCaptions.h"
 #include "mainwindow/MainWindowContext.h"
 #include "mainwindow/MainWindowLog.h"
+#include "mainwindow/ResultFieldPreparation.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/core/Base64.h"
 #include "platform/core/GuardedCall.h"
@@ -18,6 +19,8 @@
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
+#include <QTextDocument>
+#include <utility>
 
 LookupController::LookupController(QObject* parent)
     : QObject(parent)
@@ -25,7 +28,11 @@ LookupController::LookupController(QObject* parent)
 {
     m_thread->setObjectName(QStringLiteral("theSearchTHREAD"));
     m_thread->setProperty("Index", kNoIndex);
-    connect(m_thread, &SearchThread::resultReady, this, &LookupController::applyLookupResult);
+    connect(m_thread, &SearchThread::resultReady, this, [this](const LookupResult& result) {
+        // The document made on the worker goes with this look-up's result only.
+        const std::shared_ptr<ResultFieldPreparation> preparation = std::exchange(m_preparation, nullptr);
+        apply(result, preparation ? preparation->take() : nullptr);
+    });
 }
 
 LookupController::~LookupController()
@@ -73,15 +80,14 @@ void LookupController::start()
         m_parts.kindPopup->setCurrentIndex(0);
     // The result field's document is made on the worker, with the field's look now.
     Select_Clicked_Word* field = m_parts.resultField;
-    m_thread->setPrepare([look = field->look(), fieldThread = field->thread()](LookupResult& result) {
-        result.prepared = ResultFieldDocument::prepare(result.text, result.scrap, look, fieldThread);
-    });
+    auto preparation = std::make_shared<ResultFieldPreparation>(field->look(), field->thread());
     const LookupRequest r = request();
-    if (!m_thread->Run(r))
+    if (!m_thread->Run(r, preparation))
         return;
+    m_preparation = std::move(preparation);
     m_word = r.typedText;
     field->avoidClickWord = true;
-    setBusy(true);
+    m_host->SearchArrowsManager(true);
 }
 
 bool LookupController::isRunning() const
@@ -94,8 +100,9 @@ void LookupController::abandon()
     if (!isRunning())
         return;
     m_thread->interrupt();
+    m_preparation.reset();
     m_parts.resultField->avoidClickWord = false;
-    setBusy(false);
+    m_host->SearchArrowsManager(false);
 }
 
 void LookupController::setBusy(bool busy)
@@ -109,9 +116,15 @@ void LookupController::setBusy(bool busy)
 
 void LookupController::applyLookupResult(const LookupResult& result)
 {
+    apply(result, nullptr);
+}
+
+void LookupController::apply(const LookupResult& result, std::unique_ptr<ResultFieldDocument::Prepared> prepared)
+{
     switch (result.outcome) {
     case LookupResult::Found:
-        GuardedCall(lcMainWindow(), QStringLiteral("showing the look-up's result"), [&] { showFound(result); });
+        GuardedCall(lcMainWindow(), QStringLiteral("showing the look-up's result"),
+                    [&] { showFound(result, std::move(prepared)); });
         break;
     case LookupResult::NotFound:
         showNotFound();
@@ -126,12 +139,12 @@ void LookupController::applyLookupResult(const LookupResult& result)
     finish();
 }
 
-void LookupController::showFound(const LookupResult& result)
+void LookupController::showFound(const LookupResult& result,
+                                 std::unique_ptr<ResultFieldDocument::Prepared> prepared)
 {
     m_host->setFound(result.displayed, result.found);
     Select_Clicked_Word* field = m_parts.resultField;
-    field->SetTextAndStyle(result.text, result.scrap,
-                           std::static_pointer_cast<ResultFieldDocument::Prepared>(result.prepared).get());
+    field->SetTextAndStyle(result.text, result.scrap, std::move(prepared));
     field->setScrollPosition(0);
     m_host->shownRecords() = result.records;
     addHistoryEntry(result.text, EncodeBase64(result.scrap, 76));
@@ -158,7 +171,7 @@ void LookupController::finish()
 {
     GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { m_parts.searchField->selectAll(); });
     m_parts.resultField->avoidClickWord = false;
-    GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { setBusy(false); });
+    GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { m_host->SearchArrowsManager(false); });
     GuardedCall(lcMainWindow(), QStringLiteral("showing the history entry again"), [&] {
         // With no history entry (no start-up snapshot) the field stays empty.
         const int k = m_history.position();

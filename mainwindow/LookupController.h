@@ -7,17 +7,20 @@
 
 #include "lookup/LookupRequest.h"
 #include "lookup/LookupResult.h"
+#include "mainwindow/ResultFieldDocument.h"
 #include "mainwindow/ResultHistory.h"
 #include "platform/core/Collection.h"
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <utility>
 
 class QComboBox;
 class QLabel;
 class QToolBar;
 class QWidget;
+class ResultFieldPreparation;
 class SearchThread;
 class SelectAllEditField;
 class Select_Clicked_Word;
@@ -46,6 +49,8 @@ public:
         virtual void setFound(qint32 displayed, qint32 found) = 0;
         // The two counts setFound was last given.
         virtual std::pair<qint32, qint32> foundCounts() const = 0;
+        // The busy state goes through the window, which calls setBusy.
+        virtual void SearchArrowsManager(bool show) = 0;
         virtual CollectionRef& shownRecords() = 0;   // cParallela
         // A look-up found entries: Undo is offered again, the snapshot is written at closing.
         virtual void entriesFound() = 0;
@@ -93,7 +98,9 @@ signals:
     void finished();
 
 private:
-    void showFound(const LookupResult& result);
+    // prepared: the document made on the worker for this result, if any.
+    void apply(const LookupResult& result, std::unique_ptr<ResultFieldDocument::Prepared> prepared);
+    void showFound(const LookupResult& result, std::unique_ptr<ResultFieldDocument::Prepared> prepared);
     void showNotFound();
     void finish();
     void packLeftSoon();
@@ -101,6 +108,8 @@ private:
     Parts m_parts;
     Host* m_host = nullptr;
     SearchThread* m_thread = nullptr;   // a child: found by name as the window's control
+    // Went with the running (or last) look-up; its document is taken once.
+    std::shared_ptr<ResultFieldPreparation> m_preparation;
     ResultHistory m_history;
     QString m_word;   // the search field's text when the running look-up started
 };

@@ -1,12 +1,10 @@
 // LookupController's result history: appending the shown result, putting an
-// entry back into the controls, the Back and Forward walk and the forms of
+// entry back into the controls, the Back and Forward walk and the state of
 // their toolbar buttons.
 #include "mainwindow/LookupController.h"
 
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/core/Base64.h"
-#include "platform/window/PictureMask.h"
-#include "ui/ProjectResources.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QAction>
@@ -85,17 +83,11 @@ void LookupController::historyForward()
         setHistoryButton(HistoryButton::Forward, false);
 }
 
-// The item keeps its place and name; only its picture and state change form.
+// The item's icon holds both pictures (MainWindowToolbar.cpp): the state
+// alone picks the one shown.
 void LookupController::setHistoryButton(HistoryButton which, bool enabled)
 {
     const bool back = which == HistoryButton::Back;
-    auto* item = m_parts.toolbar->findChild<QAction*>(back ? QStringLiteral("RecentSx") : QStringLiteral("RecentDx"));
-    if (!item)
-        return;
-    QPixmap* picture = back ? (enabled ? ProjectResources::back_available() : ProjectResources::back_unavailable())
-                            : (enabled ? ProjectResources::forward_available() : ProjectResources::forward_unavailable());
-    DrawMaskInto(picture, ProjectResources::back_forwardmask());
-    if (picture && !picture->isNull())
-        item->setIcon(QIcon(*picture));
-    item->setEnabled(enabled);
+    if (auto* item = m_parts.toolbar->findChild<QAction*>(back ? QStringLiteral("RecentSx") : QStringLiteral("RecentDx")))
+        item->setEnabled(enabled);
 }

@@ -9,6 +9,7 @@
 #include "ui/SelectAllEditField.h"
 
 #include <QMouseEvent>
+#include <QWindowStateChangeEvent>
 #include <QPushButton>
 
 MainWindow::MainWindow()
@@ -54,9 +55,16 @@ bool MainWindow::controlGROUP_MouseDown(int x, int y, bool contextual)
     return false;
 }
 
-bool MainWindow::CarbonWindowsEvents_WindowToolbarButtonClicked()
+bool MainWindow::event(QEvent* event)
 {
-    return false;
+    if (event->type() == QEvent::WindowDeactivate) {
+        GuardedCall(lcMainWindow(), QStringLiteral("Event_Deactivate"), [this] { Event_Deactivate(); });
+    } else if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if (isMaximized() && !(change->oldState() & Qt::WindowMaximized))
+            GuardedCall(lcMainWindow(), QStringLiteral("Event_Maximize"), [this] { Event_Maximize(); });
+    }
+    return Window::event(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

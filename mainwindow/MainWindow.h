@@ -94,7 +94,7 @@ public:
     void kindOfSearchPOP_Open();
     void WorkingARROWS_MouseEnter();
     void FindBTN_Action();
-    void SearchArrowsManager(bool show);
+    void SearchArrowsManager(bool show) override;
     void setFound(qint32 displayed, qint32 found) override;
     std::pair<qint32, qint32> foundCounts() const override { return {FoundDisplayed, FoundReally}; }
 
@@ -109,7 +109,6 @@ public:
     void setChooseFileDictPopSelection();
 
     bool controlGROUP_MouseDown(int x, int y, bool contextual);
-    bool CarbonWindowsEvents_WindowToolbarButtonClicked();
 
     // Links panel: each handler hands its event to the panel.
     void AbbreviationsTEXT_Open(AbbreviationsTEXT* label);
@@ -214,10 +213,12 @@ protected:
     void Event_Open() override;
     bool Event_CancelClose(bool appQuitting) override;
     void Event_Close() override;
+    // Raised when the window stops being the active one, and when it is maximized.
     void Event_Deactivate();
     void Event_Maximize();
     void Event_Resized() override;
 
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -164,7 +164,7 @@ void MainWindow::_CreateControls0()
 
 void MainWindow::bindControlEvents()
 {
-    // The links panel takes its controls' mouse events itself.
+    // The links panel's mouse events and the triangle's Action: createLinksPanel.
     for (int index = 0; index <= 12; ++index) {
         AbbreviationsTEXT* label = AbbreviationsTEXTAt(index);
         BindOpen(label, [this, label](QObject*) { AbbreviationsTEXT_Open(label); });

@@ -16,6 +16,20 @@ void MainWindow::createLinksPanel(AbbreviationsTEXT* foundCountLabel)
     host.keepState = [this](bool open) { context.valueAbbrevation = open; };
     host.checkExpandCollapseStatus = [this] { CheckExpandCollapseStatus(); };
     m_linksPanel->setHostWindow(std::move(host));
+    // The panel reports its controls' events; the handlers below run their steps.
+    BindEvent(m_linksPanel, &LinksPanel::LabelMouseDown, "MouseDown",
+              [this](AbbreviationsTEXT* label, int x, int y) { AbbreviationsTEXT_MouseDown(label, x, y); });
+    BindEvent(m_linksPanel, &LinksPanel::LabelMouseEnter, "MouseEnter",
+              [this](AbbreviationsTEXT* label) { AbbreviationsTEXT_MouseEnter(label); });
+    BindEvent(m_linksPanel, &LinksPanel::LabelMouseExit, "MouseExit",
+              [this](AbbreviationsTEXT* label) { AbbreviationsTEXT_MouseExit(label); });
+    BindEvent(m_linksPanel, &LinksPanel::LabelMouseMove, "MouseMove",
+              [this](AbbreviationsTEXT* label, int x, int y) { AbbreviationsTEXT_MouseMove(label, x, y); });
+    BindEvent(m_linksPanel, &LinksPanel::TriangleMouseEnter, "TriangleMouseEnter",
+              [this] { AbbreviationsTRIANGLE_MouseEnter(); });
+    BindEvent(m_linksPanel, &LinksPanel::TriangleMouseExit, "TriangleMouseExit",
+              [this] { AbbreviationsTRIANGLE_MouseExit(); });
+    BindEvent(m_linksPanel, &LinksPanel::TriangleAction, "TriangleAction", [this] { AbbreviationsTRIANGLE_Action(); });
     // The link labels lie on the strip: a press they pass on is the strip's.
     BindEvent(m_linksPanel, &LinksPanel::linkLabelPressed, "LinkLabelPressed",
               [this](LinkLabel* label, const QPoint& position, Qt::MouseButton button) {

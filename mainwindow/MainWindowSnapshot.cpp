@@ -21,7 +21,8 @@ void MainWindow::writeStartup()
     StartupSnapshotData snapshot;
     writeStartup_Found(snapshot);
     writeStartup_MainFLD(snapshot);
-    // A failed write leaves the previous snapshot in place and says nothing.
+    // A failed write, or a result over what the reader takes back, leaves
+    // the previous snapshot in place and says nothing.
     StartupSnapshotFile::write(path, snapshot);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QToolBar>
+#include <utility>
 
 namespace {
 
@@ -27,15 +28,33 @@ QAction* button(QToolBar* bar, const char* name, const QString& caption, QPixmap
     return item;
 }
 
+// A history button: one icon with the picture it shows when enabled and the
+// one it shows when disabled, so enabling it changes no picture.
+QAction* historyButton(QToolBar* bar, const char* name, const QString& caption, QPixmap* available,
+                       QPixmap* unavailable)
+{
+    auto* item = new QAction(caption, bar);
+    item->setObjectName(QString::fromLatin1(name));
+    QIcon icon;
+    for (const auto& [picture, mode] : {std::pair{available, QIcon::Normal}, std::pair{unavailable, QIcon::Disabled}}) {
+        DrawMaskInto(picture, ProjectResources::back_forwardmask());
+        if (picture && !picture->isNull())
+            icon.addPixmap(*picture, mode);
+    }
+    item->setIcon(icon);
+    item->setEnabled(false);
+    return item;
+}
+
 } // namespace
 
 void MainWindow::ToolbarDict_Open()
 {
     QToolBar* bar = m_ToolbarDict;
     using namespace ProjectResources;
-    QAction* back = button(bar, "RecentSx", Locales::kMainWDBackRecent(), back_unavailable(), back_forwardmask(), false);
-    QAction* forward = button(bar, "RecentDx", Locales::kMainWDForwardRecent(), forward_unavailable(),
-                              back_forwardmask(), false);
+    QAction* back = historyButton(bar, "RecentSx", Locales::kMainWDBackRecent(), back_available(), back_unavailable());
+    QAction* forward = historyButton(bar, "RecentDx", Locales::kMainWDForwardRecent(), forward_available(),
+                                     forward_unavailable());
     QAction* speak = button(bar, "SpeakBTN", Locales::kMainWDSpeakHELPTAG(), SpeakerPict(), SpeakerMask(),
                             context.hasSpeech);
     QAction* clipboard = button(bar, "FindClipboardBTN", Locales::kMainWDFindClipboardHELPTAG(),

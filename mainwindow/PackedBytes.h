@@ -1,5 +1,12 @@
 // PackedBytes: a byte string that can be kept deflated, for data held long
 // and read seldom (the result history keeps every result of the run).
+//
+// Invariants:
+//  1. bytes() gives exactly the bytes given, packed or not.
+//  2. packBase64 keeps the decoded bytes only when encoding them again in
+//     lines of lineLength gives the very text; any other text is deflated
+//     as it is.
+//  3. Packing happens once; a later pack or packBase64 changes nothing.
 #pragma once
 
 #include <QByteArray>

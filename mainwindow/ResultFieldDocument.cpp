@@ -87,10 +87,10 @@ void DeleteOnItsThread::operator()(QObject* object) const
         object->deleteLater();
 }
 
-std::shared_ptr<Prepared> prepare(const QByteArray& text, const QByteArray& scrap, const Look& look,
+std::unique_ptr<Prepared> prepare(const QByteArray& text, const QByteArray& scrap, const Look& look,
                                   QThread* fieldThread)
 {
-    auto prepared = std::make_shared<Prepared>();
+    auto prepared = std::make_unique<Prepared>();
     prepared->model.set(text, scrap);
     prepared->look = look;
     prepared->document = build(prepared->model, look);

@@ -42,7 +42,7 @@ struct Prepared
     DocumentPtr document;
     Look look;
 };
-std::shared_ptr<Prepared> prepare(const QByteArray& text, const QByteArray& scrap, const Look& look,
+std::unique_ptr<Prepared> prepare(const QByteArray& text, const QByteArray& scrap, const Look& look,
                                   QThread* fieldThread);
 
 // The model's text with its runs as character formats; CR becomes a

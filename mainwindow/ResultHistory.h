@@ -3,6 +3,15 @@
 // records.
 // Every entry is kept for the run, so the entries left (not shown) keep their
 // text, styles and records deflated; packLeft does it, off the look-up's way.
+//
+// Invariants:
+//  1. position() is 0 exactly when the history is empty, else 1..Count().
+//  2. Entries after the shown one are dropped when one is added, so every
+//     entry's word, text, styles and records come from one look-up.
+//  3. Only entries left (no longer shown) are packed; the shown one stays
+//     whole, and reading a packed entry gives the same bytes as before.
+//  4. records is the very collection the window showed (shared, never
+//     copied): packing it packs the window's too, until the next read.
 #pragma once
 
 #include "mainwindow/PackedBytes.h"

@@ -63,7 +63,10 @@ void SelectDictionariesWD::_CreateControls0()
     m_DictionariesLIST->CellClick = [this](int row, int column, int x, int y, Qt::KeyboardModifiers modifiers) {
         bool claimed = true;
         GuardedCall(lcMainWindow(), QStringLiteral("DictionariesLIST_CellClick"), [&] {
-            claimed = DictionariesLIST_CellClick(row, column, x, y, modifiers.testFlag(Qt::AltModifier));
+            // Alt stands for Option; many window managers take Alt-click for
+            // moving the window, so Ctrl-click does the same.
+            const bool optionDown = modifiers & (Qt::AltModifier | Qt::ControlModifier);
+            claimed = DictionariesLIST_CellClick(row, column, x, y, optionDown);
         });
         return claimed;
     };

@@ -80,7 +80,7 @@ void Select_Clicked_Word::setText(const QString& text)
 }
 
 void Select_Clicked_Word::SetTextAndStyle(const QByteArray& text, const QByteArray& scrap,
-                                          ResultFieldDocument::Prepared* prepared)
+                                          std::unique_ptr<ResultFieldDocument::Prepared> prepared)
 {
     const ResultFieldDocument::Look now = look();
     if (!prepared || !prepared->document || prepared->look.font != now.font

@@ -22,7 +22,8 @@ public:
     // The same with the model and document made ahead (on the look-up's
     // worker) from the same text and scrap; one made with another look than
     // the field's now is not used.
-    void SetTextAndStyle(const QByteArray& text, const QByteArray& scrap, ResultFieldDocument::Prepared* prepared);
+    void SetTextAndStyle(const QByteArray& text, const QByteArray& scrap,
+                         std::unique_ptr<ResultFieldDocument::Prepared> prepared);
     // What a document made ahead for this field takes over.
     ResultFieldDocument::Look look() const;
 

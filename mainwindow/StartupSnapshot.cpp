@@ -1,5 +1,6 @@
 // Start-up snapshot reading rules: the user's file when there is one, else the
-// default; a damaged part stops the reading there and keeps what came before.
+// default; a damaged part stops the reading there and keeps what came before,
+// but a result refused whole gives way to the default.
 #include "mainwindow/StartupSnapshot.h"
 
 #include <QFileInfo>
@@ -53,8 +54,14 @@ SnapshotLoadPlan StartupSnapshot::planLoad(const QString& userFile, const QStrin
                                            const QString& edition)
 {
     SnapshotLoadPlan plan;
-    if (QFileInfo::exists(userFile)) {
-        const std::optional<StartupSnapshotRead> read = StartupSnapshotFile::read(userFile);
+    const bool userHasOne = QFileInfo::exists(userFile);
+    std::optional<StartupSnapshotRead> read;
+    if (userHasOne)
+        read = StartupSnapshotFile::read(userFile);
+    // A result the reader refuses is lost either way; the default at least
+    // shows a result, as when the user has none.
+    const bool refused = read && read->found != StartupSnapshotRead::Found::Unreadable && read->refused;
+    if (userHasOne && !refused) {
         plan.found = std::pair<qint32, qint32>(0, 0);
         if (!read)
             return plan;
@@ -66,10 +73,10 @@ SnapshotLoadPlan StartupSnapshot::planLoad(const QString& userFile, const QStrin
         return plan;
     }
 
-    // No snapshot of the user's: the default one, with the edition's counts;
-    // any shortfall in it leaves the counts at 0, 0.
+    // No snapshot of the user's, or a refused one: the default one, with the
+    // edition's counts; any shortfall in it leaves the counts at 0, 0.
     plan.found = defaultCounts(edition);
-    const std::optional<StartupSnapshotRead> read = StartupSnapshotFile::read(defaultFile);
+    read = StartupSnapshotFile::read(defaultFile);
     if (!read || !planMainFLD(*read, plan))
         plan.found = std::pair<qint32, qint32>(0, 0);
     return plan;

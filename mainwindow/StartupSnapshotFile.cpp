@@ -23,20 +23,52 @@ QByteArray StartupSnapshotFile::foundBytes(qint32 displayed, qint32 really)
     return bytes;
 }
 
+namespace {
+
+QByteArray recordBytes(const QStringList& records)
+{
+    QByteArray lines;
+    for (const QString& item : records) {
+        lines.append(item.toUtf8());
+        lines.append('\n');
+    }
+    return lines;
+}
+
+bool withinStyleCaps(const QByteArray& styleBase64)
+{
+    if (styleBase64.size() > StartupSnapshotFile::kMaxStyleBytes)
+        return false;
+    const std::optional<QByteArray> scrap = DecodeBase64(styleBase64);
+    return !scrap || scrap->size() <= 2 + 20 * qsizetype(StartupSnapshotFile::kMaxStyleRuns);
+}
+
+bool withinRecordCaps(const QByteArray& lines)
+{
+    return lines.size() <= StartupSnapshotFile::kMaxRecordBytes &&
+           lines.count('\n') + lines.count('\r') <= 2 * StartupSnapshotFile::kMaxRecordLines &&
+           StartupSnapshotFile::splitRecordLines(lines).size() <= StartupSnapshotFile::kMaxRecordLines;
+}
+
+} // namespace
+
+bool StartupSnapshotFile::withinCaps(const StartupSnapshotData& data)
+{
+    return data.text.isEmpty() || (isShowableText(data.text) && withinStyleCaps(data.styleBase64) &&
+                                   withinRecordCaps(recordBytes(data.records)));
+}
+
 bool StartupSnapshotFile::write(const QString& path, const StartupSnapshotData& data)
 {
+    if (!withinCaps(data))
+        return false;
     VirtualVolume volume;
     volume.addFile(kFound, foundBytes(data.foundDisplayed, data.foundReally));
     if (!data.text.isEmpty()) {
         volume.addFolder(kMainFLD);
         volume.addFile(kText, data.text);
         volume.addFile(kStyle, data.styleBase64);
-        QByteArray lines;
-        for (const QString& item : data.records) {
-            lines.append(item.toUtf8());
-            lines.append('\n');
-        }
-        volume.addFile(kRecords, lines);
+        volume.addFile(kRecords, recordBytes(data.records));
     }
     return volume.save(path);
 }
@@ -96,13 +128,14 @@ std::optional<StartupSnapshotRead> StartupSnapshotFile::read(const QString& path
     result.hasMainFLD = volume->exists(kMainFLD) || volume->exists(kText);
     if (!result.hasMainFLD)
         return result;
+    // Both there but not taken: the window shows the default snapshot instead.
+    result.refused = volume->exists(kText) && volume->exists(kStyle);
     const std::optional<QByteArray> text = volume->read(kText, kMaxTextBytes);
     const std::optional<QByteArray> style = volume->read(kStyle, kMaxStyleBytes);
-    if (!text || !style || !isShowableText(*text))
+    if (!text || !style || !isShowableText(*text) || !withinStyleCaps(*style))
         return result;
     const std::optional<QByteArray> scrap = DecodeBase64(*style);
-    if (scrap && scrap->size() > 2 + 20 * qsizetype(kMaxStyleRuns))
-        return result;
+    result.refused = false;
     result.textAndStyleRead = true;
     result.text = *text;
     if (scrap) {
@@ -110,11 +143,8 @@ std::optional<StartupSnapshotRead> StartupSnapshotFile::read(const QString& path
         result.scrap = *scrap;
     }
     if (const std::optional<QByteArray> records = volume->read(kRecords, kMaxRecordBytes)) {
-        if (records->count('\n') + records->count('\r') <= 2 * kMaxRecordLines) {
-            QStringList lines = splitRecordLines(*records);
-            if (lines.size() <= kMaxRecordLines)
-                result.records = std::move(lines);
-        }
+        if (withinRecordCaps(*records))
+            result.records = splitRecordLines(*records);
     }
     return result;
 }

@@ -24,6 +24,7 @@ struct StartupSnapshotRead {
 
     bool hasMainFLD = false;
     bool textAndStyleRead = false;  // "text" and "style" both present and readable
+    bool refused = false;           // both present, but damaged or over the caps
     QByteArray text;
     QByteArray styleBase64;         // "" when the stored text is not Base64
     QByteArray scrap;               // decoded styleBase64
@@ -46,7 +47,11 @@ public:
     static constexpr qint64 kMaxRecordBytes = 256 * 1024;
     static constexpr int kMaxRecordLines = 2000;
 
+    // A result the reader would refuse (over the caps) is not written, and the
+    // previous file stays: false, as for a failed write.
     static bool write(const QString& path, const StartupSnapshotData& data);
+    // What read accepts: the text, style and record caps.
+    static bool withinCaps(const StartupSnapshotData& data);
     // nullopt when the file is missing or not a volume.
     static std::optional<StartupSnapshotRead> read(const QString& path);
 

@@ -19,6 +19,6 @@ void BgVersionCheck::Event_CallError(int)
 
 void BgVersionCheck::Event_CallUpdateAvailable()
 {
-    UpdateCheckContext::current().AnnounceUpdate(updateURL, updateTitle, updateText);
+    UpdateCheckContext::current().AnnounceUpdate(updateURL, updateTitle, updateText, true);
     deleteLater();
 }

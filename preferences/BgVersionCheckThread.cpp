@@ -2,6 +2,7 @@
 #include "preferences/BgVersionCheckThread.h"
 
 #include "preferences/BgVersionCheck.h"
+#include "preferences/Cron.h"
 #include "preferences/UpdateCheckContext.h"
 #include "ui/AppFlags.h"
 
@@ -17,7 +18,10 @@ void BgVersionCheckThread::Run()
 void BgVersionCheckThread::Event_Run()
 {
     const UpdateCheckContext& context = UpdateCheckContext::current();
-    auto* checker = new BgVersionCheck(QCoreApplication::instance());
+    // Owned by the run's timer, so a quit while it waits ends it with the
+    // run: ended with the application object, its socket would outlive Qt.
+    QObject* owner = context.CheckTimer ? static_cast<QObject*>(context.CheckTimer) : QCoreApplication::instance();
+    auto* checker = new BgVersionCheck(owner);
     checker->productLocalization = QStringLiteral("english");
     checker->productName = context.ApplicationName;
     checker->productTag = context.versionCheckingTag;

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QToolBar>
+#include <iterator>
 
 namespace {
 
@@ -38,12 +39,23 @@ const QString kSystem = QStringLiteral("System");
 const QString kSmallSystem = QStringLiteral("SmallSystem");
 const QString kPanel = QStringLiteral("Panel");
 
-struct ToolItem
+// The pages in panel order, each with its toolbar button: the panel's page
+// count, the buttons and the page a button shows all come from here.
+struct PageEntry
 {
-    QString caption;
+    PreferencesWD::Page page;
     const char* name;
+    QString (*caption)();
     QPixmap* (*icon)();
     QPixmap* (*mask)();
+};
+const PageEntry kPages[] = {
+    {PreferencesWD::General, "General", Locales::kPrefWDTextOptionsGRP, ProjectResources::PrefsGeneralIcon,
+     ProjectResources::PrefsGeneralMask},
+    {PreferencesWD::Speech, "Speech", Locales::kPrefWDSpeechGRP, ProjectResources::SpeakerPict,
+     ProjectResources::SpeakerMask},
+    {PreferencesWD::Updates, "Update", Locales::kPrefWDVersionGRP, ProjectResources::UpdatePrefIcon,
+     ProjectResources::UpdatePrefMask},
 };
 
 } // namespace
@@ -117,7 +129,7 @@ void PreferencesWD::_CreateControls0()
               [this](QAction* item) { PrefToolbar_Action(item->objectName()); });
 
     m_Panel = CreateControl<PagePanel>({.name = kPanel, .left = 0, .top = 0, .width = 642, .height = 250});
-    m_Panel->SetPanelCount(3);
+    m_Panel->SetPanelCount(int(std::size(kPages)));
     BindEvent(m_Panel, &PagePanel::Change, "Change", [this] { Panel_Change(); });
     BindOpen(m_Panel, [this](QObject*) { Panel_Open(); });
     // A page control is made on the panel, then moved onto its page.
@@ -264,18 +276,12 @@ void PreferencesWD::SetupBindings()
 
 void PreferencesWD::PrefToolbar_Open()
 {
-    using namespace ProjectResources;
-    const ToolItem items[] = {
-        {Locales::kPrefWDTextOptionsGRP(), "General", PrefsGeneralIcon, PrefsGeneralMask},
-        {Locales::kPrefWDSpeechGRP(), "Speech", SpeakerPict, SpeakerMask},
-        {Locales::kPrefWDVersionGRP(), "Update", UpdatePrefIcon, UpdatePrefMask},
-    };
     // One pushed button at a time: a click pushes its own and releases the others.
     auto* group = new QActionGroup(m_PrefToolbar);
     group->setExclusive(true);
     QList<QAction*> buttons;
-    for (const ToolItem& item : items) {
-        auto* button = new QAction(item.caption, m_PrefToolbar);
+    for (const PageEntry& item : kPages) {
+        auto* button = new QAction(item.caption(), m_PrefToolbar);
         button->setObjectName(QString::fromLatin1(item.name));
         QPixmap* icon = item.icon();
         DrawMaskInto(icon, item.mask());
@@ -288,18 +294,18 @@ void PreferencesWD::PrefToolbar_Open()
     for (QAction* button : std::as_const(buttons))
         m_PrefToolbar->addAction(button);
     const int n = context.prefs ? context.prefs->getIntValue(PrefKeys::LastPanel) : 0;
-    if (n >= 0 && n < buttons.size())
-        buttons.at(n)->setChecked(true);
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        if (kPages[i].page == n)
+            buttons.at(i)->setChecked(true);
 }
 
 void PreferencesWD::PrefToolbar_Action(const QString& itemName)
 {
-    static const char* const pages[] = {"General", "Speech", "Update"};
-    for (int page = 0; page < 3; ++page) {
-        if (itemName == QLatin1String(pages[page])) {
+    for (const PageEntry& entry : kPages) {
+        if (itemName == QLatin1String(entry.name)) {
             m_RestoreButton->setVisible(true);
             m_RestoreButton->setText(Locales::kVersChecResWDrestoreBTN());
-            m_Panel->SetValue(page);
+            m_Panel->SetValue(entry.page);
             return;
         }
     }
@@ -315,7 +321,7 @@ void PreferencesWD::Event_Open()
     SetTitle(FormatString(Locales::kPreferencesWDTitle(), QStringLiteral("a"),
                                    UpdateCheckContext::current().ApplicationName));
     LoadInitialSpeechPref();
-    // A stored page outside the three leaves the General page on view.
+    // A stored page outside the panel's leaves the General page on view.
     m_Panel->SetValue(context.prefs ? context.prefs->getIntValue(PrefKeys::LastPanel) : 0);
     // Setting the page already on view raises no change, so the General page
     // is filled here when the window opens on it.

@@ -28,17 +28,19 @@ void UpdateCheckContext::StampLastUpdateCheck() const
                         PrefValue(std::make_shared<QDateTime>(PrefsFileChoices::dateFromTotalSeconds(Now()))));
 }
 
-void UpdateCheckContext::AnnounceUpdate(const QString& url, const QString& title, const QString& text) const
+void UpdateCheckContext::AnnounceUpdate(const QString& url, const QString& title, const QString& text,
+                                        bool unasked) const
 {
     StampLastUpdateCheck();
-    ShowResults(url, title, text);
+    ShowResults(url, title, text, unasked);
     AppFlags::updateCheckInProgress = false;
 }
 
-void UpdateCheckContext::ShowResults(const QString& url, const QString& title, const QString& text) const
+void UpdateCheckContext::ShowResults(const QString& url, const QString& title, const QString& text,
+                                     bool unasked) const
 {
     if (showResults)
         showResults(url, title, text);
     else
-        VersionCheckResultsWD::Run(url, title, text);
+        VersionCheckResultsWD::Run(url, title, text, unasked);
 }

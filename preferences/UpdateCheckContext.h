@@ -31,9 +31,11 @@ struct UpdateCheckContext
     double Now() const;
     // Stores the current moment under "LastUpdateCheck".
     void StampLastUpdateCheck() const;
-    void ShowResults(const QString& url, const QString& title, const QString& text) const;
+    // `unasked`: for the daily check, whose window must not take keys typed
+    // for another one.
+    void ShowResults(const QString& url, const QString& title, const QString& text, bool unasked = false) const;
     // A menu or background check's newer version: stamp, show the results
     // window, and only once it has closed clear the in-progress flag.
-    void AnnounceUpdate(const QString& url, const QString& title, const QString& text) const;
+    void AnnounceUpdate(const QString& url, const QString& title, const QString& text, bool unasked = false) const;
     QPixmap* Picture(const QString& name) const { return picture ? picture(name) : nullptr; }
 };

@@ -12,16 +12,18 @@
 #include "prefs/TolvekPrefs.h"
 #include "ui/Locales.h"
 #include "ui/OpenAddress.h"
-#include "ui/ProjectResources.h"
+#include "preferences/KeyGuard.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-void VersionCheckResultsWD::Run(const QString& url, const QString& title, const QString& text)
+void VersionCheckResultsWD::Run(const QString& url, const QString& title, const QString& text, bool unasked)
 {
     auto* window = Window::New<VersionCheckResultsWD>();
     window->Fill(url, title, text);
+    if (unasked)
+        KeyGuard::Guard(window, kUnaskedKeyGuardMs);
     window->ShowModal();
 }
 
@@ -146,8 +148,8 @@ void VersionCheckResultsWD::VersChecResWDokBTN_Action(QObject*)
 void VersionCheckResultsWD::Canvas1_Open(QObject* control)
 {
     const UpdateCheckContext& context = UpdateCheckContext::current();
-    // The edition's own picture, in its language's colours.
-    QPixmap* icon = context.Picture(ProjectResources::EditionPictureName(QStringLiteral(DICT_EDITION)));
+    // The product picture; the application gives its edition's picture under this name.
+    QPixmap* icon = context.Picture(QStringLiteral("Icona_Italiano"));
     DrawMaskInto(icon, context.Picture(QStringLiteral("AppIconMask")));
     static_cast<Canvas*>(control)->SetBackdrop(icon);
 }

@@ -16,7 +16,10 @@ class VersionCheckResultsWD : public Window
 public:
     const QLoggingCategory& LogCategory() const override { return lcPreferences(); }
     // Builds, fills and shows the window modally; returns when it has closed.
-    static void Run(const QString& url, const QString& title, const QString& text);
+    // Opened `unasked` (by the daily check), it takes no keys at first: they
+    // were typed for another window.
+    static void Run(const QString& url, const QString& title, const QString& text, bool unasked = false);
+    static constexpr int kUnaskedKeyGuardMs = 1500;
 
     // Longer titles and texts are cut there, with an ellipsis.
     static constexpr qsizetype kMaxTitleChars = 200;

@@ -181,10 +181,9 @@ QByteArray encodeRecords(const PrefsMap& values)
 QByteArray composeFile(const QByteArray& existing, bool existed, const QString& version,
                        const PrefsMap& values)
 {
-    // Each other version's entry is kept as read, empty ones too: a reader
-    // takes the first entry of its name, so dropping or merging any entry
-    // could hand it a different section after the rewrite. Every entry of
-    // this version goes, with its bytes; the new section is written last.
+    // Each other version's section is kept as read, in its order. Every
+    // entry of this version goes, with its bytes; the new section is
+    // written last.
     QByteArray file;
     QList<DirectoryEntry> kept;
     qint32 start = 0;
@@ -199,7 +198,7 @@ QByteArray composeFile(const QByteArray& existing, bool existed, const QString& 
     // A record takes at least three bytes, so other sections of one or two
     // bytes in all hold none their readers can read; with no record of ours
     // after them the directory would start at 1 or 2, which every reader
-    // takes for a damaged file. Their entries stay, with empty sections.
+    // takes for a damaged file. Their sections become empty.
     if (records.isEmpty() && (file.size() == 1 || file.size() == 2)) {
         file.clear();
         for (DirectoryEntry& e : kept)
@@ -209,14 +208,25 @@ QByteArray composeFile(const QByteArray& existing, bool existed, const QString& 
     file.append(records);
     const qint32 ownEnd = static_cast<qint32>(file.size());
 
+    // An entry whose section is empty is not written, unless a later entry
+    // has its name: a reader takes the first entry of its name, so dropping
+    // that one would hand its reader the section it hid.
+    QList<DirectoryEntry> listed;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const qint32 start = i == 0 ? 0 : kept.at(i - 1).end;
+        const bool hidesLater = std::any_of(kept.cbegin() + i + 1, kept.cend(),
+                                            [&](const DirectoryEntry& later) { return later.name == kept.at(i).name; });
+        if (kept.at(i).end != start || hidesLater)
+            listed.append(kept.at(i));
+    }
     PrefsWriteStream out(file);
-    for (const DirectoryEntry& e : kept) {
+    for (const DirectoryEntry& e : listed) {
         out.writeShortCounted(scrambleBytes(toMacRoman(e.name)));
         out.writeInt32(e.end);
     }
     // An empty own section needs no entry, but a directory is never left
     // empty, since a file without one could not be read back.
-    if (kept.isEmpty() || ownEnd != keptEnd) {
+    if (listed.isEmpty() || ownEnd != keptEnd) {
         out.writeShortCounted(scrambleBytes(toMacRoman(version)));
         out.writeInt32(ownEnd);
     }

@@ -33,8 +33,10 @@ PrefsMap readSection(const QByteArray& file, const QString& version);
 
 // The whole file after writing values as the section of version into
 // existing (pass an empty array and existed = false for a new file). Other
-// versions keep their entries, bytes and order, as far as the directory
-// reads; every entry of this version is replaced by one, last.
+// versions keep their sections' bytes and order, as far as the directory
+// reads; an entry whose section is empty is dropped unless it hides a later
+// entry of its name. Every entry of this version is replaced by one, last,
+// unless its section is empty and another entry remains.
 QByteArray composeFile(const QByteArray& existing, bool existed, const QString& version,
                        const PrefsMap& values);
 

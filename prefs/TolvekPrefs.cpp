@@ -6,6 +6,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/FileStep.h"
+#include "platform/core/PathObstacle.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/RuntimeException.h"
 #include "platform/core/Val.h"
@@ -19,9 +20,12 @@
 
 namespace {
 
-void defaultCorruptFileHandler()
+void defaultCorruptFileHandler(const QString& inTheWay)
 {
-    qCWarning(lcPrefs) << "preferences file corrupt: replaced by its backup";
+    if (inTheWay.isEmpty())
+        qCWarning(lcPrefs) << "preferences file corrupt: replaced by its backup";
+    else
+        qCWarning(lcPrefs) << "preferences file corrupt:" << inTheWay;
 }
 
 TolvekPrefs::CorruptFileHandler& handlerSlot()
@@ -168,6 +172,13 @@ void TolvekPrefs::recoverFromCorruptFile()
 {
     m_read = PrefsMap();
     m_corrupt = true;
+    // What is no file at all (a folder, a FIFO, a link to a device) is
+    // cleared first, or the same alert would come at every start.
+    const QString inTheWay = PathObstacle::clear(m_file);
+    if (!inTheWay.isEmpty()) {
+        handlerSlot()(inTheWay);
+        return;
+    }
     // One rename puts the backup's bytes over the damaged file, so a kill at
     // any moment leaves one or the other; the backup itself stays.
     PrefsMap ignored;
@@ -184,7 +195,7 @@ void TolvekPrefs::recoverFromCorruptFile()
         FileStep::announce("remove", m_file);
         QFile::remove(m_file);
     }
-    handlerSlot()();
+    handlerSlot()(QString());
 }
 
 void TolvekPrefs::writeToFile()

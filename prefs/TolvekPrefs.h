@@ -16,7 +16,9 @@ class TolvekPrefs
 public:
     // Called after a corrupt file was replaced by its backup. The application
     // tells the user and quits; with no handler the store only logs it.
-    using CorruptFileHandler = std::function<void()>;
+    // `inTheWay` is empty, or says what stands at the file's path that could
+    // not be cleared (a folder that cannot be moved aside).
+    using CorruptFileHandler = std::function<void(const QString& inTheWay)>;
 
     // A file over this size, or anything but a plain file, reads as corrupt:
     // real settings stay far below it.

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target of tests/fuzz for MINUTES minutes each (default
 # 1), with AddressSanitizer and UndefinedBehaviorSanitizer, starting from the
-# checked-in seeds. Needs clang. Prints each target's executions; inputs
-# that crash are kept in $FUZZ_BUILD_DIR/findings/<target>/.
+# checked-in seeds; built with clang (installed when missing). Prints each
+# target's executions; inputs that crash are kept in
+# $FUZZ_BUILD_DIR/findings/<target>/.
 #   scripts/fuzz.sh [MINUTES] [TARGET...]
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-install_missing_packages
-command -v clang++ >/dev/null || { echo "fuzz.sh needs clang (apt-get install clang)"; exit 1; }
+install_missing_packages "${CLANG_PACKAGES[@]}"
 FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-$BUILD_DIR-fuzz}"
 minutes="${1:-1}"
 seconds="${FUZZ_SECONDS:-$((minutes * 60))}"
@@ -18,7 +18,7 @@ CXX=clang++ cmake -S "$ROOT" -B "$FUZZ_BUILD_DIR" -DCMAKE_BUILD_TYPE=Sanitize -D
     "${launcher[@]}" >/dev/null
 all=($(sed -n 's/^ *"\([a-z0-9-]*\):Fuzz.*/\1/p' "$ROOT/tests/fuzz/CMakeLists.txt"))
 targets=("${@:-${all[@]}}")
-cmake --build "$FUZZ_BUILD_DIR" -j"$(nproc)" --target "${targets[@]/#/fuzz-}" -- --no-print-directory
+cmake --build "$FUZZ_BUILD_DIR" -j"${BUILD_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz-}" -- --no-print-directory
 
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="suppressions=$ROOT/scripts/sanitizers/ubsan.supp:halt_on_error=1"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The whole test suite again, built with AddressSanitizer (with LeakSanitizer)
-# and UndefinedBehaviorSanitizer at -O1: every test of dict_tests, the real
+# The whole test suite again, built with clang (test.sh builds with gcc, so
+# CI compiles everything with both) with AddressSanitizer (with
+# LeakSanitizer) and UndefinedBehaviorSanitizer at -O1: every test of
+# dict_tests, the real
 # program the fault tests start, the importer, the fuzz replays. Any finding
 # in our code fails the run; findings inside Qt or the system libraries are
 # suppressed in scripts/sanitizers/, each entry with its reason. No test is
@@ -10,7 +12,7 @@
 # dictionary run here too.
 #   scripts/sanitize.sh [gtest filter]
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-install_missing_packages
+install_missing_packages "${CLANG_PACKAGES[@]}"
 SAN_BUILD_DIR="${SAN_BUILD_DIR:-$BUILD_DIR-asan}"
 filter="${1:-*}"
 
@@ -20,12 +22,16 @@ done
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$ROOT" -B "$SAN_BUILD_DIR" -DCMAKE_BUILD_TYPE=Sanitize -DDICT_SANITIZE=ON "${launcher[@]}" >/dev/null
+# A tree configured before with another compiler is configured afresh.
+if [ -f "$SAN_BUILD_DIR/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$SAN_BUILD_DIR/CMakeCache.txt"; then
+  rm -rf "$SAN_BUILD_DIR/CMakeCache.txt" "$SAN_BUILD_DIR/CMakeFiles"
+fi
+CXX=clang++ cmake -S "$ROOT" -B "$SAN_BUILD_DIR" -DCMAKE_BUILD_TYPE=Sanitize -DDICT_SANITIZE=ON "${launcher[@]}" >/dev/null
 # What the tests run; the benchmark is not one of them.
 targets=(dict_tests)
 while IFS= read -r t; do targets+=("fuzz-replay-$t"); done \
   < <(sed -n 's/^ *"\([a-z0-9-]*\):Fuzz.*/\1/p' "$ROOT/tests/fuzz/CMakeLists.txt")
-cmake --build "$SAN_BUILD_DIR" -j"$(nproc)" --target "${targets[@]}" -- --no-print-directory
+cmake --build "$SAN_BUILD_DIR" -j"${BUILD_JOBS:-$(nproc)}" --target "${targets[@]}" -- --no-print-directory
 mkdir -p "$SAN_BUILD_DIR/resources"
 for f in database_01.vdb "Application Startup Settings PPC"; do
   cp -p "$BUILD_DIR/resources/$f" "$SAN_BUILD_DIR/resources/$f"

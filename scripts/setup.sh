@@ -17,11 +17,15 @@ PACKAGES=(
   dict-freedict-eng-spa dict-freedict-spa-eng
   apertium-eng-spa lttoolbox lttoolbox-dev
 )
+# The sanitizer and fuzz builds (scripts/sanitize.sh, scripts/fuzz.sh) use
+# clang with its sanitizer and libFuzzer runtimes.
+CLANG_PACKAGES=(clang libclang-rt-dev)
 APERTIUM_DIR=/usr/share/apertium/apertium-eng-spa
 
+# PACKAGES and any further ones given.
 install_missing_packages() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

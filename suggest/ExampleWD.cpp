@@ -52,23 +52,22 @@ ExampleWD* ExampleWD::OpenInstance()
 
 ExampleWD::Sample ExampleWD::SampleFor(const QString& dictionary)
 {
-    // The samples are in this edition's languages, so they match the
-    // translation label above them.
+    // The same samples in every edition and interface language; only the
+    // dictionary names that choose them are localized.
     if (dictionary == Locales::kMainWDchooseDictFilePOP3())
         return {QStringLiteral("back"),
-                QStringLiteral("(n) parte posterior\r(pl) espaldas\r(a) trasero, posterior\r"
-                               "(av) atr\u00E1s, de vuelta\r(vt, vi) retroceder"),
-                QStringLiteral("backs posteriores")};
+                QStringLiteral("(n) parte posteriore\r(pl) spalle\r(a) arretrato, posteriore\r"
+                               "(av) di dietro, di ritorno\r(vt, vi) indietreggiare"),
+                QStringLiteral("backs posteriori")};
     if (dictionary == Locales::kMainWDchooseDictFilePOP2())
-        return {QStringLiteral("A first-class compartment"), QStringLiteral("Un compartimento de primera clase"), {}};
+        return {QStringLiteral("A first-class compartment"), QStringLiteral("Uno scompartimento di prima classe"), {}};
     if (dictionary == Locales::kconstantAmericanSlang())
-        return {QStringLiteral("Can I bum an apple?"), QStringLiteral("\u00BFMe gorroneas una manzana?"), {}};
+        return {QStringLiteral("Can I bum an apple?"), QStringLiteral("Posso scroccarti una mela?"), {}};
     if (dictionary == Locales::kconstantIngleseCommerciale())
-        return {QStringLiteral("administration department"),
-                QStringLiteral("departamento de administraci\u00F3n"), {}};
+        return {QStringLiteral("administration department"), QStringLiteral("amministrazione"), {}};
     if (dictionary == Locales::kconstantInternet())
         return {QStringLiteral("LLAP"),
-                QStringLiteral("(= live long and prosper) larga vida y prosperidad (de StarTrek)"), {}};
+                QStringLiteral("(= live long and prosper) vivi a lungo e prospera (da StarTrek)"), {}};
     return {};
 }
 

@@ -122,3 +122,28 @@ void ModifyEntryWD::MailSent()
 {
     Close();
 }
+
+void ModifyEntryWD::BindRecipientLookUp()
+{
+    RecipientLookUp* socket = SocketEmailWikiModify();
+    socket->setObjectName(QStringLiteral("SocketEmailWikiModify"));
+    BindEvent(socket, &RecipientLookUp::Connected, "Connected", [this] { SocketEmailWikiModify_Connected(); });
+    BindEvent(socket, &RecipientLookUp::DataAvailable, "DataAvailable",
+              [this] { SocketEmailWikiModify_DataAvailable(); });
+    BindEvent(socket, &RecipientLookUp::Error, "Error", [this](int code) { SocketEmailWikiModify_Error(code); });
+}
+
+void ModifyEntryWD::SocketEmailWikiModify_Connected()
+{
+    RecipientConnected();
+}
+
+void ModifyEntryWD::SocketEmailWikiModify_DataAvailable()
+{
+    RecipientDataAvailable();
+}
+
+void ModifyEntryWD::SocketEmailWikiModify_Error(int code)
+{
+    RecipientError(code);
+}

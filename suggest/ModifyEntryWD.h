@@ -22,6 +22,9 @@ public:
     void SendEmail() override;
     void MailSent() override;
 
+    // This window's recipient look-up (its socket), while a Submit runs.
+    RecipientLookUp* SocketEmailWikiModify() const { return recipientLookUp(); }
+
     bool _MenuFileClose_Action();
     void Event_EnableMenuItems() override;
 
@@ -34,5 +37,10 @@ protected:
     void OtherActionButton_Action() override;
     void CancelButton_Action() override;
     void SubmitButton_Action() override;
+    // The socket's events: the request, the reply, the error.
+    void BindRecipientLookUp() override;
+    void SocketEmailWikiModify_Connected();
+    void SocketEmailWikiModify_DataAvailable();
+    void SocketEmailWikiModify_Error(int code);
     void Keys_TextChange();
 };

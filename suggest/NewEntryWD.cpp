@@ -317,3 +317,27 @@ void NewEntryWD::PopulateExample()
     SuggestionForm::setText(example->WordTranslate(), sample.translation);
     SuggestionForm::setText(example->Keys(), sample.keys);
 }
+
+void NewEntryWD::BindRecipientLookUp()
+{
+    RecipientLookUp* socket = SocketEmailWiki();
+    socket->setObjectName(QStringLiteral("SocketEmailWiki"));
+    BindEvent(socket, &RecipientLookUp::Connected, "Connected", [this] { SocketEmailWiki_Connected(); });
+    BindEvent(socket, &RecipientLookUp::DataAvailable, "DataAvailable", [this] { SocketEmailWiki_DataAvailable(); });
+    BindEvent(socket, &RecipientLookUp::Error, "Error", [this](int code) { SocketEmailWiki_Error(code); });
+}
+
+void NewEntryWD::SocketEmailWiki_Connected()
+{
+    RecipientConnected();
+}
+
+void NewEntryWD::SocketEmailWiki_DataAvailable()
+{
+    RecipientDataAvailable();
+}
+
+void NewEntryWD::SocketEmailWiki_Error(int code)
+{
+    RecipientError(code);
+}

@@ -29,6 +29,9 @@ public:
     void SendEmail() override;
     void MailSent() override;
 
+    // This window's recipient look-up (its socket), while a Submit runs.
+    RecipientLookUp* SocketEmailWiki() const { return recipientLookUp(); }
+
     bool _MenuFileClose_Action();
     void Event_EnableMenuItems() override;
 
@@ -42,6 +45,11 @@ protected:
     void OtherActionButton_Action() override;
     void CancelButton_Action() override;
     void SubmitButton_Action() override;
+    // The socket's events: the request, the reply, the error.
+    void BindRecipientLookUp() override;
+    void SocketEmailWiki_Connected();
+    void SocketEmailWiki_DataAvailable();
+    void SocketEmailWiki_Error(int code);
     void ExampleBTN_Action();
     void PopupDictionary_Open();
     void PopupDictionary_Change();

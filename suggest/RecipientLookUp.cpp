@@ -19,9 +19,9 @@ RecipientLookUp::RecipientLookUp(const Request& request, QObject* parent)
     m_deadline.setSingleShot(true);
     connect(&m_silence, &QTimer::timeout, this, [this] { Fail(Failure::TimedOut); });
     connect(&m_deadline, &QTimer::timeout, this, [this] { Fail(Failure::TimedOut); });
-    connect(m_socket.get(), &TCPSocket::Connected, this, &RecipientLookUp::Event_Connected);
-    connect(m_socket.get(), &TCPSocket::DataAvailable, this, &RecipientLookUp::Event_DataAvailable);
-    connect(m_socket.get(), &TCPSocket::Error, this, &RecipientLookUp::Event_Error);
+    connect(m_socket.get(), &TCPSocket::Connected, this, &RecipientLookUp::Connected);
+    connect(m_socket.get(), &TCPSocket::DataAvailable, this, &RecipientLookUp::DataAvailable);
+    connect(m_socket.get(), &TCPSocket::Error, this, &RecipientLookUp::Error);
 }
 
 RecipientLookUp::~RecipientLookUp() = default;
@@ -37,7 +37,7 @@ void RecipientLookUp::Start()
     m_socket->Connect();
 }
 
-void RecipientLookUp::Event_Connected()
+void RecipientLookUp::SendRequest()
 {
     if (m_finished)
         return;
@@ -47,22 +47,27 @@ void RecipientLookUp::Event_Connected()
     for (const QByteArray& piece : pieces)
         m_socket->Write(piece);
     m_silence.start(config.timeoutMs);
-    m_connected = true;
 }
 
-void RecipientLookUp::Event_DataAvailable()
+void RecipientLookUp::ReadReply()
 {
     if (m_finished)
         return;
     m_silence.start(ServerConfig::current().timeoutMs);
-    if (m_reply.Append(m_socket->ReadAll()) == ReplyFramer::State::TooLarge) {
+    const ReplyFramer::State state = m_reply.Append(m_socket->ReadAll());
+    if (state == ReplyFramer::State::TooLarge) {
         Fail(Failure::NoMailbox);
         return;
     }
     const std::optional<QByteArray> value =
         VersionsFile::senditem(m_reply.DataBuffer(), m_request.productTag, m_request.language);
-    if (!value)
+    if (!value) {
+        // A whole reply without the field (an error page, a file without it)
+        // will not grow one, whether or not the server hangs up.
+        if (state == ReplyFramer::State::Complete)
+            Fail(Failure::NoMailbox);
         return;
+    }
     // A value of tabs only names nothing; anything else that fails the rule is a bad name.
     if (value->isEmpty()) {
         Fail(Failure::NoMailbox);
@@ -74,11 +79,13 @@ void RecipientLookUp::Event_DataAvailable()
         Fail(Failure::BadMailbox);
 }
 
-void RecipientLookUp::Event_Error(int code)
+void RecipientLookUp::ReadError(int code, bool connected)
 {
+    if (m_finished)
+        return;
     // Before the connection: nothing reached the server, or it was not
     // trusted. After it: a whole reply without a mailbox, or one cut off.
-    if (!m_connected)
+    if (!connected)
         Fail(m_socket->PeerNotTrusted() ? Failure::NotTrusted : Failure::NotConnected);
     else if (code == SocketErrorCodes::kClosedByServer && m_reply.Append({}) == ReplyFramer::State::Complete)
         Fail(Failure::NoMailbox);

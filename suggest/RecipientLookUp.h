@@ -3,7 +3,8 @@
 // in, one outcome out: Found with a mailbox that passed the mailbox rule, or
 // Failed with what went wrong (refused, dropped, silent past the time-out,
 // still unanswered at the deadline, a reply over 1 MiB, or no acceptable
-// mailbox in the reply), so the user can be told in words.
+// mailbox in the reply, judged as soon as the reply is whole), so the user
+// can be told in words.
 #pragma once
 
 #include "preferences/ReplyFramer.h"
@@ -47,14 +48,27 @@ public:
     // Connects to the configured server; the outcome follows as a signal.
     void Start();
 
+    // The steps of the socket's three events, run by the window's handlers
+    // bound to Connected, DataAvailable and Error; nothing once the look-up ended.
+    // Writes the versions request.
+    void SendRequest();
+    // Takes what arrived: Found once the reply so far names the mailbox,
+    // Failed once it is whole without one (or too large).
+    void ReadReply();
+    // Failed: not connected when `connected` is false (no connection of this
+    // Submit was made), else a whole reply without a mailbox or a lost one.
+    void ReadError(int code, bool connected);
+
 signals:
+    // The socket's events.
+    void Connected();
+    void DataAvailable();
+    void Error(int code);
+    // The outcome, once.
     void Found(const QString& mailbox);
     void Failed(RecipientLookUp::Failure failure);
 
 private:
-    void Event_Connected();
-    void Event_DataAvailable();
-    void Event_Error(int code);
     void Succeed(const QString& mailbox);
     void Fail(Failure failure);
     bool End();
@@ -64,6 +78,5 @@ private:
     QTimer m_silence;
     QTimer m_deadline;
     ReplyFramer m_reply;
-    bool m_connected = false;
     bool m_finished = false;
 };

@@ -40,6 +40,25 @@ FailureTexts textsFor(RecipientLookUp::Failure failure)
     return {1, Locales::kRecipientDroppedMessage, Locales::kRecipientDroppedExplanation};
 }
 
+// What the user reads when the mail program did not take the suggestion.
+QString notSentExplanation(MailProgram::Outcome outcome)
+{
+    const QString program = ServerConfig::current().mailProgram;
+    switch (outcome) {
+    case MailProgram::Outcome::CannotStart:
+        return Locales::kMailProgramMissingExplanation().arg(program);
+    case MailProgram::Outcome::TimedOut:
+        return Locales::kMailProgramTimedOutExplanation().arg(program).arg((SuggestContext::current().mailTimeoutMs + 999) / 1000);
+    case MailProgram::Outcome::Sent:
+    case MailProgram::Outcome::Failed:
+        break;
+    }
+    return Locales::kSuggestionNotSentExplanation();
+}
+
+// How long a quit lets a running mail program finish its hand-over.
+constexpr int kQuitGraceMs = 3000;
+
 } // namespace
 
 QPushButton* SuggestionWindow::SubmitButton() const
@@ -69,8 +88,30 @@ void SuggestionWindow::StartRecipientLookUp()
     connect(m_lookUp, &RecipientLookUp::Failed, this, [this](RecipientLookUp::Failure failure) {
         GuardedCall(lcSuggest(), QStringLiteral("SuggestionWindow.RecipientNotFound"), [&] { RecipientNotFound(failure); });
     });
+    BindRecipientLookUp();
+    // Each Submit tells a connection that failed from one that was lost on its own.
+    connected = false;
     SubmitButton()->setEnabled(false);
     m_lookUp->Start();
+}
+
+void SuggestionWindow::RecipientConnected()
+{
+    connected = true;
+    if (m_lookUp)
+        m_lookUp->SendRequest();
+}
+
+void SuggestionWindow::RecipientDataAvailable()
+{
+    if (m_lookUp)
+        m_lookUp->ReadReply();
+}
+
+void SuggestionWindow::RecipientError(int code)
+{
+    if (m_lookUp)
+        m_lookUp->ReadError(code, connected);
 }
 
 void SuggestionWindow::RecipientFound(const QString& mailbox)
@@ -100,7 +141,8 @@ void SuggestionWindow::HandOverMail(const QString& subject, const QString& body)
     connect(m_handOver, &MailProgram::HandOver::Finished, this, [this](MailProgram::Outcome outcome) {
         GuardedCall(lcSuggest(), QStringLiteral("SuggestionWindow.MailHandedOver"), [&] { MailHandedOver(outcome); });
     });
-    setEnabled(false);
+    // The content only: the window's commands (Quit) stay in reach.
+    centralWidget()->setEnabled(false);
     setCursor(Qt::BusyCursor);
     m_handOver->start(config.mailProgram, subject, address, SuggestionMail::standardInput(body),
                       SuggestContext::current().mailTimeoutMs);
@@ -113,22 +155,34 @@ bool SuggestionWindow::HandingOverMail() const
 
 bool SuggestionWindow::Event_CancelClose(bool appQuitting)
 {
-    // The window closes when the mail program is done; a quit does not wait
-    // (the hand-over, a child of the window, ends the program with it).
-    return !appQuitting && HandingOverMail();
+    // The window closes when the mail program is done. A quit is obeyed:
+    // the program gets a few seconds to finish, and a suggestion it did
+    // not take is told of before the window goes.
+    if (!HandingOverMail())
+        return false;
+    if (!appQuitting)
+        return true;
+    const MailProgram::Outcome outcome = m_handOver->finishNow(kQuitGraceMs);
+    delete m_handOver;
+    if (outcome != MailProgram::Outcome::Sent) {
+        const QString explanation = outcome == MailProgram::Outcome::TimedOut
+                                        ? Locales::kSuggestionNotSentAtQuitExplanation().arg(ServerConfig::current().mailProgram)
+                                        : notSentExplanation(outcome);
+        Desktop::alert(Locales::kSuggestionNotSentMessage(), explanation, 2, QStringLiteral("OK"));
+    }
+    return false;
 }
 
 void SuggestionWindow::MailHandedOver(MailProgram::Outcome outcome)
 {
     m_handOver->deleteLater();
     m_handOver = nullptr;
-    setEnabled(true);
+    centralWidget()->setEnabled(true);
     unsetCursor();
     if (outcome == MailProgram::Outcome::Sent) {
         MailSent();
         return;
     }
     SubmitButton()->setEnabled(true);
-    Desktop::alert(Locales::kSuggestionNotSentMessage(), Locales::kSuggestionNotSentExplanation(), 2,
-                   QStringLiteral("OK"));
+    Desktop::alert(Locales::kSuggestionNotSentMessage(), notSentExplanation(outcome), 2, QStringLiteral("OK"));
 }

@@ -24,6 +24,8 @@ public:
     const QLoggingCategory& LogCategory() const override { return lcSuggest(); }
     QString theAbbreviations;
     QString emailWiki;
+    // The connection of this Submit's recipient look-up was made (false again at each Submit).
+    bool connected = false;
 
     QWidget* WordtoTranslate() const { return ControlAs<QWidget>(QStringLiteral("WordtoTranslate")); }
     QWidget* WordTranslate() const { return ControlAs<QWidget>(QStringLiteral("WordTranslate")); }
@@ -66,10 +68,20 @@ protected:
 
     // Submit: looks the recipient up; Submit stays off until it fails.
     void StartRecipientLookUp();
-    // Starts the mail program and returns at once. Until it ends the window
-    // is disabled, shows a busy cursor and refuses a plain close (a quit ends
-    // the hand-over instead). Then MailSent follows, or, when it failed, the
-    // user is told and the window stays open with its text.
+    // The look-up of the Submit under way; none between them.
+    RecipientLookUp* recipientLookUp() const { return m_lookUp; }
+    // Each window binds the socket events of the look-up just made to its own
+    // named handlers, which run the steps below.
+    virtual void BindRecipientLookUp() = 0;
+    void RecipientConnected();
+    void RecipientDataAvailable();
+    void RecipientError(int code);
+    // Starts the mail program and returns at once. Until it ends the
+    // window's content is disabled, it shows a busy cursor and refuses a
+    // plain close; a quit gives the program a few seconds, then ends it and
+    // tells the user the suggestion was not sent. Then MailSent follows, or,
+    // when it failed, the user is told why and the window stays open with
+    // its text.
     void HandOverMail(const QString& subject, const QString& body);
     virtual void MailSent() = 0;
     bool HandingOverMail() const;

@@ -154,6 +154,13 @@ QString kUnfoundedWordsClearListBTN();
 QString kBuildDBWDRecordLABEL();
 QString kSuggestionNotSentMessage();
 QString kSuggestionNotSentExplanation();
+// %1 the mail command; %2 its time limit in seconds.
+QString kMailProgramMissingExplanation();
+QString kMailProgramTimedOutExplanation();
+QString kSuggestionNotSentAtQuitExplanation();
+// %1 the program's name.
+QString kRunningCopyNoAnswerMessage();
+QString kRunningCopyNoAnswerExplanation();
 QString kModifyEntryLinkLABEL();
 QString kModifyEntryLinkTEXT();
 

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace AtomicFile {
@@ -47,6 +48,23 @@ bool writeAll(int fd, const char* data, qsizetype size, int& error)
 
 } // namespace
 
+QString writeTarget(const QString& path)
+{
+    // As many links as the system itself follows.
+    constexpr int kMaxLinks = 40;
+    QString at = path;
+    for (int links = 0; links < kMaxLinks; ++links) {
+        const QFileInfo info(at);
+        if (!info.isSymLink())
+            return links > 0 && info.isFile() ? at : path;
+        const QString next = info.symLinkTarget();
+        if (next.isEmpty())
+            return path;
+        at = next;
+    }
+    return path;
+}
+
 QString temporaryPathFor(const QString& path)
 {
     const QFileInfo target(path);
@@ -54,17 +72,25 @@ QString temporaryPathFor(const QString& path)
            + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
 }
 
-void write(const QString& path, const QByteArray& bytes)
+void write(const QString& linkOrPath, const QByteArray& bytes)
 {
+    const QString path = writeTarget(linkOrPath);
     const QString temp = temporaryPathFor(path);
     const QByteArray tempName = QFile::encodeName(temp);
+    struct stat replaced {};
+    const bool replacing = ::stat(QFile::encodeName(path).constData(), &replaced) == 0 && S_ISREG(replaced.st_mode);
     FileStep::announce("create", temp);
-    const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         fail("cannot create", temp, errno);
     int error = 0;
+    bool ok = true;
+    if (replacing && ::fchmod(fd, replaced.st_mode & 07777) != 0) {
+        error = errno;
+        ok = false;
+    }
     FileStep::announce("write", temp);
-    bool ok = writeAll(fd, bytes.constData(), bytes.size(), error);
+    ok = ok && writeAll(fd, bytes.constData(), bytes.size(), error);
     if (ok && ::fsync(fd) != 0) {
         error = errno;
         ok = false;

@@ -11,8 +11,14 @@
 namespace AtomicFile {
 
 // Throws IOException naming the failure; the target is then untouched and
-// the temporary file gone.
+// the temporary file gone. A link at path that leads to a plain file stays:
+// the file it leads to is replaced. A file replaced keeps its permissions;
+// a new one is readable by its owner only.
 void write(const QString& path, const QByteArray& bytes);
+
+// Where a write of path puts the bytes: the plain file that a link (or a
+// chain of links) at path leads to, else path itself.
+QString writeTarget(const QString& path);
 
 // The temporary file a write of path uses: ".<name>.<random>.tmp" beside it.
 QString temporaryPathFor(const QString& path);

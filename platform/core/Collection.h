@@ -1,5 +1,13 @@
 // The framework's Collection: an ordered list of text items, each under a key.
 // Keys may repeat, so readers take items by their 1-based position.
+//
+// Invariants:
+//  1. Items keep the order they were added in; Count, Item and Key give the
+//     same whether the collection is packed or not.
+//  2. A read of a packed collection unpacks it in place (const reads change
+//     the storage), so a collection is read on one thread at a time.
+//  3. Holders share one object (CollectionRef), never a copy: the window and
+//     the history read the same items.
 #pragma once
 
 #include <QByteArray>

@@ -27,13 +27,21 @@ struct Descriptor
 
 } // namespace
 
-Contents read(const QString& path, qint64 maxBytes)
+namespace {
+
+Contents readUpTo(const QString& path, qint64 maxBytes, bool wholeOnly)
 {
     Contents result;
     Descriptor file;
     file.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file.fd < 0) {
-        result.status = errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Unreadable;
+        // A socket cannot be opened (ENXIO), nor a loop of links followed.
+        if (errno == ENOENT || errno == ENOTDIR)
+            result.status = Status::Missing;
+        else if (errno == ENXIO || errno == ELOOP)
+            result.status = Status::NotRegular;
+        else
+            result.status = Status::Unreadable;
         return result;
     }
     struct stat info {};
@@ -45,19 +53,17 @@ Contents read(const QString& path, qint64 maxBytes)
         result.status = Status::NotRegular;
         return result;
     }
-    if (info.st_size > maxBytes) {
+    if (wholeOnly && info.st_size > maxBytes) {
         result.status = Status::TooLarge;
         return result;
     }
     // The file may grow while it is read: one byte past the limit tells.
-    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    QByteArray bytes(qsizetype(std::min<qint64>(info.st_size, maxBytes)) + 1, Qt::Uninitialized);
     qsizetype filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
-            if (filled > maxBytes) {
-                result.status = Status::TooLarge;
-                return result;
-            }
+            if (filled > maxBytes)
+                break;
             bytes.resize(qsizetype(std::min<qint64>(maxBytes + 1, qint64(bytes.size()) * 2)));
         }
         const ssize_t got = ::read(file.fd, bytes.data() + filled, size_t(bytes.size() - filled));
@@ -73,12 +79,27 @@ Contents read(const QString& path, qint64 maxBytes)
     }
     bytes.truncate(filled);
     if (filled > maxBytes) {
-        result.status = Status::TooLarge;
-        return result;
+        if (wholeOnly) {
+            result.status = Status::TooLarge;
+            return result;
+        }
+        bytes.truncate(qsizetype(maxBytes));
     }
     result.status = Status::Read;
     result.bytes = std::move(bytes);
     return result;
+}
+
+} // namespace
+
+Contents read(const QString& path, qint64 maxBytes)
+{
+    return readUpTo(path, maxBytes, true);
+}
+
+Contents readStart(const QString& path, qint64 maxBytes)
+{
+    return readUpTo(path, maxBytes, false);
 }
 
 } // namespace RegularFile

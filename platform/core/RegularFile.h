@@ -27,4 +27,8 @@ struct Contents
 // Never blocks on what is at path and never holds more than maxBytes + 1 bytes.
 Contents read(const QString& path, qint64 maxBytes);
 
+// The first maxBytes of a plain file at most, however long it is: Read with
+// those bytes (the whole file when it is shorter); never TooLarge.
+Contents readStart(const QString& path, qint64 maxBytes);
+
 } // namespace RegularFile

@@ -2,7 +2,7 @@
 // that rebuilds the statement for SQLite from what it has understood; it
 // never copies query text through, only names it has checked.
 #include "platform/database/SqlDialect.h"
-#include "platform/database/SqlTokenizer.h"
+#include "platform/internal/database/SqlTokenizer.h"
 #include "platform/database/VException.h"
 
 #include <sqlite3.h>

@@ -1,10 +1,10 @@
 // VDatabase: SQLite connection handling, the translated SELECT with its
 // bound literals, and the cached INSERT per table for bulk loads.
 #include "platform/database/VDatabase.h"
-#include "platform/database/CandidateIndex.h"
+#include "platform/internal/database/CandidateIndex.h"
 #include "platform/database/DictionaryCollation.h"
-#include "platform/database/EngineState.h"
-#include "platform/database/RegexFunction.h"
+#include "platform/internal/database/EngineState.h"
+#include "platform/internal/database/RegexFunction.h"
 #include "platform/database/SqlDialect.h"
 #include "platform/database/VException.h"
 #include "platform/database/VTable.h"

@@ -4,6 +4,8 @@
 // conditions decide wherever the index cannot.
 #pragma once
 
+#include "platform/database/SearchKind.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,7 +21,7 @@ struct VIndexHint
     };
     Source source = Source::None;
     QString key;           // folded as the index holds it
-    int kind = 0;          // ShortAnswer, answerKey: 0 "begin with", 1 "equal", 2 "contain"
+    SearchKind kind = SearchKind::BeginWith; // ShortAnswer, answerKey
     // A word of three to six atoms: the atoms, whose answer of this kind the
     // database may hold precomputed when the word is frequent; the source
     // answers otherwise.

@@ -1,6 +1,6 @@
 // VIndexWriter: one cached INSERT per index table.
 #include "platform/database/VIndexWriter.h"
-#include "platform/database/IndexSchema.h"
+#include "platform/internal/database/IndexSchema.h"
 #include "platform/database/VDatabase.h"
 #include "platform/database/VException.h"
 
@@ -97,7 +97,7 @@ void VIndexWriter::addWordStart(const QString& word, const std::vector<quint32>&
     statements_->run(WordStart);
 }
 
-void VIndexWriter::addShortAnswer(int kind, const QString& key, qint32 book, qint64 total,
+void VIndexWriter::addShortAnswer(SearchKind kind, const QString& key, qint32 book, qint64 total,
                                   const std::vector<quint32>& firstRows)
 {
     std::vector<quint32> entries;
@@ -105,7 +105,7 @@ void VIndexWriter::addShortAnswer(int kind, const QString& key, qint32 book, qin
     for (quint32 row : firstRows)
         entries.push_back(row << 1);
     sqlite3_stmt* s = statements_->start(ShortAnswer);
-    sqlite3_bind_int(s, 1, kind);
+    sqlite3_bind_int(s, 1, int(kind));
     bindText(s, 2, key);
     sqlite3_bind_int(s, 3, book);
     sqlite3_bind_int64(s, 4, total);

@@ -5,6 +5,8 @@
 // reader trust the indexes, so an import that stops early leaves none.
 #pragma once
 
+#include "platform/database/SearchKind.h"
+
 #include <QString>
 #include <memory>
 #include <vector>
@@ -25,7 +27,7 @@ public:
     void addWordStart(const QString& word, const std::vector<quint32>& rowsWithFlag);
     // A short query's answer in one dictionary: how many rows, and the first
     // ones (ascending, at most IndexSchema::kShortAnswerRows).
-    void addShortAnswer(int kind, const QString& key, qint32 book, qint64 total, const std::vector<quint32>& firstRows);
+    void addShortAnswer(SearchKind kind, const QString& key, qint32 book, qint64 total, const std::vector<quint32>& firstRows);
     // The rows of a dictionary, first to last.
     void addBook(qint32 book, qint64 firstRow, qint64 lastRow);
     // A row the indexes leave out; every look-up tests it itself.

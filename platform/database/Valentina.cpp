@@ -1,7 +1,7 @@
 // Valentina: engine start/stop and the count of open connections, so that
 // SQLite is only shut down when no connection can still use it.
 #include "platform/database/Valentina.h"
-#include "platform/database/EngineState.h"
+#include "platform/internal/database/EngineState.h"
 
 #include <sqlite3.h>
 

@@ -3,7 +3,7 @@
 #include "platform/desktop/Desktop.h"
 
 #include "platform/core/Replaceable.h"
-#include "platform/desktop/SystemDesktop.h"
+#include "platform/internal/desktop/SystemDesktop.h"
 
 using DesktopSlot = Replaceable<Desktop, SystemDesktop>;
 

@@ -2,7 +2,7 @@
 // launch sends one line and waits for the running instance's reply before
 // it exits.
 #include "platform/desktop/SingleInstance.h"
-#include "platform/core/PlatformLog.h"
+#include "platform/internal/core/PlatformLog.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

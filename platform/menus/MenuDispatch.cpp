@@ -3,7 +3,7 @@
 #include "platform/menus/MenuDispatch.h"
 
 #include "platform/core/GuardedCall.h"
-#include "platform/core/PlatformLog.h"
+#include "platform/internal/core/PlatformLog.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuHandlers.h"
 #include "platform/window/Window.h"

@@ -1,7 +1,7 @@
 // CapturedProcess: runs a helper program with an argument list (no shell)
-// and returns what it printed, within a time limit, so a helper that hangs
-// or crashes on bad input ends in a clear outcome instead of taking its
-// caller with it.
+// and returns what it printed, within a time limit and an output cap, so a
+// helper that hangs, floods or crashes on bad input ends in a clear outcome
+// instead of taking its caller with it.
 #pragma once
 
 #include <QByteArray>
@@ -14,16 +14,21 @@ struct Result
 {
     enum class Outcome
     {
-        Finished,    // ended with status 0
-        CannotStart, // missing or not executable
-        Failed,      // crashed or ended with a non-zero status
-        TimedOut,    // no end within the time allowed; it has been killed
+        Finished,      // ended with status 0
+        CannotStart,   // missing or not executable
+        Failed,        // crashed or ended with a non-zero status
+        TimedOut,      // no end within the time allowed; it has been killed
+        TooMuchOutput, // printed more than the cap; it has been killed
     };
     Outcome outcome = Outcome::CannotStart;
     QByteArray output; // standard output
     QByteArray errors; // standard error
 };
 
-Result run(const QString& program, const QStringList& arguments, int timeoutMs);
+// One deadline covers the whole run, start to end. The helper runs in a
+// process group of its own, and every way out ends the whole group, so a
+// helper's own children never outlive it. Output and errors together are
+// held to maxOutputBytes; what came before the cap is kept.
+Result run(const QString& program, const QStringList& arguments, int timeoutMs, qint64 maxOutputBytes);
 
 } // namespace CapturedProcess

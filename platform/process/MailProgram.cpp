@@ -7,13 +7,16 @@
 #include <QPointer>
 #include <QProcess>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace MailProgram {
 
 HandOver::HandOver(QObject* parent) : QObject(parent)
 {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
-        m_process->kill();
+        killGroup();
         finish(Outcome::TimedOut);
     });
 }
@@ -23,10 +26,35 @@ HandOver::~HandOver()
     if (!m_process)
         return;
     m_process->disconnect(this);
-    if (m_process->state() != QProcess::NotRunning) {
-        m_process->kill();
-        m_process->waitForFinished(1000);
-    }
+    killGroup();
+}
+
+void HandOver::killGroup()
+{
+    if (!m_process || m_process->state() == QProcess::NotRunning)
+        return;
+    // The command leads its group (see start), so its id names the group.
+    if (const qint64 pid = m_process->processId(); pid > 0)
+        ::kill(-pid_t(pid), SIGKILL);
+    m_process->kill();
+    m_process->waitForFinished(1000);
+}
+
+Outcome HandOver::finishNow(int graceMs)
+{
+    if (!m_running)
+        return Outcome::Sent;
+    m_running = false;
+    m_deadline.stop();
+    m_process->disconnect(this);
+    Outcome outcome = Outcome::TimedOut;
+    if (m_process->state() == QProcess::NotRunning || m_process->waitForFinished(graceMs))
+        outcome = m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0 ? Outcome::Sent
+                                                                                                  : Outcome::Failed;
+    if (m_process->error() == QProcess::FailedToStart)
+        outcome = Outcome::CannotStart;
+    killGroup();
+    return outcome;
 }
 
 void HandOver::start(const QString& program, const QString& subject, const QString& address,
@@ -46,6 +74,8 @@ void HandOver::start(const QString& program, const QString& subject, const QStri
     // Nobody reads its output; a full pipe must not stop it.
     m_process->setStandardOutputFile(QProcess::nullDevice());
     m_process->setStandardErrorFile(QProcess::nullDevice());
+    // Its own process group, so one kill reaches whatever it starts.
+    m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
     connect(m_process.get(), &QProcess::started, this, [this] {
         m_process->write(m_input);
         m_process->closeWriteChannel();

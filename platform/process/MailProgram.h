@@ -24,8 +24,10 @@ enum class Outcome
 
 // One hand-over: start() runs `program -s subject address` with `input` on
 // its standard input; Finished follows once, from the event loop, at most
-// `timeoutMs` later. Destroying it while the command runs kills the command
-// (a quit does not wait for it) and reports nothing.
+// `timeoutMs` later. The command leads a process group of its own, and every
+// kill (the deadline's, finishNow's, the destructor's) ends the whole group,
+// so a mail program's own helpers go with it. Destroying it while the
+// command runs kills the command and reports nothing.
 class HandOver : public QObject
 {
     Q_OBJECT
@@ -36,12 +38,16 @@ public:
     void start(const QString& program, const QString& subject, const QString& address, const QByteArray& input,
                int timeoutMs);
     bool isRunning() const { return m_running; }
+    // For a quit: gives a running command up to graceMs to end, else ends
+    // it; returns the outcome at once, and no Finished follows.
+    Outcome finishNow(int graceMs);
 
 signals:
     void Finished(MailProgram::Outcome outcome);
 
 private:
     void finish(Outcome outcome);
+    void killGroup();
 
     std::unique_ptr<QProcess> m_process;
     QTimer m_deadline;

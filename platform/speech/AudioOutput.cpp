@@ -1,7 +1,7 @@
 // The choice between the system's sound output and a test's stand-in.
 #include "platform/speech/AudioOutput.h"
 
-#include "platform/speech/SystemAudioOutput.h"
+#include "platform/internal/speech/SystemAudioOutput.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -1,38 +1,40 @@
-// SpeechLibraries: dlopen by the sonames of the libraries the build found
-// (platform/CMakeLists.txt reads them), dlsym for each function.
+// SpeechLibraries: QLibrary by the sonames of the libraries the build found
+// (platform/CMakeLists.txt reads them), a resolve for each function.
 #include "platform/speech/SpeechLibraries.h"
 
-#include "platform/core/PlatformLog.h"
+#include "platform/internal/core/PlatformLog.h"
 
+#include <QLibrary>
 #include <alsa/error.h>
-#include <dlfcn.h>
 #include <utility>
 #include <vector>
 
 namespace {
 
 // Each function's slot in a table and its name in the library.
-using Functions = std::vector<std::pair<void**, const char*>>;
+using Functions = std::vector<std::pair<QFunctionPointer*, const char*>>;
 
 template <class T>
-void** slot(T& function)
+QFunctionPointer* slot(T& function)
 {
-    return reinterpret_cast<void**>(&function);
+    return reinterpret_cast<QFunctionPointer*>(&function);
 }
 
-// Opens the library and fills every slot; false (and a log line) when the
-// library or any function is missing. The handle is kept for the run.
+// Opens the library and fills every slot; false (and a log line with the
+// loader's own words) when the library or any function is missing. The
+// library stays loaded for the run: the QLibrary is never unloaded.
 bool load(const char* soname, const Functions& functions)
 {
-    void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        qCWarning(lcPlatform).noquote() << "speech library:" << dlerror();
+    QLibrary library(QString::fromLatin1(soname));
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!library.load()) {
+        qCWarning(lcPlatform).noquote() << "speech library:" << library.errorString();
         return false;
     }
     for (const auto& [function, name] : functions) {
-        *function = dlsym(handle, name);
+        *function = library.resolve(name);
         if (!*function) {
-            qCWarning(lcPlatform).noquote() << "speech library: no function" << name << "in" << soname;
+            qCWarning(lcPlatform).noquote() << "speech library:" << library.errorString();
             return false;
         }
     }
@@ -41,15 +43,13 @@ bool load(const char* soname, const Functions& functions)
 
 void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
-// ALSA prints each step of a failed open on stderr (eight lines where there
-// is no sound card); the output logs the failure itself, once. Only when
-// pcaudiolib brought ALSA in: it is not loaded for this alone.
+// ALSA, which pcaudiolib brings in, prints each step of a failed open on
+// stderr (eight lines where there is no sound card); the output logs the
+// failure itself, once.
 void quietAlsa()
 {
-    void* alsa = dlopen(DICT_ALSA_SONAME, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-    if (!alsa)
-        return;
-    if (auto set = reinterpret_cast<decltype(&snd_lib_error_set_handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+    const QFunctionPointer found = QLibrary::resolve(QStringLiteral(DICT_ALSA_SONAME), "snd_lib_error_set_handler");
+    if (auto set = reinterpret_cast<decltype(&snd_lib_error_set_handler)>(found))
         set(dropAlsaMessage);
 }
 

@@ -3,12 +3,12 @@
 #include "platform/window/Window.h"
 
 #include "platform/core/GuardedCall.h"
-#include "platform/core/PlatformLog.h"
-#include "platform/core/Unattended.h"
+#include "platform/internal/core/PlatformLog.h"
+#include "platform/internal/core/Unattended.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuHandlers.h"
 #include "platform/window/Timer.h"
-#include "platform/window/X11InitialState.h"
+#include "platform/internal/window/X11InitialState.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

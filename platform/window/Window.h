@@ -202,13 +202,18 @@ protected:
     {
         const QString where = control->objectName() + QLatin1Char('_') + QLatin1String(event);
         connect(control, signal, this, [this, where, handler = std::move(handler)](const auto&... args) {
-            RunGuarded(where, [&] {
-                if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
-                    handler(args...);
-                else
-                    handler();
-            });
+            RunGuarded(where, [&] { CallHandler(handler, args...); });
         });
+    }
+    // The handler with the signal's arguments, or none. A function of its
+    // own: clang 14 checks a discarded branch inside nested lambdas.
+    template <class Handler, class... Args>
+    static void CallHandler(const Handler& handler, const Args&... args)
+    {
+        if constexpr (std::is_invocable_v<const Handler&, const Args&...>)
+            handler(args...);
+        else
+            handler();
     }
     // A control's plain event, which has no signal: QEvent::MouseButtonPress,
     // MouseButtonRelease, MouseButtonDblClick, Enter, Leave, FocusIn,

@@ -6,11 +6,15 @@
 #include "platform/menus/MenuDispatch.h"
 #include "platform/menus/MenuItem.h"
 #include "platform/net/ServerConfig.h"
+#include "preferences/BgVersionCheck.h"
 #include "preferences/Cron.h"
+#include "preferences/UpdateCheckContext.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
 #include "tests/support/VersionsServer.h"
+#include "ui/ProjectResources.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTest>
 
@@ -87,6 +91,32 @@ TEST_F(AppUpdateCheck, AFirstRunsFirstTickChecksQuietly)
     app->CheckTimer->Tick(); // checked a moment ago
     QTest::qWait(100);
     EXPECT_EQ(server.requests.size(), 1);
+}
+
+// A quit while the daily check waits for the server: the check ends with the
+// run, not later with the application object (whose end is too late for it).
+TEST_F(AppUpdateCheck, AQuitWhileTheDailyCheckWaitsEndsTheCheckWithTheRun)
+{
+    server.script = {VersionsServer::Chunk{20000, VersionsServer::reply(VersionsServer::versionsFile("902"))}};
+    start();
+    app->CheckTimer->Tick();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests.size() == 1; }, 5000));
+    ASSERT_EQ(QCoreApplication::instance()->findChildren<BgVersionCheck*>().size()
+                  + app->CheckTimer->findChildren<BgVersionCheck*>().size(),
+              1);
+    quit();
+    EXPECT_TRUE(QCoreApplication::instance()->findChildren<BgVersionCheck*>().isEmpty());
+}
+
+// The results window asks for its product picture as "Icona_Italiano"; the
+// application hands it the edition's own picture under that name.
+TEST_F(AppUpdateCheck, TheResultsWindowsPictureIsTheEditions)
+{
+    start();
+    QPixmap* picture = UpdateCheckContext::current().Picture(QStringLiteral("Icona_Italiano"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture, ProjectResources::EditionPicture(QStringLiteral(DICT_EDITION)));
+    EXPECT_EQ(picture, ProjectResources::Icona_Spagnolo());
 }
 
 } // namespace

@@ -31,9 +31,10 @@ TEST_F(ProgramFaultTest, FullDiskRunKeepsTheLastGoodSettings)
         QProcess program;
         start(program, {.fullDisk = true});
         // Nothing can be written, so there is no sign of the start-up's end.
-        program.waitForFinished(4000);
+        EXPECT_FALSE(program.waitForFinished(4000)) << "a failed write ended the program";
         ::kill(pid_t(program.processId()), SIGTERM);
         ASSERT_TRUE(program.waitForFinished(20000)) << "the program did not end on SIGTERM";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by signal " << program.exitCode();
     }
     QFile f(prefsFile());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

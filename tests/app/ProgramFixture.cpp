@@ -39,7 +39,9 @@ bool ProgramHome::start(QProcess& program, const StartOptions& options) const
     if (options.fullDisk || options.inChild) {
         program.setChildProcessModifier([fullDisk = options.fullDisk, inChild = options.inChild] {
             if (fullDisk) {
-                std::signal(SIGXFSZ, SIG_IGN);
+                // SIGXFSZ as a desktop start leaves it: the program must
+                // turn a file-size limit into a failed write itself.
+                std::signal(SIGXFSZ, SIG_DFL);
                 rlimit none{0, 0};
                 setrlimit(RLIMIT_FSIZE, &none);
             }
@@ -105,7 +107,7 @@ void ProgramFixture::SetUp()
 void ProgramFixture::expectGoodSettings(const ProgramHome& home, const QString& font)
 {
     int corrupt = 0;
-    TolvekPrefs::setCorruptFileHandler([&corrupt] { ++corrupt; });
+    TolvekPrefs::setCorruptFileHandler([&corrupt](const QString&) { ++corrupt; });
     {
         TolvekPrefs stored(FolderItem(home.prefsFile()), "685");
         EXPECT_EQ(stored.getStrValue("MainWDTextFont"), font);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <sys/stat.h>
@@ -137,6 +138,7 @@ TEST_F(ProgramStartup, APreferencesFileThatIsNotAFileIsTheDamagedFilePath)
     const std::pair<const char*, std::function<bool(const QString&)>> kinds[] = {
         {"fifo", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
         {"link to /dev/zero", [](const QString& path) { return QFile::link("/dev/zero", path); }},
+        {"folder", [](const QString& path) { return QDir().mkdir(path); }},
     };
     for (const auto& [name, make] : kinds) {
         SCOPED_TRACE(name);
@@ -302,6 +304,27 @@ TEST_F(ProgramStartup, ReadOnlySettingsFolderKeepsTheLastGoodFileAndSaysSo)
     EXPECT_EQ(entries(prefsFolder()), (QStringList{"Preferences_02", "Preferences_02 2"}));
     normalRun();
     expectGoodSettings();
+}
+
+// A copy that is stopped cannot take the request: a launch from the desktop
+// has no terminal, so the user is told in an alert.
+TEST_F(ProgramStartup, ALaunchBesideAStoppedCopySaysSoInAnAlert)
+{
+    normalRun(true);
+    QFile::remove(backupFile());
+    QProcess first;
+    launch(first);
+    ASSERT_TRUE(waitUntilStarted(first, false));
+    ::kill(pid_t(first.processId()), SIGSTOP);
+    QProcess second;
+    launch(second);
+    const bool ended = second.waitForFinished(30000);
+    ::kill(pid_t(first.processId()), SIGCONT);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_TRUE(errorOutput(second).contains("alert: English-Spanish Dictionary is already running but does not answer."))
+        << errorOutput(second).constData();
+    terminate(first);
 }
 
 } // namespace

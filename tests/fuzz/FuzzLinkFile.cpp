@@ -33,7 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(link.has_value() == fromFile.has_value());
     if (!link)
         return 0;
-    FUZZ_CHECK(bytes.size() <= LinkFile::kMaxFileBytes);
     FUZZ_CHECK(fromFile->caption == link->caption && fromFile->address == link->address
                && fromFile->helpTag == link->helpTag);
     FUZZ_CHECK(isOneShortLine(link->caption) && isOneShortLine(link->address) && isOneShortLine(link->helpTag));

@@ -5,9 +5,11 @@
 #include "tests/support/FileBytes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -69,26 +71,36 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"only_line_ends", "\r\n\r\n", true, "", "", ""},
         ParseCase{"binary", QByteArray("PK\x03\x04\0\0\nx\ny", 11), false},
         ParseCase{"nul_in_caption", QByteArray("a\0b\nu\n", 6), false},
-        ParseCase{"over_4_kb", "a\nu\n" + filler(4093), false},
+        ParseCase{"over_4_kb", "a\nu\n" + filler(4093), true, "a", "u", QString(99, QChar('x'))},
         ParseCase{"4_kb_exactly", "a\nu\n" + filler(4092), true, "a", "u", QString(99, QChar('x'))},
         ParseCase{"line_over_1000_bytes", "a\nu\n" + QByteArray(1001, 'x'), false},
         ParseCase{"ignored_line_over_1000_bytes", "a\nu\nt\n" + QByteArray(1001, 'x'), true, "a", "u", "t"},
-        ParseCase{"binary_after_the_third_line", QByteArray("a\nu\nt\nx\0y", 9), false},
+        ParseCase{"control_byte_after_the_third_line", QByteArray("a\nu\nt\nx\0y\x01", 10), true, "a", "u", "t"},
+        ParseCase{"control_byte_in_the_third_line", QByteArray("a\nu\nt\x1b\nx", 7), false},
+        ParseCase{"fourth_line_of_5000_bytes", "a\nu\nt\n" + QByteArray(5000, 'x') + "\n", true, "a", "u", "t"},
+        ParseCase{"first_line_of_a_megabyte", QByteArray(1 << 20, 'c'), false},
         ParseCase{"line_of_1000_bytes", QByteArray(1000, 'c') + "\nu", true, QString(1000, QChar('c')), "u", ""}),
     testsupport::CaseName());
 
-TEST(LinkFileRead, ReadsPlainFilesOnlyAndNeverWholeHugeOnes)
+TEST(LinkFileRead, ReadsPlainFilesOnlyAndOnlyTheirStart)
 {
     QTemporaryDir dir;
     testsupport::writeAll(dir.filePath("ok.txt"), "Caption\nhttps://x.org/\nTag\n");
     testsupport::writeAll(dir.filePath("huge.txt"), "a\nu\n" + QByteArray(1 << 20, 'x'));
+    testsupport::writeAll(dir.filePath("02.txt"),
+                          "Caption\nhttps://x.org/\nTag\n" + QByteArray(5000, 'x') + QByteArray("\n\x01\0", 3));
     QDir(dir.path()).mkdir("folder.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo.txt")).constData(), 0600), 0);
 
     const std::optional<LinkFile::Link> ok = LinkFile::read(dir.filePath("ok.txt"));
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->caption, "Caption");
-    EXPECT_FALSE(LinkFile::read(dir.filePath("huge.txt")));
+    const std::optional<LinkFile::Link> longer = LinkFile::read(dir.filePath("02.txt"));
+    ASSERT_TRUE(longer) << "what follows the third line is ignored";
+    EXPECT_EQ(longer->helpTag, "Tag");
+    EXPECT_FALSE(LinkFile::read(dir.filePath("huge.txt"))) << "a third line over its limit";
     EXPECT_FALSE(LinkFile::read(dir.filePath("folder.txt")));
+    EXPECT_FALSE(LinkFile::read(dir.filePath("fifo.txt"))) << "read without waiting for a writer";
     EXPECT_FALSE(LinkFile::read(dir.filePath("missing.txt")));
 }
 

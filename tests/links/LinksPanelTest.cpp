@@ -37,6 +37,10 @@ protected:
         host.keepState = [this](bool open) { asked << QStringLiteral("keep %1").arg(state(open)); };
         host.checkExpandCollapseStatus = [this] { asked << QStringLiteral("check"); };
         panel->setHostWindow(std::move(host));
+        // As the main window binds its handlers: each runs the panel's step.
+        QObject::connect(panel, &LinksPanel::TriangleAction, panel, &LinksPanel::triangleAction);
+        QObject::connect(panel, &LinksPanel::LabelMouseDown, panel,
+                         [this](LinkLabel* label, int, int) { panel->labelMouseDown(label); });
         window.show();
     }
     static QString state(bool open) { return open ? QStringLiteral("open") : QStringLiteral("closed"); }
@@ -56,7 +60,7 @@ TEST_F(LinksPanelTest, TriangleResizesByTheRowsAfterTheMinimumAndKeepsTheState)
 {
     found->hide();
     panel->triangle()->setValue(false);
-    EXPECT_EQ(asked, QStringList({"height", "minimum for closed", "set 452", "keep closed", "check"}))
+    EXPECT_EQ(asked, QStringList({"minimum for closed", "height", "set 452", "keep closed", "check"}))
         << "the minimum drops before the window shrinks";
     for (int k = 1; k <= 12; ++k)
         EXPECT_FALSE(panel->label(k)->isVisible()) << k;
@@ -64,7 +68,7 @@ TEST_F(LinksPanelTest, TriangleResizesByTheRowsAfterTheMinimumAndKeepsTheState)
 
     asked.clear();
     panel->triangle()->setValue(true);
-    EXPECT_EQ(asked, QStringList({"height", "minimum for open", "set 500", "keep open", "check"}))
+    EXPECT_EQ(asked, QStringList({"minimum for open", "height", "set 500", "keep open", "check"}))
         << "the minimum rises before the window grows";
     for (int k = 1; k <= 12; ++k)
         EXPECT_TRUE(panel->label(k)->isVisible()) << k;

@@ -37,7 +37,7 @@ TEST_P(CandidatePlanTest, NamesIndexAndKey)
 {
     const PlanCase& c = GetParam();
     const QString folded = LookupQuery::fold(LookupQuery::escapeString(QString::fromUtf8(c.word)));
-    const VIndexHint hint = CandidatePlan::plan(folded, c.kind, { 3 });
+    const VIndexHint hint = CandidatePlan::plan(folded, LookupQuery::kindOfRow(c.kind), { 3 });
     EXPECT_EQ(hint.source, c.source);
     EXPECT_EQ(hint.books, QList<qint32>({ 3 }));
     if (c.source == Source::None)
@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CandidatePlan, KeysWithSeparatorsNarrowByEveryWordAndTheWholeKey)
 {
     auto plan = [](const char* word, int kind) {
-        return CandidatePlan::plan(LookupQuery::fold(LookupQuery::escapeString(QString::fromUtf8(word))), kind, {});
+        return CandidatePlan::plan(LookupQuery::fold(LookupQuery::escapeString(QString::fromUtf8(word))),
+                                   LookupQuery::kindOfRow(kind), {});
     };
     const VIndexHint begin = plan("De la casa", 0);
     EXPECT_EQ(begin.key, "de");
@@ -91,10 +92,11 @@ TEST(CandidatePlan, KeysWithSeparatorsNarrowByEveryWordAndTheWholeKey)
 TEST(CandidatePlan, WordsOfThreeToSixAtomsMayBePrecomputed)
 {
     auto plan = [](const char* word, int kind) {
-        return CandidatePlan::plan(LookupQuery::fold(LookupQuery::escapeString(QString::fromUtf8(word))), kind, {});
+        return CandidatePlan::plan(LookupQuery::fold(LookupQuery::escapeString(QString::fromUtf8(word))),
+                                   LookupQuery::kindOfRow(kind), {});
     };
     EXPECT_EQ(plan("Más", 3).answerKey, "mas");
-    EXPECT_EQ(plan("Más", 3).kind, 2);
+    EXPECT_EQ(plan("Más", 3).kind, SearchKind::Contain);
     EXPECT_EQ(plan("sss", 3).answerKey, "");      // two atoms: a short answer, no trigram
     EXPECT_EQ(plan("ssss", 3).key, "ßß");         // two atoms: a short answer
     EXPECT_EQ(plan("ßsa", 3).answerKey, "ßsa");   // the trigram key is "sssa"
@@ -105,12 +107,22 @@ TEST(CandidatePlan, WordsOfThreeToSixAtomsMayBePrecomputed)
     // "begin with" and "equal" keep their word-start plan beside the key.
     const VIndexHint begin = plan("a c", 0);
     EXPECT_EQ(begin.answerKey, "a c");
-    EXPECT_EQ(begin.kind, 0);
+    EXPECT_EQ(begin.kind, SearchKind::BeginWith);
     EXPECT_EQ(begin.source, Source::WordStart);
     const VIndexHint equal = plan("e de", 2);
     EXPECT_EQ(equal.answerKey, "e de");
-    EXPECT_EQ(equal.kind, 1);
+    EXPECT_EQ(equal.kind, SearchKind::Equal);
     EXPECT_EQ(plan("e de la", 2).answerKey, "");
+}
+
+TEST(CandidatePlan, AKindThePlanDoesNotKnowScans)
+{
+    // Not answered from another kind's stored answers or word starts.
+    const SearchKind unknown = static_cast<SearchKind>(std::size(kSearchKinds));
+    for (const char* word : { "a", "casa", "de la" }) {
+        const QString folded = LookupQuery::fold(LookupQuery::escapeString(QString::fromUtf8(word)));
+        EXPECT_EQ(CandidatePlan::plan(folded, unknown, {}).source, Source::None) << word;
+    }
 }
 
 TEST(SearchFold, AtomsOnlyOfFoldedQueries)

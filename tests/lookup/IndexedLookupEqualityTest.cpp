@@ -1,5 +1,6 @@
-// The indexed look-up against the plain REGEX scan: for every kind, the same
-// total and the same first 120 rows in the same order, on the real
+// The indexed look-up against the plain REGEX scan: for every kind, over all
+// dictionaries, each dictionary alone and two together, the same total and
+// the same first 120 rows in the same order, on the real
 // dictionary and on a generated one of 50,000 entries, for a table of hard
 // words and 500 words drawn from the data.
 #include "lookup/CandidatePlan.h"
@@ -43,7 +44,17 @@ struct Database
     QString name;
     QString path;
     QStringList words; // hard words, then words from the data
+    QList<QList<qint32>> selections; // all, each dictionary alone, two
 };
+
+QList<QList<qint32>> selectionsOf(EIdb& db)
+{
+    QList<QList<qint32>> out = { {}, { 3, 1 } };
+    auto cursor = db.SqlSelect(QStringLiteral("SELECT RecID FROM books ORDER BY RecID"));
+    for (bool on = cursor->FirstRecord(); on; on = cursor->NextRecord())
+        out.append(QList<qint32>{ qint32(cursor->ULongField(1).Value()) });
+    return out;
+}
 
 // Words as a user would type them from the data: a whole word, the start of
 // one, two words, a word with the next separator.
@@ -75,6 +86,14 @@ QStringList wordsFrom(EIdb& db, int count, quint32 seed)
             out << word;
     }
     return out;
+}
+
+std::string booksText(const QList<qint32>& books)
+{
+    QStringList ids;
+    for (qint32 book : books)
+        ids << QString::number(book);
+    return books.isEmpty() ? std::string("all") : ids.join(',').toStdString();
 }
 
 QStringList heldRows(VCursor& cursor)
@@ -119,7 +138,7 @@ protected:
                                           std::pair{ QStringLiteral("generated"), generated } }) {
             EIdb db;
             db.Open(path);
-            databases->push_back({ name, path, kHardWords + wordsFrom(db, 500, 16) });
+            databases->push_back({ name, path, kHardWords + wordsFrom(db, 500, 16), selectionsOf(db) });
         }
     }
 
@@ -142,7 +161,6 @@ TEST_P(IndexedLookupEquality, SameTotalAndFirstRowsAsTheScan)
 {
     if (!databases)
         GTEST_SKIP() << "no imported dictionary at " << realDatabase().toStdString();
-    const QList<QList<qint32>> selections = { {}, { 2 }, { 3, 1 } };
     for (const Database& database : *databases) {
         EIdb db;
         db.Open(database.path);
@@ -150,22 +168,21 @@ TEST_P(IndexedLookupEquality, SameTotalAndFirstRowsAsTheScan)
         for (qsizetype w = GetParam().first; w < database.words.size(); w += kSlices) {
             const QString& word = database.words[w];
             const QString folded = LookupQuery::fold(LookupQuery::escapeString(word.trimmed()));
-            for (int kind : { 0, 2, 3 }) {
-                for (const QList<qint32>& books : selections) {
+            for (SearchKind kind : kSearchKinds) {
+                for (const QList<qint32>& books : database.selections) {
                     const QString sql = LookupQuery::sqlText(folded, kind, books);
                     const VIndexHint hint = CandidatePlan::plan(folded, kind, books);
                     auto indexed = db.SqlSelectIndexed(sql, hint, kShown);
                     if (hint.source != VIndexHint::Source::None) {
                         ASSERT_TRUE(indexed) << database.name.toStdString() << ": the index refused "
-                                             << word.toStdString() << " kind " << kind;
+                                             << word.toStdString() << " kind " << int(kind);
                         ++served;
                     } else if (!indexed) {
                         indexed = LookupSelect::rows(db, folded, kind, books, kShown, LookupSelect::Path::Indexed);
                     }
                     auto scan = LookupSelect::rows(db, folded, kind, books, kShown, LookupSelect::Path::Scan);
                     const std::string what = database.name.toStdString() + ": \"" + word.toStdString()
-                                             + "\" kind " + std::to_string(kind) + " books "
-                                             + std::to_string(books.size());
+                                             + "\" kind " + std::to_string(int(kind)) + " books " + booksText(books);
                     ASSERT_EQ(indexed->RecordCount(), scan->RecordCount()) << what;
                     ASSERT_EQ(heldRows(*indexed), heldRows(*scan)) << what;
                 }

@@ -53,7 +53,7 @@ TEST(LookupQuery, FoldedPatterns)
 TEST(LookupQuery, WholeQueryForCasaInTwoDictionaries)
 {
     const QString f = fold(escapeString("casa"));
-    EXPECT_EQ(sqlText(f, 0, {3, 7}),
+    EXPECT_EQ(sqlText(f, SearchKind::BeginWith, {3, 7}),
               kHead + "(d.myBook=3 OR d.myBook=7) AND ((d.searchIn REGEX '^(c|ç)(a|á|à|â|ä|ã|å)s(a|á|à|â|ä|ã|å)' "
                       "OR d.searchIn REGEX '[ (?.,;](c|ç)(a|á|à|â|ä|ã|å)s(a|á|à|â|ä|ã|å)')) "
                       "ORDER BY d.myBook, d.original");
@@ -78,5 +78,5 @@ TEST(LookupQuery, ConditionPerKindAndDictionaryRestriction)
         {9, {}, kHead + begin + tail},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(sqlText("x", c.kind, c.ids), c.sql) << c.kind;
+        EXPECT_EQ(sqlText("x", LookupQuery::kindOfRow(c.kind), c.ids), c.sql) << c.kind;
 }

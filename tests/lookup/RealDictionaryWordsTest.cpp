@@ -28,7 +28,7 @@ TEST(RealDictionaryWords, EverydayWordsAreFoundInAllTheDictionaries)
 
     for (const char* word : { "week", "remember", "hungry", "semana", "problema", "comprar" }) {
         const QString folded = LookupQuery::fold(LookupQuery::escapeString(QString::fromUtf8(word)));
-        auto rows = LookupSelect::rows(db, folded, LookupQuery::Equal, {}, 120);
+        auto rows = LookupSelect::rows(db, folded, SearchKind::Equal, {}, 120);
         EXPECT_GT(rows->RecordCount(), 0) << word;
         bool fromApertium = false;
         for (bool on = rows->FirstRecord(); on; on = rows->NextRecord())

@@ -172,3 +172,61 @@ TEST(SearchThread, AGivenUpQueryStopsAtOnce)
     }   // the destructor gives the look-up up and waits for the worker
     EXPECT_LT(clock.elapsed(), 1000);
 }
+
+namespace {
+
+// Records what it was given, where, and whether a throw should follow.
+class RecordingPreparation : public ResultPreparation
+{
+public:
+    explicit RecordingPreparation(bool fail = false) : m_fail(fail) {}
+    void prepare(const LookupResult& result) override
+    {
+        ++calls;
+        thread = QThread::currentThread();
+        text = result.text;
+        if (m_fail)
+            throw std::runtime_error("preparation failed");
+    }
+    int calls = 0;
+    QThread* thread = nullptr;
+    QByteArray text;
+
+private:
+    bool m_fail;
+};
+
+} // namespace
+
+// The preparation goes with its request: it runs on the worker, once, for a
+// found result, and is done when that result arrives; a failing one leaves
+// the result as it was.
+TEST(SearchThread, PreparationPassedWithTheRequestRunsOnTheWorkerForFoundResults)
+{
+    QTemporaryDir dir;
+    SearchThread t;
+    t.setDatabase(buildFixtureDatabase(dir, kFixture));
+    auto run = [&](const QString& word, const std::shared_ptr<ResultPreparation>& preparation) {
+        QSignalSpy ready(&t, &SearchThread::resultReady);
+        EXPECT_TRUE(t.Run(request(word, 2), preparation));
+        EXPECT_TRUE(ready.wait(10000));
+        return ready.isEmpty() ? LookupResult() : ready.takeFirst().at(0).value<LookupResult>();
+    };
+
+    auto found = std::make_shared<RecordingPreparation>();
+    const LookupResult r = run(QStringLiteral("casa"), found);
+    ASSERT_EQ(r.outcome, LookupResult::Found);
+    EXPECT_EQ(found->calls, 1);
+    EXPECT_NE(found->thread, QThread::currentThread());
+    EXPECT_EQ(found->text, r.text);
+
+    auto notFound = std::make_shared<RecordingPreparation>();
+    EXPECT_EQ(run(QStringLiteral("zzz"), notFound).outcome, LookupResult::NotFound);
+    EXPECT_EQ(notFound->calls, 0);
+
+    auto failing = std::make_shared<RecordingPreparation>(true);
+    const LookupResult afterFailure = run(QStringLiteral("casa"), failing);
+    EXPECT_EQ(failing->calls, 1);
+    EXPECT_EQ(afterFailure.outcome, LookupResult::Found);
+    EXPECT_EQ(afterFailure.text, r.text);
+}

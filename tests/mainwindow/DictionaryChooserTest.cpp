@@ -232,6 +232,11 @@ TEST_F(DictionaryChooserTest, SheetTicksTheChoiceAndAllNoneAndAltClick)
     click(0, Qt::AltModifier);   // on a ticked row: none
     EXPECT_EQ(sheet()->CountSelected(), 0);
     EXPECT_FALSE(sheet()->OkBTN()->isEnabled());
+    // Ctrl-click does the same: window managers often keep Alt-click for themselves.
+    click(3, Qt::ControlModifier);
+    EXPECT_EQ(sheet()->CountSelected(), 4);
+    click(3, Qt::ControlModifier);
+    EXPECT_EQ(sheet()->CountSelected(), 0);
     QTest::mouseClick(sheet()->SelectAllBTN(), Qt::LeftButton);
     EXPECT_TRUE(sheet()->OkBTN()->isEnabled());
 

@@ -32,8 +32,11 @@ public:
         m_label->setText("Found: " + QString::number(found > 0 ? found : displayed));
     }
     std::pair<qint32, qint32> foundCounts() const override { return counts; }
+    void SearchArrowsManager(bool show) override { controller->setBusy(show); }
     CollectionRef& shownRecords() override { return records; }
     void entriesFound() override { ++found; }
+
+    LookupController* controller = nullptr;
 
     QList<qint32> selected;
     std::pair<qint32, qint32> counts{-1, -1};
@@ -88,6 +91,7 @@ protected:
         parts.busyIndicator = &busy;
         parts.toolbar = &toolbar;
         parts.context = &context;
+        host.controller = &controller;
         controller.attach(parts, host);
     }
 

@@ -16,11 +16,13 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <ostream>
+#include <string>
 
 namespace {
 
 class MainWindowSnapshotTest : public MainWindowFixture {
 protected:
+    explicit MainWindowSnapshotTest(const char* dictionary = kTwoWords) : MainWindowFixture(dictionary) {}
     QString label() const { return window->AbbreviationsTEXTAt(0)->text(); }
     QStringList records() const
     {
@@ -150,10 +152,12 @@ TEST_F(MainWindowSnapshotTest, NoSnapshotAnywhereLeavesTheWindowEmptyAndUsable)
 }
 
 // Lines at the line cap up to the text cap are the most the window lays out;
-// a byte more on a line or in all (or a NUL) is damaged: the counts show, the
-// text does not. Either opens at once.
-TEST_F(MainWindowSnapshotTest, TextsAtTheCapsOpenAtOnceAndBeyondThemAreDamaged)
+// a byte more on a line or in all (or a NUL) is refused and the default
+// snapshot stands in. Either opens at once.
+TEST_F(MainWindowSnapshotTest, TextsAtTheCapsOpenAtOnceAndBeyondThemGiveWayToTheDefault)
 {
+    const StartupSnapshotData fallback = snapshot("house", 1);
+    ASSERT_TRUE(StartupSnapshotFile::write(defaultSnapshot(), fallback));
     const QByteArray kTwo("\0\0\0\x02\0\0\0\0", 8);
     const qsizetype line = StartupSnapshotFile::kMaxTextLineBytes;
     const QByteArray fullLine = QByteArray(line, 'x') + '\r';
@@ -183,12 +187,39 @@ TEST_F(MainWindowSnapshotTest, TextsAtTheCapsOpenAtOnceAndBeyondThemAreDamaged)
         openWindow();
         window->grab();  // lays out and paints the result
         EXPECT_LT(clock.elapsed(), 1000);
-        EXPECT_EQ(label(), "Found: 2");
-        EXPECT_EQ(window->MainFLD_Text().isEmpty(), !c.shown);
-        EXPECT_EQ(window->FindWordFLD()->Text(), c.shown ? "word" : "");
+        EXPECT_EQ(label(), c.shown ? "Found: 2" : "Found: 6");
+        if (!c.shown)
+            EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(fallback.text));
+        EXPECT_EQ(window->FindWordFLD()->Text(), c.shown ? "word" : "house");
         closeWindow();
         QFile::remove(userSnapshot());
     }
+}
+
+// One entry whose translation is a single line over the text's line cap.
+const char* longLineDictionary()
+{
+    static const std::string rows = "long\t" + std::string(5000, 'x') + "\t\tMain Dictionary\n";
+    return rows.c_str();
+}
+
+class LongLineSnapshotTest : public MainWindowSnapshotTest {
+protected:
+    LongLineSnapshotTest() : MainWindowSnapshotTest(longLineDictionary()) {}
+};
+
+// A result the reader would refuse (a line over its cap) is not written at
+// closing: the snapshot shown at the next start is the one before it.
+TEST_F(LongLineSnapshotTest, AResultWithALineOverTheCapKeepsThePreviousSnapshot)
+{
+    ASSERT_TRUE(StartupSnapshotFile::write(userSnapshot(), snapshot("house", 2)));
+    openWindow();
+    ASSERT_TRUE(find("long"));
+    ASSERT_GT(window->MainFLD_Text().size(), StartupSnapshotFile::kMaxTextLineBytes);
+    closeWindow();
+    openWindow();
+    EXPECT_EQ(window->FindWordFLD()->Text(), "house");
+    EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(snapshot("house", 2).text));
 }
 
 // Damaged user snapshots: the window opens and shows what is sound.

@@ -227,7 +227,7 @@ TEST_F(ResultFieldTest, DocumentMadeOnTheWorkerShowsTheSameResult)
     const Entry e = oneEntry();
     const QByteArray scrap = e.runs.BinaryData();
     const ResultFieldDocument::Look look = field.look();
-    std::shared_ptr<ResultFieldDocument::Prepared> prepared;
+    std::unique_ptr<ResultFieldDocument::Prepared> prepared;
     QThread* fieldThread = field.thread();
     std::thread worker([&] { prepared = ResultFieldDocument::prepare(e.text, scrap, look, fieldThread); });
     worker.join();
@@ -235,7 +235,7 @@ TEST_F(ResultFieldTest, DocumentMadeOnTheWorkerShowsTheSameResult)
     QTextDocument* made = prepared->document.get();
     EXPECT_EQ(made->thread(), fieldThread);
 
-    field.SetTextAndStyle(e.text, scrap, prepared.get());
+    field.SetTextAndStyle(e.text, scrap, std::move(prepared));
     EXPECT_EQ(field.textEditor()->document(), made);
     EXPECT_EQ(field.Text(), QString::fromUtf8(e.text));
     EXPECT_EQ(field.textEditor()->toPlainText(), QString::fromUtf8(e.text).replace(u'\r', u'\n'));
@@ -249,7 +249,7 @@ TEST_F(ResultFieldTest, DocumentMadeOnTheWorkerShowsTheSameResult)
     other.font.setPixelSize(look.font.pixelSize() + 7);
     auto stale = ResultFieldDocument::prepare(e.text, scrap, other, fieldThread);
     QTextDocument* staleDocument = stale->document.get();
-    field.SetTextAndStyle(e.text, scrap, stale.get());
+    field.SetTextAndStyle(e.text, scrap, std::move(stale));
     EXPECT_NE(field.textEditor()->document(), staleDocument);
     EXPECT_EQ(field.textEditor()->document()->defaultFont(), look.font);
     EXPECT_EQ(shownFormat(pos("casa")).foreground().color(), kBlue);

@@ -8,6 +8,7 @@
 #include "tests/support/CaseName.h"
 
 #include <QElapsedTimer>
+#include <functional>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -214,6 +215,7 @@ TEST_P(OversizedSnapshot, IsDamagedAndReadAtOnce)
     const std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(file());
     ASSERT_TRUE(r.has_value());
     EXPECT_FALSE(r->textAndStyleRead);
+    EXPECT_TRUE(r->refused);
     EXPECT_LT(clock.elapsed(), 500);
 }
 
@@ -232,6 +234,44 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeBase64(QByteArray(2 + 20 * (StartupSnapshotFile::kMaxStyleRuns + 1), '\0'), 76),
                       false}),
     testsupport::CaseName());
+
+// The writer keeps to the reader's caps: a result it would refuse is not
+// written and the previous file stays as it was.
+TEST_F(StartupSnapshotFileTest, AResultOverTheCapsIsNotWrittenAndThePreviousStays)
+{
+    const StartupSnapshotData previous = sample();
+    ASSERT_TRUE(StartupSnapshotFile::write(file(), previous));
+    const auto with = [](const std::function<void(StartupSnapshotData&)>& change) {
+        StartupSnapshotData d = sample();
+        change(d);
+        return d;
+    };
+    const struct {
+        const char* name;
+        StartupSnapshotData data;
+    } cases[] = {
+        {"a line over the line cap",
+         with([](auto& d) { d.text = "a\r" + QByteArray(StartupSnapshotFile::kMaxTextLineBytes + 1, 'x') + "\r"; })},
+        {"a text over the text cap",
+         with([](auto& d) { d.text = QByteArray("word\r").repeated(StartupSnapshotFile::kMaxTextBytes / 5 + 1); })},
+        {"a NUL in the text", with([](auto& d) { d.text = QByteArray("caf\0e\r", 6); })},
+        {"too many style runs", with([](auto& d) {
+             d.styleBase64 = EncodeBase64(QByteArray(2 + 20 * (StartupSnapshotFile::kMaxStyleRuns + 1), '\0'), 76);
+         })},
+        {"too many records", with([](auto& d) {
+             d.records = QStringList(StartupSnapshotFile::kMaxRecordLines + 1, QStringLiteral("r"));
+         })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(StartupSnapshotFile::withinCaps(c.data));
+        EXPECT_FALSE(StartupSnapshotFile::write(file(), c.data));
+        const std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(file());
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->text, previous.text);
+        EXPECT_EQ(r->records.value_or(QStringList()), previous.records);
+    }
+}
 
 TEST_F(StartupSnapshotFileTest, AResultAtTheCapsStillReads)
 {

@@ -7,7 +7,7 @@
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/LookupSelect.h"
-#include "platform/database/IndexSchema.h"
+#include "platform/database/IndexLimits.h"
 #include "tests/support/FixtureDatabase.h"
 
 #include <QTemporaryDir>
@@ -69,14 +69,14 @@ protected:
     static std::unique_ptr<VCursor> indexed(EIdb& db, const Query& q)
     {
         const QString folded = LookupQuery::fold(LookupQuery::escapeString(q.word));
-        return db.SqlSelectIndexed(LookupQuery::sqlText(folded, q.kind, {}), CandidatePlan::plan(folded, q.kind, {}),
-                                   120);
+        const SearchKind kind = LookupQuery::kindOfRow(q.kind);
+        return db.SqlSelectIndexed(LookupQuery::sqlText(folded, kind, {}), CandidatePlan::plan(folded, kind, {}), 120);
     }
 
     static std::unique_ptr<VCursor> lookUp(EIdb& db, const Query& q, LookupSelect::Path path)
     {
         const QString folded = LookupQuery::fold(LookupQuery::escapeString(q.word));
-        return LookupSelect::rows(db, folded, q.kind, {}, 120, path);
+        return LookupSelect::rows(db, folded, LookupQuery::kindOfRow(q.kind), {}, 120, path);
     }
 
     QTemporaryDir dir;
@@ -194,14 +194,14 @@ TEST(CandidateIndexThreshold, WordsAtAndBelowTheThresholdGiveTheScansRows)
     const QList<QList<qint32>> selections = { {}, { 1 }, { 2 } };
     for (const char* word : words) {
         const QString folded = LookupQuery::fold(LookupQuery::escapeString(QString::fromUtf8(word)));
-        for (int kind : { 0, 2, 3 }) {
+        for (SearchKind kind : kSearchKinds) {
             for (const QList<qint32>& books : selections) {
                 auto viaIndex = db.SqlSelectIndexed(LookupQuery::sqlText(folded, kind, books),
                                                     CandidatePlan::plan(folded, kind, books), 120);
-                ASSERT_TRUE(viaIndex) << word << " " << kind;
+                ASSERT_TRUE(viaIndex) << word << " " << int(kind);
                 auto scan = LookupSelect::rows(db, folded, kind, books, 120, LookupSelect::Path::Scan);
-                EXPECT_EQ(viaIndex->RecordCount(), scan->RecordCount()) << word << " " << kind << " " << books.size();
-                EXPECT_EQ(headwords(*viaIndex), headwords(*scan)) << word << " " << kind << " " << books.size();
+                EXPECT_EQ(viaIndex->RecordCount(), scan->RecordCount()) << word << " " << int(kind) << " " << books.size();
+                EXPECT_EQ(headwords(*viaIndex), headwords(*scan)) << word << " " << int(kind) << " " << books.size();
             }
         }
     }

@@ -5,10 +5,12 @@
 #include "tests/support/MailStandIn.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -59,6 +61,49 @@ TEST(MailProgramTest, FailuresAreReported)
 
     EXPECT_EQ(handOver("/nonexistent/mail", "s", "a@b", "x\n", 10000), Outcome::CannotStart);
     EXPECT_EQ(handOver("", "s", "a@b", "x\n", 10000), Outcome::CannotStart);
+}
+
+// The deadline's kill, a quit's and the destructor's reach what the mail
+// program started itself.
+TEST(MailProgramTest, EveryKillEndsTheProgramsOwnChildrenToo)
+{
+    const auto gone = [](qint64 pid) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2000) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z "))
+                return true;
+            QTest::qWait(10);
+        }
+        return false;
+    };
+    for (const char* way : {"deadline", "quit", "destructor"}) {
+        SCOPED_TRACE(way);
+        MailStandIn hanging(MailStandIn::Behaviour::HangsWithAChild);
+        auto mail = std::make_unique<MailProgram::HandOver>();
+        std::optional<Outcome> outcome;
+        QObject::connect(mail.get(), &MailProgram::HandOver::Finished, [&](Outcome o) { outcome = o; });
+        mail->start(hanging.program(), "s", "a@b", "x\n", std::string_view(way) == "deadline" ? 1000 : 30000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hanging.childPid() > 0; }, 10000));
+        const std::string_view how(way);
+        if (how == "deadline") {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
+            EXPECT_EQ(*outcome, Outcome::TimedOut);
+        } else if (how == "quit") {
+            QElapsedTimer clock;
+            clock.start();
+            EXPECT_EQ(mail->finishNow(300), Outcome::TimedOut);
+            EXPECT_LT(clock.elapsed(), 2000);
+            EXPECT_FALSE(mail->isRunning());
+        } else {
+            mail.reset();
+        }
+        EXPECT_TRUE(gone(hanging.childPid())) << "its child outlived it";
+        QTest::qWait(50);
+        if (how != "deadline")
+            EXPECT_FALSE(outcome) << "no report after a quit or a drop";
+    }
 }
 
 TEST(MailProgramTest, TheEventLoopRunsMeanwhileAndDroppingItEndsTheProgramAtOnce)

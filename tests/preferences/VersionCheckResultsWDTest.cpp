@@ -12,6 +12,7 @@
 #include "ui/ProjectResources.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <ostream>
 
 namespace {
@@ -81,7 +83,7 @@ protected:
         update2 = QPixmap(64, 64);
         update2.fill(Qt::green); // looks the same: only the object tells them apart
         UpdateCheckContext::current().picture = [this](const QString& name) -> QPixmap* {
-            if (name == ProjectResources::EditionPictureName(QStringLiteral(DICT_EDITION)))
+            if (name == QLatin1String("Icona_Italiano"))
                 return &icon;
             if (name == QLatin1String("AppIconMask"))
                 return &mask;
@@ -164,6 +166,40 @@ TEST_F(ResultsWindow, DownloadOpensTheWebAddressAndCloses)
     ASSERT_EQ(desktop.urls.size(), 1);
     EXPECT_EQ(desktop.urls[0].toString(), "https://example.org/dl");
     EXPECT_TRUE(window.isNull() || !window->isVisible());
+}
+
+// The daily check's window may appear while the user types a word: the
+// Return meant for the look-up must not press Download. The menu's check,
+// asked for, takes Return at once.
+TEST_F(ResultsWindow, OpenedUnaskedItTakesNoKeysAtFirst)
+{
+    for (const bool unasked : {true, false}) {
+        SCOPED_TRACE(unasked ? "daily check" : "menu check");
+        desktop.urls.clear();
+        qsizetype urlsAtFirstReturn = -1;
+        QTimer::singleShot(0, [&] {
+            QPointer<QWidget> shown;
+            QTest::qWaitFor([&] { return (shown = QApplication::activeModalWidget()) != nullptr; }, 5000);
+            ASSERT_TRUE(shown);
+            const auto pressReturn = [&] {
+                if (shown)
+                    QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), Qt::Key_Return);
+            };
+            pressReturn();
+            urlsAtFirstReturn = desktop.urls.size();
+            if (unasked) {
+                QTest::qWait(VersionCheckResultsWD::kUnaskedKeyGuardMs + 200);
+                pressReturn();
+            }
+            // Never left open, whatever the keys did.
+            if (shown)
+                shown->close();
+        });
+        VersionCheckResultsWD::Run(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"),
+                                   QStringLiteral("News"), unasked);
+        EXPECT_EQ(urlsAtFirstReturn, unasked ? 0 : 1);
+        EXPECT_EQ(desktop.urls.size(), 1) << "Return presses Download once the moment is over";
+    }
 }
 
 TEST_F(ResultsWindow, AnAddressThatIsNotWebIsNotOffered)

@@ -151,18 +151,28 @@ TEST(PrefsFileFormat, OtherVersionsKeepTheirEntriesExactlyAsRead)
     }
 }
 
-TEST(PrefsFileFormat, EmptyEntriesOfOtherVersionsStay)
+// An empty section loses its entry, unless the entry hides a later one of its
+// name from that version's reader.
+TEST(PrefsFileFormat, EmptyEntriesGoUnlessTheyHideALaterOne)
 {
     const QByteArray rec = boolRecord("x", true);
     const QByteArray file = rec + entry("683", 0) + entry("684", qint32(rec.size()));
-    EXPECT_EQ(composeFile(file, true, "685", {}), file);
+    EXPECT_EQ(composeFile(file, true, "685", {}), rec + entry("684", qint32(rec.size())));
+
+    const QByteArray hiding = rec + entry("684", 0) + entry("684", qint32(rec.size()));
+    EXPECT_EQ(composeFile(hiding, true, "685", {}), hiding);
+    EXPECT_TRUE(readSection(composeFile(hiding, true, "685", {}), "684").empty());
 
     // An empty own section adds no entry while another entry keeps the
-    // directory readable.
-    const QByteArray onlyEmpty = entry("684", 0);
-    const QByteArray out2 = composeFile(onlyEmpty, true, "685", {});
-    EXPECT_EQ(out2, onlyEmpty);
-    EXPECT_TRUE(readSection(out2, "685").empty());
+    // directory readable, and one entry stays in any case.
+    const QByteArray own = boolRecord("b", true);
+    EXPECT_EQ(composeFile(rec + own + entry("684", qint32(rec.size())) + entry("685", qint32(rec.size() + own.size())),
+                          true, "685", {}),
+              rec + entry("684", qint32(rec.size())));
+    const QByteArray out = composeFile(entry("684", 0), true, "685", {});
+    EXPECT_EQ(out, entry("685", 0));
+    EXPECT_TRUE(readSection(out, "685").empty());
+    EXPECT_TRUE(readSection(out, "684").empty());
 }
 
 // Other versions' sections of one or two bytes in all (too short for any
@@ -178,9 +188,8 @@ TEST(PrefsFileFormat, WriteNeverPutsTheDirectoryAtOneOrTwo)
     for (const PrefsMap& values : {PrefsMap(), PrefsMap{{QStringLiteral("b"), PrefValue(qint32(1))}}}) {
         const QByteArray out = composeFile(file, true, "685", values);
         EXPECT_EQ(encodeRecords(readSection(out, "685")), encodeRecords(values));
-        EXPECT_EQ(PrefsFileFormat::readDirectory(out).size(), values.empty() ? 2 : 3) << "every other entry stays";
     }
-    EXPECT_EQ(composeFile(file, true, "685", {}), entry("684", 0) + entry("686", 0));
+    EXPECT_EQ(composeFile(file, true, "685", {}), entry("685", 0)) << "the emptied sections lose their entries";
 }
 
 TEST(PrefsFileFormat, ReaderTakesTheFirstEntryNamedLikeItsVersion)

@@ -20,7 +20,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace prefsbytes;
 
@@ -37,7 +41,10 @@ protected:
         ASSERT_TRUE(dir.isValid());
         file = dir.filePath("Preferences_02");
         backup = dir.filePath("Preferences_02 2");
-        TolvekPrefs::setCorruptFileHandler([this] { ++corruptCalls; });
+        TolvekPrefs::setCorruptFileHandler([this](const QString& inTheWay) {
+            ++corruptCalls;
+            lastInTheWay = inTheWay;
+        });
     }
     void TearDown() override { TolvekPrefs::setCorruptFileHandler(nullptr); }
 
@@ -45,6 +52,7 @@ protected:
     QString file;
     QString backup;
     int corruptCalls = 0;
+    QString lastInTheWay;
 };
 
 } // namespace
@@ -398,7 +406,21 @@ struct NotAFileCase
 {
     const char* name;
     std::function<void(const QString& path)> make;
+    const char* kept = nullptr; // what it held, afterwards at this path beside the file
 };
+
+void makeSocket(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(name.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
 
 void PrintTo(const NotAFileCase& c, std::ostream* os)
 {
@@ -423,9 +445,18 @@ TEST_P(PrefsNotAFile, IsTreatedAsCorruptAtOnce)
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(corruptCalls, 1);
     EXPECT_TRUE(prefs.foundCorruptFile());
+    EXPECT_TRUE(lastInTheWay.isEmpty()) << lastInTheWay.toStdString();
     EXPECT_FALSE(QFileInfo(file).isSymLink());
     EXPECT_EQ(readAll(file), good) << "the backup took its place";
     EXPECT_EQ(readAll(backup), good);
+    if (GetParam().kept)
+        EXPECT_EQ(readAll(dir.filePath(QString::fromUtf8(GetParam().kept))), "notes") << "nothing it held is lost";
+
+    // The next start reads the restored file as usual.
+    corruptCalls = 0;
+    TolvekPrefs next(FolderItem(file), "685");
+    EXPECT_EQ(corruptCalls, 0);
+    EXPECT_TRUE(next.getBoolValue("b"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -433,6 +464,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NotAFileCase{"Fifo", [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
         NotAFileCase{"LinkToDevZero", [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
+        NotAFileCase{"LinkToAFolder", [](const QString& path) { ASSERT_TRUE(QFile::link(QDir::tempPath(), path)); }},
+        NotAFileCase{"Socket", makeSocket},
+        NotAFileCase{"EmptyFolder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }},
+        NotAFileCase{"FolderWithAFile",
+                     [](const QString& path) {
+                         ASSERT_TRUE(QDir().mkdir(path));
+                         writeAll(path + "/notes.txt", "notes");
+                     },
+                     "Preferences_02 (moved aside)/notes.txt"},
         NotAFileCase{"OverTheSizeCap",
                      [](const QString& path) {
                          // Sparse: the size is there without the disk space.
@@ -441,6 +481,61 @@ INSTANTIATE_TEST_SUITE_P(
                          ASSERT_TRUE(f.resize(TolvekPrefs::kMaxFileBytes + 1));
                      }}),
     testsupport::CaseName());
+
+TEST_F(TolvekPrefsTest, AFolderThatCannotBeMovedAsideIsNamedInTheAlert)
+{
+    writeAll(backup, boolRecord("b", true) + entry("685", 4));
+    ASSERT_TRUE(QDir().mkdir(file));
+    writeAll(file + "/notes.txt", "notes");
+    const auto writable = QFile::permissions(dir.path());
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    {
+        testsupport::PermissionsApply apply;
+        TolvekPrefs prefs(FolderItem(file), "685");
+        EXPECT_TRUE(prefs.foundCorruptFile());
+    }
+    QFile::setPermissions(dir.path(), writable);
+    EXPECT_EQ(corruptCalls, 1);
+    EXPECT_TRUE(lastInTheWay.startsWith(file + " is a folder and cannot be moved aside: "))
+        << lastInTheWay.toStdString();
+    EXPECT_EQ(readAll(file + "/notes.txt"), "notes");
+}
+
+namespace {
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+// Settings kept with the user's dotfiles and linked in stay there, and a file
+// the user made private stays private.
+TEST_F(TolvekPrefsTest, ALinkedFileIsWrittenThroughItsLinkAndEveryFileKeepsItsMode)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("dotfiles"));
+    const QString target = dir.filePath("dotfiles/Preferences_02");
+    {
+        TolvekPrefs created(FolderItem(target), "685");
+        created.setValue("a", false);
+        created.writeToFile();
+    }
+    EXPECT_EQ(modeOf(target), mode_t(0600)) << "a new settings file is its owner's alone";
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    ASSERT_EQ(::symlink("dotfiles/Preferences_02", QFile::encodeName(file).constData()), 0);
+    {
+        TolvekPrefs prefs(FolderItem(file), "685");
+        EXPECT_FALSE(prefs.getBoolValue("a"));
+        prefs.setValue("a", true);
+        prefs.writeToFile();
+    }
+    EXPECT_TRUE(QFileInfo(file).isSymLink()) << "the link was replaced by a file";
+    EXPECT_EQ(readAll(target), boolRecord("a", true) + entry("685", 4));
+    EXPECT_EQ(modeOf(target), mode_t(0640));
+    EXPECT_EQ(QDir(dir.filePath("dotfiles")).entryList(QDir::Files | QDir::Hidden), QStringList{"Preferences_02"});
+}
 
 TEST_F(TolvekPrefsTest, ALargeFileIsWrittenOncePerChangeAndItsBackupOncePerContent)
 {

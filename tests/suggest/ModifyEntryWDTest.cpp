@@ -145,9 +145,29 @@ TEST_F(ModifyEntryWDTest, FailingOrHangingMailProgramKeepsTheSheetAndItsText)
         EXPECT_TRUE(sheet->ControlAs<QPushButton>("SubmitButton")->isEnabled());
         ASSERT_FALSE(desktop.alerts.isEmpty());
         EXPECT_EQ(desktop.alerts.last().message, "Your suggestion could not be sent.");
+        if (behaviour == testsupport::MailStandIn::Behaviour::Hangs)
+            EXPECT_TRUE(desktop.alerts.last().explanation.startsWith(
+                QStringLiteral("The mail program \u201C%1\u201D did not finish in the 1 s allowed").arg(broken.program())))
+                << desktop.alerts.last().explanation.toStdString();
         CloseAll();
     }
     EXPECT_EQ(desktop.alerts.size(), 2);
+}
+
+// Debian comes without a mail command: trying again later cannot help, so
+// the alert names the command that is missing.
+TEST_F(ModifyEntryWDTest, AMissingMailProgramIsNamed)
+{
+    useMailProgram("/nonexistent/bin/mail");
+    ModifyEntryWD* sheet = OpenSheet();
+    sheet->emailWiki = "wiki";
+    sheet->SendEmail();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.alerts.isEmpty(); }, 15000));
+    EXPECT_EQ(desktop.alerts[0].message, "Your suggestion could not be sent.");
+    EXPECT_EQ(desktop.alerts[0].explanation,
+              "No mail program was found: the command \u201C/nonexistent/bin/mail\u201D is not installed (on Debian, "
+              "install bsd-mailx or mailutils). Your text is still in the window.");
+    EXPECT_TRUE(sheet->isVisible());
 }
 
 TEST_F(ModifyEntryWDTest, WhileASlowMailProgramRunsTheRestWorksAndAQuitEndsIt)
@@ -165,7 +185,8 @@ TEST_F(ModifyEntryWDTest, WhileASlowMailProgramRunsTheRestWorksAndAQuitEndsIt)
     sheet->SendEmail();
     EXPECT_LT(clock.elapsed(), 1000) << "the window waits, the program does not";
     ASSERT_TRUE(QTest::qWaitFor([&] { return slow.ran(); }, 10000));
-    EXPECT_FALSE(sheet->isEnabled()) << "nothing to change while the mail goes out";
+    EXPECT_FALSE(sheet->centralWidget()->isEnabled()) << "nothing to change while the mail goes out";
+    EXPECT_TRUE(sheet->isEnabled()) << "its commands, Quit among them, stay in reach";
     EXPECT_EQ(sheet->cursor().shape(), Qt::BusyCursor);
     EXPECT_TRUE(other->isEnabled());
     int ticks = 0;
@@ -178,12 +199,33 @@ TEST_F(ModifyEntryWDTest, WhileASlowMailProgramRunsTheRestWorksAndAQuitEndsIt)
     QCoreApplication::processEvents();
     EXPECT_TRUE(sheet && sheet->isVisible()) << "a plain close waits for the mail program";
 
+    // A quit is obeyed within a few seconds, and the user learns the
+    // suggestion did not go.
     clock.restart();
     EXPECT_TRUE(Window::CloseAllForQuit());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_LT(clock.elapsed(), 2000) << "a quit does not wait for the mail program";
+    EXPECT_LT(clock.elapsed(), 5000) << "a quit waits a few seconds at most";
     EXPECT_FALSE(sheet && sheet->isVisible());
-    EXPECT_TRUE(desktop.alerts.isEmpty());
+    ASSERT_EQ(desktop.alerts.size(), 1);
+    EXPECT_EQ(desktop.alerts[0].message, "Your suggestion could not be sent.");
+    EXPECT_EQ(desktop.alerts[0].explanation,
+              QStringLiteral("The program was quit before the mail program \u201C%1\u201D finished handing it over.")
+                  .arg(slow.program()));
+}
+
+TEST_F(ModifyEntryWDTest, AQuitLetsAMailProgramAboutToFinishHandItOver)
+{
+    testsupport::MailStandIn slow(testsupport::MailStandIn::Behaviour::Slow);
+    useMailProgram(slow.program());
+    QPointer<ModifyEntryWD> sheet = OpenSheet();
+    sheet->emailWiki = "wiki";
+    sheet->SendEmail();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.ran(); }, 10000));
+    EXPECT_TRUE(Window::CloseAllForQuit());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(sheet && sheet->isVisible());
+    EXPECT_TRUE(desktop.alerts.isEmpty()) << "it was sent";
+    EXPECT_FALSE(slow.input().isEmpty());
 }
 
 } // namespace

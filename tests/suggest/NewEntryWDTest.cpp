@@ -47,7 +47,7 @@ TEST_F(NewEntryWDTest, OpensWithMainDictionaryAndTheExampleDockedBeside)
     EXPECT_EQ(example->Left(), entry->Left() + entry->Width() + 4);
     EXPECT_EQ(plain(example, "WordtoTranslate"), "back");
     EXPECT_EQ(plain(example, "WordTranslate").count('\n'), 4) << "five lines";
-    EXPECT_EQ(plain(example, "Keys"), "backs posteriores");
+    EXPECT_EQ(plain(example, "Keys"), "backs posteriori");
     EXPECT_EQ(example->ControlAs<QLabel>("WordTranslateLabel")->text(), "Spanish translation:");
 }
 
@@ -59,7 +59,7 @@ TEST_F(NewEntryWDTest, ExampleFollowsTheChosenDictionaryWhileItIsOpen)
     EXPECT_EQ(plain(example, "WordtoTranslate"), "A first-class compartment");
     EXPECT_EQ(plain(example, "Keys"), "");
     entry->PopupDictionary()->setCurrentIndex(3);
-    EXPECT_EQ(plain(example, "WordTranslate"), "\u00BFMe gorroneas una manzana?");
+    EXPECT_EQ(plain(example, "WordTranslate"), "Posso scroccarti una mela?");
 
     example->Close();
     EXPECT_TRUE(entry->ExampleBTN()->isEnabled());
@@ -72,12 +72,33 @@ TEST_F(NewEntryWDTest, ExampleFollowsTheChosenDictionaryWhileItIsOpen)
     EXPECT_FALSE(entry->ExampleBTN()->isEnabled());
 }
 
+// The same samples in every edition: word, translation and keys per row.
 TEST_F(NewEntryWDTest, SamplesByDictionaryName)
 {
-    EXPECT_EQ(ExampleWD::SampleFor("Business English").word, "administration department");
-    EXPECT_EQ(ExampleWD::SampleFor("Internet Words\r").word, "LLAP");
-    EXPECT_EQ(ExampleWD::SampleFor("Internet Words").word, "") << "the name carries its CR";
-    EXPECT_EQ(ExampleWD::SampleFor("English-Spanish").translation, "");
+    struct Row
+    {
+        const char* dictionary;
+        ExampleWD::Sample sample;
+    };
+    const Row rows[] = {
+        {"Main Dictionary",
+         {"back",
+          "(n) parte posteriore\r(pl) spalle\r(a) arretrato, posteriore\r(av) di dietro, di ritorno\r"
+          "(vt, vi) indietreggiare",
+          "backs posteriori"}},
+        {"Phrase Book", {"A first-class compartment", "Uno scompartimento di prima classe", ""}},
+        {"American Slang", {"Can I bum an apple?", "Posso scroccarti una mela?", ""}},
+        {"Business English", {"administration department", "amministrazione", ""}},
+        {"Internet Words\r", {"LLAP", "(= live long and prosper) vivi a lungo e prospera (da StarTrek)", ""}},
+        {"Internet Words", {}},   // the name carries its CR
+        {"English-Spanish", {}},
+    };
+    for (const Row& row : rows) {
+        const ExampleWD::Sample sample = ExampleWD::SampleFor(QString::fromUtf8(row.dictionary));
+        EXPECT_EQ(sample.word, row.sample.word) << row.dictionary;
+        EXPECT_EQ(sample.translation, row.sample.translation) << row.dictionary;
+        EXPECT_EQ(sample.keys, row.sample.keys) << row.dictionary;
+    }
 }
 
 TEST_F(NewEntryWDTest, SubmitNeedsAHeadwordAndATranslation)

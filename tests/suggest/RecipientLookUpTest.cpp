@@ -183,6 +183,53 @@ INSTANTIATE_TEST_SUITE_P(
         NotFoundCase{"SilentServer", QByteArray(), "The maker\u2019s server did not answer.", 1}),
     testsupport::CaseName());
 
+struct KeptOpenCase
+{
+    const char* name;
+    QList<VersionsServer::Chunk> script;   // a whole reply; the server then keeps the connection open
+};
+
+void PrintTo(const KeptOpenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CompleteReplyKeptOpenTest : public RecipientLookUpTest, public testing::WithParamInterface<KeptOpenCase> {};
+
+// A whole reply without a mailbox is judged when it is whole, not when the
+// server hangs up or the time-out runs out.
+TEST_P(CompleteReplyKeptOpenTest, IsToldAtOnceAsHavingNoMailbox)
+{
+    VersionsServer server;
+    server.script = GetParam().script;
+    server.closeAfterScript = false;
+    useLoopback(server.port(), 10000);
+    QElapsedTimer clock;
+    clock.start();
+    QPointer<ModifyEntryWD> sheet = submitChange();
+    EXPECT_LT(clock.elapsed(), 5000) << "not left to the time-out";
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    ASSERT_EQ(desktop.dialogs.size(), 1);
+    EXPECT_EQ(desktop.dialogs[0].message, kNoMailbox);
+    EXPECT_TRUE(sheet->ControlAs<QPushButton>("SubmitButton")->isEnabled());
+    EXPECT_FALSE(mail->ran());
+}
+
+const QByteArray kNotFoundPage = VersionsServer::reply("<html><body>Not Found</body></html>\r\n", "404 Not Found");
+const QByteArray kNoSenditem = VersionsServer::reply(
+    "<esdictionary>\r\n<english>\r\n<lastversion>902</lastversion>\r\n</english>\r\n</esdictionary>\r\n");
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, CompleteReplyKeptOpenTest,
+    testing::Values(KeptOpenCase{"NotFoundPage", {{0, kNotFoundPage}}},
+                    KeptOpenCase{"ServerErrorPage", {{0, VersionsServer::reply("oops", "500 Internal Server Error")}}},
+                    KeptOpenCase{"VersionsFileWithoutSenditem", {{0, kNoSenditem}}},
+                    KeptOpenCase{"WholeInThreePieces",
+                                 {{0, kNotFoundPage.left(10)},
+                                  {100, kNotFoundPage.mid(10, 40)},
+                                  {100, kNotFoundPage.mid(50)}}}),
+    testsupport::CaseName());
+
 TEST_F(RecipientLookUpTest, ReplyTricklingInEndsInTheDialogAtTheDeadline)
 {
     VersionsServer server;

@@ -24,6 +24,7 @@ void SuggestFixture::SetUp()
         ids = {1, 2, -1, 3};
     };
     c.mailTimeoutMs = 10000;
+    ServerConfig::setCurrent(ServerConfig());   // the defaults, whatever the shell holds
     useMailProgram(mail->program());
     c.editionCode = QStringLiteral("es902");
     c.versionCheckingTag = QStringLiteral("esdictionary");

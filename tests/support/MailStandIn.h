@@ -15,7 +15,9 @@ namespace testsupport {
 class MailStandIn
 {
 public:
-    enum class Behaviour { Succeeds, Fails, Hangs };
+    // Slow: succeeds after a second. HangsWithAChild: starts a child of its
+    // own (its pid in childPid) and waits for it.
+    enum class Behaviour { Succeeds, Fails, Hangs, Slow, HangsWithAChild };
 
     explicit MailStandIn(Behaviour behaviour = Behaviour::Succeeds)
     {
@@ -27,6 +29,10 @@ public:
             script += "exit 3\n";
         else if (behaviour == Behaviour::Hangs)
             script += "exec sleep 30\n";
+        else if (behaviour == Behaviour::Slow)
+            script += "sleep 1\n";
+        else if (behaviour == Behaviour::HangsWithAChild)
+            script += "sleep 30 &\necho $! > \"$dir/child\"\nwait\n";
         writeAll(program(), script);
         QFile::setPermissions(program(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -43,6 +49,7 @@ public:
         return raw.isEmpty() ? QList<QByteArray>() : raw.split('\0');
     }
     QByteArray input() const { return readAll(m_dir.filePath(QStringLiteral("stdin"))); }
+    qint64 childPid() const { return readAll(m_dir.filePath(QStringLiteral("child"))).trimmed().toLongLong(); }
 
 private:
     QTemporaryDir m_dir;

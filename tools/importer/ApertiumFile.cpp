@@ -7,6 +7,13 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+namespace {
+
+// A real dictionary prints a few megabytes; a damaged one could print for ever.
+constexpr qint64 kMaxReaderOutputBytes = 64 * 1024 * 1024;
+
+} // namespace
+
 ApertiumFile readApertiumFile(const QString& reader, const QString& path, int timeoutMs)
 {
     const QFileInfo info(path);
@@ -14,7 +21,7 @@ ApertiumFile readApertiumFile(const QString& reader, const QString& path, int ti
         throw ImportError(QStringLiteral("Cannot read %1: no such file").arg(path));
 
     using Outcome = CapturedProcess::Result::Outcome;
-    const CapturedProcess::Result run = CapturedProcess::run(reader, { path }, timeoutMs);
+    const CapturedProcess::Result run = CapturedProcess::run(reader, { path }, timeoutMs, kMaxReaderOutputBytes);
     switch (run.outcome) {
     case Outcome::Finished:
         break;
@@ -24,6 +31,10 @@ ApertiumFile readApertiumFile(const QString& reader, const QString& path, int ti
         throw ImportError(QStringLiteral("%1 looks damaged: reading it did not end in %2 s")
                               .arg(path)
                               .arg(timeoutMs / 1000));
+    case Outcome::TooMuchOutput:
+        throw ImportError(QStringLiteral("%1 looks damaged: reading it gave more than %2 MB")
+                              .arg(path)
+                              .arg(kMaxReaderOutputBytes / (1024 * 1024)));
     case Outcome::Failed: {
         const QString said = QString::fromUtf8(run.errors).trimmed();
         throw ImportError(said.isEmpty() ? QStringLiteral("%1 looks damaged: its reader failed").arg(path) : said);

@@ -3,7 +3,7 @@
 // stay too, for a second pass over the longer keys.
 #include "tools/importer/LookupIndexBuilder.h"
 #include "lookup/SearchFold.h"
-#include "platform/database/IndexSchema.h"
+#include "platform/database/IndexLimits.h"
 #include "platform/database/VIndexWriter.h"
 #include "tools/importer/ImportError.h"
 
@@ -42,9 +42,9 @@ void LookupIndexBuilder::addRow(qint64 row, qint32 book, const QString& searchIn
 
 void LookupIndexBuilder::count(quint32 row, qint32 book, const IndexTerms::ShortKeys& keys)
 {
-    for (int kind = 0; kind < 3; ++kind)
-        for (IndexTerms::ShortKey key : keys.byKind[kind]) {
-            std::vector<BookAnswer>& answers = answers_[kind][key];
+    for (SearchKind kind : kSearchKinds)
+        for (IndexTerms::ShortKey key : keys.of(kind)) {
+            std::vector<BookAnswer>& answers = answers_[int(kind)][key];
             if (answers.empty() || answers.back().book != book)
                 answers.push_back({ book, 0, {} });
             BookAnswer& answer = answers.back();
@@ -62,7 +62,7 @@ void LookupIndexBuilder::writeAnswers(std::unordered_set<IndexTerms::ShortKey, I
     // or "equal" key would leave many candidates. A kept long key has all
     // three kinds, a kind that finds nothing as one row of dictionary 0, so
     // the reader knows the answer is whole.
-    for (const auto& [key, contain] : answers_[2]) {
+    for (const auto& [key, contain] : answers_[int(SearchKind::Contain)]) {
         const std::u32string atoms = IndexTerms::atomsOf(key);
         const bool isLong = atoms.size() > 2;
         if (isLong) {
@@ -74,9 +74,9 @@ void LookupIndexBuilder::writeAnswers(std::unordered_set<IndexTerms::ShortKey, I
             frequent.insert(key);
         }
         const QString text = SearchFold::fromU32(atoms);
-        for (int kind = 0; kind < 3; ++kind) {
-            const auto found = answers_[kind].find(key);
-            if (found != answers_[kind].end())
+        for (SearchKind kind : kSearchKinds) {
+            const auto found = answers_[int(kind)].find(key);
+            if (found != answers_[int(kind)].end())
                 for (const BookAnswer& answer : found->second)
                     writer_->addShortAnswer(kind, text, answer.book, answer.total, answer.first);
             else if (isLong)

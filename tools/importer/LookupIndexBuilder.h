@@ -56,7 +56,7 @@ private:
     std::unique_ptr<VIndexWriter> writer_;
     qint64 rows_ = 0;
     std::unordered_map<std::u32string, std::vector<quint32>> words_;
-    std::unordered_map<IndexTerms::ShortKey, std::vector<BookAnswer>, IndexTerms::ShortKeyHash> answers_[3];
+    std::unordered_map<IndexTerms::ShortKey, std::vector<BookAnswer>, IndexTerms::ShortKeyHash> answers_[std::size(kSearchKinds)]; // by SearchKind
     std::vector<BookRows> books_;
     std::u32string texts_;
     std::vector<KeptText> kept_;

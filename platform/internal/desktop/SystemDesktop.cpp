@@ -1,7 +1,7 @@
 // SystemDesktop on Qt Widgets and QDesktopServices.
-#include "platform/desktop/SystemDesktop.h"
+#include "platform/internal/desktop/SystemDesktop.h"
 
-#include "platform/core/Unattended.h"
+#include "platform/internal/core/Unattended.h"
 
 #include <QAbstractButton>
 #include <QApplication>

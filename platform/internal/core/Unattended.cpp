@@ -1,5 +1,5 @@
 // Unattended answers: the environment's delay and the stderr line.
-#include "platform/core/Unattended.h"
+#include "platform/internal/core/Unattended.h"
 
 #include <cstdio>
 

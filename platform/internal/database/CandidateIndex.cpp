@@ -3,8 +3,8 @@
 // hint is not exact, and the rows it leaves out) go through the query's own
 // conditions. The shown rows are always fetched with the query itself, and
 // any that it refuses marks the index damaged.
-#include "platform/database/CandidateIndex.h"
-#include "platform/database/IndexSchema.h"
+#include "platform/internal/database/CandidateIndex.h"
+#include "platform/internal/database/IndexSchema.h"
 #include "platform/database/SqlDialect.h"
 #include "platform/database/VDatabase.h"
 
@@ -187,7 +187,7 @@ std::vector<CandidateIndex::Range> CandidateIndex::allowedRanges(const QList<qin
     return out;
 }
 
-bool CandidateIndex::precomputed(int kind, const QString& key, const std::vector<Range>& ranges, int keepRows,
+bool CandidateIndex::precomputed(SearchKind kind, const QString& key, const std::vector<Range>& ranges, int keepRows,
                                  Hits& hits, bool& present)
 {
     present = false;
@@ -195,7 +195,7 @@ bool CandidateIndex::precomputed(int kind, const QString& key, const std::vector
         return false;
     sqlite3_stmt* s = statements_[Short];
     Reset reset{ s };
-    sqlite3_bind_int(s, 1, kind);
+    sqlite3_bind_int(s, 1, int(kind));
     bindText(s, 2, key.toUtf8());
     int rc;
     // Books in ascending order are dictionaries in row order, as the ranges.

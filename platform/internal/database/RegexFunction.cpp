@@ -2,7 +2,7 @@
 // is kept as SQLite auxiliary data on the pattern argument, which a bound
 // parameter keeps constant for the whole statement, so each query compiles
 // its patterns once instead of once per row.
-#include "platform/database/RegexFunction.h"
+#include "platform/internal/database/RegexFunction.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>

@@ -9,8 +9,26 @@
 //   lookupBooks(book, firstRow, lastRow)    each dictionary's rows
 //   lookupUnindexed(row)                    rows every look-up tests itself
 //   lookupIndexInfo(version, rows, lastRow) written last: the indexes are whole
-// Dictionary rows are stored in display order, so row-id order is the look-up's order.
+//
+// Invariants (the importer keeps them, CandidateIndex relies on them):
+//  1. Dictionary rows are stored in display order (dictionary, then headword
+//     in the collation's order): row-id order is the look-up's order, so the
+//     first rows of an ascending row list are the first rows shown.
+//  2. A key of three to six atoms has precomputed answers for all three kinds
+//     or for none; a kind that finds nothing holds one row of dictionary
+//     kNoBook with no rows, so a missing kind means "not precomputed", never
+//     "nothing found". A key of one or two atoms is stored for every kind
+//     that finds it: absent there means no row holds it.
+//  3. Each answer's total counts every row; its row list holds the first
+//     kShortAnswerRows of them, ascending.
+//  4. A row in lookupUnindexed is in no other index table; every look-up
+//     tests those rows itself.
+//  5. lookupIndexInfo is written last, in the import's transaction. Without
+//     it, with another kVersion, or with rows and lastRow not those of the
+//     table, the reader uses none of the tables (the look-up scans).
 #pragma once
+
+#include "platform/database/IndexLimits.h"
 
 #include <QByteArray>
 #include <vector>
@@ -18,15 +36,6 @@
 namespace IndexSchema {
 
 inline constexpr int kVersion = 2;
-// First rows kept per precomputed answer and dictionary: one result page.
-inline constexpr int kShortAnswerRows = 120;
-// Answers of three to six atoms are precomputed (every kind) only for keys
-// that "contain" finds in at least this many rows; for the others the
-// trigram index counts fast enough, and leaves few candidates to test.
-inline constexpr int kFrequentKey = 2000;
-// The dictionary of the one row a precomputed key has in a kind that finds
-// nothing: the answer is whole, and empty.
-inline constexpr qint32 kNoBook = 0;
 
 // Ascending row ids, each with one flag bit, as a byte string of
 // variable-length deltas.

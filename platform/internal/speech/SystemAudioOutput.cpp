@@ -1,7 +1,7 @@
 // SystemAudioOutput on pcaudiolib, opened at the first output made.
-#include "platform/speech/SystemAudioOutput.h"
+#include "platform/internal/speech/SystemAudioOutput.h"
 
-#include "platform/core/PlatformLog.h"
+#include "platform/internal/core/PlatformLog.h"
 
 #include "platform/speech/SpeechLibraries.h"
 

@@ -1,6 +1,6 @@
 // IndexSchema: the row-list encoding (LEB128 of the delta shifted left one,
 // the flag in the low bit), a byte or two per row in a dense list.
-#include "platform/database/IndexSchema.h"
+#include "platform/internal/database/IndexSchema.h"
 
 namespace IndexSchema {
 

@@ -45,7 +45,7 @@ private:
     std::vector<Range> allowedRanges(const QList<qint32>& books) const;
     // A precomputed answer of kind and key; present: the index holds one
     // (in any dictionary).
-    bool precomputed(int kind, const QString& key, const std::vector<Range>& ranges, int keepRows, Hits& hits,
+    bool precomputed(SearchKind kind, const QString& key, const std::vector<Range>& ranges, int keepRows, Hits& hits,
                      bool& present);
     bool wordStarts(const VIndexHint& hint, const std::vector<Range>& ranges, int keepRows, Hits& hits,
                     std::vector<qint64>& candidates);

@@ -1,3 +1,3 @@
-#include "platform/core/PlatformLog.h"
+#include "platform/internal/core/PlatformLog.h"
 
 Q_LOGGING_CATEGORY(lcPlatform, "dictionary.platform")

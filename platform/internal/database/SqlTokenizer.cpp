@@ -1,6 +1,6 @@
 // SqlTokenizer: the lexical side of the old engine's dialect. Nothing here
 // interprets a literal: its text goes on to be bound as a parameter.
-#include "platform/database/SqlTokenizer.h"
+#include "platform/internal/database/SqlTokenizer.h"
 #include "platform/database/VException.h"
 
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
 // WM_HINTS initial state through xcb: read the window's hints, set the state
 // field to NormalState, write them back.
-#include "platform/window/X11InitialState.h"
+#include "platform/internal/window/X11InitialState.h"
 
 #include <QGuiApplication>
 #include <QWidget>
