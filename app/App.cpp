@@ -28,11 +28,13 @@
 #include "ui/AppearanceModule.h"
 #include "ui/Locales.h"
 #include "ui/OpenAddress.h"
+#include "ui/ProjectResources.h"
 #include "ui/WindowMenuItem.h"
 
 #include <QClipboard>
 #include <QEvent>
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 namespace {
@@ -62,6 +64,10 @@ App::App(Options options) : m_options(std::move(options))
     // Alerts carry the program's name, from the first one on.
     Desktop::setAlertTitle(AppTypeConst().ApplicationName);
     Window::SetProgramName(AppTypeConst().ApplicationName);
+    // Taskbars and window switchers show the program's own picture, and may
+    // match the windows to the installed desktop entry.
+    QApplication::setWindowIcon(QIcon(ProjectResources::ProgramIcon(AppTypeConst::buildEdition())));
+    QGuiApplication::setDesktopFileName(QStringLiteral("english-spanish-dictionary"));
     // A corrupt preferences file ends the run through the application's own
     // quit, so a start-up in progress stops there too.
     TolvekPrefs::setCorruptFileHandler([](const QString& inTheWay) {
@@ -79,6 +85,7 @@ App::~App()
     SpeechPlayback::SetFailureHandler(nullptr);
     Desktop::setAlertTitle(QString());
     Window::SetProgramName(QString());
+    QApplication::setWindowIcon(QIcon());
     Window::SetApplicationMenuBar(nullptr);
     MenuDispatch::SetQuitAction(nullptr);
     // The handlers on the application (which lives on) capture this object.

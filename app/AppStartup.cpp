@@ -372,6 +372,9 @@ void App::applySavedSettings()
             window->SpeechVoice->SetRate(rate);
     }
     Globals::seldict2 = prefs->getIntArrValue(PrefKeys::selectedDictionaries);
+    // Before any look-up: an id of a damaged file, such as -1, would make every
+    // one fail (the chooser's refresh drops them only later).
+    MainWindow::Instance()->keepListedDictionaries();
     Globals::unfoundWord = prefs->getStringArrValue(PrefKeys::UnfoundedWords);
 }
 

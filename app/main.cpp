@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/AppLog.h"
 #include "app/AppTypeConst.h"
+#include "app/CommandLine.h"
 #include "app/EISplashScreenWD.h"
 #include "app/FileTypes.h"
 #include "app/Menu.h"
@@ -29,10 +30,16 @@ constexpr int kHandOverMs = 10000;
 
 int main(int argc, char** argv)
 {
+    if (CommandLine::asksForText(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        CommandLine::read(app);   // prints and ends
+        return 0;
+    }
     // A file-size limit then fails the write (EFBIG), which is reported,
     // instead of ending the program wherever a file grows.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication qapp(argc, argv);
+    const QString words = CommandLine::read(qapp);
     StartupProbe::installIfAsked();
     SingleInstance single(SingleInstance::DefaultKey(QStringLiteral(DICT_EDITION)));
     switch (single.Start(kHandOverMs)) {
@@ -55,7 +62,7 @@ int main(int argc, char** argv)
         App::Options options;
         options.showSplash = [] { EISplashScreenWD::ShowAtStart(); };
         // `dictionary WORD...` looks the words up once the window is shown.
-        options.lookUpWord = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+        options.lookUpWord = words;
         App app(options);
         app.SetMenuBar(Menu::Instance());
         app.AddMenuHandlers();

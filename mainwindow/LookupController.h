@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -46,6 +47,8 @@ public:
     public:
         virtual QList<qint32> selectedDictionaries() const = 0;   // empty: all
         virtual void setFound(qint32 displayed, qint32 found) = 0;
+        // The two counts setFound was last given.
+        virtual std::pair<qint32, qint32> foundCounts() const = 0;
         // The busy state goes through the window, which calls setBusy.
         virtual void SearchArrowsManager(bool show) = 0;
         virtual CollectionRef& shownRecords() = 0;   // cParallela

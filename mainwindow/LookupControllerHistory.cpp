@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QToolBar>
+#include <tuple>
 
 // The entry left is packed at the next turn of the event loop, after the
 // result shown now has been painted.
@@ -23,6 +24,7 @@ void LookupController::addHistoryEntry(const QByteArray& text, const QByteArray&
 {
     HistoryEntry entry;
     entry.foundLabel = m_parts.foundLabel->text();
+    std::tie(entry.foundDisplayed, entry.foundReally) = m_host->foundCounts();
     entry.searchedWord = m_parts.searchField->Text();
     entry.text = text;
     entry.styleBase64 = styleBase64;
@@ -47,6 +49,10 @@ void LookupController::showHistoryEntry(int k, bool withWord)
     field->avoidClickWord = true;
     field->SetTextAndStyle(entry->text.bytes(), DecodeBase64(entry->styleBase64.bytes()).value_or(QByteArray()));
     field->avoidClickWord = guard;
+    // The entry's own counts come back with it (the snapshot written at
+    // closing stores them), and its label as it read, the same text but where
+    // no counts were ever given.
+    m_host->setFound(entry->foundDisplayed, entry->foundReally);
     m_parts.foundLabel->setText(entry->foundLabel);
     m_host->shownRecords() = entry->records;
     if (withWord)

@@ -96,10 +96,14 @@ public:
     void FindBTN_Action();
     void SearchArrowsManager(bool show) override;
     void setFound(qint32 displayed, qint32 found) override;
+    std::pair<qint32, qint32> foundCounts() const override { return {FoundDisplayed, FoundReally}; }
 
     // Dictionary chooser; the selection it shows and changes (empty: all dictionaries).
     QList<qint32> selectedDictionaries() const override;
     void setSelectedDictionaries(const QList<qint32>& ids);
+    // Drops the selected ids the database's list does not hold (a separator's
+    // -1, a dictionary gone): left in, they would fail or empty every look-up.
+    void keepListedDictionaries();
     void chooseDictFilePOP_Change();
     void updateChooseDictFilePOP();
     void setChooseFileDictPopSelection();
@@ -218,6 +222,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void keepListedDictionaries(const QList<qint32>& listedIds);
     void bindControlEvents();
     void createLinksPanel(AbbreviationsTEXT* foundCountLabel);
     void bindResultFieldClicks();

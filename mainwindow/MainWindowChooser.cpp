@@ -38,11 +38,24 @@ void MainWindow::updateChooseDictFilePOP()
                 m_chooseDictFilePOP->setItemData(m_chooseDictFilePOP->count() - 1, *row.tag);
         }
     }
+    keepListedDictionaries(ids);
+    setChooseFileDictPopSelection();
+}
+
+void MainWindow::keepListedDictionaries()
+{
+    QStringList names;
+    QList<qint32> ids;
+    dictionaryList(names, ids);
+    keepListedDictionaries(ids);
+}
+
+void MainWindow::keepListedDictionaries(const QList<qint32>& listedIds)
+{
     const QList<qint32> selected = selectedDictionaries();
-    const QList<qint32> kept = DictionaryChooser::stillListed(selected, ids);
+    const QList<qint32> kept = DictionaryChooser::stillListed(selected, listedIds);
     if (kept != selected)
         setSelectedDictionaries(kept);
-    setChooseFileDictPopSelection();
 }
 
 void MainWindow::setChooseFileDictPopSelection()

@@ -1,5 +1,6 @@
 // The main window's back/forward history of results: per entry the searched
-// word, result text, style scrap (Base64), found-count label and records.
+// word, result text, style scrap (Base64), found-count label and counts, and
+// records.
 // Every entry is kept for the run, so the entries left (not shown) keep their
 // text, styles and records deflated; packLeft does it, off the look-up's way.
 //
@@ -22,6 +23,8 @@
 
 struct HistoryEntry {
     QString foundLabel;      // the found-count label's text when added
+    qint32 foundDisplayed = 0;   // the counts last given to setFound when
+    qint32 foundReally = 0;      // added, given again when the entry is shown
     QString searchedWord;    // the search field's text when added
     PackedBytes text;        // the result text, UTF-8 with CR line breaks
     PackedBytes styleBase64; // the style scrap in Base64, 76-character lines

@@ -11,7 +11,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev sqlite3 libpcre2-dev zlib1g-dev
-  libespeak-ng-dev espeak-ng-data libpcaudio-dev
+  libespeak-ng-dev espeak-ng-data libpcaudio-dev libasound2-dev
   libxcb1-dev
   googletest libgtest-dev
   dict-freedict-eng-spa dict-freedict-spa-eng
@@ -36,11 +36,17 @@ install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
+# What running the program needs: the program, its desktop icon (for
+# `cmake --install`) and the set-up tools; the tests and the benchmark are left.
+RUN_TARGETS=(dictionary dictionary-icon dict-import dict-apertium-words dict-snapshot)
+
+# Builds the targets given, or everything when none is.
 build_project() {
-  local launcher=()
+  local launcher=() targets=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  [ $# -gt 0 ] && targets=(--target "$@")
   cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-  cmake --build "$BUILD_DIR" -j"${BUILD_JOBS:-$(nproc)}" -- --no-print-directory
+  cmake --build "$BUILD_DIR" -j"${BUILD_JOBS:-$(nproc)}" "${targets[@]}" -- --no-print-directory
 }
 
 # Imports again when the importer or a source changed. Status 3: the
@@ -98,9 +104,10 @@ build_default_snapshot() {
   esac
 }
 
+# Arguments: the targets to build (all when none).
 setup_all() {
   install_missing_packages
-  build_project
+  build_project "$@"
   import_dictionary
   build_default_snapshot
 }

@@ -1,6 +1,7 @@
 // Project resources cached by id in module variables.
 #include "ui/ProjectResources.h"
 
+#include "platform/window/PictureMask.h"
 #include "ui/ResourceFile.h"
 
 #include <map>
@@ -73,6 +74,16 @@ QPixmap* EditionPicture(const QString& editionCode)
     if (name == QLatin1String("Icona_Spagnolo"))
         return Icona_Spagnolo();
     return Icona_Italiano();
+}
+
+QPixmap ProgramIcon(const QString& editionCode)
+{
+    const QPixmap* picture = EditionPicture(editionCode);
+    if (!picture || picture->isNull())
+        return {};
+    QPixmap icon = *picture;
+    DrawMaskInto(&icon, AppIconMask());
+    return icon;
 }
 QPixmap* SplashScreen_ita() { return picture(208); }
 QPixmap* SplashScreen_deu() { return picture(209); }

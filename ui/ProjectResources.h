@@ -43,6 +43,11 @@ QPixmap* SpeakerPict();            // 230
 QString EditionPictureName(const QString& editionCode);
 QPixmap* EditionPicture(const QString& editionCode);
 
+// The program's icon: the edition's product picture through the icon mask,
+// transparent outside; null when the edition has no picture. The windows
+// carry it, and dict-icon writes it for the desktop entry.
+QPixmap ProgramIcon(const QString& editionCode);
+
 // The "TEXT" resource 168: the abbreviation legends, one <tag>label</tag>
 // element per edition and interface language. Read once, even when empty.
 QString AbbreviationsLabel();

@@ -5,6 +5,7 @@
 #include "platform/internal/core/PlatformLog.h"
 
 #include <QLibrary>
+#include <alsa/error.h>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,18 @@ bool load(const char* soname, const Functions& functions)
     return true;
 }
 
+void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA, which pcaudiolib brings in, prints each step of a failed open on
+// stderr (eight lines where there is no sound card); the output logs the
+// failure itself, once.
+void quietAlsa()
+{
+    const QFunctionPointer found = QLibrary::resolve(QStringLiteral(DICT_ALSA_SONAME), "snd_lib_error_set_handler");
+    if (auto set = reinterpret_cast<decltype(&snd_lib_error_set_handler)>(found))
+        set(dropAlsaMessage);
+}
+
 } // namespace
 
 const EspeakLibrary* EspeakLibrary::get()
@@ -63,14 +76,18 @@ const EspeakLibrary* EspeakLibrary::get()
 const PcaudioLibrary* PcaudioLibrary::get()
 {
     static PcaudioLibrary l;
-    static const bool loaded = load(DICT_PCAUDIO_SONAME,
-                                    {{slot(l.CreateObject), "create_audio_device_object"},
-                                     {slot(l.Open), "audio_object_open"},
-                                     {slot(l.Close), "audio_object_close"},
-                                     {slot(l.Destroy), "audio_object_destroy"},
-                                     {slot(l.Write), "audio_object_write"},
-                                     {slot(l.Drain), "audio_object_drain"},
-                                     {slot(l.Flush), "audio_object_flush"},
-                                     {slot(l.StrError), "audio_object_strerror"}});
+    static const bool loaded = [] {
+        if (!load(DICT_PCAUDIO_SONAME, {{slot(l.CreateObject), "create_audio_device_object"},
+                                        {slot(l.Open), "audio_object_open"},
+                                        {slot(l.Close), "audio_object_close"},
+                                        {slot(l.Destroy), "audio_object_destroy"},
+                                        {slot(l.Write), "audio_object_write"},
+                                        {slot(l.Drain), "audio_object_drain"},
+                                        {slot(l.Flush), "audio_object_flush"},
+                                        {slot(l.StrError), "audio_object_strerror"}}))
+            return false;
+        quietAlsa();
+        return true;
+    }();
     return loaded ? &l : nullptr;
 }

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -72,6 +73,27 @@ TEST_F(AppDictionaryScope, ChosenDictionarySurvivesARestart)
     start();
     EXPECT_TRUE(Globals::seldict2->arr.isEmpty());
     EXPECT_EQ(foundFor(MainWindow::Instance(), "oo"), "Found: 2");
+}
+
+// A damaged settings file's ids that name no dictionary are dropped when read,
+// before any look-up: the command line's word is looked up in every one.
+TEST_F(AppDictionaryScope, StoredIdsNamingNoDictionaryAreIgnored)
+{
+    for (const QList<qint32>& stored : {QList<qint32>{-1}, QList<qint32>{999, -1}}) {
+        start();
+        Globals::seldict2->arr = stored;
+        quit();
+
+        lookUpWord = QStringLiteral("cool");   // one entry for every kind of search
+        start();
+        QLabel* found = MainWindow::Instance()->AbbreviationsTEXTAt(0);
+        EXPECT_TRUE(QTest::qWaitFor([found] { return found->text() == "Found: 1"; }, 10000)) << found->text().toStdString();
+        EXPECT_TRUE(Globals::seldict2->arr.isEmpty());
+        EXPECT_EQ(foundFor(MainWindow::Instance(), "oo"), "Found: 2");
+        EXPECT_EQ(desktop.beeps, 0);
+        quit();
+        lookUpWord.clear();
+    }
 }
 
 } // namespace

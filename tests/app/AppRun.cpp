@@ -70,6 +70,7 @@ App* AppRun::start(bool speech)
             return true;
         };
     }
+    options.lookUpWord = lookUpWord;
     if (speech)
         options.speech.output = SpeechMBS::Output::Memory;
     else

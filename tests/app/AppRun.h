@@ -51,6 +51,8 @@ protected:
     std::function<void()> duringSplash;
     // When set, start() keeps the real quit (close the windows, end the loop).
     bool realQuit = false;
+    // The command line's words for start().
+    QString lookUpWord;
 
 private:
     QByteArray m_savedEnv[3];

@@ -1,8 +1,9 @@
 // The program's windows as a Linux desktop shows them: each carries its own
 // title or, where it has none, the program's name (never the executable's name
-// or a placeholder); with a window without a menu bar in front, the
-// application's shortcuts still work.
+// or a placeholder), and the program's icon; with a window without a menu bar
+// in front, the application's shortcuts still work.
 #include "app/AboutBox.h"
+#include "app/AppTypeConst.h"
 #include "app/CreditsWindow.h"
 #include "app/EISplashScreenWD.h"
 #include "mainwindow/MainWindow.h"
@@ -12,8 +13,10 @@
 #include "suggest/NewEntryWD.h"
 #include "suggest/UnfoundWD.h"
 #include "tests/app/AppRun.h"
+#include "ui/ProjectResources.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QPointer>
 #include <QTest>
 #include <functional>
@@ -29,9 +32,11 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(AppWindows, EveryWindowCarriesItsTitleOrTheProgramsName)
+TEST_F(AppWindows, EveryWindowCarriesItsTitleOrTheProgramsNameAndTheIcon)
 {
     start();
+    const QImage icon = ProjectResources::ProgramIcon(AppTypeConst::buildEdition()).toImage();
+    ASSERT_FALSE(icon.isNull());
     const struct
     {
         const char* name;
@@ -65,6 +70,7 @@ TEST_F(AppWindows, EveryWindowCarriesItsTitleOrTheProgramsName)
         QPointer<Window> window = row.open();
         ASSERT_TRUE(window) << row.name;
         EXPECT_EQ(window->windowTitle(), row.title) << row.name;
+        EXPECT_EQ(window->windowIcon().pixmap(icon.size()).toImage().convertToFormat(icon.format()), icon) << row.name;
         if (window != MainWindow::Instance())
             window->Close();
         flushDeletes();

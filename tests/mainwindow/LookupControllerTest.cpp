@@ -31,6 +31,7 @@ public:
         counts = {displayed, found};
         m_label->setText("Found: " + QString::number(found > 0 ? found : displayed));
     }
+    std::pair<qint32, qint32> foundCounts() const override { return counts; }
     void SearchArrowsManager(bool show) override { controller->setBusy(show); }
     CollectionRef& shownRecords() override { return records; }
     void entriesFound() override { ++found; }

@@ -95,7 +95,7 @@ StartupSnapshotData MainWindowFixture::snapshot(const QString& word, int entries
     return d;
 }
 
-void MainWindowFixture::lookUp(const QString& word, int entries)
+void MainWindowFixture::lookUp(const QString& word, int entries, int found)
 {
     const StartupSnapshotData d = snapshot(word, entries);
     window->FindWordFLD()->setText(word);
@@ -104,13 +104,14 @@ void MainWindowFixture::lookUp(const QString& word, int entries)
     for (int i = 0; i + 1 < d.records.size(); ++i)
         records->Add(d.records[i], keys[i % 4]);
     records->Add(word, "ParolaRicercata");
-    LookupResult found;
-    found.outcome = LookupResult::Found;
-    found.displayed = entries;
-    found.text = d.text;
-    found.scrap = *DecodeBase64(d.styleBase64);
-    found.records = records;
-    window->lookupController()->applyLookupResult(found);
+    LookupResult result;
+    result.outcome = LookupResult::Found;
+    result.displayed = entries;
+    result.found = found;
+    result.text = d.text;
+    result.scrap = *DecodeBase64(d.styleBase64);
+    result.records = records;
+    window->lookupController()->applyLookupResult(result);
 }
 
 bool MainWindowFixture::find(const QString& word, FindBy by)

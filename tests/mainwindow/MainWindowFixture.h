@@ -49,8 +49,9 @@ protected:
     QString defaultSnapshot() const;
     static StartupSnapshotData snapshot(const QString& word, int entries);
 
-    // What a look-up that found `entries` entries for `word` writes into the window.
-    void lookUp(const QString& word, int entries);
+    // What a look-up that found `entries` entries for `word` writes into the
+    // window; `found`: the number found when more were found than shown.
+    void lookUp(const QString& word, int entries, int found = 0);
     // Types word into the search field, presses Find and waits for the look-up.
     bool find(const QString& word, FindBy by = FindBy::Click);
     // Runs start and waits for the look-up it begins to end.

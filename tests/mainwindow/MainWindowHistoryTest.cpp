@@ -24,12 +24,14 @@ protected:
         return item && item->isEnabled();
     }
 
-    // The window shows the whole of one look-up: text, label, records and word.
+    // The window shows the whole of one look-up: text, label, counts, records and word.
     void expectShown(const QString& word, int entries)
     {
         SCOPED_TRACE(word.toStdString());
         EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(snapshot(word, entries).text));
         EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), "Found: " + QString::number(entries));
+        EXPECT_EQ(window->FoundDisplayed, entries);
+        EXPECT_EQ(window->FoundReally, 0);
         ASSERT_TRUE(window->cParallela);
         EXPECT_EQ(window->cParallela->Item(1), word + "1");
         EXPECT_EQ(window->cParallela->Item(window->cParallela->Count()), word);
@@ -62,9 +64,22 @@ TEST_F(MainWindowHistoryTest, BackAndForwardWalkTheLookupsWithTheirButtons)
     expectShown("pear", 3);
     EXPECT_TRUE(enabled("RecentSx"));
     EXPECT_FALSE(enabled("RecentDx"));
-    // The found counts stay those of the last look-up while walking.
+}
+
+// More found than shown: both counts and their label walk with the entry.
+TEST_F(MainWindowHistoryTest, EachEntryKeepsItsOwnFoundCounts)
+{
+    lookUp("apple", 2, 450);
+    lookUp("pear", 3);
+
     window->historyBack();
+    EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), "Found 450, displayed 2");
+    EXPECT_EQ(window->FoundDisplayed, 2);
+    EXPECT_EQ(window->FoundReally, 450);
+    window->historyForward();
+    EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), "Found: 3");
     EXPECT_EQ(window->FoundDisplayed, 3);
+    EXPECT_EQ(window->FoundReally, 0);
 }
 
 TEST_F(MainWindowHistoryTest, ToolbarButtonsWalkTheHistory)

@@ -96,21 +96,33 @@ TEST_F(MainWindowSnapshotTest, ResultShownAtClosingComesBackAtTheNextOpening)
     ASSERT_NE(run, nullptr);
 }
 
-TEST_F(MainWindowSnapshotTest, OlderEntryIsStoredWithTheLastLookupsCounts)
+// An entry shown through Back is stored with its own counts; the next opening
+// shows them under it and keeps them with its history entry.
+TEST_F(MainWindowSnapshotTest, OlderEntryIsStoredAndShownAgainWithItsOwnCounts)
 {
     ASSERT_TRUE(StartupSnapshotFile::write(defaultSnapshot(), snapshot("house", 1)));
     openWindow();
-    lookUp("apple", 2);
+    lookUp("apple", 2, 29);
     lookUp("pear", 5);
     window->historyBack();
     closeWindow();
 
     const std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(userSnapshot());
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(r->foundDisplayed, 5);
+    EXPECT_EQ(r->foundDisplayed, 2);
+    EXPECT_EQ(r->foundReally, 29);
     EXPECT_EQ(r->text, snapshot("apple", 2).text);
     EXPECT_EQ(r->styleBase64, snapshot("apple", 2).styleBase64);
     EXPECT_EQ(r->records.value_or(QStringList()), snapshot("apple", 2).records);
+
+    openWindow();
+    EXPECT_EQ(label(), "Found 29, displayed 2");
+    EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(snapshot("apple", 2).text));
+    lookUp("pear", 5);
+    window->historyBack();
+    EXPECT_EQ(label(), "Found 29, displayed 2");
+    EXPECT_EQ(window->FoundDisplayed, 2);
+    EXPECT_EQ(window->FoundReally, 29);
 }
 
 TEST_F(MainWindowSnapshotTest, ClosingWithoutASuccessfulLookupLeavesTheFileAlone)

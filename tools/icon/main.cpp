@@ -1,7 +1,5 @@
-// dict-icon: writes the program's icon for the desktop (the edition's product
-// picture through its mask, transparent outside) as a PNG file, so the
+// dict-icon: writes the program's icon for the desktop as a PNG file, so the
 // installed .desktop entry shows the same picture as the program's windows.
-#include "platform/window/PictureMask.h"
 #include "ui/ProjectResources.h"
 
 #include <QApplication>
@@ -20,13 +18,11 @@ int main(int argc, char** argv)
         std::fputs("usage: dict-icon --output <file.png>\n", stderr);
         return 2;
     }
-    QPixmap* picture = ProjectResources::EditionPicture(QStringLiteral(DICT_EDITION));
-    if (!picture || picture->isNull()) {
+    const QPixmap icon = ProjectResources::ProgramIcon(QStringLiteral(DICT_EDITION));
+    if (icon.isNull()) {
         std::fputs("dict-icon: the edition has no picture\n", stderr);
         return 1;
     }
-    QPixmap icon = *picture;
-    DrawMaskInto(&icon, ProjectResources::AppIconMask());
     if (!icon.save(args[1], "PNG")) {
         std::fprintf(stderr, "dict-icon: cannot write %s\n", qPrintable(args[1]));
         return 1;
