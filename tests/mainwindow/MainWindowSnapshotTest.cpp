@@ -2,6 +2,7 @@
 // result written at closing and shown again at the next opening, damaged files.
 #include "tests/mainwindow/MainWindowFixture.h"
 
+#include "lookup/LookupResult.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/core/Base64.h"
 #include "platform/database/VirtualVolume.h"
@@ -16,13 +17,11 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <ostream>
-#include <string>
 
 namespace {
 
 class MainWindowSnapshotTest : public MainWindowFixture {
 protected:
-    explicit MainWindowSnapshotTest(const char* dictionary = kTwoWords) : MainWindowFixture(dictionary) {}
     QString label() const { return window->AbbreviationsTEXTAt(0)->text(); }
     QStringList records() const
     {
@@ -196,25 +195,20 @@ TEST_F(MainWindowSnapshotTest, TextsAtTheCapsOpenAtOnceAndBeyondThemGiveWayToThe
     }
 }
 
-// One entry whose translation is a single line over the text's line cap.
-const char* longLineDictionary()
-{
-    static const std::string rows = "long\t" + std::string(5000, 'x') + "\t\tMain Dictionary\n";
-    return rows.c_str();
-}
-
-class LongLineSnapshotTest : public MainWindowSnapshotTest {
-protected:
-    LongLineSnapshotTest() : MainWindowSnapshotTest(longLineDictionary()) {}
-};
-
 // A result the reader would refuse (a line over its cap) is not written at
 // closing: the snapshot shown at the next start is the one before it.
-TEST_F(LongLineSnapshotTest, AResultWithALineOverTheCapKeepsThePreviousSnapshot)
+TEST_F(MainWindowSnapshotTest, AResultWithALineOverTheCapKeepsThePreviousSnapshot)
 {
     ASSERT_TRUE(StartupSnapshotFile::write(userSnapshot(), snapshot("house", 2)));
     openWindow();
-    ASSERT_TRUE(find("long"));
+    LookupResult found;
+    found.outcome = LookupResult::Found;
+    found.displayed = 1;
+    found.text = "long\r\t    " + QByteArray(5000, 'x') + "\r";
+    found.scrap = QByteArray("\0\0", 2);
+    found.records = std::make_shared<Collection>();
+    found.records->Add("long", "ParolaRicercata");
+    window->lookupController()->applyLookupResult(found);
     ASSERT_GT(window->MainFLD_Text().size(), StartupSnapshotFile::kMaxTextLineBytes);
     closeWindow();
     openWindow();
