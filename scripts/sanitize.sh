@@ -13,6 +13,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_missing_packages
 SAN_BUILD_DIR="${SAN_BUILD_DIR:-$BUILD_DIR-asan}"
 filter="${1:-*}"
+# The small-screen windows need the 1024x600 offscreen screen their CTest
+# group sets; the quit-during-hand-over case counts on a 3 s grace that the
+# instrumented child overruns. Both run in the plain suite.
+[[ "$filter" == *-* ]] || filter="$filter-SmallScreen.*:ModifyEntryWDTest.AQuitLetsAMailProgramAboutToFinishHandItOver"
 
 for f in database_01.vdb "Application Startup Settings PPC"; do
   [ -f "$BUILD_DIR/resources/$f" ] || { echo "sanitize.sh: run scripts/test.sh first (no $BUILD_DIR/resources/$f)"; exit 1; }
