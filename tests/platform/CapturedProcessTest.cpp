@@ -66,6 +66,8 @@ TEST_P(CapturedProcessLimits, EndWithinTheLimitAndTheCap)
         EXPECT_EQ(result.output, c.output);
     if (!c.errors.isEmpty())
         EXPECT_EQ(result.errors, c.errors);
+    if (c.error == Error::Failed)
+        EXPECT_EQ(result.errorText(), QString::fromUtf8(c.errors).trimmed()) << "what it said, for the user";
     if (c.leavesAChild) {
         const qint64 child = result.output.trimmed().toLongLong();
         ASSERT_GT(child, 0) << result.output.constData();
