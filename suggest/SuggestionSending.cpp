@@ -57,9 +57,6 @@ QString notSentExplanation(MailProgram::Error error)
     return Locales::kSuggestionNotSentExplanation();
 }
 
-// How long a quit lets a running mail program finish its hand-over.
-constexpr int kQuitGraceMs = 3000;
-
 } // namespace
 
 QPushButton* SuggestionWindow::SubmitButton() const
@@ -165,7 +162,7 @@ bool SuggestionWindow::Event_CancelClose(bool appQuitting)
         return false;
     if (!appQuitting)
         return true;
-    const MailProgram::Result result = m_handOver->finishNow(kQuitGraceMs);
+    const MailProgram::Result result = m_handOver->finishNow(SuggestContext::current().quitGraceMs);
     delete m_handOver;
     if (!result.ok()) {
         const QString explanation = result.error() == MailProgram::Error::TimedOut
