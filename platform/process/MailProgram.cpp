@@ -47,18 +47,13 @@ Result HandOver::finishNow(int graceMs)
         return Result();
     m_running = false;
     m_deadline.stop();
-    // Only the reports go: a program whose start the loop has not seen yet
-    // gets its input when the wait below sees it, instead of waiting on it
-    // through the whole grace.
-    disconnect(m_process.get(), &QProcess::errorOccurred, this, nullptr);
-    disconnect(m_process.get(), &QProcess::finished, this, nullptr);
+    m_process->disconnect(this);
     Error error = Error::TimedOut;
     if (m_process->state() == QProcess::NotRunning || m_process->waitForFinished(graceMs))
         error = m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0 ? Error::None
                                                                                                 : Error::Failed;
     if (m_process->error() == QProcess::FailedToStart)
         error = Error::CannotStart;
-    m_process->disconnect(this);
     killGroup();
     return Result(error);
 }

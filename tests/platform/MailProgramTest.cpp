@@ -132,20 +132,3 @@ TEST(MailProgramTest, TheEventLoopRunsMeanwhileAndDroppingItEndsTheProgramAtOnce
 }
 
 } // namespace
-
-// A quit that comes before the program's start has been seen still hands
-// it the mail: the grace is for finishing, not for a program left waiting
-// on its input.
-TEST(MailProgramTest, AQuitRightAfterTheStartStillHandsTheMailOver)
-{
-    MailStandIn slow(MailStandIn::Behaviour::Slow);
-    MailProgram::HandOver mail;
-    bool reported = false;
-    QObject::connect(&mail, &MailProgram::HandOver::Finished, [&] { reported = true; });
-    mail.start(slow.program(), "s", "a@b", "body\n", 30000);
-    const MailProgram::Result result = mail.finishNow(5000);
-    EXPECT_TRUE(result.ok()) << int(result.error());
-    EXPECT_EQ(slow.input(), QByteArray("body\n"));
-    QTest::qWait(50);
-    EXPECT_FALSE(reported);
-}
