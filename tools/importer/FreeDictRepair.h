@@ -7,15 +7,21 @@
 
 #include "tools/importer/FreeDictEntry.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 // The words of `words` that a lexicon of the translations' language knows.
 using KnownWords = std::function<QSet<QString>(const QStringList& words)>;
+// Whether a spelling dictionary knows a word.
+using SpeltWord = std::function<bool(const QString& word)>;
+// How often each word (small letters) occurs in the books' text of a language.
+using WordCounts = QHash<QString, double>;
 
 // Reason → number of rows.
 using RepairCounts = std::map<QString, int>;
@@ -33,6 +39,25 @@ struct RepairRules
     QSet<QString> vocabulary;
     // The file whose entries were cut from phrases (English-Spanish).
     bool phrasesCut = false;
+    // Words of the translations' language in the books' text: of the ways to
+    // split a word, the one of the commonest pieces ("now and then", not "no
+    // wand then"); a piece they never hold makes no split. Empty: the fewest pieces.
+    WordCounts counts;
+    // The same without FreeDict's translations, which hold the run-together
+    // words: how often a word the spelling dictionary knows ("aveces")
+    // stands as itself, against its pieces ("a veces").
+    WordCounts lexiconCounts;
+    // Empty: misspelt words are left as they are. Otherwise a word that
+    // neither the spelling dictionary nor the lexicon knows is misspelt:
+    // its comma alternative goes, and the row when none is left.
+    SpeltWord spelt;
+    // The same for the headword's language: a misspelt headword leaves its row out.
+    KnownWords headwordKnown;
+    SpeltWord headwordSpelt;
+    // Words (small letters) of the Apertium books, which are spelt right
+    // in either language. A name, too, is spelt right when the other
+    // language's spelling dictionary knows it ("Sahara").
+    QSet<QString> lexiconWords;
 };
 
 // The rows of one FreeDict file, in their order, without those left out.
@@ -47,10 +72,17 @@ struct RepairRules
 std::vector<ImportEntry> repairFreeDict(const std::vector<FreeDictRow>& rows, const RepairRules& rules,
                                         RepairCounts& counts);
 
-// Splits `token` into the fewest pieces the lexicon knows, the longer ones
-// between as few, never across a change from a small letter to a capital;
-// empty when there is none.
-QStringList splitRunTogether(const QString& token, const QSet<QString>& known, const QString& singleLetterWords);
+// Splits `token` into pieces the lexicon knows, never across a change from a
+// small letter to a capital; empty when there is none. With `counts`, the
+// split whose pieces are commonest (each piece costs more the rarer it is);
+// without, the fewest pieces, the longer ones between as few. With
+// `wholeSeen`, the token itself competes as one piece seen that often: a
+// word the spelling dictionary knows is split only where its pieces are
+// commoner ("turnon" → "turn on"; "wherefore" stays).
+QStringList splitRunTogether(const QString& token, const QSet<QString>& known, const QString& singleLetterWords,
+                             const WordCounts& counts = {}, std::optional<double> wholeSeen = std::nullopt);
 
 // The words of a text: its runs of letters.
 QStringList letterRuns(const QString& text);
+// Its words with their apostrophes ("Year's").
+QStringList wordsOf(const QString& text);
