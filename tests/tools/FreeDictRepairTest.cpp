@@ -216,4 +216,31 @@ TEST(FreeDictRepair, RunTogetherWordsWithoutAGoodSplitGo)
                                      { "repaired: run-together words split", 3 } }));
 }
 
+
+// English-Spanish rows whose headword was cut from a phrase without a
+// pronunciation to tell: the Spanish-English book translates their Spanish
+// back only into that phrase.
+TEST(FreeDictRepair, TranslationsOfThePhraseAHeadwordWasCutFromGo)
+{
+    const std::vector<FreeDictRow> rows = {
+        row("pruning\npodadera\n"),                         // podadera → pruning-knife
+        row("working\nobrero, trabajador\n"),               // obrero → working man; trabajador → worker
+        row("starting\n1. punto de partida\n2. enlace\n"),
+        row("pruning knife\npodadera\n"),                   // a phrase itself: kept
+        row("knife\ncuchillo\n"),
+    };
+    RepairCounts counts;
+    RepairRules rules{ "ayo", {}, {}, true };
+    rules.wayBack = { { "podadera", { "bill", "pruning-knife" } },
+                      { "obrero", { "working man" } },
+                      { "trabajador", { "worker", "working" } },      // the headword itself: kept
+                      { "punto de partida", { "starting point" } },
+                      { "cuchillo", { "knife" } } };
+    EXPECT_EQ(shown(repairFreeDict(rows, rules, counts)),
+              QStringList({ "working — trabajador", "starting — enlace", "pruning knife — podadera",
+                            "knife — cuchillo" }));
+    EXPECT_EQ(counts, RepairCounts({ { "left out: translation of a phrase the headword was cut from", 1 },
+                                     { "repaired: translation of a phrase the headword was cut from left out", 2 } }));
+}
+
 } // namespace

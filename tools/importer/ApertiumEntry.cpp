@@ -21,7 +21,11 @@ QString readable(QString lemma)
     const qsizetype note = lemma.indexOf(u'_');
     if (note > 0)
         lemma.truncate(note);
-    return lemma.simplified();
+    lemma = lemma.simplified();
+    // A comma left at the end of a lemma ("en otras palabras,").
+    while (lemma.endsWith(u','))
+        lemma.chop(1);
+    return lemma;
 }
 
 // The generator's form where it is the same word inflected: a form that

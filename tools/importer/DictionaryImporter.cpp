@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <memory>
@@ -149,6 +150,27 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         for (const FreeDictRow& row : parsedRows[index])
             count(index == 0 ? spanishCounts : englishCounts, row.entry.translation);
 
+    // The other books' translations of each word, small letters: [0] of
+    // Spanish words into English, [1] of English words into Spanish.
+    QHash<QString, QStringList> wayBack[2];
+    auto learnWayBack = [&wayBack](const ImportEntry& entry, size_t into) {
+        static const QRegularExpression label(QStringLiteral("^(?:[a-z]+\\. )+"));
+        static const QRegularExpression separator(QStringLiteral("; \\d+\\. |^\\d+\\. |, |; "));
+        QString text = entry.translation;
+        text.remove(label);
+        for (const QString& other : text.split(separator, Qt::SkipEmptyParts))
+            wayBack[into][entry.headword.toLower()] << other.trimmed().toLower();
+    };
+    for (size_t i = 0; i < apertiumRowsRead.size(); ++i) {
+        const bool fromEnglish = apertium[i].first->bookName.startsWith(QStringLiteral("English"));
+        for (const auto* list : { &apertiumRowsRead[i].entries, &apertiumRowsRead[i].phrases })
+            for (const ImportEntry& entry : *list)
+                learnWayBack(entry, fromEnglish ? 1 : 0);
+    }
+    for (size_t index : { 0, 1 })
+        for (const FreeDictRow& row : parsedRows[index])
+            learnWayBack(row.entry, index == 0 ? 1 : 0);
+
     std::unique_ptr<Spelling> spanishSpelling;
     std::unique_ptr<Spelling> englishSpelling;
     if (!further.spanishSpelling.isEmpty())
@@ -164,9 +186,9 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
     const KnownWords englishLexicon = lexicon(further, further.englishAnalyser);
     const RepairRules rules[] = {
         { QStringLiteral("ayo"), spanishLexicon, vocabulary, true, spanishCounts, spanishLexiconCounts,
-          spelt(spanishSpelling), englishLexicon, spelt(englishSpelling), lexiconWords },
+          spelt(spanishSpelling), englishLexicon, spelt(englishSpelling), lexiconWords, wayBack[0] },
         { QStringLiteral("aI"), englishLexicon, vocabulary, false, englishCounts, englishLexiconCounts,
-          spelt(englishSpelling), spanishLexicon, spelt(spanishSpelling), lexiconWords },
+          spelt(englishSpelling), spanishLexicon, spelt(spanishSpelling), lexiconWords, wayBack[1] },
     };
     const std::pair<const DictdFile*, size_t> sources[] = { { &engSpa, 0 }, { &spaEng, 1 } };
     for (const auto& [file, ownBook] : sources) {

@@ -34,6 +34,8 @@ const QString kLoneSense = QStringLiteral("repaired: lone \"1.\"");
 const QString kSplit = QStringLiteral("repaired: run-together words split");
 const QString kMisspeltHeadword = QStringLiteral("left out: misspelt headword");
 const QString kAllMisspelt = QStringLiteral("left out: every translation misspelt");
+const QString kCutTranslationRow = QStringLiteral("left out: translation of a phrase the headword was cut from");
+const QString kCutTranslation = QStringLiteral("repaired: translation of a phrase the headword was cut from left out");
 const QString kMisspeltAlternative = QStringLiteral("repaired: misspelt translation left out");
 
 bool stressed(const QString& pronunciation)
@@ -320,6 +322,50 @@ std::vector<ImportEntry> withoutMisspellings(std::vector<ImportEntry> kept, cons
     return spelt;
 }
 
+bool cutFrom(const QString& translation, const QString& headword, const QHash<QString, QStringList>& wayBack)
+{
+    const QStringList back = wayBack.value(translation.toLower());
+    const QString head = headword.toLower();
+    bool phrase = false;
+    for (const QString& other : back) {
+        if (other == head)
+            return false;
+        phrase = phrase || other.startsWith(head + u' ') || other.startsWith(head + u'-');
+    }
+    return phrase;
+}
+
+std::vector<ImportEntry> withoutCutTranslations(std::vector<ImportEntry> kept,
+                                                const QHash<QString, QStringList>& wayBack, RepairCounts& counts)
+{
+    std::vector<ImportEntry> whole;
+    for (ImportEntry& entry : kept) {
+        if (entry.headword.contains(u' ')) {
+            whole.push_back(std::move(entry));
+            continue;
+        }
+        std::vector<QStringList> senses;
+        bool dropped = false;
+        for (QStringList sense : sensesOf(entry.translation)) {
+            const qsizetype before = sense.size();
+            sense.removeIf([&](const QString& translation) { return cutFrom(translation, entry.headword, wayBack); });
+            dropped = dropped || sense.size() != before;
+            if (!sense.isEmpty())
+                senses.push_back(sense);
+        }
+        if (senses.empty()) {
+            ++counts[kCutTranslationRow];
+            continue;
+        }
+        if (dropped) {
+            entry.translation = joinSenses(senses);
+            ++counts[kCutTranslation];
+        }
+        whole.push_back(std::move(entry));
+    }
+    return whole;
+}
+
 } // namespace
 
 QStringList wordsOf(const QString& text)
@@ -376,10 +422,11 @@ std::vector<ImportEntry> repairFreeDict(const std::vector<FreeDictRow>& rows, co
         kept.push_back(entry);
     }
 
-    if (!rules.known)
-        return kept;
-    splitWords(kept, rules, counts);
+    if (rules.known)
+        splitWords(kept, rules, counts);
     if (rules.spelt)
         kept = withoutMisspellings(std::move(kept), rules, counts);
+    if (rules.phrasesCut && !rules.wayBack.isEmpty())
+        kept = withoutCutTranslations(std::move(kept), rules.wayBack, counts);
     return kept;
 }

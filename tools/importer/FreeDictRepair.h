@@ -58,6 +58,12 @@ struct RepairRules
     // in either language. A name, too, is spelt right when the other
     // language's spelling dictionary knows it ("Sahara").
     QSet<QString> lexiconWords;
+    // What the other books (small letters) translate each translation
+    // word back into. In the file whose phrases were cut, a translation of
+    // a one-word headword whose way back is only ever a phrase that starts
+    // with the headword came from that phrase ("pruning — podadera", which
+    // is a "pruning knife"): it goes, and the row when none is left.
+    QHash<QString, QStringList> wayBack;
 };
 
 // The rows of one FreeDict file, in their order, without those left out.
