@@ -146,6 +146,7 @@ TEST(FreeDictRepair, MisspeltWordsLeaveTheirAlternativeOrRowOut)
         row("Sahara\nSahara\n"),                                  // a name either language knows
         row("feliz\ngenuinly\n"),                                 // nothing left
         row("bife\nsteak\n"),                                     // the Apertium books know it
+        row("hace\n1. %h...ago\n2. ago\n"),                     // a template of the source
     };
     RepairCounts counts;
     RepairRules rules{ "aI", lexicon({}), {}, false };
@@ -153,13 +154,14 @@ TEST(FreeDictRepair, MisspeltWordsLeaveTheirAlternativeOrRowOut)
                              "wander", "Sahara", "steak" });
     rules.headwordKnown = lexicon({ "conseguir" });
     rules.headwordSpelt = spelling({ "asaltar", "hacer", "de", "veras", "feliz" });
-    rules.lexiconWords = { "bife" };
+    rules.lexiconWords = { "ago" };
+    rules.headwordLexiconWords = { "bife", "hace" };
     EXPECT_EQ(shown(repairFreeDict(rows, rules, counts)),
               QStringList({ "conseguir — get, obtain, acquire", "asaltar — assault", "de veras — absolutely, really",
-                            "Sahara — Sahara", "bife — steak" }));
+                            "Sahara — Sahara", "bife — steak", "hace — ago" }));
     EXPECT_EQ(counts, RepairCounts({ { "left out: misspelt headword", 3 },
                                      { "left out: every translation misspelt", 1 },
-                                     { "repaired: misspelt translation left out", 2 } }));
+                                     { "repaired: misspelt translation left out", 3 } }));
 }
 
 // The books' word counts choose among splits; a word the spelling dictionary

@@ -102,16 +102,20 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         for (const QString& word : letterRuns(text))
             vocabulary.insert(word.toLower());
     };
-    QSet<QString> lexiconWords;
-    for (const ApertiumRows& rows : apertiumRowsRead)
-        for (const auto* list : { &rows.entries, &rows.phrases })
+    // The Apertium books' words by language: [0] Spanish, [1] English.
+    QSet<QString> lexiconWords[2];
+    for (size_t i = 0; i < apertiumRowsRead.size(); ++i) {
+        const bool fromEnglish = apertium[i].first->bookName.startsWith(QStringLiteral("English"));
+        for (const auto* list : { &apertiumRowsRead[i].entries, &apertiumRowsRead[i].phrases })
             for (const ImportEntry& entry : *list) {
                 learn(entry.headword);
                 learn(entry.translation);
-                for (const QString& text : { entry.headword, entry.translation })
-                    for (const QString& word : wordsOf(text))
-                        lexiconWords.insert(word.toLower());
+                for (const QString& word : wordsOf(entry.headword))
+                    lexiconWords[fromEnglish ? 1 : 0].insert(word.toLower());
+                for (const QString& word : wordsOf(entry.translation))
+                    lexiconWords[fromEnglish ? 0 : 1].insert(word.toLower());
             }
+    }
     for (const DictdFile* file : { &engSpa, &spaEng })
         for (const DictdRecord& record : file->records)
             learn(record.key);
@@ -186,9 +190,9 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
     const KnownWords englishLexicon = lexicon(further, further.englishAnalyser);
     const RepairRules rules[] = {
         { QStringLiteral("ayo"), spanishLexicon, vocabulary, true, spanishCounts, spanishLexiconCounts,
-          spelt(spanishSpelling), englishLexicon, spelt(englishSpelling), lexiconWords, wayBack[0] },
+          spelt(spanishSpelling), englishLexicon, spelt(englishSpelling), lexiconWords[0], lexiconWords[1], wayBack[0] },
         { QStringLiteral("aI"), englishLexicon, vocabulary, false, englishCounts, englishLexiconCounts,
-          spelt(englishSpelling), spanishLexicon, spelt(spanishSpelling), lexiconWords, wayBack[1] },
+          spelt(englishSpelling), spanishLexicon, spelt(spanishSpelling), lexiconWords[1], lexiconWords[0], wayBack[1] },
     };
     const std::pair<const DictdFile*, size_t> sources[] = { { &engSpa, 0 }, { &spaEng, 1 } };
     for (const auto& [file, ownBook] : sources) {

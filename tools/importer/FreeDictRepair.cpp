@@ -291,7 +291,7 @@ std::vector<ImportEntry> withoutMisspellings(std::vector<ImportEntry> kept, cons
     const QSet<QString> wrong =
         misspelt(translationWords, rules.known, rules.spelt, rules.headwordSpelt, rules.lexiconWords);
     const QSet<QString> wrongHeadwords = rules.headwordSpelt
-        ? misspelt(headwordWords, rules.headwordKnown, rules.headwordSpelt, rules.spelt, rules.lexiconWords)
+        ? misspelt(headwordWords, rules.headwordKnown, rules.headwordSpelt, rules.spelt, rules.headwordLexiconWords)
         : QSet<QString>();
 
     std::vector<ImportEntry> spelt;
@@ -304,7 +304,9 @@ std::vector<ImportEntry> withoutMisspellings(std::vector<ImportEntry> kept, cons
         bool dropped = false;
         for (QStringList sense : sensesOf(entry.translation)) {
             const qsizetype before = sense.size();
-            sense.removeIf([&](const QString& alternative) { return !allSpelt(alternative, wrong); });
+            sense.removeIf([&](const QString& alternative) {
+                return alternative.contains(u'%') || !allSpelt(alternative, wrong);
+            });
             dropped = dropped || sense.size() != before;
             if (!sense.isEmpty())
                 senses.push_back(sense);

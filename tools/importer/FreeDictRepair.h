@@ -49,15 +49,18 @@ struct RepairRules
     WordCounts lexiconCounts;
     // Empty: misspelt words are left as they are. Otherwise a word that
     // neither the spelling dictionary nor the lexicon knows is misspelt:
-    // its comma alternative goes, and the row when none is left.
+    // its comma alternative goes, and the row when none is left; so does
+    // a template of the source ("%h...ago").
     SpeltWord spelt;
     // The same for the headword's language: a misspelt headword leaves its row out.
     KnownWords headwordKnown;
     SpeltWord headwordSpelt;
-    // Words (small letters) of the Apertium books, which are spelt right
-    // in either language. A name, too, is spelt right when the other
-    // language's spelling dictionary knows it ("Sahara").
+    // Words (small letters) of the Apertium books in the translations'
+    // language and in the headwords', which are spelt right. A name, too,
+    // is spelt right when the other language's spelling dictionary knows
+    // it ("Sahara").
     QSet<QString> lexiconWords;
+    QSet<QString> headwordLexiconWords;
     // What the other books (small letters) translate each translation
     // word back into. In the file whose phrases were cut, a translation of
     // a one-word headword whose way back is only ever a phrase that starts
