@@ -162,6 +162,7 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         static const QRegularExpression separator(QStringLiteral("; \\d+\\. |^\\d+\\. |, |; "));
         QString text = entry.translation;
         text.remove(label);
+        text.replace(QChar(0x2010), u'-').replace(QChar(0x2011), u'-');
         for (const QString& other : text.split(separator, Qt::SkipEmptyParts))
             wayBack[into][entry.headword.toLower()] << other.trimmed().toLower();
     };
