@@ -10,12 +10,12 @@
 #include "ui/SelectAllEditField.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QToolBar>
+#include <ctime>
 #include <ostream>
 
 namespace {
@@ -46,7 +46,7 @@ TEST_F(MainWindowSnapshotTest, DefaultSnapshotStandsInWhenTheUserHasNone)
     EXPECT_EQ(window->history().Count(), 1);
     EXPECT_EQ(window->history().position(), 1);
     EXPECT_EQ(window->history().current()->searchedWord, "house");
-    EXPECT_EQ(window->history().current()->styleBase64.bytes(), d.styleBase64);
+    EXPECT_EQ(window->history().current()->scrap.bytes(), d.scrap);
     EXPECT_FALSE(QFileInfo::exists(userSnapshot()));
 }
 
@@ -89,10 +89,46 @@ TEST_F(MainWindowSnapshotTest, ResultShownAtClosingComesBackAtTheNextOpening)
     EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(now.text));
     EXPECT_EQ(window->FindWordFLD()->Text(), "apple");
     EXPECT_EQ(records(), now.records);
-    EXPECT_EQ(window->history().current()->styleBase64.bytes(), now.styleBase64);
+    EXPECT_EQ(window->history().current()->scrap.bytes(), now.scrap);
     // The style came through: the first headword is bold.
     const auto* run = window->MainFLD()->styleAt(3);
     ASSERT_NE(run, nullptr);
+}
+
+// A snapshot as earlier versions wrote it, its style spelled out as stored
+// (Base64 text): shown styled, kept by the history as the field's bytes, and
+// written back at closing in the very same form.
+TEST_F(MainWindowSnapshotTest, ASnapshotWrittenBeforeLoadsAndIsWrittenBackAlike)
+{
+    const StartupSnapshotData d = snapshot("house", 2);
+    // One run, bold, over the whole text.
+    QByteArray boldRun(22, '\0');
+    boldRun[1] = 1;
+    boldRun[12] = 1;
+    const QByteArray storedStyle = "AAEAAAAAAAAAAAAAAQAAAAAAAAAAAA==";
+    VirtualVolume v;
+    v.addFile("Found", QByteArray("\0\0\0\x02\0\0\0\0", 8));
+    v.addFolder("MainFLD");
+    v.addFile("MainFLD/text", d.text);
+    v.addFile("MainFLD/style", storedStyle);
+    v.addFile("MainFLD/stylecP", d.records.join('\n').toUtf8() + '\n');
+    ASSERT_TRUE(v.save(userSnapshot()));
+
+    openWindow();
+    EXPECT_EQ(window->FindWordFLD()->Text(), "house");
+    EXPECT_EQ(window->history().current()->scrap.bytes(), boldRun);
+    const auto* run = window->MainFLD()->styleAt(3);
+    ASSERT_NE(run, nullptr);
+    EXPECT_TRUE(run->bold);
+
+    lookUp("apple", 1);
+    window->historyBack();
+    closeWindow();
+    const std::optional<VirtualVolume> written = VirtualVolume::open(userSnapshot());
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->read("MainFLD/style").value_or(""), storedStyle);
+    EXPECT_EQ(written->read("MainFLD/text").value_or(""), d.text);
+    EXPECT_EQ(written->read("MainFLD/stylecP").value_or(""), d.records.join('\n').toUtf8() + '\n');
 }
 
 // An entry shown through Back is stored with its own counts; the next opening
@@ -111,7 +147,7 @@ TEST_F(MainWindowSnapshotTest, OlderEntryIsStoredAndShownAgainWithItsOwnCounts)
     EXPECT_EQ(r->foundDisplayed, 2);
     EXPECT_EQ(r->foundReally, 29);
     EXPECT_EQ(r->text, snapshot("apple", 2).text);
-    EXPECT_EQ(r->styleBase64, snapshot("apple", 2).styleBase64);
+    EXPECT_EQ(r->scrap, snapshot("apple", 2).scrap);
     EXPECT_EQ(r->records.value_or(QStringList()), snapshot("apple", 2).records);
 
     openWindow();
@@ -181,11 +217,17 @@ TEST_F(MainWindowSnapshotTest, TextsAtTheCapsOpenAtOnceAndBeyondThemGiveWayToThe
         v.addFile("MainFLD/style", "");
         v.addFile("MainFLD/stylecP", "word\n");
         ASSERT_TRUE(v.save(userSnapshot()));
-        QElapsedTimer clock;
-        clock.start();
+        // The window's own work, on this thread's clock: a loaded machine
+        // does not stretch it.
+        const auto cpuMs = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
+        };
+        const long long start = cpuMs();
         openWindow();
         window->grab();  // lays out and paints the result
-        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LT(cpuMs() - start, 1000);
         EXPECT_EQ(label(), c.shown ? "Found: 2" : "Found: 5");
         if (!c.shown)
             EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(fallback.text));
