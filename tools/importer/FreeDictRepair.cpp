@@ -254,6 +254,29 @@ QString joinSenses(const std::vector<QStringList>& senses)
     return numbered.join(QStringLiteral("; "));
 }
 
+// What is left of a row's translations when some go.
+enum class Kept { All, Some, None };
+
+// Takes out the translations `goes` picks; the senses left are numbered again.
+Kept withoutTranslations(ImportEntry& entry, const std::function<bool(const QString&)>& goes)
+{
+    std::vector<QStringList> senses;
+    bool dropped = false;
+    for (QStringList sense : sensesOf(entry.translation)) {
+        const qsizetype before = sense.size();
+        sense.removeIf(goes);
+        dropped = dropped || sense.size() != before;
+        if (!sense.isEmpty())
+            senses.push_back(sense);
+    }
+    if (senses.empty())
+        return Kept::None;
+    if (!dropped)
+        return Kept::All;
+    entry.translation = joinSenses(senses);
+    return Kept::Some;
+}
+
 // The words of `words` that neither the lexicon, nor the spelling
 // dictionary, nor the Apertium books know, nor, for a name, the other
 // language's spelling dictionary.
@@ -300,25 +323,15 @@ std::vector<ImportEntry> withoutMisspellings(std::vector<ImportEntry> kept, cons
             ++counts[kMisspeltHeadword];
             continue;
         }
-        std::vector<QStringList> senses;
-        bool dropped = false;
-        for (QStringList sense : sensesOf(entry.translation)) {
-            const qsizetype before = sense.size();
-            sense.removeIf([&](const QString& alternative) {
-                return alternative.contains(u'%') || !allSpelt(alternative, wrong);
-            });
-            dropped = dropped || sense.size() != before;
-            if (!sense.isEmpty())
-                senses.push_back(sense);
-        }
-        if (senses.empty()) {
+        const Kept left = withoutTranslations(entry, [&](const QString& alternative) {
+            return alternative.contains(u'%') || !allSpelt(alternative, wrong);
+        });
+        if (left == Kept::None) {
             ++counts[kAllMisspelt];
             continue;
         }
-        if (dropped) {
-            entry.translation = joinSenses(senses);
+        if (left == Kept::Some)
             ++counts[kMisspeltAlternative];
-        }
         spelt.push_back(std::move(entry));
     }
     return spelt;
@@ -346,23 +359,14 @@ std::vector<ImportEntry> withoutCutTranslations(std::vector<ImportEntry> kept,
             whole.push_back(std::move(entry));
             continue;
         }
-        std::vector<QStringList> senses;
-        bool dropped = false;
-        for (QStringList sense : sensesOf(entry.translation)) {
-            const qsizetype before = sense.size();
-            sense.removeIf([&](const QString& translation) { return cutFrom(translation, entry.headword, wayBack); });
-            dropped = dropped || sense.size() != before;
-            if (!sense.isEmpty())
-                senses.push_back(sense);
-        }
-        if (senses.empty()) {
+        const Kept left = withoutTranslations(
+            entry, [&](const QString& translation) { return cutFrom(translation, entry.headword, wayBack); });
+        if (left == Kept::None) {
             ++counts[kCutTranslationRow];
             continue;
         }
-        if (dropped) {
-            entry.translation = joinSenses(senses);
+        if (left == Kept::Some)
             ++counts[kCutTranslation];
-        }
         whole.push_back(std::move(entry));
     }
     return whole;
