@@ -63,14 +63,19 @@ const QRegularExpression& letterRun()
     return run;
 }
 
+QStringList matches(const QRegularExpression& pattern, const QString& text)
+{
+    QStringList found;
+    for (auto it = pattern.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    return found;
+}
+
 } // namespace
 
 QStringList letterRuns(const QString& text)
 {
-    QStringList runs;
-    for (auto it = letterRun().globalMatch(text); it.hasNext();)
-        runs << it.next().captured();
-    return runs;
+    return matches(letterRun(), text);
 }
 
 namespace {
@@ -376,10 +381,7 @@ std::vector<ImportEntry> withoutCutTranslations(std::vector<ImportEntry> kept,
 
 QStringList wordsOf(const QString& text)
 {
-    QStringList words;
-    for (auto it = wordPattern().globalMatch(text); it.hasNext();)
-        words << it.next().captured();
-    return words;
+    return matches(wordPattern(), text);
 }
 
 std::vector<ImportEntry> repairFreeDict(const std::vector<FreeDictRow>& rows, const RepairRules& rules,
