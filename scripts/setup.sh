@@ -16,11 +16,14 @@ PACKAGES=(
   googletest libgtest-dev
   dict-freedict-eng-spa dict-freedict-spa-eng
   apertium-eng-spa lttoolbox lttoolbox-dev
+  libhunspell-dev hunspell-es hunspell-en-gb hunspell-en-us
 )
 # The sanitizer and fuzz builds (scripts/sanitize.sh, scripts/fuzz.sh) use
 # clang with its sanitizer and libFuzzer runtimes.
 CLANG_PACKAGES=(clang libclang-rt-dev)
 APERTIUM_DIR=/usr/share/apertium/apertium-eng-spa
+# Spelling dictionaries that tell misspelt words in FreeDict's text.
+HUNSPELL_DIR=/usr/share/hunspell
 
 # PACKAGES and any further ones given.
 install_missing_packages() {
@@ -59,13 +62,15 @@ import_dictionary() {
   if [ -f "$db" ] && [ -f "$stamp" ]; then
     newer=0
     for source in "$BUILD_DIR/tools/dict-import" "$BUILD_DIR/tools/dict-apertium-words" \
-                  "$APERTIUM_DIR"/{eng-spa,spa-eng}.{autobil,autogen,automorf}.bin; do
+                  "$APERTIUM_DIR"/{eng-spa,spa-eng}.{autobil,autogen,automorf}.bin \
+                  "$HUNSPELL_DIR"/{es_ES,en_GB,en_US}.{aff,dic}; do
       if [ -e "$source" ] && [ "$source" -nt "$stamp" ]; then newer=1; fi
     done
   fi
   [ "$newer" -eq 0 ] && return 0
   local status=0
-  "$BUILD_DIR/tools/dict-import" --freedict /usr/share/dictd --apertium "$APERTIUM_DIR" --output "$db" || status=$?
+  "$BUILD_DIR/tools/dict-import" --freedict /usr/share/dictd --apertium "$APERTIUM_DIR" --spelling "$HUNSPELL_DIR" \
+    --output "$db" || status=$?
   if [ "$status" -eq 3 ]; then
     echo "setup: an Apertium dictionary was left out (see above); the others are in place" >&2
     return 0

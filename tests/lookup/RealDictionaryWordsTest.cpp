@@ -121,6 +121,9 @@ TEST_F(RealDictionaryWords, LookUpsShowTheRightForms)
         { "make", "hacer", "equivocarse" },
         { "the", "el", "anteayer" },
         { "apple", "manzana", "jugodemanzana" },
+        { "get", "obtener", "consequir" },              // misspelt at the source
+        { "de cuando en cuando", "now", "wand" },      // "now and then", not "no wand then"
+        { "por qué", "wherefore", "fore" },            // a word is not split
     };
     for (const Case& c : cases) {
         const std::vector<Row> rows = lookUp(QString::fromUtf8(c.word));
@@ -167,7 +170,18 @@ TEST_F(RealDictionaryWords, NoRowIsLeftDamaged)
     const QRegularExpression loneSense(QStringLiteral("(^|\\. )1\\. "));
     const QRegularExpression capitalInside(QStringLiteral("\\p{Ll}\\p{Lu}"));
     const QStringList runTogether = { "enelextranjero", "tomarenconsideración", "mermeladademanzanas", "cruzroja",
-                                      "StraitofGibraltar", "theFarEast", "ahoramismo", "alfin" };
+                                      "StraitofGibraltar", "theFarEast", "ahoramismo", "alfin", "TheHague",
+                                      "Year'sDay", "aday" };
+    // Misspelt at the source, or split at the wrong place.
+    const QStringList misspelt = { "consequir", "asalter", "atropallamiento", "digresar", "incribir", "genuinly",
+                                   "kun", "seta trap", "no wand", "where fore", "en fila de a" };
+    // Each list as one expression: a whole word of it, in any case.
+    auto anyOf = [](const QStringList& words) {
+        return QRegularExpression(QStringLiteral("(^|[^\\p{L}])(%1)($|[^\\p{L}])").arg(words.join(u'|')),
+                                  QRegularExpression::CaseInsensitiveOption);
+    };
+    const QRegularExpression runTogetherWord = anyOf(runTogether);
+    const QRegularExpression misspeltWord = anyOf(misspelt);
     QStringList joined;
     for (bool on = cursor->FirstRecord(); on; on = cursor->NextRecord()) {
         const QString headword = cursor->VarCharField(1).GetString();
@@ -177,8 +191,8 @@ TEST_F(RealDictionaryWords, NoRowIsLeftDamaged)
         // Hyphens a keyboard cannot type; a note left in a lemma ("Pole_person").
         for (QChar c : { QChar(0x2010), QChar(0x2011), QChar(u'_') })
             EXPECT_FALSE(row.contains(c)) << qPrintable(row);
-        for (const QString& token : runTogether)
-            EXPECT_FALSE(hasWord(translation.toLower(), token.toLower())) << qPrintable(row);
+        EXPECT_FALSE(translation.contains(runTogetherWord)) << qPrintable(row);
+        EXPECT_FALSE(row.contains(misspeltWord)) << qPrintable(row);
         // English words joined without a blank show a capital inside.
         if (!cursor->VarCharField(3).GetString().endsWith(QStringLiteral("(Apertium)"))
             && translation.contains(capitalInside))

@@ -300,4 +300,28 @@ TEST(ApertiumRows, TranslationsFillTheFieldWithWholeOnesOnly)
         << text.toStdString();
 }
 
+
+// A phrase of the lexicon that ends in an article or in two prepositions
+// was cut short ("en fila de a" of "en fila de a dos"); phrases that end in
+// one preposition are whole ("hold on to", "frente a"). A stray comma goes.
+TEST(ApertiumRows, PhrasesCutShortAreLeftOut)
+{
+    const std::vector<ApertiumPair> pairs = {
+        { "abreast", { "adv" }, "en fila de a", { "adv" } },
+        { "en fila de a", { "adv" }, "abreast", { "adv" } },
+        { "next to the", { "pr" }, "junto a", { "pr" } },
+        { "hold on to", { "vblex" }, "agarrarse a", { "vblex" } },
+        { "in front of", { "pr" }, "frente a", { "pr" } },
+        { "in other words", { "adv" }, "en otras palabras,", { "adv" } }, // a comma left at the end
+    };
+    const ApertiumRows rows = apertiumRows(pairs);
+    QStringList shown;
+    for (const auto* list : { &rows.entries, &rows.phrases })
+        for (const ImportEntry& entry : *list)
+            shown << entry.headword + " — " + entry.translation;
+    EXPECT_EQ(shown, QStringList({ "hold on to — v. agarrarse a", "in front of — prep. frente a",
+                                   "in other words — adv. en otras palabras" }));
+    EXPECT_EQ(rows.leftOut, 3);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // FreeDict rows repaired or left out (entries copied from Debian's
 // dict-freedict-eng-spa and dict-freedict-spa-eng), with a small lexicon
-// standing in for the Apertium analyser.
+// standing in for the Apertium analyser and a word list for the spelling
+// dictionary.
 #include "tools/importer/FreeDictRepair.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,126 @@ TEST(FreeDictRepair, SplitsOnlyIntoWordsAndAllowedSingleLetters)
     };
     for (const Case& c : cases)
         EXPECT_EQ(splitRunTogether(c.token, known, "aeouy"), c.split) << c.token;
+}
+
+
+SpeltWord spelling(QStringList words)
+{
+    return [words](const QString& word) { return words.contains(word); };
+}
+
+// Spanish-English rows: a misspelt headword leaves its row out, a misspelt
+// word its comma alternative (the row when none is left), and senses are
+// numbered again. Names the other language's dictionary knows are words.
+TEST(FreeDictRepair, MisspeltWordsLeaveTheirAlternativeOrRowOut)
+{
+    const std::vector<FreeDictRow> rows = {
+        row("conseguir\nget, obtain, acquire\n"),
+        row("asaltar\n1. assault\n2. asalter\n"),                       // sense 2 misspelt: goes
+        row("hacer incribir\nregister\n"),                        // misspelt headword
+        row("de veras\nabsolutely, genuinly, really\n"),
+        row("kun\nwith\n"),                                       // no Spanish word
+        row("digresar\nwander\n"),
+        row("Sahara\nSahara\n"),                                  // a name either language knows
+        row("feliz\ngenuinly\n"),                                 // nothing left
+        row("bife\nsteak\n"),                                     // the Apertium books know it
+        row("hace\n1. %h...ago\n2. ago\n"),                     // a template of the source
+    };
+    RepairCounts counts;
+    RepairRules rules{ "aI", lexicon({}), {}, false };
+    rules.spelt = spelling({ "get", "obtain", "acquire", "assault", "register", "absolutely", "really", "with",
+                             "wander", "Sahara", "steak" });
+    rules.headwordKnown = lexicon({ "conseguir" });
+    rules.headwordSpelt = spelling({ "asaltar", "hacer", "de", "veras", "feliz" });
+    rules.lexiconWords = { "ago" };
+    rules.headwordLexiconWords = { "bife", "hace" };
+    EXPECT_EQ(shown(repairFreeDict(rows, rules, counts)),
+              QStringList({ "conseguir — get, obtain, acquire", "asaltar — assault", "de veras — absolutely, really",
+                            "Sahara — Sahara", "bife — steak", "hace — ago" }));
+    EXPECT_EQ(counts, RepairCounts({ { "left out: misspelt headword", 3 },
+                                     { "left out: every translation misspelt", 1 },
+                                     { "repaired: misspelt translation left out", 3 } }));
+}
+
+// The books' word counts choose among splits; a word the spelling dictionary
+// knows is split only where its pieces are commoner than it.
+TEST(FreeDictRepair, SplitsChooseTheCommonestPieces)
+{
+    const QSet<QString> known = { "no", "now", "wand", "and", "then", "set", "seta", "trap", "for", "The",
+                                  "Hague", "Year's", "Day", "New", "where", "fore", "turn", "on", "day" };
+    const WordCounts counts = { { "no", 90 },  { "now", 40 },   { "wand", 1 },     { "and", 400 },  { "then", 30 },
+                                { "set", 22 }, { "a", 350 },    { "seta", 0.2 },   { "trap", 3 },   { "for", 176 },
+                                { "the", 900 }, { "hague", 1 }, { "year's", 2 },   { "day", 40 },   { "where", 20 },
+                                { "fore", 0.2 }, { "turn", 40 }, { "on", 300 } };
+    struct Case
+    {
+        const char* token;
+        std::optional<double> wholeSeen; // known to the spelling dictionary
+        QStringList split;
+    };
+    const Case cases[] = {
+        { "nowandthen", {}, { "now", "and", "then" } },    // not "no wand then"
+        { "setatrapfor", {}, { "set", "a", "trap", "for" } }, // not "seta trap for"
+        { "TheHague", {}, { "The", "Hague" } },
+        { "Year'sDay", {}, { "Year's", "Day" } },
+        { "aday", {}, { "a", "day" } },
+        { "wherefore", 0.2, {} }, // stays one word
+        { "turnon", 0.2, { "turn", "on" } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(splitRunTogether(c.token, known, "aI", counts, c.wholeSeen), c.split) << c.token;
+}
+
+// Rows through the whole repair: a split with a piece the books never use
+// is none, and the word then goes as misspelt.
+TEST(FreeDictRepair, RunTogetherWordsWithoutAGoodSplitGo)
+{
+    const std::vector<FreeDictRow> rows = {
+        row("de cuando en cuando\nnowandthen\n"),
+        row("por qué\n1. what for, why\n2. wherefore\n"),
+        row("acechar\nset a trap, setatrapfor\n"),
+        row("al día\naday\n"),
+        row("gramófono\ngrammophone\n"), // "gram mop hone": "hone" is no word of the books
+    };
+    RepairCounts counts;
+    RepairRules rules{ "aI", lexicon({}), {}, false };
+    rules.counts = { { "no", 90 },   { "now", 40 },  { "wand", 1 },  { "and", 400 }, { "then", 30 },  { "set", 22 },
+                     { "a", 350 },   { "trap", 3 },  { "for", 176 }, { "where", 20 }, { "what", 30 }, { "why", 9 },
+                     { "day", 40 },  { "gram", 2 },  { "mop", 1 } };
+    rules.spelt = spelling({ "no", "now", "wand", "and", "then", "set", "seta", "a", "trap", "for", "what", "why",
+                             "wherefore", "where", "fore", "day", "gram", "mop", "hone" });
+    EXPECT_EQ(shown(repairFreeDict(rows, rules, counts)),
+              QStringList({ "de cuando en cuando — now and then", "por qué — 1. what for, why; 2. wherefore",
+                            "acechar — set a trap, set a trap for", "al día — a day" }));
+    EXPECT_EQ(counts, RepairCounts({ { "left out: every translation misspelt", 1 },
+                                     { "repaired: run-together words split", 3 } }));
+}
+
+
+// English-Spanish rows whose headword was cut from a phrase without a
+// pronunciation to tell: the Spanish-English book translates their Spanish
+// back only into that phrase.
+TEST(FreeDictRepair, TranslationsOfThePhraseAHeadwordWasCutFromGo)
+{
+    const std::vector<FreeDictRow> rows = {
+        row("pruning\npodadera\n"),                         // podadera → pruning-knife
+        row("working\nobrero, trabajador\n"),               // obrero → working man; trabajador → worker
+        row("starting\n1. punto de partida\n2. enlace\n"),
+        row("pruning knife\npodadera\n"),                   // a phrase itself: kept
+        row("knife\ncuchillo\n"),
+    };
+    RepairCounts counts;
+    RepairRules rules{ "ayo", {}, {}, true };
+    rules.wayBack = { { "podadera", { "bill", "pruning-knife" } },
+                      { "obrero", { "working man" } },
+                      { "trabajador", { "worker", "working" } },      // the headword itself: kept
+                      { "punto de partida", { "starting point" } },
+                      { "cuchillo", { "knife" } } };
+    EXPECT_EQ(shown(repairFreeDict(rows, rules, counts)),
+              QStringList({ "working — trabajador", "starting — enlace", "pruning knife — podadera",
+                            "knife — cuchillo" }));
+    EXPECT_EQ(counts, RepairCounts({ { "left out: translation of a phrase the headword was cut from", 1 },
+                                     { "repaired: translation of a phrase the headword was cut from left out", 2 } }));
 }
 
 } // namespace

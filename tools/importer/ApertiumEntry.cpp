@@ -4,6 +4,8 @@
 #include "tools/importer/ApertiumEntry.h"
 #include "platform/database/DictionaryCollation.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <map>
 
@@ -19,7 +21,11 @@ QString readable(QString lemma)
     const qsizetype note = lemma.indexOf(u'_');
     if (note > 0)
         lemma.truncate(note);
-    return lemma.simplified();
+    lemma = lemma.simplified();
+    // A comma left at the end of a lemma ("en otras palabras,").
+    while (lemma.endsWith(u','))
+        lemma.chop(1);
+    return lemma;
 }
 
 // The generator's form where it is the same word inflected: a form that
@@ -52,6 +58,19 @@ QString partOfSpeechLabel(const QString& tag)
     };
     const auto found = labels.find(tag);
     return found == labels.end() ? QString() : found->second;
+}
+
+// A phrase of the lexicon cut short: it ends in an article ("en la", "of
+// the") or in two prepositions ("en fila de a", of "en fila de a dos").
+bool cutShort(const QString& phrase)
+{
+    static const QSet<QString> articles = { "el", "la", "los", "las", "una", "unos", "unas", "the", "an" };
+    static const QSet<QString> prepositions = { "a", "de", "en", "con", "por" };
+    const QStringList words = phrase.toLower().split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2)
+        return false;
+    const QString& last = words.last();
+    return articles.contains(last) || (prepositions.contains(last) && prepositions.contains(words[words.size() - 2]));
 }
 
 bool hasDigit(const QString& s)
@@ -97,7 +116,7 @@ ApertiumRows apertiumRows(const std::vector<ApertiumPair>& pairs)
         const QString translation = shown(pair.target, pair.targetTags, pair.targetForm);
         const QString tag = pair.sourceTags.value(0);
         const bool numeral = pair.sourceTags.contains(QStringLiteral("num")) && hasDigit(headword);
-        if (headword.isEmpty() || translation.isEmpty() || numeral
+        if (headword.isEmpty() || translation.isEmpty() || numeral || cutShort(headword) || cutShort(translation)
             || headword.compare(translation, Qt::CaseInsensitive) == 0 || !fits(headword, kHeadwordMax)) {
             ++result.leftOut;
             continue;

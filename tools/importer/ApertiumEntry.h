@@ -3,8 +3,9 @@
 // source word and part of speech, its translations numbered when several,
 // led by a short part-of-speech label. Each side shows the form its tags
 // call for where the generator made one, else the lemma. Numbers written
-// with digits, pairs whose two sides read the same, and empty lemmas are
-// left out.
+// with digits, pairs whose two sides read the same, empty lemmas and
+// phrases cut short in the lexicon (ending in an article or in two
+// prepositions: "en fila de a") are left out.
 #pragma once
 
 #include "tools/importer/ImportEntry.h"

@@ -6,11 +6,15 @@
 #include "tools/importer/FreeDictEntry.h"
 #include "tools/importer/FreeDictRepair.h"
 #include "tools/importer/ImportError.h"
+#include "tools/importer/Spelling.h"
 #include "tools/importer/TsvEntry.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
+
+#include <memory>
 
 namespace {
 
@@ -98,32 +102,104 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         for (const QString& word : letterRuns(text))
             vocabulary.insert(word.toLower());
     };
-    for (const ApertiumRows& rows : apertiumRowsRead)
-        for (const auto* list : { &rows.entries, &rows.phrases })
+    // The Apertium books' words by language: [0] Spanish, [1] English.
+    QSet<QString> lexiconWords[2];
+    for (size_t i = 0; i < apertiumRowsRead.size(); ++i) {
+        const bool fromEnglish = apertium[i].first->bookName.startsWith(QStringLiteral("English"));
+        for (const auto* list : { &apertiumRowsRead[i].entries, &apertiumRowsRead[i].phrases })
             for (const ImportEntry& entry : *list) {
                 learn(entry.headword);
                 learn(entry.translation);
+                for (const QString& word : wordsOf(entry.headword))
+                    lexiconWords[fromEnglish ? 1 : 0].insert(word.toLower());
+                for (const QString& word : wordsOf(entry.translation))
+                    lexiconWords[fromEnglish ? 0 : 1].insert(word.toLower());
             }
+    }
     for (const DictdFile* file : { &engSpa, &spaEng })
         for (const DictdRecord& record : file->records)
             learn(record.key);
+
+    // How often each word occurs in the books' text, by language.
+    WordCounts spanishCounts;
+    WordCounts englishCounts;
+    auto count = [](WordCounts& counts, const QString& text) {
+        for (const QString& word : wordsOf(text))
+            ++counts[word.toLower()];
+    };
+    for (size_t i = 0; i < apertiumRowsRead.size(); ++i) {
+        const bool fromEnglish = apertium[i].first->bookName.startsWith(QStringLiteral("English"));
+        for (const auto* list : { &apertiumRowsRead[i].entries, &apertiumRowsRead[i].phrases })
+            for (const ImportEntry& entry : *list) {
+                count(fromEnglish ? englishCounts : spanishCounts, entry.headword);
+                count(fromEnglish ? spanishCounts : englishCounts, entry.translation);
+            }
+    }
+    std::vector<FreeDictRow> parsedRows[2];
+    int skippedRows[2] = { 0, 0 };
+    for (const auto& [file, index] : { std::pair{ &engSpa, 0 }, std::pair{ &spaEng, 1 } }) {
+        for (const DictdRecord& record : file->records) {
+            std::optional<FreeDictRow> row = record.valid ? parseFreeDictRow(record.text, record.key) : std::nullopt;
+            if (!row) {
+                ++skippedRows[index];
+                continue;
+            }
+            count(index == 0 ? englishCounts : spanishCounts, row->entry.headword);
+            parsedRows[index].push_back(std::move(*row));
+        }
+    }
+    const WordCounts spanishLexiconCounts = spanishCounts;
+    const WordCounts englishLexiconCounts = englishCounts;
+    for (size_t index : { 0, 1 })
+        for (const FreeDictRow& row : parsedRows[index])
+            count(index == 0 ? spanishCounts : englishCounts, row.entry.translation);
+
+    // The other books' translations of each word, small letters: [0] of
+    // Spanish words into English, [1] of English words into Spanish.
+    QHash<QString, QStringList> wayBack[2];
+    auto learnWayBack = [&wayBack](const ImportEntry& entry, size_t into) {
+        static const QRegularExpression label(QStringLiteral("^(?:[a-z]+\\. )+"));
+        static const QRegularExpression separator(QStringLiteral("; \\d+\\. |^\\d+\\. |, |; "));
+        QString text = entry.translation;
+        text.remove(label);
+        text.replace(QChar(0x2010), u'-').replace(QChar(0x2011), u'-');
+        for (const QString& other : text.split(separator, Qt::SkipEmptyParts))
+            wayBack[into][entry.headword.toLower()] << other.trimmed().toLower();
+    };
+    for (size_t i = 0; i < apertiumRowsRead.size(); ++i) {
+        const bool fromEnglish = apertium[i].first->bookName.startsWith(QStringLiteral("English"));
+        for (const auto* list : { &apertiumRowsRead[i].entries, &apertiumRowsRead[i].phrases })
+            for (const ImportEntry& entry : *list)
+                learnWayBack(entry, fromEnglish ? 1 : 0);
+    }
+    for (size_t index : { 0, 1 })
+        for (const FreeDictRow& row : parsedRows[index])
+            learnWayBack(row.entry, index == 0 ? 1 : 0);
+
+    std::unique_ptr<Spelling> spanishSpelling;
+    std::unique_ptr<Spelling> englishSpelling;
+    if (!further.spanishSpelling.isEmpty())
+        spanishSpelling = std::make_unique<Spelling>(further.spanishSpelling);
+    if (!further.englishSpelling.isEmpty())
+        englishSpelling = std::make_unique<Spelling>(further.englishSpelling);
+    auto spelt = [](const std::unique_ptr<Spelling>& spelling) -> SpeltWord {
+        if (!spelling)
+            return {};
+        return [s = spelling.get()](const QString& word) { return s->knows(word); };
+    };
+    const KnownWords spanishLexicon = lexicon(further, further.spanishAnalyser);
+    const KnownWords englishLexicon = lexicon(further, further.englishAnalyser);
     const RepairRules rules[] = {
-        { QStringLiteral("ayo"), lexicon(further, further.spanishAnalyser), vocabulary, true },
-        { QStringLiteral("aI"), lexicon(further, further.englishAnalyser), vocabulary, false },
+        { QStringLiteral("ayo"), spanishLexicon, vocabulary, true, spanishCounts, spanishLexiconCounts,
+          spelt(spanishSpelling), englishLexicon, spelt(englishSpelling), lexiconWords[0], lexiconWords[1], wayBack[0] },
+        { QStringLiteral("aI"), englishLexicon, vocabulary, false, englishCounts, englishLexiconCounts,
+          spelt(englishSpelling), spanishLexicon, spelt(spanishSpelling), lexiconWords[1], lexiconWords[0], wayBack[1] },
     };
     const std::pair<const DictdFile*, size_t> sources[] = { { &engSpa, 0 }, { &spaEng, 1 } };
     for (const auto& [file, ownBook] : sources) {
-        ImportCounts::Source source{ file->name, 0, 0, {} };
-        std::vector<FreeDictRow> parsed;
-        for (const DictdRecord& record : file->records) {
-            ++source.entries;
-            std::optional<FreeDictRow> row = record.valid ? parseFreeDictRow(record.text, record.key) : std::nullopt;
-            if (!row) {
-                ++source.skipped;
-                continue;
-            }
-            parsed.push_back(std::move(*row));
-        }
+        ImportCounts::Source source{ file->name, int(parsedRows[ownBook].size()) + skippedRows[ownBook],
+                                     skippedRows[ownBook], {} };
+        const std::vector<FreeDictRow>& parsed = parsedRows[ownBook];
         const std::vector<ImportEntry> entries = repairFreeDict(parsed, rules[ownBook], source.changes);
         source.skipped += int(parsed.size() - entries.size());
         for (const ImportEntry& entry : entries) {

@@ -54,6 +54,10 @@ struct FurtherDictionaries
     // translations, to split words run together; none: left as they are.
     QString spanishAnalyser;
     QString englishAnalyser;
+    // Hunspell dictionaries without ".aff"/".dic" (".../es_ES"), to leave
+    // out misspelt words of FreeDict's text; none: they stay.
+    QStringList spanishSpelling;
+    QStringList englishSpelling;
 };
 
 // Books, by RecID, single words before phrases (the look-up lists by book,

@@ -5,14 +5,22 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <limits>
 
 namespace {
 
 // Shorter words rarely lost their blanks, and their pieces would be letters.
-constexpr int kShortestSplit = 5;
+constexpr int kShortestSplit = 4;
 constexpr int kLongestSplit = 40;
 constexpr int kShortestVocabularyPiece = 3;
+// A piece the books never hold is the less likely a word the longer it is
+// (a tenth as likely for each letter).
+const double kUnseenPerLetter = std::log(10.0);
+// A word only the spelling dictionary vouches for counts as seen a fifth of a time.
+constexpr double kSpeltOnly = 0.2;
+constexpr int kLongestUnusedPiece = 4;
 // English spelling seldom has fewer letters than sounds: four more sounds
 // than letters are the words a cut phrase lost, and two more when another
 // entry of the headword is said otherwise ("be /bkɔːld/", "be /bleit/").
@@ -24,6 +32,11 @@ const QString kSecond = QStringLiteral("left out: second transcription of a word
 const QString kHyphen = QStringLiteral("repaired: Unicode hyphen");
 const QString kLoneSense = QStringLiteral("repaired: lone \"1.\"");
 const QString kSplit = QStringLiteral("repaired: run-together words split");
+const QString kMisspeltHeadword = QStringLiteral("left out: misspelt headword");
+const QString kAllMisspelt = QStringLiteral("left out: every translation misspelt");
+const QString kCutTranslationRow = QStringLiteral("left out: translation of a phrase the headword was cut from");
+const QString kCutTranslation = QStringLiteral("repaired: translation of a phrase the headword was cut from left out");
+const QString kMisspeltAlternative = QStringLiteral("repaired: misspelt translation left out");
 
 bool stressed(const QString& pronunciation)
 {
@@ -50,14 +63,19 @@ const QRegularExpression& letterRun()
     return run;
 }
 
+QStringList matches(const QRegularExpression& pattern, const QString& text)
+{
+    QStringList found;
+    for (auto it = pattern.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    return found;
+}
+
 } // namespace
 
 QStringList letterRuns(const QString& text)
 {
-    QStringList runs;
-    for (auto it = letterRun().globalMatch(text); it.hasNext();)
-        runs << it.next().captured();
-    return runs;
+    return matches(letterRun(), text);
 }
 
 namespace {
@@ -78,18 +96,25 @@ QStringList pieces(const QString& token)
 
 } // namespace
 
-QStringList splitRunTogether(const QString& token, const QSet<QString>& known, const QString& singleLetterWords)
+QStringList splitRunTogether(const QString& token, const QSet<QString>& known, const QString& singleLetterWords,
+                             const WordCounts& counts, std::optional<double> wholeSeen)
 {
-    // The fewest pieces; between as few, the longer pieces ("a menudo", not
-    // "ame nudo"): best[i] is that score for the first i letters, from[i]
-    // where its last piece starts.
+    // Each piece costs one, plus how much rarer it is than the commonest
+    // word of the books' text (log of the ratio); the least cost wins, between equal ones the longer
+    // pieces ("a menudo", not "ame nudo"). best[i] is the score of the
+    // first i letters, from[i] where its last piece starts.
+    double commonest = 1;
+    for (const double count : counts)
+        commonest = std::max(commonest, count);
     struct Score
     {
-        int pieces = std::numeric_limits<int>::max();
+        double cost = std::numeric_limits<double>::infinity();
         int lengths = 0; // sum of the pieces' squared lengths
         bool operator<(const Score& other) const
         {
-            return pieces != other.pieces ? pieces < other.pieces : lengths > other.lengths;
+            if (std::abs(cost - other.cost) > 1e-9)
+                return cost < other.cost;
+            return lengths > other.lengths;
         }
     };
     const qsizetype n = token.size();
@@ -101,23 +126,262 @@ QStringList splitRunTogether(const QString& token, const QSet<QString>& known, c
             if (start + 1 < end && token.at(start).isLower() && token.at(start + 1).isUpper())
                 break; // a piece never spans a small letter followed by a capital
             const Score before = best[size_t(start)];
-            if (before.pieces == std::numeric_limits<int>::max())
+            if (std::isinf(before.cost))
                 continue;
+            const bool whole = start == 0 && end == n;
             const QString piece = token.mid(start, end - start);
-            const bool word = piece.size() == 1 ? singleLetterWords.contains(piece) : known.contains(piece);
-            const Score score{ before.pieces + 1, before.lengths + int(piece.size() * piece.size()) };
-            if (word && score < best[size_t(end)]) {
+            const bool word = whole ? wholeSeen.has_value()
+                                    : piece.size() == 1 ? singleLetterWords.contains(piece) : known.contains(piece);
+            if (!word)
+                continue;
+            const double seen = whole ? *wholeSeen : counts.value(piece.toLower());
+            const double rarity = counts.isEmpty() ? 0
+                : seen > 0                         ? std::log(commonest / seen)
+                                                   : std::log(commonest) + double(piece.size() - 1) * kUnseenPerLetter;
+            const Score score{ before.cost + 1 + rarity, before.lengths + int(piece.size() * piece.size()) };
+            if (score < best[size_t(end)]) {
                 best[size_t(end)] = score;
                 from[size_t(end)] = start;
             }
         }
     }
-    if (best[size_t(n)].pieces == std::numeric_limits<int>::max() || best[size_t(n)].pieces < 2)
+    if (std::isinf(best[size_t(n)].cost) || from[size_t(n)] == 0)
         return {};
     QStringList split;
     for (qsizetype end = n; end > 0; end = from[size_t(end)])
         split.prepend(token.mid(from[size_t(end)], end - from[size_t(end)]));
     return split;
+}
+
+namespace {
+
+const QRegularExpression& wordPattern()
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}+(?:['’]\\p{L}+)*"));
+    return word;
+}
+
+void splitWords(std::vector<ImportEntry>& kept, const RepairRules& rules, RepairCounts& changes)
+{
+    QSet<QString> words;
+    for (const ImportEntry& entry : kept)
+        for (const QString& token : wordsOf(entry.translation))
+            words.insert(token);
+    QSet<QString> knownTokens = rules.known(QStringList(words.begin(), words.end()));
+    QSet<QString> spelt; // known to the spelling dictionary alone
+    for (const QString& token : std::as_const(words)) {
+        if (rules.vocabulary.contains(token.toLower()))
+            knownTokens.insert(token);
+        else if (!knownTokens.contains(token) && rules.spelt && rules.spelt(token))
+            spelt.insert(token);
+    }
+    QSet<QString> asked;
+    for (const QString& token : std::as_const(words))
+        if (candidate(token) && !knownTokens.contains(token))
+            for (const QString& piece : pieces(token))
+                asked.insert(piece);
+    // A piece of three letters or more may also be a word of the other books
+    // ("martes de carnestolendas") or of the spelling dictionary; a shorter
+    // one must be the lexicon's, as the vocabulary mixes both languages
+    // ("camino sin salida", not "caminos in").
+    // With a spelling dictionary, every piece must be its word (the lexicon
+    // and the vocabulary know odd ones), and a short one (four letters or
+    // fewer) one the books use ("tol" in "carnes tol en das", "hone" in
+    // "gram mop hone" are none); a longer one they never hold counts as
+    // seen a fifth of a time ("set a trap", not "seta trap"). Where no such
+    // split is, the word stays and goes as misspelt. Without, a vocabulary
+    // word must be one of the language's where there are counts.
+    QSet<QString> knownPieces = rules.known(QStringList(asked.begin(), asked.end()));
+    WordCounts counts = rules.counts;
+    if (rules.spelt) {
+        knownPieces.clear();
+        for (const QString& piece : std::as_const(asked)) {
+            const QString lower = piece.toLower();
+            const bool used = rules.counts.isEmpty() || rules.counts.contains(lower);
+            if (piece.size() < 2 || (!used && piece.size() <= kLongestUnusedPiece) || !rules.spelt(piece))
+                continue;
+            knownPieces.insert(piece);
+            if (!used)
+                counts.insert(lower, kSpeltOnly);
+        }
+    } else {
+        for (const QString& piece : std::as_const(asked)) {
+            const QString lower = piece.toLower();
+            if (piece.size() >= kShortestVocabularyPiece && rules.vocabulary.contains(lower)
+                && (counts.isEmpty() || counts.contains(lower)))
+                knownPieces.insert(piece);
+        }
+    }
+
+    for (ImportEntry& entry : kept) {
+        QString repaired;
+        qsizetype done = 0;
+        for (auto it = wordPattern().globalMatch(entry.translation); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const QString token = match.captured();
+            QStringList split;
+            if (candidate(token) && !knownTokens.contains(token) && !spelt.contains(token))
+                split = splitRunTogether(token, knownPieces, rules.singleLetterWords, counts);
+            if (candidate(token) && spelt.contains(token))
+                split = splitRunTogether(token, knownPieces, rules.singleLetterWords, counts,
+                                         std::max(rules.lexiconCounts.value(token.toLower()), kSpeltOnly));
+            repaired += entry.translation.mid(done, match.capturedStart() - done);
+            repaired += split.isEmpty() ? token : split.join(u' ');
+            done = match.capturedEnd();
+        }
+        repaired += entry.translation.mid(done);
+        if (repaired != entry.translation && repaired.toUcs4().size() <= 400) {
+            entry.translation = repaired;
+            ++changes[kSplit];
+        }
+    }
+}
+
+// "1. a, b; 2. c" → {{a, b}, {c}}; "a, b" → {{a, b}}.
+std::vector<QStringList> sensesOf(const QString& translation)
+{
+    static const QRegularExpression number(QStringLiteral("^\\d+\\. "));
+    std::vector<QStringList> senses;
+    for (QString sense : translation.split(QStringLiteral("; "))) {
+        sense.remove(number);
+        senses.push_back(sense.split(QStringLiteral(", ")));
+    }
+    return senses;
+}
+
+QString joinSenses(const std::vector<QStringList>& senses)
+{
+    if (senses.size() == 1)
+        return senses.front().join(QStringLiteral(", "));
+    QStringList numbered;
+    for (size_t i = 0; i < senses.size(); ++i)
+        numbered << QStringLiteral("%1. %2").arg(i + 1).arg(senses[i].join(QStringLiteral(", ")));
+    return numbered.join(QStringLiteral("; "));
+}
+
+// What is left of a row's translations when some go.
+enum class Kept { All, Some, None };
+
+// Takes out the translations `goes` picks; the senses left are numbered again.
+Kept withoutTranslations(ImportEntry& entry, const std::function<bool(const QString&)>& goes)
+{
+    std::vector<QStringList> senses;
+    bool dropped = false;
+    for (QStringList sense : sensesOf(entry.translation)) {
+        const qsizetype before = sense.size();
+        sense.removeIf(goes);
+        dropped = dropped || sense.size() != before;
+        if (!sense.isEmpty())
+            senses.push_back(sense);
+    }
+    if (senses.empty())
+        return Kept::None;
+    if (!dropped)
+        return Kept::All;
+    entry.translation = joinSenses(senses);
+    return Kept::Some;
+}
+
+// The words of `words` that neither the lexicon, nor the spelling
+// dictionary, nor the Apertium books know, nor, for a name, the other
+// language's spelling dictionary.
+QSet<QString> misspelt(const QSet<QString>& words, const KnownWords& known, const SpeltWord& spelt,
+                       const SpeltWord& otherSpelt, const QSet<QString>& lexiconWords)
+{
+    const QSet<QString> analysed = known ? known(QStringList(words.begin(), words.end())) : QSet<QString>();
+    QSet<QString> wrong;
+    for (const QString& word : words) {
+        const bool name = word.at(0).isUpper();
+        if (!analysed.contains(word) && !lexiconWords.contains(word.toLower()) && !spelt(word)
+            && !(name && otherSpelt && otherSpelt(word)))
+            wrong.insert(word);
+    }
+    return wrong;
+}
+
+bool allSpelt(const QString& text, const QSet<QString>& wrong)
+{
+    const QStringList words = wordsOf(text);
+    return std::none_of(words.begin(), words.end(), [&](const QString& word) { return wrong.contains(word); });
+}
+
+std::vector<ImportEntry> withoutMisspellings(std::vector<ImportEntry> kept, const RepairRules& rules,
+                                             RepairCounts& counts)
+{
+    QSet<QString> translationWords;
+    QSet<QString> headwordWords;
+    for (const ImportEntry& entry : kept) {
+        for (const QString& word : wordsOf(entry.translation))
+            translationWords.insert(word);
+        for (const QString& word : wordsOf(entry.headword))
+            headwordWords.insert(word);
+    }
+    const QSet<QString> wrong =
+        misspelt(translationWords, rules.known, rules.spelt, rules.headwordSpelt, rules.lexiconWords);
+    const QSet<QString> wrongHeadwords = rules.headwordSpelt
+        ? misspelt(headwordWords, rules.headwordKnown, rules.headwordSpelt, rules.spelt, rules.headwordLexiconWords)
+        : QSet<QString>();
+
+    std::vector<ImportEntry> spelt;
+    for (ImportEntry& entry : kept) {
+        if (!allSpelt(entry.headword, wrongHeadwords)) {
+            ++counts[kMisspeltHeadword];
+            continue;
+        }
+        const Kept left = withoutTranslations(entry, [&](const QString& alternative) {
+            return alternative.contains(u'%') || !allSpelt(alternative, wrong);
+        });
+        if (left == Kept::None) {
+            ++counts[kAllMisspelt];
+            continue;
+        }
+        if (left == Kept::Some)
+            ++counts[kMisspeltAlternative];
+        spelt.push_back(std::move(entry));
+    }
+    return spelt;
+}
+
+bool cutFrom(const QString& translation, const QString& headword, const QHash<QString, QStringList>& wayBack)
+{
+    const QStringList back = wayBack.value(translation.toLower());
+    const QString head = headword.toLower();
+    bool phrase = false;
+    for (const QString& other : back) {
+        if (other == head)
+            return false;
+        phrase = phrase || other.startsWith(head + u' ') || other.startsWith(head + u'-');
+    }
+    return phrase;
+}
+
+std::vector<ImportEntry> withoutCutTranslations(std::vector<ImportEntry> kept,
+                                                const QHash<QString, QStringList>& wayBack, RepairCounts& counts)
+{
+    std::vector<ImportEntry> whole;
+    for (ImportEntry& entry : kept) {
+        if (entry.headword.contains(u' ')) {
+            whole.push_back(std::move(entry));
+            continue;
+        }
+        const Kept left = withoutTranslations(
+            entry, [&](const QString& translation) { return cutFrom(translation, entry.headword, wayBack); });
+        if (left == Kept::None) {
+            ++counts[kCutTranslationRow];
+            continue;
+        }
+        if (left == Kept::Some)
+            ++counts[kCutTranslation];
+        whole.push_back(std::move(entry));
+    }
+    return whole;
+}
+
+} // namespace
+
+QStringList wordsOf(const QString& text)
+{
+    return matches(wordPattern(), text);
 }
 
 std::vector<ImportEntry> repairFreeDict(const std::vector<FreeDictRow>& rows, const RepairRules& rules,
@@ -166,47 +430,11 @@ std::vector<ImportEntry> repairFreeDict(const std::vector<FreeDictRow>& rows, co
         kept.push_back(entry);
     }
 
-    if (!rules.known)
-        return kept;
-    QSet<QString> words;
-    for (const ImportEntry& entry : kept)
-        for (const QString& token : letterRuns(entry.translation))
-            words.insert(token);
-    QSet<QString> knownTokens = rules.known(QStringList(words.begin(), words.end()));
-    for (const QString& token : std::as_const(words))
-        if (rules.vocabulary.contains(token.toLower()))
-            knownTokens.insert(token);
-    QSet<QString> asked;
-    for (const QString& token : std::as_const(words))
-        if (candidate(token) && !knownTokens.contains(token))
-            for (const QString& piece : pieces(token))
-                asked.insert(piece);
-    // A piece of three letters or more may also be a word of the other books
-    // ("martes de carnestolendas"); a shorter one must be the lexicon's, as
-    // the vocabulary mixes both languages ("camino sin salida", not "caminos in").
-    QSet<QString> knownPieces = rules.known(QStringList(asked.begin(), asked.end()));
-    for (const QString& piece : std::as_const(asked))
-        if (piece.size() >= kShortestVocabularyPiece && rules.vocabulary.contains(piece.toLower()))
-            knownPieces.insert(piece);
-
-    for (ImportEntry& entry : kept) {
-        QString repaired;
-        qsizetype done = 0;
-        for (auto it = letterRun().globalMatch(entry.translation); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            const QString token = match.captured();
-            QStringList split;
-            if (candidate(token) && !knownTokens.contains(token))
-                split = splitRunTogether(token, knownPieces, rules.singleLetterWords);
-            repaired += entry.translation.mid(done, match.capturedStart() - done);
-            repaired += split.isEmpty() ? token : split.join(u' ');
-            done = match.capturedEnd();
-        }
-        repaired += entry.translation.mid(done);
-        if (repaired != entry.translation && repaired.toUcs4().size() <= 400) {
-            entry.translation = repaired;
-            ++counts[kSplit];
-        }
-    }
+    if (rules.known)
+        splitWords(kept, rules, counts);
+    if (rules.spelt)
+        kept = withoutMisspellings(std::move(kept), rules, counts);
+    if (rules.phrasesCut && !rules.wayBack.isEmpty())
+        kept = withoutCutTranslations(std::move(kept), rules.wayBack, counts);
     return kept;
 }

@@ -2,7 +2,8 @@
 // (--freedict <folder>), with Apertium's English-Spanish bilingual files as
 // further dictionaries (--apertium <folder>), or from a tab-separated
 // fixture (--tsv <file>) into --output <file>, and prints how many entries
-// went into each dictionary. Status 3: the database was written, but a
+// went into each dictionary. --spelling names the folder of Hunspell's es_ES
+// en_GB and en_US dictionaries, which tell misspelt words in FreeDict's text. Status 3: the database was written, but a
 // further dictionary could not be read (the message says which and why).
 #include "platform/database/VException.h"
 #include "tools/importer/DictionaryImporter.h"
@@ -16,7 +17,8 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: dict-import (--freedict <dictd folder> [--apertium <apertium-eng-spa folder>] | --tsv <file>)"
+    std::fputs("usage: dict-import (--freedict <dictd folder> [--apertium <apertium-eng-spa folder>]"
+               " [--spelling <hunspell folder>] | --tsv <file>)"
                " --output <database>\n"
                "  TSV lines: headword<TAB>translation<TAB>keys<TAB>book\n", stderr);
     return 2;
@@ -31,6 +33,7 @@ int main(int argc, char** argv)
     QString tsv;
     QString apertium;
     QString output;
+    QString spelling;
     const QStringList args = app.arguments().mid(1);
     for (qsizetype i = 0; i + 1 < args.size(); i += 2) {
         const QString& option = args[i];
@@ -40,6 +43,8 @@ int main(int argc, char** argv)
             apertium = args[i + 1];
         else if (option == u"--tsv")
             tsv = args[i + 1];
+        else if (option == u"--spelling")
+            spelling = args[i + 1];
         else if (option == u"--output")
             output = args[i + 1];
         else
@@ -64,6 +69,11 @@ int main(int argc, char** argv)
         };
         further.spanishAnalyser = apertium + QStringLiteral("/spa-eng.automorf.bin");
         further.englishAnalyser = apertium + QStringLiteral("/eng-spa.automorf.bin");
+    }
+    if (!spelling.isEmpty()) {
+        // FreeDict's English is mostly British ("omelette", "gaol").
+        further.spanishSpelling = { spelling + QStringLiteral("/es_ES") };
+        further.englishSpelling = { spelling + QStringLiteral("/en_GB"), spelling + QStringLiteral("/en_US") };
     }
     try {
         const ImportCounts counts =
