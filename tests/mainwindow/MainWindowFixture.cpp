@@ -7,6 +7,7 @@
 #include "platform/core/Base64.h"
 #include "platform/core/FolderItem.h"
 #include "tests/support/FixtureDatabase.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QDir>
@@ -111,7 +112,7 @@ void MainWindowFixture::lookUp(const QString& word, int entries, int found)
     result.text = d.text;
     result.scrap = *DecodeBase64(d.styleBase64);
     result.records = records;
-    window->lookupController()->applyLookupResult(result);
+    probe(window).lookupController()->applyLookupResult(result);
 }
 
 bool MainWindowFixture::find(const QString& word, FindBy by)
