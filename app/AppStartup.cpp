@@ -179,7 +179,8 @@ bool App::locateDatabase()
     }
     if (usable)
         return true;
-    // The message is the one fixed text of the program; icon 0 is the note icon.
+    // The message is the one fixed text of the program; the note icon (the
+    // dialog's icon 0) is the desktop's kind 1.
     Desktop::alert(QStringLiteral("No Dict available!"), QString(), 1, Locales::kSorryNoAvailableDictsQuitBTN());
     Quit();
     return false;

@@ -14,9 +14,12 @@ install_missing_packages
 SAN_BUILD_DIR="${SAN_BUILD_DIR:-$BUILD_DIR-asan}"
 filter="${1:-*}"
 # The small-screen windows need the 1024x600 offscreen screen their CTest
-# group sets; the quit-during-hand-over case counts on a 3 s grace that the
-# instrumented child overruns. Both run in the plain suite.
-[[ "$filter" == *-* ]] || filter="$filter-SmallScreen.*:ModifyEntryWDTest.AQuitLetsAMailProgramAboutToFinishHandItOver"
+# group sets: they run in a process of their own beside the shards.
+small_screen=""
+if [[ "$filter" == "*" ]]; then
+  filter="*-SmallScreen.*"
+  small_screen="SmallScreen.*"
+fi
 
 for f in database_01.vdb "Application Startup Settings PPC"; do
   [ -f "$BUILD_DIR/resources/$f" ] || { echo "sanitize.sh: run scripts/test.sh first (no $BUILD_DIR/resources/$f)"; exit 1; }
@@ -61,6 +64,11 @@ for ((i = 0; i < shards; i++)); do
     ./dict_tests --gtest_filter="$filter" >"$logs/shard-$i.log" 2>&1 &
   pids+=($!)
 done
+if [[ -n "$small_screen" ]]; then
+  QT_QPA_PLATFORM="offscreen:configfile=$ROOT/tests/data/screen-1024x600.json" timeout --kill-after=10 1200 \
+    ./dict_tests --gtest_filter="$small_screen" >"$logs/small-screen.log" 2>&1 &
+  small_pid=$!
+fi
 status=0
 for ((i = 0; i < shards; i++)); do
   if ! wait "${pids[i]}"; then
@@ -70,8 +78,13 @@ for ((i = 0; i < shards; i++)); do
     tail -n 60 "$logs/shard-$i.log"
   fi
 done
-ran=$(cat "$logs"/shard-*.log | grep -c '^\[       OK \]' || true)
-echo "sanitize.sh: $ran test cases passed in $shards shards"
+if [[ -n "$small_screen" ]] && ! wait "$small_pid"; then
+  status=1
+  echo "=== the small-screen cases failed; the end of $logs/small-screen.log:"
+  tail -n 60 "$logs/small-screen.log"
+fi
+ran=$(cat "$logs"/*.log | grep -c '^\[       OK \]' || true)
+echo "sanitize.sh: $ran test cases passed in $shards shards and the small-screen process"
 
 cd "$SAN_BUILD_DIR"
 ctest --output-on-failure -j"$(nproc)" -R '^fuzz\.replay\.' || status=1

@@ -31,6 +31,8 @@ struct SuggestContext
     // How long the mail command may take (the command and the mail domain
     // are the server configuration's: platform/net/ServerConfig.h).
     int mailTimeoutMs = 30000;
+    // How long a quit lets a running mail command finish its hand-over.
+    int quitGraceMs = 3000;
 
     static SuggestContext& current();
 };

@@ -56,9 +56,6 @@ QString notSentExplanation(MailProgram::Outcome outcome)
     return Locales::kSuggestionNotSentExplanation();
 }
 
-// How long a quit lets a running mail program finish its hand-over.
-constexpr int kQuitGraceMs = 3000;
-
 } // namespace
 
 QPushButton* SuggestionWindow::SubmitButton() const
@@ -162,7 +159,7 @@ bool SuggestionWindow::Event_CancelClose(bool appQuitting)
         return false;
     if (!appQuitting)
         return true;
-    const MailProgram::Outcome outcome = m_handOver->finishNow(kQuitGraceMs);
+    const MailProgram::Outcome outcome = m_handOver->finishNow(SuggestContext::current().quitGraceMs);
     delete m_handOver;
     if (outcome != MailProgram::Outcome::Sent) {
         const QString explanation = outcome == MailProgram::Outcome::TimedOut

@@ -11,12 +11,12 @@
 #include "ui/SelectAllEditField.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QToolBar>
+#include <ctime>
 #include <ostream>
 
 namespace {
@@ -182,11 +182,17 @@ TEST_F(MainWindowSnapshotTest, TextsAtTheCapsOpenAtOnceAndBeyondThemGiveWayToThe
         v.addFile("MainFLD/style", "");
         v.addFile("MainFLD/stylecP", "word\n");
         ASSERT_TRUE(v.save(userSnapshot()));
-        QElapsedTimer clock;
-        clock.start();
+        // The window's own work, on this thread's clock: a loaded machine
+        // does not stretch it.
+        const auto cpuMs = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
+        };
+        const long long start = cpuMs();
         openWindow();
         window->grab();  // lays out and paints the result
-        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LT(cpuMs() - start, 1000);
         EXPECT_EQ(label(), c.shown ? "Found: 2" : "Found: 5");
         if (!c.shown)
             EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(fallback.text));

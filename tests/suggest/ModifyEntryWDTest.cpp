@@ -217,6 +217,9 @@ TEST_F(ModifyEntryWDTest, AQuitLetsAMailProgramAboutToFinishHandItOver)
 {
     testsupport::MailStandIn slow(testsupport::MailStandIn::Behaviour::Slow);
     useMailProgram(slow.program());
+    // A grace far beyond the stand-in's second, so a slow machine still
+    // sees it finish within it.
+    SuggestContext::current().quitGraceMs = 30000;
     QPointer<ModifyEntryWD> sheet = OpenSheet();
     sheet->emailWiki = "wiki";
     sheet->SendEmail();
