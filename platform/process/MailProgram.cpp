@@ -1,5 +1,5 @@
-// The mail hand-over on QProcess: program + argument list, stdin written and
-// closed once the program runs, the exit status checked, a deadline, and the
+// The mail hand-over on QProcess: program + argument list, stdin queued and
+// closed at start (written once the program runs), the exit status checked, a deadline, and the
 // one report queued so its receiver may delete the hand-over.
 #include "platform/process/MailProgram.h"
 
@@ -68,7 +68,6 @@ void HandOver::start(const QString& program, const QString& subject, const QStri
         finish(Outcome::CannotStart);
         return;
     }
-    m_input = input;
     m_process = std::make_unique<QProcess>();
     m_process->setProgram(program);
     m_process->setArguments({QStringLiteral("-s"), subject, address});
@@ -77,10 +76,6 @@ void HandOver::start(const QString& program, const QString& subject, const QStri
     m_process->setStandardErrorFile(QProcess::nullDevice());
     // Its own process group, so one kill reaches whatever it starts.
     m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
-    connect(m_process.get(), &QProcess::started, this, [this] {
-        m_process->write(m_input);
-        m_process->closeWriteChannel();
-    });
     connect(m_process.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             finish(Outcome::CannotStart);
@@ -90,6 +85,10 @@ void HandOver::start(const QString& program, const QString& subject, const QStri
     });
     m_deadline.start(timeoutMs);
     m_process->start(QIODevice::WriteOnly);
+    // Queued now, written as soon as the program runs: a quit that comes
+    // before the started signal still hands the text over.
+    m_process->write(input);
+    m_process->closeWriteChannel();
 }
 
 void HandOver::finish(Outcome outcome)

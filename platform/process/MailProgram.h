@@ -51,7 +51,6 @@ private:
 
     std::unique_ptr<QProcess> m_process;
     QTimer m_deadline;
-    QByteArray m_input;
     bool m_running = false;
 };
 

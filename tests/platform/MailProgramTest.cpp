@@ -47,6 +47,17 @@ TEST(MailProgramTest, ArgumentsAndInputReachTheProgramUnchanged)
     EXPECT_EQ(mail.input(), input);
 }
 
+// A quit that comes before the event loop saw the program start still gives
+// it its text, so it can finish within the grace.
+TEST(MailProgramTest, AQuitRightAfterTheStartStillHandsTheTextOver)
+{
+    MailStandIn mail;
+    MailProgram::HandOver handOver;
+    handOver.start(mail.program(), "s", "a@b", "text\n", 30000);
+    EXPECT_EQ(handOver.finishNow(10000), Outcome::Sent);
+    EXPECT_EQ(mail.input(), "text\n");
+}
+
 TEST(MailProgramTest, FailuresAreReported)
 {
     MailStandIn failing(MailStandIn::Behaviour::Fails);
