@@ -9,7 +9,6 @@
 #include "mainwindow/MainWindowLog.h"
 #include "mainwindow/ResultFieldPreparation.h"
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/core/Base64.h"
 #include "platform/core/GuardedCall.h"
 #include "platform/core/Val.h"
 #include "platform/desktop/Desktop.h"
@@ -147,7 +146,7 @@ void LookupController::showFound(const LookupResult& result,
     field->SetTextAndStyle(result.text, result.scrap, std::move(prepared));
     field->setScrollPosition(0);
     m_host->shownRecords() = result.records;
-    addHistoryEntry(result.text, EncodeBase64(result.scrap, 76));
+    addHistoryEntry(result.text, result.scrap);
     m_host->entriesFound();
 }
 

@@ -85,8 +85,8 @@ public:
     // Busy indicator shown, and the history's walk unavailable meanwhile.
     void setBusy(bool busy);
 
-    // Appends the result now shown, its style as the history keeps it (Base64).
-    void addHistoryEntry(const QByteArray& text, const QByteArray& styleBase64);
+    // Appends the result now shown, with its style scrap.
+    void addHistoryEntry(const QByteArray& text, const QByteArray& scrap);
     void showHistoryEntry(int k, bool withWord);
     void historyBack();
     void historyForward();

@@ -4,7 +4,6 @@
 #include "mainwindow/LookupController.h"
 
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/core/Base64.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QAction>
@@ -20,14 +19,14 @@ void LookupController::packLeftSoon()
     QTimer::singleShot(0, this, [this] { m_history.packLeft(); });
 }
 
-void LookupController::addHistoryEntry(const QByteArray& text, const QByteArray& styleBase64)
+void LookupController::addHistoryEntry(const QByteArray& text, const QByteArray& scrap)
 {
     HistoryEntry entry;
     entry.foundLabel = m_parts.foundLabel->text();
     std::tie(entry.foundDisplayed, entry.foundReally) = m_host->foundCounts();
     entry.searchedWord = m_parts.searchField->Text();
     entry.text = text;
-    entry.styleBase64 = styleBase64;
+    entry.scrap = scrap;
     entry.records = m_host->shownRecords();
     const bool dropped = m_history.forwardEnabled();
     m_history.addHistoryEntry(std::move(entry));
@@ -47,7 +46,7 @@ void LookupController::showHistoryEntry(int k, bool withWord)
     Select_Clicked_Word* field = m_parts.resultField;
     const bool guard = field->avoidClickWord;
     field->avoidClickWord = true;
-    field->SetTextAndStyle(entry->text.bytes(), DecodeBase64(entry->styleBase64.bytes()).value_or(QByteArray()));
+    field->SetTextAndStyle(entry->text.bytes(), entry->scrap.bytes());
     field->avoidClickWord = guard;
     // The entry's own counts come back with it (the snapshot written at
     // closing stores them), and its label as it read, the same text but where

@@ -210,10 +210,10 @@ private:
     void historyBack() { m_lookup->historyBack(); }
     void historyForward() { m_lookup->historyForward(); }
     void setHistoryButton(HistoryButton which, bool enabled) { m_lookup->setHistoryButton(which, enabled); }
-    // Appends the result shown, with its style as stored (Base64).
-    void addHistoryEntry(const QByteArray& text, const QByteArray& styleBase64)
+    // Appends the result shown, with its style scrap.
+    void addHistoryEntry(const QByteArray& text, const QByteArray& scrap)
     {
-        m_lookup->addHistoryEntry(text, styleBase64);
+        m_lookup->addHistoryEntry(text, scrap);
     }
     void showHistoryEntry(int k, bool withWord) { m_lookup->showHistoryEntry(k, withWord); }
     int historyPosition() const { return history().position(); }   // 0 while the history is empty

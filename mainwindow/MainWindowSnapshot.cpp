@@ -38,7 +38,7 @@ void MainWindow::writeStartup_MainFLD(StartupSnapshotData& snapshot) const
     if (snapshot.text.isEmpty())
         return;
     if (const HistoryEntry* shown = history().current())
-        snapshot.styleBase64 = shown->styleBase64.bytes();
+        snapshot.scrap = shown->scrap.bytes();
     snapshot.records.clear();
     if (cParallela) {
         for (int i = 1; i <= cParallela->Count(); ++i)
@@ -76,6 +76,6 @@ void MainWindow::loadStartup_MainFLD(const SnapshotLoadPlan& plan)
     m_MainFLD->avoidClickWord = guard;
     if (plan.setWord) {
         m_FindWordFLD->setText(plan.word);
-        addHistoryEntry(plan.text, plan.styleBase64);
+        addHistoryEntry(plan.text, plan.scrap);
     }
 }

@@ -3,10 +3,7 @@
 //
 // Invariants:
 //  1. bytes() gives exactly the bytes given, packed or not.
-//  2. packBase64 keeps the decoded bytes only when encoding them again in
-//     lines of lineLength gives the very text; any other text is deflated
-//     as it is.
-//  3. Packing happens once; a later pack or packBase64 changes nothing.
+//  2. Packing happens once; a later pack changes nothing.
 #pragma once
 
 #include <QByteArray>
@@ -20,15 +17,10 @@ public:
     QByteArray bytes() const;
     // Deflates the bytes from now on; reading them still gives them whole.
     void pack();
-    // The same for Base64 text in lines of lineLength: when the text is
-    // exactly what the encoder writes, the decoded bytes are kept (they
-    // deflate a third smaller) and encoded again when read.
-    void packBase64(int lineLength);
     bool isPacked() const { return m_packed; }
     qsizetype storedSize() const { return m_bytes.size(); }
 
 private:
     QByteArray m_bytes;   // as given, or deflated once packed
     bool m_packed = false;
-    int m_base64Line = -1; // >= 0: m_bytes hold the decoded bytes, in lines this long
 };

@@ -16,7 +16,7 @@ void ResultHistory::packLeft()
             continue;
         HistoryEntry& entry = entries_[size_t(k - 1)];
         entry.text.pack();
-        entry.styleBase64.packBase64(76);
+        entry.scrap.pack();
         // The collection stays the same object; packed, it only takes less
         // room until it is read again.
         if (entry.records)

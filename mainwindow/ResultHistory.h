@@ -1,6 +1,6 @@
 // The main window's back/forward history of results: per entry the searched
-// word, result text, style scrap (Base64), found-count label and counts, and
-// records.
+// word, result text, style scrap (the field's own bytes), found-count label
+// and counts, and records.
 // Every entry is kept for the run, so the entries left (not shown) keep their
 // text, styles and records deflated; packLeft does it, off the look-up's way.
 //
@@ -27,7 +27,7 @@ struct HistoryEntry {
     qint32 foundReally = 0;      // added, given again when the entry is shown
     QString searchedWord;    // the search field's text when added
     PackedBytes text;        // the result text, UTF-8 with CR line breaks
-    PackedBytes styleBase64; // the style scrap in Base64, 76-character lines
+    PackedBytes scrap;       // the style scrap, as the result field takes it
     CollectionRef records;   // the result's record collection, shared, never copied
 };
 

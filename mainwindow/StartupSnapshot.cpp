@@ -25,7 +25,6 @@ bool planMainFLD(const StartupSnapshotRead& read, SnapshotLoadPlan& plan)
         return false;
     plan.setWord = true;
     plan.word = read.records->last();
-    plan.styleBase64 = read.styleBase64;
     return true;
 }
 

@@ -24,9 +24,8 @@ struct SnapshotLoadPlan {
 
     bool resetScroll = false;     // scroll to the top, empty selection
 
-    bool setWord = false;         // search field := word, then the result becomes a history entry
+    bool setWord = false;         // search field := word, then text and scrap become a history entry
     QString word;
-    QByteArray styleBase64;       // as stored, for the history
 };
 
 class StartupSnapshot {

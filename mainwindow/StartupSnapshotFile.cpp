@@ -13,6 +13,8 @@ const QString kMainFLD = QStringLiteral("MainFLD");
 const QString kText = QStringLiteral("MainFLD/text");
 const QString kStyle = QStringLiteral("MainFLD/style");
 const QString kRecords = QStringLiteral("MainFLD/stylecP");
+// The style scrap is stored as Base64 text in lines of this length.
+constexpr int kStyleLine = 76;
 } // namespace
 
 QByteArray StartupSnapshotFile::foundBytes(qint32 displayed, qint32 really)
@@ -50,24 +52,30 @@ bool withinRecordCaps(const QByteArray& lines)
            StartupSnapshotFile::splitRecordLines(lines).size() <= StartupSnapshotFile::kMaxRecordLines;
 }
 
+bool withinAllCaps(const StartupSnapshotData& data, const QByteArray& styleBase64)
+{
+    return data.text.isEmpty() || (StartupSnapshotFile::isShowableText(data.text) && withinStyleCaps(styleBase64) &&
+                                   withinRecordCaps(recordBytes(data.records)));
+}
+
 } // namespace
 
 bool StartupSnapshotFile::withinCaps(const StartupSnapshotData& data)
 {
-    return data.text.isEmpty() || (isShowableText(data.text) && withinStyleCaps(data.styleBase64) &&
-                                   withinRecordCaps(recordBytes(data.records)));
+    return withinAllCaps(data, EncodeBase64(data.scrap, kStyleLine));
 }
 
 bool StartupSnapshotFile::write(const QString& path, const StartupSnapshotData& data)
 {
-    if (!withinCaps(data))
+    const QByteArray styleBase64 = EncodeBase64(data.scrap, kStyleLine);
+    if (!withinAllCaps(data, styleBase64))
         return false;
     VirtualVolume volume;
     volume.addFile(kFound, foundBytes(data.foundDisplayed, data.foundReally));
     if (!data.text.isEmpty()) {
         volume.addFolder(kMainFLD);
         volume.addFile(kText, data.text);
-        volume.addFile(kStyle, data.styleBase64);
+        volume.addFile(kStyle, styleBase64);
         volume.addFile(kRecords, recordBytes(data.records));
     }
     return volume.save(path);
@@ -138,10 +146,8 @@ std::optional<StartupSnapshotRead> StartupSnapshotFile::read(const QString& path
     result.refused = false;
     result.textAndStyleRead = true;
     result.text = *text;
-    if (scrap) {
-        result.styleBase64 = *style;
+    if (scrap)
         result.scrap = *scrap;
-    }
     if (const std::optional<QByteArray> records = volume->read(kRecords, kMaxRecordBytes)) {
         if (withinRecordCaps(*records))
             result.records = splitRecordLines(*records);

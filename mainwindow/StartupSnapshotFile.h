@@ -11,7 +11,7 @@ struct StartupSnapshotData {
     qint32 foundDisplayed = 0;
     qint32 foundReally = 0;
     QByteArray text;         // UTF-8; empty means the file holds "Found" only
-    QByteArray styleBase64;  // as the history keeps it
+    QByteArray scrap;        // the style scrap; the file holds it in Base64
     QStringList records;     // the record collection's items, in order
 };
 
@@ -26,8 +26,7 @@ struct StartupSnapshotRead {
     bool textAndStyleRead = false;  // "text" and "style" both present and readable
     bool refused = false;           // both present, but damaged or over the caps
     QByteArray text;
-    QByteArray styleBase64;         // "" when the stored text is not Base64
-    QByteArray scrap;               // decoded styleBase64
+    QByteArray scrap;               // the stored Base64 decoded; "" when it is not Base64
     std::optional<QStringList> records;  // nullopt when "stylecP" is missing or unreadable
 };
 

@@ -1,4 +1,4 @@
-// Fuzz target: Base64 from files (the snapshot's styles, the history).
+// Fuzz target: Base64 from files (the snapshot's styles).
 // Decoding never over-reads, and what decodes encodes back to the same bytes.
 #include "platform/core/Base64.h"
 #include "tests/fuzz/FuzzSupport.h"

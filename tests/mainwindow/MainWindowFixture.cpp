@@ -4,7 +4,6 @@
 #include "app/Globals.h"
 #include "app/Menu.h"
 #include "mainwindow/Select_Clicked_Word.h"
-#include "platform/core/Base64.h"
 #include "platform/core/FolderItem.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/MainWindowProbe.h"
@@ -92,7 +91,7 @@ StartupSnapshotData MainWindowFixture::snapshot(const QString& word, int entries
     QByteArray scrap("\x00\x01", 2);
     scrap += QByteArray(20, '\0');
     scrap[2 + 11] = 1;
-    d.styleBase64 = EncodeBase64(scrap, 76);
+    d.scrap = scrap;
     return d;
 }
 
@@ -110,7 +109,7 @@ void MainWindowFixture::lookUp(const QString& word, int entries, int found)
     result.displayed = entries;
     result.found = found;
     result.text = d.text;
-    result.scrap = *DecodeBase64(d.styleBase64);
+    result.scrap = d.scrap;
     result.records = records;
     probe(window).lookupController()->applyLookupResult(result);
 }

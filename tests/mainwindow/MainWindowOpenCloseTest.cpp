@@ -2,7 +2,6 @@
 // and links panel, the layout that follows, hiding on close, stored settings.
 #include "tests/mainwindow/MainWindowFixture.h"
 
-#include "app/Globals.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/window/DisclosureTriangle.h"
 #include "tests/support/MainWindowProbe.h"

@@ -47,7 +47,7 @@ TEST_F(MainWindowSnapshotTest, DefaultSnapshotStandsInWhenTheUserHasNone)
     EXPECT_EQ(probe(window).history().Count(), 1);
     EXPECT_EQ(probe(window).history().position(), 1);
     EXPECT_EQ(probe(window).history().current()->searchedWord, "house");
-    EXPECT_EQ(probe(window).history().current()->styleBase64.bytes(), d.styleBase64);
+    EXPECT_EQ(probe(window).history().current()->scrap.bytes(), d.scrap);
     EXPECT_FALSE(QFileInfo::exists(userSnapshot()));
 }
 
@@ -90,10 +90,46 @@ TEST_F(MainWindowSnapshotTest, ResultShownAtClosingComesBackAtTheNextOpening)
     EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(now.text));
     EXPECT_EQ(window->FindWordFLD()->Text(), "apple");
     EXPECT_EQ(records(), now.records);
-    EXPECT_EQ(probe(window).history().current()->styleBase64.bytes(), now.styleBase64);
+    EXPECT_EQ(probe(window).history().current()->scrap.bytes(), now.scrap);
     // The style came through: the first headword is bold.
     const auto* run = window->MainFLD()->styleAt(3);
     ASSERT_NE(run, nullptr);
+}
+
+// A snapshot as earlier versions wrote it, its style spelled out as stored
+// (Base64 text): shown styled, kept by the history as the field's bytes, and
+// written back at closing in the very same form.
+TEST_F(MainWindowSnapshotTest, ASnapshotWrittenBeforeLoadsAndIsWrittenBackAlike)
+{
+    const StartupSnapshotData d = snapshot("house", 2);
+    // One run, bold, over the whole text.
+    QByteArray boldRun(22, '\0');
+    boldRun[1] = 1;
+    boldRun[12] = 1;
+    const QByteArray storedStyle = "AAEAAAAAAAAAAAAAAQAAAAAAAAAAAA==";
+    VirtualVolume v;
+    v.addFile("Found", QByteArray("\0\0\0\x02\0\0\0\0", 8));
+    v.addFolder("MainFLD");
+    v.addFile("MainFLD/text", d.text);
+    v.addFile("MainFLD/style", storedStyle);
+    v.addFile("MainFLD/stylecP", d.records.join('\n').toUtf8() + '\n');
+    ASSERT_TRUE(v.save(userSnapshot()));
+
+    openWindow();
+    EXPECT_EQ(window->FindWordFLD()->Text(), "house");
+    EXPECT_EQ(probe(window).history().current()->scrap.bytes(), boldRun);
+    const auto* run = window->MainFLD()->styleAt(3);
+    ASSERT_NE(run, nullptr);
+    EXPECT_TRUE(run->bold);
+
+    lookUp("apple", 1);
+    probe(window).historyBack();
+    closeWindow();
+    const std::optional<VirtualVolume> written = VirtualVolume::open(userSnapshot());
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->read("MainFLD/style").value_or(""), storedStyle);
+    EXPECT_EQ(written->read("MainFLD/text").value_or(""), d.text);
+    EXPECT_EQ(written->read("MainFLD/stylecP").value_or(""), d.records.join('\n').toUtf8() + '\n');
 }
 
 // An entry shown through Back is stored with its own counts; the next opening
@@ -112,7 +148,7 @@ TEST_F(MainWindowSnapshotTest, OlderEntryIsStoredAndShownAgainWithItsOwnCounts)
     EXPECT_EQ(r->foundDisplayed, 2);
     EXPECT_EQ(r->foundReally, 29);
     EXPECT_EQ(r->text, snapshot("apple", 2).text);
-    EXPECT_EQ(r->styleBase64, snapshot("apple", 2).styleBase64);
+    EXPECT_EQ(r->scrap, snapshot("apple", 2).scrap);
     EXPECT_EQ(r->records.value_or(QStringList()), snapshot("apple", 2).records);
 
     openWindow();

@@ -1,11 +1,16 @@
 // Result history: appending, walking back and forward, a look-up after Back,
 // and each entry keeping its own records.
 #include "mainwindow/ResultHistory.h"
-#include "platform/core/Base64.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// A scrap's bytes: a run count, then bytes of any value.
+QByteArray styleOf(const QString& word)
+{
+    return QByteArray("\x00\x01", 2) + word.toUtf8();
+}
 
 HistoryEntry lookup(const QString& word)
 {
@@ -13,7 +18,7 @@ HistoryEntry lookup(const QString& word)
     e.searchedWord = word;
     e.foundLabel = "Found: " + QString::number(word.size());
     e.text = "  " + word.toUtf8() + "\r";
-    e.styleBase64 = word.toUtf8().toBase64();
+    e.scrap = styleOf(word);
     e.records = std::make_shared<Collection>();
     e.records->Add(word, "W");
     e.records->Add("T of " + word, "T");
@@ -29,7 +34,7 @@ void expectWhole(const HistoryEntry* e, const QString& word)
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->searchedWord, word);
     EXPECT_EQ(e->text.bytes(), "  " + word.toUtf8() + "\r");
-    EXPECT_EQ(e->styleBase64.bytes(), word.toUtf8().toBase64());
+    EXPECT_EQ(e->scrap.bytes(), styleOf(word));
     EXPECT_EQ(e->foundLabel, "Found: " + QString::number(word.size()));
     ASSERT_TRUE(e->records);
     EXPECT_EQ(e->records->Item(1), word);
@@ -141,12 +146,11 @@ TEST(ResultHistory, EntriesComeBackWholeFromTheirCompactForm)
     QByteArray scrap;
     for (int r = 0; r < 1000; ++r)
         scrap += QByteArray::number(r % 7) + QByteArray(19, char(r % 3));
-    const QByteArray style = EncodeBase64(scrap, 76);
 
     ResultHistory h;
     HistoryEntry big;
     big.text = text;
-    big.styleBase64 = style;
+    big.scrap = scrap;
     big.records = records;
     h.addHistoryEntry(big);
     h.packLeft();
@@ -157,16 +161,11 @@ TEST(ResultHistory, EntriesComeBackWholeFromTheirCompactForm)
     kept = h.entry(1);
     ASSERT_TRUE(kept->text.isPacked());
     EXPECT_LT(kept->text.storedSize(), text.size() / 4);
-    EXPECT_LT(kept->styleBase64.storedSize(), style.size() / 4);
+    EXPECT_LT(kept->scrap.storedSize(), scrap.size() / 4);
     ASSERT_TRUE(h.historyBack());
     EXPECT_EQ(h.current()->records.get(), records.get()) << "the same object, not a copy";
     EXPECT_EQ(kept->text.bytes(), text);
-    EXPECT_EQ(kept->styleBase64.bytes(), style);
-    // Styles as a snapshot stored them, in lines of another width, come back
-    // as they were stored.
-    PackedBytes otherLines(EncodeBase64(scrap, 64));
-    otherLines.packBase64(76);
-    EXPECT_EQ(otherLines.bytes(), EncodeBase64(scrap, 64));
+    EXPECT_EQ(kept->scrap.bytes(), scrap);
     ASSERT_EQ(records->Count(), 481);
     EXPECT_EQ(records->Item(1), QString::fromUtf8("palabra 1 \xC3\xB1and\xC3\xBA \xF0\x9F\x93\x96"));
     EXPECT_EQ(records->Key(2), QStringLiteral("T"));

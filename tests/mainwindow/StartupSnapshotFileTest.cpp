@@ -28,7 +28,7 @@ protected:
         d.foundDisplayed = 120;
         d.foundReally = 450;
         d.text = "  caf\xc3\xa9\r\t    coffee\r\t    [Main] Google | Images\r";
-        d.styleBase64 = EncodeBase64(QByteArray(62, '\x07'), 76);
+        d.scrap = QByteArray(62, '\x07');
         d.records = {"café", "coffee", "", "Main", "caf"};
         return d;
     }
@@ -77,7 +77,6 @@ TEST_F(StartupSnapshotFileTest, WriteThenReadGivesTheSameResult)
     EXPECT_EQ(r->foundReally, 450);
     EXPECT_TRUE(r->textAndStyleRead);
     EXPECT_EQ(r->text, d.text);
-    EXPECT_EQ(r->styleBase64, d.styleBase64);
     EXPECT_EQ(r->scrap, QByteArray(62, '\x07'));
     ASSERT_TRUE(r->records.has_value());
     EXPECT_EQ(*r->records, d.records);
@@ -91,7 +90,10 @@ TEST_F(StartupSnapshotFileTest, EntriesHaveTheirFixedLayout)
     EXPECT_EQ(v->read("Found").value_or(""), QByteArray("\x00\x00\x00\x78\x00\x00\x01\xc2", 8));
     EXPECT_TRUE(v->isFolder("MainFLD"));
     EXPECT_EQ(v->read("MainFLD/stylecP").value_or(""), QByteArray("caf\xc3\xa9\ncoffee\n\nMain\ncaf\n"));
-    EXPECT_EQ(v->read("MainFLD/style").value_or(""), sample().styleBase64);
+    // The style scrap in Base64, in lines of 76 characters.
+    EXPECT_EQ(v->read("MainFLD/style").value_or(""),
+              "BwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcHBwcH\n"
+              "BwcHBwc=");
 }
 
 TEST_F(StartupSnapshotFileTest, EmptyResultStoresTheCountsOnly)
@@ -148,7 +150,6 @@ TEST_F(StartupSnapshotFileTest, BadBase64KeepsTheTextUnstyled)
     ASSERT_TRUE(r.has_value());
     EXPECT_TRUE(r->textAndStyleRead);
     EXPECT_EQ(r->text, "abc");
-    EXPECT_TRUE(r->styleBase64.isEmpty());
     EXPECT_TRUE(r->scrap.isEmpty());
 }
 
@@ -256,7 +257,7 @@ TEST_F(StartupSnapshotFileTest, AResultOverTheCapsIsNotWrittenAndThePreviousStay
          with([](auto& d) { d.text = QByteArray("word\r").repeated(StartupSnapshotFile::kMaxTextBytes / 5 + 1); })},
         {"a NUL in the text", with([](auto& d) { d.text = QByteArray("caf\0e\r", 6); })},
         {"too many style runs", with([](auto& d) {
-             d.styleBase64 = EncodeBase64(QByteArray(2 + 20 * (StartupSnapshotFile::kMaxStyleRuns + 1), '\0'), 76);
+             d.scrap = QByteArray(2 + 20 * (StartupSnapshotFile::kMaxStyleRuns + 1), '\0');
          })},
         {"too many records", with([](auto& d) {
              d.records = QStringList(StartupSnapshotFile::kMaxRecordLines + 1, QStringLiteral("r"));

@@ -33,7 +33,7 @@ protected:
         StartupSnapshotData d;
         d.foundDisplayed = 2;
         d.text = ("  " + word + "\r\t    meaning\r").toUtf8();
-        d.styleBase64 = EncodeBase64(QByteArray("\x00\x00", 2), 76);
+        d.scrap = QByteArray("\x00\x00", 2);
         d.records = {word, "meaning", "", "Main", word + "2", "other", "k", "Main", word};
         return d;
     }
@@ -72,7 +72,6 @@ TEST_F(StartupSnapshotTest, UsersSnapshotComesBackWhole)
     EXPECT_TRUE(p.resetScroll);
     EXPECT_TRUE(p.setWord);
     EXPECT_EQ(p.word, "apple");
-    EXPECT_EQ(p.styleBase64, d.styleBase64);
 }
 
 TEST_F(StartupSnapshotTest, DefaultStandsInWithTheEditionsCounts)

@@ -3,6 +3,7 @@
 #include "lookup/StyleScrap.h"
 #include "mainwindow/StartupSnapshotFile.h"
 #include "platform/core/Base64.h"
+#include "platform/database/VirtualVolume.h"
 #include "tests/support/FixtureDatabase.h"
 
 #include <QProcess>
@@ -39,7 +40,7 @@ TEST(DictSnapshot, WritesTheLookupOfTheWordAsASnapshot)
     EXPECT_TRUE(r->text.contains("pesadilla"));
     EXPECT_FALSE(r->text.contains("d\xc3\xad""a"));
     EXPECT_FALSE(r->scrap.isEmpty());
-    EXPECT_EQ(EncodeBase64(r->scrap, 76), r->styleBase64);
+    EXPECT_EQ(VirtualVolume::open(out)->read("MainFLD/style").value_or(""), EncodeBase64(r->scrap, 76));
     ASSERT_TRUE(r->records.has_value());
     ASSERT_EQ(r->records->size(), 4 * 2 + 1);
     EXPECT_EQ(r->records->last(), "night");

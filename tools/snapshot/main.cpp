@@ -6,7 +6,6 @@
 #include "lookup/StyleMetrics.h"
 #include "mainwindow/LookupCaptions.h"
 #include "mainwindow/StartupSnapshotFile.h"
-#include "platform/core/Base64.h"
 #include "tools/snapshot/EditLinks.h"
 #include "ui/Locales.h"
 
@@ -84,7 +83,7 @@ int main(int argc, char** argv)
     data.foundDisplayed = result.displayed;
     data.foundReally = result.found;
     data.text = result.text;
-    data.styleBase64 = EncodeBase64(result.scrap, 76);
+    data.scrap = result.scrap;
     for (int i = 1; result.records && i <= result.records->Count(); ++i)
         data.records.append(result.records->Item(i));
     if (!StartupSnapshotFile::write(output, data)) {
