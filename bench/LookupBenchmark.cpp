@@ -28,7 +28,7 @@ LookupTiming timeWholeLookup(VDatabase& db, const QString& word, SearchKind kind
         timer.start();
         const LookupResult result = LookupEngine::run(db, request);
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        timing.found = result.outcome == LookupResult::Found ? std::max(result.displayed, result.found) : 0;
+        timing.found = result.ok() ? std::max(result.displayed, result.found) : 0;
         timing.textBytes = int(result.text.size());
         timing.runs = result.runs.Count();
     }

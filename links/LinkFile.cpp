@@ -65,7 +65,7 @@ std::optional<Link> read(const QString& path)
     // A longer third line would be over its limit before the 4 KB end, so
     // the start of the file judges it as the whole would.
     const RegularFile::Contents contents = RegularFile::readStart(path, kMaxFileBytes);
-    if (contents.status != RegularFile::Status::Read)
+    if (!contents.ok())
         return std::nullopt;
     return parse(contents.bytes);
 }

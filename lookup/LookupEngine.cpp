@@ -24,8 +24,7 @@ LookupResult LookupEngine::run(const LookupRequest& request, const std::function
         }
     } catch (const VException& e) {
         LookupResult failed;
-        failed.outcome = LookupResult::Failed;
-        failed.failure = e.Message();
+        failed.setError(LookupError::Failed, e.Message());
         return failed;
     }
     struct CancelCheckScope {
@@ -61,8 +60,7 @@ LookupResult LookupEngine::run(VDatabase& db, const LookupRequest& request, Look
         return ResultRenderer::render(request, folded, found.rows, found.found);
     } catch (const VException& e) {
         LookupResult failed;
-        failed.outcome = LookupResult::Failed;
-        failed.failure = e.Message();
+        failed.setError(LookupError::Failed, e.Message());
         return failed;
     }
 }

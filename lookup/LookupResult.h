@@ -3,16 +3,22 @@
 
 #include "lookup/CStyleData.h"
 #include "platform/core/Collection.h"
+#include "platform/core/Outcome.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMetaType>
 #include <QString>
 
-struct LookupResult {
-    enum Outcome { Found, NotFound, Failed };
-    Outcome outcome = NotFound;
-    QString failure;                // the engine's message when Failed
+enum class LookupError
+{
+    None,      // found: the fields below hold what to show
+    NotFound,  // nothing to show; a new result starts so
+    Failed,    // errorText is the engine's message
+};
+
+struct LookupResult : Outcome<LookupError> {
+    LookupResult() : Outcome(LookupError::NotFound) {}
 
     // The two arguments of setFound: (displayed, 0) when everything found is
     // shown, (120, found) when more was found.

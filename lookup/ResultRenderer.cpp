@@ -86,11 +86,9 @@ LookupResult ResultRenderer::render(const LookupRequest& request, const QString&
     LookupResult result;
     result.records = std::make_shared<Collection>();
     const qint32 shown = std::min<qint32>({recordCount, kDisplayLimit, qint32(rows.size())});
-    if (recordCount <= 0 || shown <= 0) {
-        result.outcome = LookupResult::NotFound;
-        return result;
-    }
-    result.outcome = LookupResult::Found;
+    if (recordCount <= 0 || shown <= 0)
+        return result; // NotFound, as a new result starts
+    result.setError(LookupError::None);
     if (recordCount > kDisplayLimit) {
         result.displayed = kDisplayLimit;
         result.found = recordCount;

@@ -60,10 +60,9 @@ bool SearchThread::Run(const LookupRequest& request, std::shared_ptr<ResultPrepa
             [&] { result = work(request, [awaited, serial] { return awaited->load() != serial; }); });
         if (failure) {
             result = LookupResult();
-            result.outcome = LookupResult::Failed;
-            result.failure = *failure;
+            result.setError(LookupError::Failed, *failure);
         }
-        if (prepare && result.outcome == LookupResult::Found && awaited->load() == serial)
+        if (prepare && result.ok() && awaited->load() == serial)
             CaughtException([&] { prepare->prepare(result); });
         // Queued to the GUI thread; dropped there if the thread object is gone.
         if (self)

@@ -120,18 +120,18 @@ void LookupController::applyLookupResult(const LookupResult& result)
 
 void LookupController::apply(const LookupResult& result, std::unique_ptr<ResultFieldDocument::Prepared> prepared)
 {
-    switch (result.outcome) {
-    case LookupResult::Found:
+    switch (result.error()) {
+    case LookupError::None:
         GuardedCall(lcMainWindow(), QStringLiteral("showing the look-up's result"),
                     [&] { showFound(result, std::move(prepared)); });
         break;
-    case LookupResult::NotFound:
+    case LookupError::NotFound:
         showNotFound();
         break;
-    case LookupResult::Failed:
+    case LookupError::Failed:
         // The window keeps the result and records it shows; the beep is the
         // only sign, as for a word not found.
-        qCWarning(lcMainWindow).noquote() << "look-up failed:" << result.failure;
+        qCWarning(lcMainWindow).noquote() << "look-up failed:" << result.errorText();
         Desktop::beep();
         break;
     }

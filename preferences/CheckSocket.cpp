@@ -75,7 +75,7 @@ void CheckSocket::Event_DataAvailable()
     case ReplyFramer::State::Incomplete:
         return;
     case ReplyFramer::State::TooLarge:
-        report([](VersionCheckClass& o) { o.Error(1); });
+        report(VersionCheckClass::Result(1));
         return;
     case ReplyFramer::State::Complete:
         CheckFinish();
@@ -86,13 +86,12 @@ void CheckSocket::Event_DataAvailable()
 void CheckSocket::CheckFinish()
 {
     if (!ParseResult(framer.DataBuffer())) {
-        report([](VersionCheckClass& o) { o.Error(1); });
+        report(VersionCheckClass::Result(1));
         return;
     }
-    if (VersionsFile::IsNewer(owner->updateVersion, owner->productVersion))
-        report([](VersionCheckClass& o) { o.UpdateAvailable(); });
-    else
-        report([](VersionCheckClass& o) { o.Error(0); });
+    VersionCheckClass::Result read;
+    read.newer = VersionsFile::IsNewer(owner->updateVersion, owner->productVersion);
+    report(read);
 }
 
 bool CheckSocket::ParseResult(const QByteArray& data)
@@ -116,12 +115,12 @@ void CheckSocket::Event_Error(int code)
         restartTimeOut();
         return;
     }
-    report([code](VersionCheckClass& o) { o.Error(code); });
+    report(VersionCheckClass::Result(code));
 }
 
 void CheckSocket::TimedOut()
 {
-    report([](VersionCheckClass& o) { o.Error(-1); });
+    report(VersionCheckClass::Result(-1));
 }
 
 void CheckSocket::Cancel()
@@ -132,7 +131,7 @@ void CheckSocket::Cancel()
     Close();
 }
 
-void CheckSocket::report(std::function<void(VersionCheckClass&)> call)
+void CheckSocket::report(const VersionCheckClass::Result& result)
 {
     if (m_finished)
         return;
@@ -146,9 +145,9 @@ void CheckSocket::report(std::function<void(VersionCheckClass&)> call)
     QPointer<CheckSocket> self(this);
     QMetaObject::invokeMethod(
         target,
-        [target, self, call] {
+        [target, self, result] {
             if (self && target->s == self)
-                call(*target);
+                target->Finish(result);
         },
         Qt::QueuedConnection);
 }

@@ -12,12 +12,12 @@
 #include "platform/net/TCPSocket.h"
 #include "preferences/ReplyFramer.h"
 
+#include "preferences/VersionCheckClass.h"
+
 #include <QPointer>
-#include <functional>
 #include <memory>
 
 class TimerOut;
-class VersionCheckClass;
 
 class CheckSocket : public TCPSocket
 {
@@ -49,7 +49,7 @@ private:
     void restartTimeOut();
     void dropTimeOut();
     static void drop(std::unique_ptr<TimerOut>& timer);
-    void report(std::function<void(VersionCheckClass&)> call);
+    void report(const VersionCheckClass::Result& result);
 
     bool m_finished = false;
 };

@@ -36,6 +36,14 @@ void VersionCheckClass::Error(int code)
     emit CallError(code);
 }
 
+void VersionCheckClass::Finish(const Result& result)
+{
+    if (result.ok() && result.newer)
+        UpdateAvailable();
+    else
+        Error(result.error());
+}
+
 void VersionCheckClass::Abort()
 {
     if (s) {

@@ -7,7 +7,10 @@
 //    1 the reply is not a versions file of this product and language
 //   100, 101, 103, 104 and other numbers: socket errors (SocketErrorCodes.h)
 // Empty site fields take the run's server configuration (ServerConfig).
+// The socket hands its one Result to Finish, which raises the event.
 #pragma once
+
+#include "platform/core/Outcome.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,6 +22,15 @@ class VersionCheckClass : public QObject
 {
     Q_OBJECT
 public:
+    // error() is the code above (0: the file was read), newer whether it
+    // names a newer version. Each owner words the codes its own way (an
+    // alert, the status line, nothing), so no errorText is set.
+    struct Result : Outcome<int>
+    {
+        using Outcome::Outcome;
+        bool newer = false;
+    };
+
     explicit VersionCheckClass(QObject* parent = nullptr);
     ~VersionCheckClass() override;
 
@@ -41,6 +53,8 @@ public:
     // The request's reports; each raises its event.
     void UpdateAvailable();
     void Error(int code);
+    // The request's result: UpdateAvailable for a newer version, else Error.
+    void Finish(const Result& result);
     // Ends the request in progress; it reports nothing.
     void Abort();
 

@@ -103,7 +103,7 @@ namespace {
 std::optional<QByteArray> readWhole(const QString& path)
 {
     RegularFile::Contents contents = RegularFile::read(path, TolvekPrefs::kMaxFileBytes);
-    if (contents.status != RegularFile::Status::Read)
+    if (!contents.ok())
         return std::nullopt;
     return std::move(contents.bytes);
 }
@@ -130,19 +130,19 @@ void TolvekPrefs::readFromFile()
     m_read = PrefsMap();
     RegularFile::Contents contents = RegularFile::read(m_file, kMaxFileBytes);
     const QByteArray& bytes = contents.bytes;
-    switch (contents.status) {
-    case RegularFile::Status::Read:
+    switch (contents.error()) {
+    case RegularFile::Error::None:
         break;
-    case RegularFile::Status::Missing:
+    case RegularFile::Error::Missing:
         // A first run, even with a backup at hand: the user may have deleted
         // the file to start afresh.
         return;
-    case RegularFile::Status::NotRegular:
-    case RegularFile::Status::TooLarge:
+    case RegularFile::Error::NotRegular:
+    case RegularFile::Error::TooLarge:
         // A FIFO would hang the start, a link to a device would fill memory.
         recoverFromCorruptFile();
         return;
-    case RegularFile::Status::Unreadable:
+    case RegularFile::Error::Unreadable:
         return;  // no backup: it must stay a copy of a file that read well
     }
     try {
@@ -210,7 +210,7 @@ void TolvekPrefs::writeToFile()
         current.setPermissions(current.permissions() | QFileDevice::WriteOwner);
     }
     const RegularFile::Contents contents = RegularFile::read(m_file, kMaxFileBytes);
-    if (existed && contents.status != RegularFile::Status::Read)
+    if (existed && !contents.ok())
         throw IOException(QStringLiteral("cannot read the preferences file %1: not a plain file within %2 bytes")
                               .arg(m_file)
                               .arg(kMaxFileBytes));

@@ -11,6 +11,27 @@
 #include "preferences/VersionsFile.h"
 #include "preferences/VersionsRequest.h"
 #include "suggest/RecipientMailbox.h"
+#include "ui/Locales.h"
+
+namespace {
+
+// What the alert explains; NotConnected is the alert the program has always shown.
+QString explanationOf(RecipientLookUp::Failure failure)
+{
+    using Failure = RecipientLookUp::Failure;
+    switch (failure) {
+    case Failure::None: return QString();
+    case Failure::NotConnected: return Locales::kExplanationAlertSendEmail();
+    case Failure::NotTrusted: return Locales::kRecipientNotTrustedExplanation();
+    case Failure::NoMailbox: return Locales::kRecipientNoMailboxExplanation();
+    case Failure::BadMailbox: return Locales::kRecipientBadMailboxExplanation();
+    case Failure::TimedOut: return Locales::kRecipientTimedOutExplanation();
+    case Failure::Dropped: break;
+    }
+    return Locales::kRecipientDroppedExplanation();
+}
+
+} // namespace
 
 RecipientLookUp::RecipientLookUp(const Request& request, QObject* parent)
     : QObject(parent), m_request(request), m_socket(std::make_unique<TCPSocket>())
@@ -95,14 +116,20 @@ void RecipientLookUp::ReadError(int code, bool connected)
 
 void RecipientLookUp::Succeed(const QString& mailbox)
 {
-    if (End())
-        emit Found(mailbox);
+    if (!End())
+        return;
+    Result found;
+    found.mailbox = mailbox;
+    emit Finished(found);
 }
 
 void RecipientLookUp::Fail(Failure failure)
 {
-    if (End())
-        emit Failed(failure);
+    if (!End())
+        return;
+    Result failed;
+    failed.setError(failure, explanationOf(failure));
+    emit Finished(failed);
 }
 
 // True the first time: one outcome per look-up, and no socket event after it.

@@ -1,12 +1,12 @@
 // RecipientLookUp: asks the maker's web server for the versions file and
 // finds in it the mailbox that takes this edition's suggestions. One request
-// in, one outcome out: Found with a mailbox that passed the mailbox rule, or
-// Failed with what went wrong (refused, dropped, silent past the time-out,
-// still unanswered at the deadline, a reply over 1 MiB, or no acceptable
-// mailbox in the reply, judged as soon as the reply is whole), so the user
-// can be told in words.
+// in, one result out: a mailbox that passed the mailbox rule, or what went
+// wrong (refused, dropped, silent past the time-out, still unanswered at the
+// deadline, a reply over 1 MiB, or no acceptable mailbox in the reply, judged
+// as soon as the reply is whole), with the words that tell the user.
 #pragma once
 
+#include "platform/core/Outcome.h"
 #include "preferences/ReplyFramer.h"
 
 #include <QByteArray>
@@ -31,8 +31,10 @@ public:
         QString language;
     };
 
+    // Not "Error": that is the socket event's name.
     enum class Failure
     {
+        None,           // found: mailbox holds it
         NotConnected,   // no connection could be made (no network, refused, host not found)
         NotTrusted,     // the server's certificate or TLS handshake was refused
         NoMailbox,      // the reply ended (or passed 1 MiB) without a mailbox
@@ -41,6 +43,11 @@ public:
         Dropped,        // the connection broke before the reply ended
     };
 
+    // errorText is the alert's explanation, in the interface language.
+    struct Result : Outcome<Failure>
+    {
+        QString mailbox;
+    };
 
     RecipientLookUp(const Request& request, QObject* parent = nullptr);
     ~RecipientLookUp() override;
@@ -52,11 +59,11 @@ public:
     // bound to Connected, DataAvailable and Error; nothing once the look-up ended.
     // Writes the versions request.
     void SendRequest();
-    // Takes what arrived: Found once the reply so far names the mailbox,
-    // Failed once it is whole without one (or too large).
+    // Takes what arrived: the mailbox once the reply so far names it, a
+    // failure once it is whole without one (or too large).
     void ReadReply();
-    // Failed: not connected when `connected` is false (no connection of this
-    // Submit was made), else a whole reply without a mailbox or a lost one.
+    // A failure: not connected when `connected` is false (no connection of
+    // this Submit was made), else a whole reply without a mailbox or a lost one.
     void ReadError(int code, bool connected);
 
 signals:
@@ -64,9 +71,8 @@ signals:
     void Connected();
     void DataAvailable();
     void Error(int code);
-    // The outcome, once.
-    void Found(const QString& mailbox);
-    void Failed(RecipientLookUp::Failure failure);
+    // The result, once.
+    void Finished(const RecipientLookUp::Result& result);
 
 private:
     void Succeed(const QString& mailbox);

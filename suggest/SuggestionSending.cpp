@@ -17,40 +17,41 @@
 
 namespace {
 
-struct FailureTexts
+struct FailureHeading
 {
     int icon;   // 3 question, 1 caution
     QString (*message)();
-    QString (*explanation)();
 };
 
 // "Not connected" only when no connection was made (with its question icon,
-// as always); every other failure says what happened.
-FailureTexts textsFor(RecipientLookUp::Failure failure)
+// as always); every other failure says what happened. The look-up's
+// errorText is the explanation under it.
+FailureHeading headingFor(RecipientLookUp::Failure failure)
 {
     using Failure = RecipientLookUp::Failure;
     switch (failure) {
-    case Failure::NotConnected: return {3, Locales::kMessageAlertSendEmail, Locales::kExplanationAlertSendEmail};
-    case Failure::NotTrusted: return {1, Locales::kRecipientNotTrustedMessage, Locales::kRecipientNotTrustedExplanation};
-    case Failure::NoMailbox: return {1, Locales::kRecipientNoMailboxMessage, Locales::kRecipientNoMailboxExplanation};
-    case Failure::BadMailbox: return {1, Locales::kRecipientBadMailboxMessage, Locales::kRecipientBadMailboxExplanation};
-    case Failure::TimedOut: return {1, Locales::kRecipientTimedOutMessage, Locales::kRecipientTimedOutExplanation};
+    case Failure::NotConnected: return {3, Locales::kMessageAlertSendEmail};
+    case Failure::NotTrusted: return {1, Locales::kRecipientNotTrustedMessage};
+    case Failure::NoMailbox: return {1, Locales::kRecipientNoMailboxMessage};
+    case Failure::BadMailbox: return {1, Locales::kRecipientBadMailboxMessage};
+    case Failure::TimedOut: return {1, Locales::kRecipientTimedOutMessage};
+    case Failure::None:
     case Failure::Dropped: break;
     }
-    return {1, Locales::kRecipientDroppedMessage, Locales::kRecipientDroppedExplanation};
+    return {1, Locales::kRecipientDroppedMessage};
 }
 
 // What the user reads when the mail program did not take the suggestion.
-QString notSentExplanation(MailProgram::Outcome outcome)
+QString notSentExplanation(MailProgram::Error error)
 {
     const QString program = ServerConfig::current().mailProgram;
-    switch (outcome) {
-    case MailProgram::Outcome::CannotStart:
+    switch (error) {
+    case MailProgram::Error::CannotStart:
         return Locales::kMailProgramMissingExplanation().arg(program);
-    case MailProgram::Outcome::TimedOut:
+    case MailProgram::Error::TimedOut:
         return Locales::kMailProgramTimedOutExplanation().arg(program).arg((SuggestContext::current().mailTimeoutMs + 999) / 1000);
-    case MailProgram::Outcome::Sent:
-    case MailProgram::Outcome::Failed:
+    case MailProgram::Error::None:
+    case MailProgram::Error::Failed:
         break;
     }
     return Locales::kSuggestionNotSentExplanation();
@@ -79,11 +80,13 @@ void SuggestionWindow::StartRecipientLookUp()
     const SuggestContext& context = SuggestContext::current();
     m_lookUp = new RecipientLookUp(
         {context.versionCheckingTag, context.applicationName, context.version, Locales::kLangCurrent()}, this);
-    connect(m_lookUp, &RecipientLookUp::Found, this, [this](const QString& mailbox) {
-        GuardedCall(lcSuggest(), QStringLiteral("SuggestionWindow.RecipientFound"), [&] { RecipientFound(mailbox); });
-    });
-    connect(m_lookUp, &RecipientLookUp::Failed, this, [this](RecipientLookUp::Failure failure) {
-        GuardedCall(lcSuggest(), QStringLiteral("SuggestionWindow.RecipientNotFound"), [&] { RecipientNotFound(failure); });
+    connect(m_lookUp, &RecipientLookUp::Finished, this, [this](const RecipientLookUp::Result& result) {
+        if (result.ok())
+            GuardedCall(lcSuggest(), QStringLiteral("SuggestionWindow.RecipientFound"),
+                        [&] { RecipientFound(result.mailbox); });
+        else
+            GuardedCall(lcSuggest(), QStringLiteral("SuggestionWindow.RecipientNotFound"),
+                        [&] { RecipientNotFound(result); });
     });
     BindRecipientLookUp();
     // Each Submit tells a connection that failed from one that was lost on its own.
@@ -119,13 +122,13 @@ void SuggestionWindow::RecipientFound(const QString& mailbox)
     SendEmail();
 }
 
-void SuggestionWindow::RecipientNotFound(RecipientLookUp::Failure failure)
+void SuggestionWindow::RecipientNotFound(const RecipientLookUp::Result& result)
 {
     m_lookUp->deleteLater();
     m_lookUp = nullptr;
     SubmitButton()->setEnabled(true);
-    const FailureTexts texts = textsFor(failure);
-    Desktop::messageDialog(texts.icon, QStringLiteral("OK"), texts.message(), texts.explanation());
+    const FailureHeading heading = headingFor(result.error());
+    Desktop::messageDialog(heading.icon, QStringLiteral("OK"), heading.message(), result.errorText());
 }
 
 void SuggestionWindow::HandOverMail(const QString& subject, const QString& body)
@@ -135,8 +138,8 @@ void SuggestionWindow::HandOverMail(const QString& subject, const QString& body)
     const ServerConfig& config = ServerConfig::current();
     const QString address = SuggestionMail::address(emailWiki, config.mailDomain);
     m_handOver = new MailProgram::HandOver(this);
-    connect(m_handOver, &MailProgram::HandOver::Finished, this, [this](MailProgram::Outcome outcome) {
-        GuardedCall(lcSuggest(), QStringLiteral("SuggestionWindow.MailHandedOver"), [&] { MailHandedOver(outcome); });
+    connect(m_handOver, &MailProgram::HandOver::Finished, this, [this](const MailProgram::Result& result) {
+        GuardedCall(lcSuggest(), QStringLiteral("SuggestionWindow.MailHandedOver"), [&] { MailHandedOver(result); });
     });
     // The content only: the window's commands (Quit) stay in reach.
     centralWidget()->setEnabled(false);
@@ -159,27 +162,27 @@ bool SuggestionWindow::Event_CancelClose(bool appQuitting)
         return false;
     if (!appQuitting)
         return true;
-    const MailProgram::Outcome outcome = m_handOver->finishNow(SuggestContext::current().quitGraceMs);
+    const MailProgram::Result result = m_handOver->finishNow(SuggestContext::current().quitGraceMs);
     delete m_handOver;
-    if (outcome != MailProgram::Outcome::Sent) {
-        const QString explanation = outcome == MailProgram::Outcome::TimedOut
+    if (!result.ok()) {
+        const QString explanation = result.error() == MailProgram::Error::TimedOut
                                         ? Locales::kSuggestionNotSentAtQuitExplanation().arg(ServerConfig::current().mailProgram)
-                                        : notSentExplanation(outcome);
+                                        : notSentExplanation(result.error());
         Desktop::alert(Locales::kSuggestionNotSentMessage(), explanation, 2, QStringLiteral("OK"));
     }
     return false;
 }
 
-void SuggestionWindow::MailHandedOver(MailProgram::Outcome outcome)
+void SuggestionWindow::MailHandedOver(const MailProgram::Result& result)
 {
     m_handOver->deleteLater();
     m_handOver = nullptr;
     centralWidget()->setEnabled(true);
     unsetCursor();
-    if (outcome == MailProgram::Outcome::Sent) {
+    if (result.ok()) {
         MailSent();
         return;
     }
     SubmitButton()->setEnabled(true);
-    Desktop::alert(Locales::kSuggestionNotSentMessage(), notSentExplanation(outcome), 2, QStringLiteral("OK"));
+    Desktop::alert(Locales::kSuggestionNotSentMessage(), notSentExplanation(result.error()), 2, QStringLiteral("OK"));
 }

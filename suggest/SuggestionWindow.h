@@ -94,8 +94,8 @@ protected:
 
 private:
     void RecipientFound(const QString& mailbox);
-    void RecipientNotFound(RecipientLookUp::Failure failure);
-    void MailHandedOver(MailProgram::Outcome outcome);
+    void RecipientNotFound(const RecipientLookUp::Result& result);
+    void MailHandedOver(const MailProgram::Result& result);
 
     QPointer<RecipientLookUp> m_lookUp;
     QPointer<MailProgram::HandOver> m_handOver;

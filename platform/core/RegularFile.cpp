@@ -37,24 +37,24 @@ Contents readUpTo(const QString& path, qint64 maxBytes, bool wholeOnly)
     if (file.fd < 0) {
         // A socket cannot be opened (ENXIO), nor a loop of links followed.
         if (errno == ENOENT || errno == ENOTDIR)
-            result.status = Status::Missing;
+            result.setError(Error::Missing);
         else if (errno == ENXIO || errno == ELOOP)
-            result.status = Status::NotRegular;
+            result.setError(Error::NotRegular);
         else
-            result.status = Status::Unreadable;
+            result.setError(Error::Unreadable);
         return result;
     }
     struct stat info {};
     if (::fstat(file.fd, &info) != 0) {
-        result.status = Status::Unreadable;
+        result.setError(Error::Unreadable);
         return result;
     }
     if (!S_ISREG(info.st_mode)) {
-        result.status = Status::NotRegular;
+        result.setError(Error::NotRegular);
         return result;
     }
     if (wholeOnly && info.st_size > maxBytes) {
-        result.status = Status::TooLarge;
+        result.setError(Error::TooLarge);
         return result;
     }
     // The file may grow while it is read: one byte past the limit tells.
@@ -70,7 +70,7 @@ Contents readUpTo(const QString& path, qint64 maxBytes, bool wholeOnly)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            result.status = Status::Unreadable;
+            result.setError(Error::Unreadable);
             return result;
         }
         if (got == 0)
@@ -80,12 +80,11 @@ Contents readUpTo(const QString& path, qint64 maxBytes, bool wholeOnly)
     bytes.truncate(filled);
     if (filled > maxBytes) {
         if (wholeOnly) {
-            result.status = Status::TooLarge;
+            result.setError(Error::TooLarge);
             return result;
         }
         bytes.truncate(qsizetype(maxBytes));
     }
-    result.status = Status::Read;
     result.bytes = std::move(bytes);
     return result;
 }

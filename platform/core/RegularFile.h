@@ -4,31 +4,33 @@
 // to a size the caller names.
 #pragma once
 
+#include "platform/core/Outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace RegularFile {
 
-enum class Status
+enum class Error
 {
-    Read,        // bytes holds the whole file
+    None,        // bytes holds the whole file
     Missing,     // nothing at the path (a link to nothing included)
     NotRegular,  // a FIFO, device, folder, socket ...
     TooLarge,    // more than the size allowed
     Unreadable,  // no permission, or a read error
 };
 
-struct Contents
+// The callers word what they tell of a failure, so no errorText is set.
+struct Contents : Outcome<Error>
 {
-    Status status = Status::Missing;
     QByteArray bytes;
 };
 
 // Never blocks on what is at path and never holds more than maxBytes + 1 bytes.
 Contents read(const QString& path, qint64 maxBytes);
 
-// The first maxBytes of a plain file at most, however long it is: Read with
-// those bytes (the whole file when it is shorter); never TooLarge.
+// The first maxBytes of a plain file at most, however long it is: those
+// bytes (the whole file when it is shorter); never TooLarge.
 Contents readStart(const QString& path, qint64 maxBytes);
 
 } // namespace RegularFile

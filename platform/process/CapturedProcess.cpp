@@ -183,27 +183,26 @@ private:
 
 Result run(const QString& program, const QStringList& arguments, int timeoutMs, qint64 maxOutputBytes)
 {
-    using Outcome = Result::Outcome;
     Result result;
     const QDeadlineTimer deadline(timeoutMs);
     Child child;
     if (!child.spawn(program, arguments)) {
-        result.outcome = Outcome::CannotStart;
+        result.setError(Error::CannotStart);
         return result;
     }
     const auto overCap = [&] { return result.output.size() + result.errors.size() > maxOutputBytes; };
-    std::optional<Outcome> stopped;
+    std::optional<Error> stopped;
     bool pipesOpen = true;
     while (true) {
         pipesOpen = child.readAvailable(result.output, result.errors, maxOutputBytes);
         if (overCap()) {
-            stopped = Outcome::TooMuchOutput;
+            stopped = Error::TooMuchOutput;
             break;
         }
         if (child.hasEnded())
             break;
         if (deadline.hasExpired()) {
-            stopped = Outcome::TimedOut;
+            stopped = Error::TimedOut;
             break;
         }
         const int wait = int(std::min<qint64>(deadline.remainingTime(), kExitCheckMs));
@@ -217,14 +216,13 @@ Result run(const QString& program, const QStringList& arguments, int timeoutMs, 
     if (!stopped)
         child.readAvailable(result.output, result.errors, maxOutputBytes);
     const bool succeeded = child.reap();
-    if (stopped) {
-        result.outcome = *stopped;
-    } else if (overCap()) {
-        result.outcome = Outcome::TooMuchOutput;
-    } else {
-        result.outcome = succeeded ? Outcome::Finished : Outcome::Failed;
-    }
-    if (result.outcome == Outcome::TooMuchOutput) {
+    if (stopped)
+        result.setError(*stopped);
+    else if (overCap())
+        result.setError(Error::TooMuchOutput);
+    else if (!succeeded)
+        result.setError(Error::Failed, QString::fromUtf8(result.errors).trimmed());
+    if (result.error() == Error::TooMuchOutput) {
         result.output.truncate(std::min<qint64>(result.output.size(), maxOutputBytes));
         result.errors.truncate(std::max<qint64>(0, maxOutputBytes - result.output.size()));
     }

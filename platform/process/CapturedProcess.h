@@ -4,23 +4,25 @@
 // instead of taking its caller with it.
 #pragma once
 
+#include "platform/core/Outcome.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace CapturedProcess {
 
-struct Result
+enum class Error
 {
-    enum class Outcome
-    {
-        Finished,      // ended with status 0
-        CannotStart,   // missing or not executable
-        Failed,        // crashed or ended with a non-zero status
-        TimedOut,      // no end within the time allowed; it has been killed
-        TooMuchOutput, // printed more than the cap; it has been killed
-    };
-    Outcome outcome = Outcome::CannotStart;
+    None,          // ended with status 0
+    CannotStart,   // missing or not executable
+    Failed,        // crashed or ended with a non-zero status; errorText is what it wrote on standard error
+    TimedOut,      // no end within the time allowed; it has been killed
+    TooMuchOutput, // printed more than the cap; it has been killed
+};
+
+struct Result : Outcome<Error>
+{
     QByteArray output; // standard output
     QByteArray errors; // standard error
 };

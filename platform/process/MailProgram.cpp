@@ -17,7 +17,7 @@ HandOver::HandOver(QObject* parent) : QObject(parent)
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
         // First: the kill's wait reports the end as a failure.
-        finish(Outcome::TimedOut);
+        finish(Error::TimedOut);
         killGroup();
     });
 }
@@ -41,21 +41,21 @@ void HandOver::killGroup()
     m_process->waitForFinished(1000);
 }
 
-Outcome HandOver::finishNow(int graceMs)
+Result HandOver::finishNow(int graceMs)
 {
     if (!m_running)
-        return Outcome::Sent;
+        return Result();
     m_running = false;
     m_deadline.stop();
     m_process->disconnect(this);
-    Outcome outcome = Outcome::TimedOut;
+    Error error = Error::TimedOut;
     if (m_process->state() == QProcess::NotRunning || m_process->waitForFinished(graceMs))
-        outcome = m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0 ? Outcome::Sent
-                                                                                                  : Outcome::Failed;
+        error = m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0 ? Error::None
+                                                                                                : Error::Failed;
     if (m_process->error() == QProcess::FailedToStart)
-        outcome = Outcome::CannotStart;
+        error = Error::CannotStart;
     killGroup();
-    return outcome;
+    return Result(error);
 }
 
 void HandOver::start(const QString& program, const QString& subject, const QString& address,
@@ -65,7 +65,7 @@ void HandOver::start(const QString& program, const QString& subject, const QStri
         return;
     m_running = true;
     if (program.isEmpty()) {
-        finish(Outcome::CannotStart);
+        finish(Error::CannotStart);
         return;
     }
     m_process = std::make_unique<QProcess>();
@@ -78,10 +78,10 @@ void HandOver::start(const QString& program, const QString& subject, const QStri
     m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
     connect(m_process.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            finish(Outcome::CannotStart);
+            finish(Error::CannotStart);
     });
     connect(m_process.get(), &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
-        finish(status == QProcess::NormalExit && exitCode == 0 ? Outcome::Sent : Outcome::Failed);
+        finish(status == QProcess::NormalExit && exitCode == 0 ? Error::None : Error::Failed);
     });
     m_deadline.start(timeoutMs);
     m_process->start(QIODevice::WriteOnly);
@@ -91,7 +91,7 @@ void HandOver::start(const QString& program, const QString& subject, const QStri
     m_process->closeWriteChannel();
 }
 
-void HandOver::finish(Outcome outcome)
+void HandOver::finish(Error error)
 {
     if (!m_running)
         return;
@@ -100,9 +100,9 @@ void HandOver::finish(Outcome outcome)
     QPointer<HandOver> self(this);
     QMetaObject::invokeMethod(
         this,
-        [self, outcome] {
+        [self, error] {
             if (self)
-                emit self->Finished(outcome);
+                emit self->Finished(Result(error));
         },
         Qt::QueuedConnection);
 }

@@ -4,6 +4,8 @@
 // It runs asynchronously: the event loop goes on while it works.
 #pragma once
 
+#include "platform/core/Outcome.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -14,13 +16,16 @@ class QProcess;
 
 namespace MailProgram {
 
-enum class Outcome
+enum class Error
 {
-    Sent,          // the command ran and ended with status 0
+    None,          // sent: the command ran and ended with status 0
     CannotStart,   // missing, not executable, or no program configured
     Failed,        // it crashed or ended with a non-zero status
     TimedOut,      // no end within the time allowed; it has been killed
 };
+
+// The window words each failure in the user's language, so no errorText is set.
+using Result = Outcome<Error>;
 
 // One hand-over: start() runs `program -s subject address` with `input` on
 // its standard input; Finished follows once, from the event loop, at most
@@ -39,14 +44,14 @@ public:
                int timeoutMs);
     bool isRunning() const { return m_running; }
     // For a quit: gives a running command up to graceMs to end, else ends
-    // it; returns the outcome at once, and no Finished follows.
-    Outcome finishNow(int graceMs);
+    // it; returns the result at once, and no Finished follows.
+    Result finishNow(int graceMs);
 
 signals:
-    void Finished(MailProgram::Outcome outcome);
+    void Finished(const MailProgram::Result& result);
 
 private:
-    void finish(Outcome outcome);
+    void finish(Error error);
     void killGroup();
 
     std::unique_ptr<QProcess> m_process;

@@ -91,7 +91,7 @@ TEST_F(LookupEngineTest, KindsAccentsAndRestriction)
     for (const auto& c : cases) {
         const LookupResult r = lookUp(QString::fromUtf8(c.word), c.kind, c.ids);
         SCOPED_TRACE(testing::Message() << c.word << " kind " << c.kind);
-        EXPECT_EQ(r.outcome, c.found.isEmpty() ? LookupResult::NotFound : LookupResult::Found);
+        EXPECT_EQ(r.error(), c.found.isEmpty() ? LookupError::NotFound : LookupError::None);
         EXPECT_EQ(headwords(r), c.found);
         if (!c.found.isEmpty())
             EXPECT_EQ(r.displayed, c.found.size());
@@ -111,7 +111,7 @@ TEST_F(LookupEngineTest, OutsideTextStaysAWord)
     };
     for (const char* a : attempts) {
         const LookupResult r = lookUp(QString::fromUtf8(a), 3);
-        EXPECT_EQ(r.outcome, LookupResult::NotFound) << a << " " << r.failure.toStdString();
+        EXPECT_EQ(r.error(), LookupError::NotFound) << a << " " << r.errorText().toStdString();
     }
     // Nothing was harmed: a fresh connection still finds every dictionary.
     m_engine.reset();
@@ -122,7 +122,7 @@ TEST_F(LookupEngineTest, OutsideTextStaysAWord)
 TEST_F(LookupEngineTest, ResultTextAndCounts)
 {
     const LookupResult r = lookUp("casa", 2);
-    ASSERT_EQ(r.outcome, LookupResult::Found);
+    ASSERT_EQ(r.error(), LookupError::None);
     EXPECT_EQ(r.displayed, 2);
     EXPECT_EQ(r.found, 0);
     EXPECT_TRUE(r.text.startsWith("\r  casa\r\t    house\r\t    home\r\t    [Main Dictionary] Google | Images\r   ___"));
@@ -137,6 +137,6 @@ TEST(LookupEngine, MissingDatabaseFails)
     LookupEngine engine(dir.filePath("nothing.vdb"));
     LookupRequest r;
     r.typedText = "casa";
-    EXPECT_EQ(engine.run(r).outcome, LookupResult::Failed);
+    EXPECT_EQ(engine.run(r).error(), LookupError::Failed);
     EXPECT_FALSE(QFile::exists(dir.filePath("nothing.vdb")));
 }

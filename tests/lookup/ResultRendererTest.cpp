@@ -91,7 +91,7 @@ TEST(ResultRenderer, OneEntryByteForByte)
 {
     // "más" before the second match: its offset counts á as two bytes.
     const LookupResult r = render("casa", 0, {row("casa", "house; más casa")});
-    ASSERT_EQ(r.outcome, LookupResult::Found);
+    ASSERT_EQ(r.error(), LookupError::None);
     EXPECT_EQ(r.displayed, 1);
     EXPECT_EQ(r.found, 0);
     EXPECT_EQ(r.text, QByteArray("\r"
@@ -164,7 +164,7 @@ TEST(ResultRenderer, DisplayLimitOf120)
         EXPECT_EQ(r.records->Count(), 4 * 120 + 1) << c.count;
         EXPECT_FALSE(r.text.contains("word120"));
     }
-    EXPECT_EQ(render("word", 0, {}, 0).outcome, LookupResult::NotFound);
+    EXPECT_EQ(render("word", 0, {}, 0).error(), LookupError::NotFound);
 }
 
 TEST(ResultRenderer, HighlightNeighbourRulePerKind)

@@ -51,7 +51,7 @@ TEST(SearchThread, ResultOnItsOwnConnectionIsTheEnginesResult)
 
     const LookupRequest casa = request(QStringLiteral(" casa "), 2);
     const LookupResult r = lookUp(t, casa);
-    ASSERT_EQ(r.outcome, LookupResult::Found);
+    ASSERT_EQ(r.error(), LookupError::None);
     EXPECT_EQ(r.displayed, 2);
     EXPECT_EQ(r.found, 0);
     EXPECT_TRUE(r.text.startsWith("\r  casa\r\t    house\r"));
@@ -67,7 +67,7 @@ TEST(SearchThread, ResultOnItsOwnConnectionIsTheEnginesResult)
     for (int i = 1; i <= r.records->Count(); ++i)
         EXPECT_EQ(r.records->Item(i), direct.records->Item(i)) << i;
 
-    EXPECT_EQ(lookUp(t, request(QStringLiteral("zzz"), 2)).outcome, LookupResult::NotFound);
+    EXPECT_EQ(lookUp(t, request(QStringLiteral("zzz"), 2)).error(), LookupError::NotFound);
 }
 
 TEST(SearchThread, FailuresComeBackAsAResult)
@@ -76,13 +76,13 @@ TEST(SearchThread, FailuresComeBackAsAResult)
     SearchThread t;
     t.setDatabase(dir.filePath("missing.vdb"));
     const LookupResult missing = lookUp(t, request(QStringLiteral("casa"), 0));
-    EXPECT_EQ(missing.outcome, LookupResult::Failed);
-    EXPECT_FALSE(missing.failure.isEmpty());
+    EXPECT_EQ(missing.error(), LookupError::Failed);
+    EXPECT_FALSE(missing.errorText().isEmpty());
 
     t.setLookup([](const LookupRequest&) -> LookupResult { throw std::runtime_error("boom"); });
     const LookupResult thrown = lookUp(t, request(QStringLiteral("casa"), 0));
-    EXPECT_EQ(thrown.outcome, LookupResult::Failed);
-    EXPECT_TRUE(thrown.failure.startsWith(QStringLiteral("boom"))) << qPrintable(thrown.failure);
+    EXPECT_EQ(thrown.error(), LookupError::Failed);
+    EXPECT_TRUE(thrown.errorText().startsWith(QStringLiteral("boom"))) << qPrintable(thrown.errorText());
 
     SearchThread unset;
     EXPECT_FALSE(unset.Run(request(QStringLiteral("casa"), 0)));
@@ -97,7 +97,7 @@ TEST(SearchThread, OneLookUpAtATimeAndAnInterruptedOneIsNeverDelivered)
         ++calls;
         release.acquire();
         LookupResult result;
-        result.outcome = LookupResult::Found;
+        result.setError(LookupError::None);
         result.text = r.typedText.toUtf8();
         return result;
     });
@@ -215,18 +215,18 @@ TEST(SearchThread, PreparationPassedWithTheRequestRunsOnTheWorkerForFoundResults
 
     auto found = std::make_shared<RecordingPreparation>();
     const LookupResult r = run(QStringLiteral("casa"), found);
-    ASSERT_EQ(r.outcome, LookupResult::Found);
+    ASSERT_EQ(r.error(), LookupError::None);
     EXPECT_EQ(found->calls, 1);
     EXPECT_NE(found->thread, QThread::currentThread());
     EXPECT_EQ(found->text, r.text);
 
     auto notFound = std::make_shared<RecordingPreparation>();
-    EXPECT_EQ(run(QStringLiteral("zzz"), notFound).outcome, LookupResult::NotFound);
+    EXPECT_EQ(run(QStringLiteral("zzz"), notFound).error(), LookupError::NotFound);
     EXPECT_EQ(notFound->calls, 0);
 
     auto failing = std::make_shared<RecordingPreparation>(true);
     const LookupResult afterFailure = run(QStringLiteral("casa"), failing);
     EXPECT_EQ(failing->calls, 1);
-    EXPECT_EQ(afterFailure.outcome, LookupResult::Found);
+    EXPECT_EQ(afterFailure.error(), LookupError::None);
     EXPECT_EQ(afterFailure.text, r.text);
 }

@@ -61,7 +61,7 @@ CollectionRef recordsOf(const QString& word)
 LookupResult foundResult(const QString& word, int displayed = 1)
 {
     LookupResult r;
-    r.outcome = LookupResult::Found;
+    r.setError(LookupError::None);
     r.displayed = displayed;
     r.text = "\r  " + word.toUtf8() + "\r";
     r.records = recordsOf(word);

@@ -105,7 +105,7 @@ void MainWindowFixture::lookUp(const QString& word, int entries, int found)
         records->Add(d.records[i], keys[i % 4]);
     records->Add(word, "ParolaRicercata");
     LookupResult result;
-    result.outcome = LookupResult::Found;
+    result.setError(LookupError::None);
     result.displayed = entries;
     result.found = found;
     result.text = d.text;

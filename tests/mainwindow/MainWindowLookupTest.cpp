@@ -166,7 +166,7 @@ TEST_F(MainWindowLookupTest, WindowDestroyedWhileItsLookUpRuns)
         started.release();
         release.acquire();
         LookupResult r;
-        r.outcome = LookupResult::NotFound;
+        r.setError(LookupError::NotFound);
         return r;
     });
     QLineEdit* field = window->FindWordFLD()->lineEditor();

@@ -245,7 +245,7 @@ TEST_F(MainWindowSnapshotTest, AResultWithALineOverTheCapKeepsThePreviousSnapsho
     ASSERT_TRUE(StartupSnapshotFile::write(userSnapshot(), snapshot("house", 2)));
     openWindow();
     LookupResult found;
-    found.outcome = LookupResult::Found;
+    found.setError(LookupError::None);
     found.displayed = 1;
     found.text = "long\r\t    " + QByteArray(5000, 'x') + "\r";
     found.scrap = QByteArray("\0\0", 2);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Outcome = CapturedProcess::Result::Outcome;
+using Error = CapturedProcess::Error;
 
 constexpr int kLimitMs = 1500;
 constexpr qint64 kCap = 1024 * 1024;
@@ -22,7 +22,7 @@ struct HelperCase
     const char* name;
     QString program;
     QStringList arguments;
-    Outcome outcome;
+    Error error;
     QByteArray output; // expected exactly, unless empty
     QByteArray errors; // expected exactly, unless empty
     bool leavesAChild;  // the script prints the pid of a child it started
@@ -60,12 +60,14 @@ TEST_P(CapturedProcessLimits, EndWithinTheLimitAndTheCap)
     clock.start();
     const CapturedProcess::Result result = CapturedProcess::run(c.program, c.arguments, kLimitMs, kCap);
     EXPECT_LE(clock.elapsed(), kLimitMs + 1000);
-    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.error(), c.error);
     EXPECT_LE(result.output.size() + result.errors.size(), kCap);
     if (!c.output.isEmpty())
         EXPECT_EQ(result.output, c.output);
     if (!c.errors.isEmpty())
         EXPECT_EQ(result.errors, c.errors);
+    if (c.error == Error::Failed)
+        EXPECT_EQ(result.errorText(), QString::fromUtf8(c.errors).trimmed()) << "what it said, for the user";
     if (c.leavesAChild) {
         const qint64 child = result.output.trimmed().toLongLong();
         ASSERT_GT(child, 0) << result.output.constData();
@@ -81,21 +83,21 @@ TEST_P(CapturedProcessLimits, EndWithinTheLimitAndTheCap)
 INSTANTIATE_TEST_SUITE_P(
     Helpers, CapturedProcessLimits,
     ::testing::Values(
-        HelperCase{"finishes", "sh", script("echo out; echo err >&2"), Outcome::Finished, "out\n", "err\n", false},
-        HelperCase{"hangs", "sh", script("echo started; exec sleep 30"), Outcome::TimedOut, "started\n", {}, false},
+        HelperCase{"finishes", "sh", script("echo out; echo err >&2"), Error::None, "out\n", "err\n", false},
+        HelperCase{"hangs", "sh", script("echo started; exec sleep 30"), Error::TimedOut, "started\n", {}, false},
         HelperCase{"hangs_silently_with_its_output_closed", "sh", script("exec sleep 30 >&- 2>&-"),
-                   Outcome::TimedOut, {}, {}, false},
-        HelperCase{"floods", "yes", {}, Outcome::TooMuchOutput, {}, {}, false},
-        HelperCase{"floods_its_errors", "sh", script("exec yes >&2"), Outcome::TooMuchOutput, {}, {}, false},
-        HelperCase{"exits_1_with_errors", "sh", script("echo 'bad file' >&2; exit 1"), Outcome::Failed, {},
+                   Error::TimedOut, {}, {}, false},
+        HelperCase{"floods", "yes", {}, Error::TooMuchOutput, {}, {}, false},
+        HelperCase{"floods_its_errors", "sh", script("exec yes >&2"), Error::TooMuchOutput, {}, {}, false},
+        HelperCase{"exits_1_with_errors", "sh", script("echo 'bad file' >&2; exit 1"), Error::Failed, {},
                    "bad file\n", false},
-        HelperCase{"crashes", "sh", script("kill -SEGV $$"), Outcome::Failed, {}, {}, false},
-        HelperCase{"missing_program", "/nonexistent/helper", {}, Outcome::CannotStart, {}, {}, false},
-        HelperCase{"not_on_the_path", "no-such-helper-program", {}, Outcome::CannotStart, {}, {}, false},
+        HelperCase{"crashes", "sh", script("kill -SEGV $$"), Error::Failed, {}, {}, false},
+        HelperCase{"missing_program", "/nonexistent/helper", {}, Error::CannotStart, {}, {}, false},
+        HelperCase{"not_on_the_path", "no-such-helper-program", {}, Error::CannotStart, {}, {}, false},
         // A child that keeps the pipes open would hold a plain wait to the
         // deadline, and live on after it.
-        HelperCase{"ends_leaving_a_child", "sh", script("sleep 30 & echo $!"), Outcome::Finished, {}, {}, true},
-        HelperCase{"hangs_with_a_child", "sh", script("sleep 30 & echo $!; wait"), Outcome::TimedOut, {}, {}, true}),
+        HelperCase{"ends_leaving_a_child", "sh", script("sleep 30 & echo $!"), Error::None, {}, {}, true},
+        HelperCase{"hangs_with_a_child", "sh", script("sleep 30 & echo $!; wait"), Error::TimedOut, {}, {}, true}),
     testsupport::CaseName());
 
 TEST(CapturedProcessTest, OutputBeyondThePipeIsReadWhileItRuns)
@@ -103,6 +105,6 @@ TEST(CapturedProcessTest, OutputBeyondThePipeIsReadWhileItRuns)
     // Several pipe buffers' worth: a helper blocked on a full pipe would time out.
     const CapturedProcess::Result result =
         CapturedProcess::run("sh", script("head -c 3000000 /dev/zero"), 10000, 4 * 1024 * 1024);
-    EXPECT_EQ(result.outcome, Outcome::Finished);
+    EXPECT_TRUE(result.ok());
     EXPECT_EQ(result.output, QByteArray(3000000, '\0'));
 }

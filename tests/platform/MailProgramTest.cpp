@@ -14,18 +14,18 @@
 
 namespace {
 
-using MailProgram::Outcome;
+using MailProgram::Error;
 using testsupport::MailStandIn;
 
-// Runs one hand-over to its report; nullopt when none came within 15 s.
-std::optional<Outcome> handOver(const QString& program, const QString& subject, const QString& address,
-                                const QByteArray& input, int timeoutMs)
+// Runs one hand-over to its report's error; nullopt when none came within 15 s.
+std::optional<Error> handOver(const QString& program, const QString& subject, const QString& address,
+                              const QByteArray& input, int timeoutMs)
 {
     MailProgram::HandOver mail;
-    std::optional<Outcome> outcome;
+    std::optional<Error> outcome;
     int reports = 0;
-    QObject::connect(&mail, &MailProgram::HandOver::Finished, [&](Outcome o) {
-        outcome = o;
+    QObject::connect(&mail, &MailProgram::HandOver::Finished, [&](const MailProgram::Result& r) {
+        outcome = r.error();
         ++reports;
     });
     mail.start(program, subject, address, input, timeoutMs);
@@ -42,7 +42,7 @@ TEST(MailProgramTest, ArgumentsAndInputReachTheProgramUnchanged)
     const QString subject = QStringLiteral("Entry Modify for ES - Dict $HOME `id` \"q\" 'a' \\ ñ");
     const QString address = QStringLiteral("ab@example.org");
     const QByteArray input = QStringLiteral("l\u00EDnea $(rm -rf x) \\n \"x\"\r~! tilde\r\n").toUtf8();
-    EXPECT_EQ(handOver(mail.program(), subject, address, input, 10000), Outcome::Sent);
+    EXPECT_EQ(handOver(mail.program(), subject, address, input, 10000), Error::None);
     EXPECT_EQ(mail.arguments(), (QList<QByteArray>{"-s", subject.toUtf8(), address.toUtf8()}));
     EXPECT_EQ(mail.input(), input);
 }
@@ -54,24 +54,24 @@ TEST(MailProgramTest, AQuitRightAfterTheStartStillHandsTheTextOver)
     MailStandIn mail;
     MailProgram::HandOver handOver;
     handOver.start(mail.program(), "s", "a@b", "text\n", 30000);
-    EXPECT_EQ(handOver.finishNow(10000), Outcome::Sent);
+    EXPECT_TRUE(handOver.finishNow(10000).ok());
     EXPECT_EQ(mail.input(), "text\n");
 }
 
 TEST(MailProgramTest, FailuresAreReported)
 {
     MailStandIn failing(MailStandIn::Behaviour::Fails);
-    EXPECT_EQ(handOver(failing.program(), "s", "a@b", "x\n", 10000), Outcome::Failed);
+    EXPECT_EQ(handOver(failing.program(), "s", "a@b", "x\n", 10000), Error::Failed);
     EXPECT_TRUE(failing.ran());
 
     MailStandIn hanging(MailStandIn::Behaviour::Hangs);
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(handOver(hanging.program(), "s", "a@b", "x\n", 500), Outcome::TimedOut);
+    EXPECT_EQ(handOver(hanging.program(), "s", "a@b", "x\n", 500), Error::TimedOut);
     EXPECT_LT(clock.elapsed(), 5000);
 
-    EXPECT_EQ(handOver("/nonexistent/mail", "s", "a@b", "x\n", 10000), Outcome::CannotStart);
-    EXPECT_EQ(handOver("", "s", "a@b", "x\n", 10000), Outcome::CannotStart);
+    EXPECT_EQ(handOver("/nonexistent/mail", "s", "a@b", "x\n", 10000), Error::CannotStart);
+    EXPECT_EQ(handOver("", "s", "a@b", "x\n", 10000), Error::CannotStart);
 }
 
 // The deadline's kill, a quit's and the destructor's reach what the mail
@@ -93,18 +93,19 @@ TEST(MailProgramTest, EveryKillEndsTheProgramsOwnChildrenToo)
         SCOPED_TRACE(way);
         MailStandIn hanging(MailStandIn::Behaviour::HangsWithAChild);
         auto mail = std::make_unique<MailProgram::HandOver>();
-        std::optional<Outcome> outcome;
-        QObject::connect(mail.get(), &MailProgram::HandOver::Finished, [&](Outcome o) { outcome = o; });
+        std::optional<Error> outcome;
+        QObject::connect(mail.get(), &MailProgram::HandOver::Finished,
+                         [&](const MailProgram::Result& r) { outcome = r.error(); });
         mail->start(hanging.program(), "s", "a@b", "x\n", std::string_view(way) == "deadline" ? 1000 : 30000);
         ASSERT_TRUE(QTest::qWaitFor([&] { return hanging.childPid() > 0; }, 10000));
         const std::string_view how(way);
         if (how == "deadline") {
             ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
-            EXPECT_EQ(*outcome, Outcome::TimedOut);
+            EXPECT_EQ(*outcome, Error::TimedOut);
         } else if (how == "quit") {
             QElapsedTimer clock;
             clock.start();
-            EXPECT_EQ(mail->finishNow(300), Outcome::TimedOut);
+            EXPECT_EQ(mail->finishNow(300).error(), Error::TimedOut);
             EXPECT_LT(clock.elapsed(), 2000);
             EXPECT_FALSE(mail->isRunning());
         } else {

@@ -17,7 +17,7 @@ public:
             m_started.release();
             m_release.acquire();
             LookupResult result;
-            result.outcome = LookupResult::Found;
+            result.setError(LookupError::None);
             result.displayed = displayed;
             result.text = "\r  " + r.typedText.toUtf8() + "\r";
             return result;

@@ -16,25 +16,24 @@ constexpr qint64 kMaxReaderOutputBytes = 64 * 1024 * 1024;
 // The reader's UTF-8 output; throws ImportError with a message a person can act on.
 QString runReader(const QString& reader, const QString& path, const QStringList& arguments, int timeoutMs)
 {
-    using Outcome = CapturedProcess::Result::Outcome;
+    using Error = CapturedProcess::Error;
     const CapturedProcess::Result run = CapturedProcess::run(reader, arguments, timeoutMs, kMaxReaderOutputBytes);
-    switch (run.outcome) {
-    case Outcome::Finished:
+    switch (run.error()) {
+    case Error::None:
         break;
-    case Outcome::CannotStart:
+    case Error::CannotStart:
         throw ImportError(QStringLiteral("Cannot start the reader %1").arg(reader));
-    case Outcome::TimedOut:
+    case Error::TimedOut:
         throw ImportError(QStringLiteral("%1 looks damaged: reading it did not end in %2 s")
                               .arg(path)
                               .arg(timeoutMs / 1000));
-    case Outcome::TooMuchOutput:
+    case Error::TooMuchOutput:
         throw ImportError(QStringLiteral("%1 looks damaged: reading it gave more than %2 MB")
                               .arg(path)
                               .arg(kMaxReaderOutputBytes / (1024 * 1024)));
-    case Outcome::Failed: {
-        const QString said = QString::fromUtf8(run.errors).trimmed();
-        throw ImportError(said.isEmpty() ? QStringLiteral("%1 looks damaged: its reader failed").arg(path) : said);
-    }
+    case Error::Failed:
+        throw ImportError(run.errorText().isEmpty() ? QStringLiteral("%1 looks damaged: its reader failed").arg(path)
+                                                    : run.errorText());
     }
 
     QStringDecoder decoder(QStringDecoder::Utf8);

@@ -66,11 +66,11 @@ int main(int argc, char** argv)
 
     LookupEngine engine(database);
     LookupResult result = engine.run(request);
-    if (result.outcome == LookupResult::Failed) {
-        std::fprintf(stderr, "dict-snapshot: %s\n", qPrintable(result.failure));
+    if (result.error() == LookupError::Failed) {
+        std::fprintf(stderr, "dict-snapshot: %s\n", qPrintable(result.errorText()));
         return 1;
     }
-    if (result.outcome != LookupResult::Found) {
+    if (!result.ok()) {
         std::fprintf(stderr, "dict-snapshot: \"%s\" finds nothing\n", qPrintable(request.typedText));
         return 1;
     }
