@@ -37,7 +37,6 @@ void App::afterStartUp()
         if (window)
             reportReady(window);
     });
-    auto* field = window->ControlAs<SelectAllEditField>(QStringLiteral("FindWordFLD"));
-    field->setText(word);
+    window->FindWordFLD()->setText(word);
     window->FindBTN_Action();
 }

@@ -338,9 +338,9 @@ void App::showMainWindow()
 void App::writeFirstRunValues()
 {
     MainWindow* window = MainWindow::Instance();
-    auto* field = window->ControlAs<SelectAllEditField>(QStringLiteral("FindWordFLD"));
+    SelectAllEditField* field = window->FindWordFLD();
     field->setText(QStringLiteral("apple"));
-    window->ControlAs<QComboBox>(QStringLiteral("kindOfSearchPOP"))->setCurrentIndex(0);
+    window->kindOfSearchPOP()->setCurrentIndex(0);
     field->selectAll();
 
     AppearanceModule::SetThemeProperties(QString());

@@ -34,6 +34,7 @@ class MainWindow : public Window, private LookupController::Host
 {
     Q_OBJECT
 public:
+    // What other folders use of the window; the rest is its own.
     const QLoggingCategory& LogCategory() const override { return lcMainWindow(); }
     // Control arrays: each member knows its index (set before its design
     // values, by the window life cycle).
@@ -52,6 +53,14 @@ public:
     public:
         int Index() const { return property("Index").toInt(); }
     };
+    // One entry of the shown result, as its records hold it.
+    struct ResultEntry {
+        QString headword;
+        QString translation;   // senses separated by "; "
+        QString keys;
+        QString dictionary;
+    };
+    using HistoryButton = LookupController::HistoryButton;
 
     MainWindow();
     ~MainWindow() override;
@@ -61,13 +70,57 @@ public:
 
     // What the application object gives the window (set before it opens).
     MainWindowContext context;
+    std::shared_ptr<EIdb> theDatabase;
+    std::shared_ptr<SpeechChannelMBS> SpeechVoice;   // none when speech is not available
 
-    // Controls of the contract.
-    QWidget* controlGROUP() const { return m_controlGROUP; }
+    // Controls the application and the benchmark drive.
     AbbreviationsTEXT* AbbreviationsTEXTAt(int index) const;
     Select_Clicked_Word* MainFLD() const { return m_MainFLD; }
     SelectAllEditField* FindWordFLD() const { return m_FindWordFLD; }
     QComboBox* kindOfSearchPOP() const { return m_kindOfSearchPOP; }
+
+    void FindBTN_Action();
+    QString MainFLD_Text() const;
+    // Drops the selected ids the database's list does not hold (a separator's
+    // -1, a dictionary gone): left in, they would fail or empty every look-up.
+    void keepListedDictionaries();
+    void updateChooseDictFilePOP();
+    void updatedPrefs();
+    void Event_EnableMenuItems() override;
+
+signals:
+    // After the final steps of a look-up.
+    void lookUpFinished();
+    // The edit link of a shown entry was clicked: the modify-entry window
+    // is to open over this window, filled with the entry.
+    void ModifyEntryRequested(const MainWindow::ResultEntry& entry);
+    // The mini window stands in for this window, and is gone again.
+    void miniWindowOpened(Window* miniWindow);
+    void miniWindowClosed();
+
+protected:
+    void Layout() override;
+    void _CreateControls0() override;
+    void AddMenuHandlers() override;
+    void Event_Open() override;
+    bool Event_CancelClose(bool appQuitting) override;
+    void Event_Close() override;
+    // Raised when the window stops being the active one, and when it is maximized.
+    void Event_Deactivate();
+    void Event_Maximize();
+    void Event_Resized() override;
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Helpers of this folder that act on the window, and the tests' probe.
+    friend class IconizeFunction;
+    friend class SelectDictionariesWD;
+    friend class MainWindowProbe;
+
+    // Controls of the contract.
+    QWidget* controlGROUP() const { return m_controlGROUP; }
     SafePopupMenu* chooseDictFilePOP() const { return m_chooseDictFilePOP; }
     DisclosureTriangle* AbbreviationsTRIANGLE() const;
     ChasingArrows* WorkingARROWS() const { return m_WorkingARROWS; }
@@ -79,11 +132,9 @@ public:
     bool undoDone = false;
     QString searchedString;
     bool IsWindowToExpand = false;
-    std::shared_ptr<EIdb> theDatabase;
     qint32 FoundDisplayed = 0;
     qint32 FoundReally = 0;
     bool NoChooseDictPOPTriggerActions = false;
-    std::shared_ptr<SpeechChannelMBS> SpeechVoice;   // none when speech is not available
     CollectionRef cParallela;
     const ResultHistory& history() const { return m_lookup->history(); }
     bool NOsearch = false;
@@ -93,7 +144,6 @@ public:
     void FindWordFLD_SelChange();
     void kindOfSearchPOP_Open();
     void WorkingARROWS_MouseEnter();
-    void FindBTN_Action();
     void SearchArrowsManager(bool show) override;
     void setFound(qint32 displayed, qint32 found) override;
     std::pair<qint32, qint32> foundCounts() const override { return {FoundDisplayed, FoundReally}; }
@@ -101,11 +151,8 @@ public:
     // Dictionary chooser; the selection it shows and changes (empty: all dictionaries).
     QList<qint32> selectedDictionaries() const override;
     void setSelectedDictionaries(const QList<qint32>& ids);
-    // Drops the selected ids the database's list does not hold (a separator's
-    // -1, a dictionary gone): left in, they would fail or empty every look-up.
-    void keepListedDictionaries();
+    void keepListedDictionaries(const QList<qint32>& listedIds);
     void chooseDictFilePOP_Change();
-    void updateChooseDictFilePOP();
     void setChooseFileDictPopSelection();
 
     bool controlGROUP_MouseDown(int x, int y, bool contextual);
@@ -146,13 +193,6 @@ public:
     void MainFLD_WordClicked(const QString& word);
     void MainFLD_WebSearchClicked(int entry, bool images);
     void MainFLD_EditLinkClicked(int entry);
-    // One entry of the shown result, as its records hold it.
-    struct ResultEntry {
-        QString headword;
-        QString translation;   // senses separated by "; "
-        QString keys;
-        QString dictionary;
-    };
 
     // Start-up snapshot (its entries: StartupSnapshotFile; reading rules: StartupSnapshot).
     void writeStartup();
@@ -169,7 +209,6 @@ public:
     // buttons; the look-up controller keeps it.
     void historyBack() { m_lookup->historyBack(); }
     void historyForward() { m_lookup->historyForward(); }
-    using HistoryButton = LookupController::HistoryButton;
     void setHistoryButton(HistoryButton which, bool enabled) { m_lookup->setHistoryButton(which, enabled); }
     // Appends the result shown, with its style scrap.
     void addHistoryEntry(const QByteArray& text, const QByteArray& scrap)
@@ -187,42 +226,10 @@ public:
     void doSpeakText();
     void doSearchClipboard();
 
-    void updatedPrefs();
-
-    void Event_EnableMenuItems() override;
-
     // The look-up: its request, result, busy state and history.
     LookupController* lookupController() const { return m_lookup; }
-    QString MainFLD_Text() const;
     void MainFLD_clear();
 
-signals:
-    // After the final steps of a look-up.
-    void lookUpFinished();
-    // The edit link of a shown entry was clicked: the modify-entry window
-    // is to open over this window, filled with the entry.
-    void ModifyEntryRequested(const MainWindow::ResultEntry& entry);
-    // The mini window stands in for this window, and is gone again.
-    void miniWindowOpened(Window* miniWindow);
-    void miniWindowClosed();
-
-protected:
-    void Layout() override;
-    void _CreateControls0() override;
-    void AddMenuHandlers() override;
-    void Event_Open() override;
-    bool Event_CancelClose(bool appQuitting) override;
-    void Event_Close() override;
-    // Raised when the window stops being the active one, and when it is maximized.
-    void Event_Deactivate();
-    void Event_Maximize();
-    void Event_Resized() override;
-
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void keepListedDictionaries(const QList<qint32>& listedIds);
     void bindControlEvents();
     void createLinksPanel(AbbreviationsTEXT* foundCountLabel);
     void bindResultFieldClicks();

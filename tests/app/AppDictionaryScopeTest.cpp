@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/window/DisclosureTriangle.h"
 #include "tests/support/FindAndWait.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
 
@@ -32,7 +33,7 @@ TEST_F(AppDictionaryScope, WindowKeepsItsSizeOverTenRestartsPanelOpenOrClosed)
         SCOPED_TRACE(panelOpen ? "open" : "closed");
         start();
         MainWindow* w = MainWindow::Instance();
-        w->AbbreviationsTRIANGLE()->setValue(panelOpen);
+        probe(w).AbbreviationsTRIANGLE()->setValue(panelOpen);
         w->resize(w->width() + 20, w->height() - 30);
         const QSize size = w->size();
         const int content = w->Content()->height();
@@ -40,7 +41,7 @@ TEST_F(AppDictionaryScope, WindowKeepsItsSizeOverTenRestartsPanelOpenOrClosed)
             quit();
             start();
             w = MainWindow::Instance();
-            ASSERT_EQ(w->AbbreviationsTRIANGLE()->Value(), panelOpen) << run;
+            ASSERT_EQ(probe(w).AbbreviationsTRIANGLE()->Value(), panelOpen) << run;
             ASSERT_EQ(w->size(), size) << run;
             ASSERT_EQ(w->Content()->height(), content) << run;
         }
@@ -52,7 +53,7 @@ TEST_F(AppDictionaryScope, ChosenDictionarySurvivesARestart)
 {
     start();
     MainWindow* w = MainWindow::Instance();
-    SafePopupMenu* pop = w->chooseDictFilePOP();
+    SafePopupMenu* pop = probe(w).chooseDictFilePOP();
     // Rows: all, -, some, -, Phrase Book, Main Dictionary, -, Slang.
     ASSERT_EQ(pop->itemText(7), "Slang");
     EXPECT_EQ(foundFor(w, "oo"), "Found: 2");   // good morning, cool
@@ -65,9 +66,9 @@ TEST_F(AppDictionaryScope, ChosenDictionarySurvivesARestart)
     start();
     w = MainWindow::Instance();
     EXPECT_EQ(Globals::seldict2->arr, QList<qint32>{slang});
-    EXPECT_EQ(w->chooseDictFilePOP()->ListIndex(), 7);
+    EXPECT_EQ(probe(w).chooseDictFilePOP()->ListIndex(), 7);
     EXPECT_EQ(foundFor(w, "oo"), "Found: 1");
-    w->chooseDictFilePOP()->setCurrentIndex(0);
+    probe(w).chooseDictFilePOP()->setCurrentIndex(0);
     quit();
 
     start();

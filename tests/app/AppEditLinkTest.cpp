@@ -5,6 +5,7 @@
 #include "mainwindow/Select_Clicked_Word.h"
 #include "suggest/ModifyEntryWD.h"
 #include "tests/app/AppRun.h"
+#include "tests/support/MainWindowProbe.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -58,17 +59,17 @@ TEST_F(AppEditLink, FirstAndLastEditLinksOpenTheSheetWithTheirEntry)
     ModifyEntryWD* sheet = ModifyEntryWD::Instance();
     ASSERT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->parentWidget(), window);
-    EXPECT_EQ(sheet->ControlAs<QLineEdit>("WordtoTranslate")->text(), window->cParallela->Item(1));
-    EXPECT_EQ(sheet->ControlAs<QLineEdit>("OldKeys")->text(), window->cParallela->Item(3));
-    EXPECT_EQ(sheet->ControlAs<QLabel>("SelectedDictionaryLabel")->text(), window->cParallela->Item(4));
+    EXPECT_EQ(sheet->ControlAs<QLineEdit>("WordtoTranslate")->text(), probe(window).cParallela()->Item(1));
+    EXPECT_EQ(sheet->ControlAs<QLineEdit>("OldKeys")->text(), probe(window).cParallela()->Item(3));
+    EXPECT_EQ(sheet->ControlAs<QLabel>("SelectedDictionaryLabel")->text(), probe(window).cParallela()->Item(4));
     sheet->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     clickInside(field, last + 4);
     sheet = ModifyEntryWD::Instance();
     ASSERT_TRUE(sheet->isVisible());
-    EXPECT_EQ(sheet->ControlAs<QLineEdit>("WordtoTranslate")->text(), window->cParallela->Item(4 * entries - 3));
-    QString senses = window->cParallela->Item(4 * entries - 2);
+    EXPECT_EQ(sheet->ControlAs<QLineEdit>("WordtoTranslate")->text(), probe(window).cParallela()->Item(4 * entries - 3));
+    QString senses = probe(window).cParallela()->Item(4 * entries - 2);
     senses.replace("; ", "\n");
     EXPECT_EQ(sheet->ControlAs<QPlainTextEdit>("WordTranslate")->toPlainText(), senses);
     quit();

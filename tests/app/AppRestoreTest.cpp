@@ -7,6 +7,7 @@
 #include "mainwindow/StartupSnapshotFile.h"
 #include "platform/window/DisclosureTriangle.h"
 #include "tests/support/FindAndWait.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
@@ -17,11 +18,11 @@ namespace {
 
 using AppRestore = AppRun;
 
-QStringList records(const MainWindow* w)
+QStringList records(MainWindow* w)
 {
     QStringList items;
-    for (int i = 1; w->cParallela && i <= w->cParallela->Count(); ++i)
-        items << w->cParallela->Item(i);
+    for (int i = 1; probe(w).cParallela() && i <= probe(w).cParallela()->Count(); ++i)
+        items << probe(w).cParallela()->Item(i);
     return items;
 }
 
@@ -36,7 +37,7 @@ TEST_F(AppRestore, NextRunShowsTheLastResultAtTheSamePlace)
     ASSERT_EQ(found.size(), 3 * 4 + 1);
     EXPECT_EQ(w->AbbreviationsTEXTAt(0)->text(), "Found: 3");
 
-    w->AbbreviationsTRIANGLE()->setValue(false);
+    probe(w).AbbreviationsTRIANGLE()->setValue(false);
     w->move(w->x() + 7, w->y() + 9);
     const int height = w->Content()->height();
     const int width = w->width();
@@ -49,12 +50,12 @@ TEST_F(AppRestore, NextRunShowsTheLastResultAtTheSamePlace)
     w = MainWindow::Instance();
     EXPECT_EQ(w->MainFLD_Text(), text);
     EXPECT_EQ(w->AbbreviationsTEXTAt(0)->text(), "Found: 3");
-    EXPECT_EQ(w->FoundDisplayed, 3);
+    EXPECT_EQ(probe(w).FoundDisplayed(), 3);
     EXPECT_EQ(records(w), found);
     EXPECT_EQ(w->FindWordFLD()->Text(), "apple");
-    EXPECT_EQ(w->history().Count(), 1);
+    EXPECT_EQ(probe(w).history().Count(), 1);
     EXPECT_EQ(w->kindOfSearchPOP()->currentIndex(), 3);
-    EXPECT_FALSE(w->AbbreviationsTRIANGLE()->Value());
+    EXPECT_FALSE(probe(w).AbbreviationsTRIANGLE()->Value());
     EXPECT_FALSE(w->AbbreviationsTEXTAt(1)->isVisible());
     EXPECT_EQ(w->width(), width);
     EXPECT_EQ(w->Left(), left);

@@ -6,6 +6,7 @@
 #include "platform/speech/SpeechMBS.h"
 #include "platform/speech/VoiceMBS.h"
 #include "tests/app/AppRun.h"
+#include "tests/support/MainWindowProbe.h"
 #include "tests/support/SoundOutputStandIn.h"
 #include "ui/SelectAllEditField.h"
 
@@ -29,7 +30,7 @@ protected:
     }
     void speakAndWait(const std::shared_ptr<SpeechChannelMBS>& channel)
     {
-        MainWindow::Instance()->doSpeakText();
+        probe(MainWindow::Instance()).doSpeakText();
         EXPECT_TRUE(QTest::qWaitFor([&] { return channel->Busy() == 0; }, 10000));
         QCoreApplication::processEvents();
     }

@@ -20,6 +20,7 @@
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
 #include "tests/support/FindAndWait.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/Locales.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
@@ -138,13 +139,13 @@ TEST_F(AppStartup, LaterRunShowsTheLastResultWithItsCountsAndRecords)
     start();
     MainWindow* window = MainWindow::Instance();
     ASSERT_TRUE(FindAndWait(window, "apple"));
-    ASSERT_FALSE(window->theSearchTHREAD()->isRunning());
+    ASSERT_FALSE(probe(window).theSearchTHREAD()->isRunning());
     const QString text = window->MainFLD_Text();
     const QString label = window->AbbreviationsTEXTAt(0)->text();
-    ASSERT_TRUE(window->cParallela);
+    ASSERT_TRUE(probe(window).cParallela());
     QStringList records;
-    for (int i = 1; i <= window->cParallela->Count(); ++i)
-        records << window->cParallela->Item(i);
+    for (int i = 1; i <= probe(window).cParallela()->Count(); ++i)
+        records << probe(window).cParallela()->Item(i);
     ASSERT_TRUE(text.contains("manzana")) << text.toStdString();
     ASSERT_GT(records.size(), 1);
     quit();
@@ -154,10 +155,10 @@ TEST_F(AppStartup, LaterRunShowsTheLastResultWithItsCountsAndRecords)
     EXPECT_EQ(window->MainFLD_Text(), text);
     EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), label);
     EXPECT_EQ(searchField()->Text(), "apple");
-    ASSERT_TRUE(window->cParallela);
+    ASSERT_TRUE(probe(window).cParallela());
     QStringList restored;
-    for (int i = 1; i <= window->cParallela->Count(); ++i)
-        restored << window->cParallela->Item(i);
+    for (int i = 1; i <= probe(window).cParallela()->Count(); ++i)
+        restored << probe(window).cParallela()->Item(i);
     EXPECT_EQ(restored, records);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/window/ChasingArrows.h"
 #include "platform/window/DisclosureTriangle.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
 
@@ -72,7 +73,7 @@ TEST_F(MainWindowTest, ControlsExistByNameWithTheirDesignBoxes)
         EXPECT_EQ(window->ControlAs<QWidget>(QString::fromLatin1(w.name), w.index)->isVisibleTo(window), w.visible);
     }
     EXPECT_NE(window->ControlAs<QToolBar>(QStringLiteral("ToolbarDict")), nullptr);
-    EXPECT_EQ(window->ControlAs<QWidget>(QStringLiteral("FindWordFLD"))->parentWidget(), window->controlGROUP());
+    EXPECT_EQ(window->ControlAs<QWidget>(QStringLiteral("FindWordFLD"))->parentWidget(), probe(window).controlGROUP());
     EXPECT_EQ(window->ControlAs<QWidget>(QStringLiteral("MainFLD"))->parentWidget(), window->Content());
 }
 
@@ -84,8 +85,8 @@ TEST_F(MainWindowTest, ControlsCarryTheirDesignTextsFontsAndFlags)
     EXPECT_EQ(window->ControlAs<QLabel>(QStringLiteral("text"), 1)->text(), QStringLiteral("In:"));
     EXPECT_EQ(window->ControlAs<QLabel>(QStringLiteral("text"), 0)->text(), QStringLiteral("find words that:"));
     EXPECT_TRUE(window->ControlAs<QLabel>(QStringLiteral("text"), 0)->alignment() & Qt::AlignRight);
-    EXPECT_EQ(window->FindBTN()->text(), QStringLiteral("Find"));
-    EXPECT_TRUE(window->FindBTN()->isDefault());
+    EXPECT_EQ(probe(window).FindBTN()->text(), QStringLiteral("Find"));
+    EXPECT_TRUE(probe(window).FindBTN()->isDefault());
     EXPECT_EQ(window->AbbreviationsTEXTAt(7)->text(), QStringLiteral("g"));
     EXPECT_EQ(window->AbbreviationsTEXTAt(10)->text(), QStringLiteral("l"));
     EXPECT_TRUE(window->AbbreviationsTEXTAt(0)->alignment() & Qt::AlignHCenter);
@@ -109,8 +110,8 @@ TEST_F(MainWindowTest, ControlsCarryTheirDesignTextsFontsAndFlags)
     EXPECT_TRUE(search->UseFocusRing());
     EXPECT_FALSE(search->lineEditor()->isReadOnly());
 
-    EXPECT_TRUE(window->AbbreviationsTRIANGLE()->Value()) << "the links panel starts open";
-    EXPECT_EQ(window->AbbreviationsTRIANGLE()->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(probe(window).AbbreviationsTRIANGLE()->Value()) << "the links panel starts open";
+    EXPECT_EQ(probe(window).AbbreviationsTRIANGLE()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(window->minimumWidth(), 680);
     EXPECT_EQ(window->MenuBar(), Menu::Instance()) << "the menu bar of its context";
 }
@@ -143,19 +144,19 @@ TEST_F(MainWindowTest, FoundCountLabelTakesTheFormOfTheSecondCount)
         {1234, 0, "Found: 1,234"},
     };
     for (const Case& c : cases) {
-        window->setFound(c.displayed, c.found);
+        probe(window).setFound(c.displayed, c.found);
         EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), QString::fromLatin1(c.label));
-        EXPECT_EQ(window->FoundDisplayed, c.displayed);
-        EXPECT_EQ(window->FoundReally, c.found);
+        EXPECT_EQ(probe(window).FoundDisplayed(), c.displayed);
+        EXPECT_EQ(probe(window).FoundReally(), c.found);
     }
 }
 
 TEST_F(MainWindowTest, BusyIndicatorShowsAndHides)
 {
-    window->SearchArrowsManager(true);
-    EXPECT_TRUE(window->WorkingARROWS()->isVisible());
-    window->SearchArrowsManager(false);
-    EXPECT_FALSE(window->WorkingARROWS()->isVisible());
+    probe(window).SearchArrowsManager(true);
+    EXPECT_TRUE(probe(window).WorkingARROWS()->isVisible());
+    probe(window).SearchArrowsManager(false);
+    EXPECT_FALSE(probe(window).WorkingARROWS()->isVisible());
 }
 
 TEST_F(MainWindowTest, WideningKeepsTheEdgeLocks)
@@ -167,7 +168,7 @@ TEST_F(MainWindowTest, WideningKeepsTheEdgeLocks)
     window->resize(window->width() + 100, window->height());
     QTest::qWait(0);
     ASSERT_EQ(window->Content()->width(), 780);
-    EXPECT_EQ(window->controlGROUP()->width(), 780);
+    EXPECT_EQ(probe(window).controlGROUP()->width(), 780);
     EXPECT_EQ(designBox(QStringLiteral("FindWordFLD")), field.adjusted(0, 0, 100, 0));
     EXPECT_EQ(designBox(QStringLiteral("MainFLD")), result.adjusted(0, 0, 100, 0));
     EXPECT_EQ(designBox(QStringLiteral("FindBTN")), button.translated(100, 0));
@@ -177,13 +178,13 @@ TEST_F(MainWindowTest, WideningKeepsTheEdgeLocks)
 TEST_F(MainWindowTest, ContextClickOnTheStripReportsTheBusyIndicator)
 {
     RecordingDesktop desktop;
-    QWidget* strip = window->controlGROUP();
+    QWidget* strip = probe(window).controlGROUP();
     const QPoint empty(300, 42);   // below the strip's controls, above the result
     ASSERT_EQ(strip->childAt(empty), nullptr);
     QTest::mouseClick(strip, Qt::LeftButton, {}, empty);
     EXPECT_TRUE(desktop.alerts.isEmpty()) << "a plain click shows nothing";
     QTest::mouseClick(strip, Qt::RightButton, {}, empty);
-    window->SearchArrowsManager(true);
+    probe(window).SearchArrowsManager(true);
     QTest::mouseClick(strip, Qt::RightButton, {}, empty);
     ASSERT_EQ(desktop.alerts.size(), 2);
     EXPECT_EQ(desktop.alerts.at(0).message, QStringLiteral("Invisible"));
@@ -194,12 +195,12 @@ TEST_F(MainWindowTest, LinksPanelTakesTheMouseOnlyOnItsControlsWhichLieOnTheStri
 {
     QWidget* content = window->Content();
     const auto middle = [content](QWidget* w) { return w->mapTo(content, w->rect().center()); };
-    QWidget* triangle = window->AbbreviationsTRIANGLE();
+    QWidget* triangle = probe(window).AbbreviationsTRIANGLE();
     QWidget* found = window->AbbreviationsTEXTAt(0);
     EXPECT_EQ(content->childAt(middle(triangle)), triangle) << "above the found-count label";
     EXPECT_EQ(content->childAt(middle(window->AbbreviationsTEXTAt(5))), window->AbbreviationsTEXTAt(5));
     EXPECT_EQ(content->childAt(middle(found) + QPoint(100, 0)), found);
-    EXPECT_EQ(content->childAt(middle(window->AbbreviationsTEXTAt(1)) + QPoint(0, 12)), window->controlGROUP())
+    EXPECT_EQ(content->childAt(middle(window->AbbreviationsTEXTAt(1)) + QPoint(0, 12)), probe(window).controlGROUP())
         << "between two rows of links";
 
     RecordingDesktop desktop;
@@ -209,16 +210,16 @@ TEST_F(MainWindowTest, LinksPanelTakesTheMouseOnlyOnItsControlsWhichLieOnTheStri
     QTest::mouseClick(found, Qt::RightButton);
     QTest::mouseClick(triangle, Qt::RightButton);
     EXPECT_EQ(desktop.alerts.size(), 1) << "the found-count label and the triangle lie on the window";
-    EXPECT_TRUE(window->AbbreviationsTRIANGLE()->Value());
+    EXPECT_TRUE(probe(window).AbbreviationsTRIANGLE()->Value());
 }
 
 TEST_F(MainWindowTest, FindWithAnEmptyFieldOnlyBeeps)
 {
     RecordingDesktop desktop;
-    window->searchedString = QStringLiteral("before");
-    window->FindBTN()->click();
+    probe(window).searchedString() = QStringLiteral("before");
+    probe(window).FindBTN()->click();
     EXPECT_EQ(desktop.beeps, 1);
-    EXPECT_EQ(window->searchedString, QStringLiteral("before"));
+    EXPECT_EQ(probe(window).searchedString(), QStringLiteral("before"));
 }
 
 TEST_F(MainWindowTest, ReturnInTheSearchFieldPressesFind)
@@ -226,7 +227,7 @@ TEST_F(MainWindowTest, ReturnInTheSearchFieldPressesFind)
     RecordingDesktop desktop;
     window->FindWordFLD()->setText(QStringLiteral("   "));
     QTest::keyClick(window->FindWordFLD()->editor(), Qt::Key_Return);
-    EXPECT_EQ(window->searchedString, QStringLiteral("   ")) << "not trimmed by the window";
+    EXPECT_EQ(probe(window).searchedString(), QStringLiteral("   ")) << "not trimmed by the window";
     EXPECT_EQ(desktop.beeps, 1) << "a blank word starts no look-up";
 }
 

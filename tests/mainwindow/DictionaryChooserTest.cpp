@@ -9,6 +9,7 @@
 #include "mainwindow/SelectDictionariesWD.h"
 #include "platform/window/ListBox.h"
 #include "prefs/PrefsIntArray.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
 
@@ -47,7 +48,7 @@ protected:
     // comes as an activation alone).
     void pick(int row)
     {
-        SafePopupMenu* pop = window->chooseDictFilePOP();
+        SafePopupMenu* pop = probe(window).chooseDictFilePOP();
         pop->showPopup();
         pop->hidePopup();
         if (pop->currentIndex() != row)
@@ -87,7 +88,7 @@ protected:
 
 TEST_F(DictionaryChooserTest, RowsComeFromTheListWithItsSeparator)
 {
-    SafePopupMenu* pop = window->chooseDictFilePOP();
+    SafePopupMenu* pop = probe(window).chooseDictFilePOP();
     EXPECT_EQ(pop->count(), 0) << "no rows until the refresh";
     window->updateChooseDictFilePOP();
 
@@ -132,9 +133,9 @@ TEST_F(DictionaryChooserTest, ShownRowFollowsTheSelectedDictionariesWithoutChang
         SCOPED_TRACE(testing::Message() << c.selected.size() << " selected");
         selection->arr = c.selected;
         window->updateChooseDictFilePOP();
-        EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), c.row);
+        EXPECT_EQ(probe(window).chooseDictFilePOP()->ListIndex(), c.row);
         EXPECT_EQ(selection->arr, c.selected);
-        EXPECT_FALSE(window->NoChooseDictPOPTriggerActions);
+        EXPECT_FALSE(probe(window).NoChooseDictPOPTriggerActions());
         EXPECT_EQ(sheet(), nullptr) << "setting the row from code opens nothing";
     }
 }
@@ -159,14 +160,14 @@ TEST_F(DictionaryChooserTest, RefreshDropsDictionariesNoLongerInTheDatabase)
         selection->arr = c.stored;
         window->updateChooseDictFilePOP();
         EXPECT_EQ(selection->arr, c.kept);
-        EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), c.row);
+        EXPECT_EQ(probe(window).chooseDictFilePOP()->ListIndex(), c.row);
     }
     EXPECT_EQ(selection, stored) << "the same array, as the preferences store holds it";
 }
 
 TEST_F(DictionaryChooserTest, PicksChangeWhatALookUpFinds)
 {
-    window->kindOfSearchPOP_Open();
+    probe(window).kindOfSearchPOP_Open();
     window->updateChooseDictFilePOP();
     EXPECT_EQ(lookUpA(), "Found: 4");
 
@@ -189,7 +190,7 @@ TEST_F(DictionaryChooserTest, PicksChangeWhatALookUpFinds)
     click(4);   // Slang
     QTest::mouseClick(sheet()->OkBTN(), Qt::LeftButton);
     EXPECT_EQ(selection->arr, (QList<qint32>{1, 2})) << "ascending";
-    EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), 2);
+    EXPECT_EQ(probe(window).chooseDictFilePOP()->ListIndex(), 2);
     EXPECT_EQ(lookUpA(), "Found: 2");
 }
 
@@ -243,7 +244,7 @@ TEST_F(DictionaryChooserTest, SheetTicksTheChoiceAndAllNoneAndAltClick)
     // Every one ticked stores the empty list, not every ID.
     QTest::mouseClick(sheet()->OkBTN(), Qt::LeftButton);
     EXPECT_TRUE(selection->arr.isEmpty());
-    EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), 0);
+    EXPECT_EQ(probe(window).chooseDictFilePOP()->ListIndex(), 0);
 }
 
 TEST_F(DictionaryChooserTest, OneTickedShowsItsRowAndCancelKeepsTheChoice)
@@ -255,13 +256,13 @@ TEST_F(DictionaryChooserTest, OneTickedShowsItsRowAndCancelKeepsTheChoice)
     click(4);   // leaves Main Dictionary
     QTest::mouseClick(sheet()->OkBTN(), Qt::LeftButton);
     EXPECT_EQ(selection->arr, QList<qint32>{1});
-    EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), 5) << "its own row, not \"some dictionaries\"";
+    EXPECT_EQ(probe(window).chooseDictFilePOP()->ListIndex(), 5) << "its own row, not \"some dictionaries\"";
 
     pick(2);
     QTest::mouseClick(sheet()->SelectAllBTN(), Qt::LeftButton);
     QTest::mouseClick(sheet()->CancelBTN(), Qt::LeftButton);
     EXPECT_EQ(selection->arr, QList<qint32>{1});
-    EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), 5);
+    EXPECT_EQ(probe(window).chooseDictFilePOP()->ListIndex(), 5);
 }
 
 TEST_F(DictionaryChooserTest, SheetWithStaleIdsTicksNothingAndOkMeansAll)
@@ -273,7 +274,7 @@ TEST_F(DictionaryChooserTest, SheetWithStaleIdsTicksNothingAndOkMeansAll)
     EXPECT_TRUE(sheet()->OkBTN()->isEnabled());
     QTest::mouseClick(sheet()->OkBTN(), Qt::LeftButton);
     EXPECT_TRUE(selection->arr.isEmpty());
-    EXPECT_EQ(window->chooseDictFilePOP()->ListIndex(), 0);
+    EXPECT_EQ(probe(window).chooseDictFilePOP()->ListIndex(), 0);
 }
 
 } // namespace

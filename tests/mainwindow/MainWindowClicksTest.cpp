@@ -8,6 +8,7 @@
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/menus/MenuHandlers.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QAction>
@@ -51,7 +52,7 @@ TEST_F(MainWindowClicksTest, DoubleClickLooksUpTheWordUnderIt)
         ASSERT_TRUE(find(QStringLiteral("c")));
         const int caret = pos(c.target) + c.offset;
         ASSERT_TRUE(awaitLookUp([&] { doubleClick(caret); }));
-        EXPECT_EQ(window->searchedString, c.word);
+        EXPECT_EQ(probe(window).searchedString(), c.word);
         EXPECT_EQ(window->FindWordFLD()->Text(), c.word);
         EXPECT_TRUE(field()->Text().contains(c.word)) << "the new result is shown";
     }
@@ -65,11 +66,11 @@ TEST_F(MainWindowClicksTest, DoubleClickOnTheFirstAndTheLastWordOfTheResult)
     // The first letters of the text are the headword.
     const int first = pos(QStringLiteral("perrito"));
     ASSERT_TRUE(awaitLookUp([&] { doubleClick(first + 1); }));
-    EXPECT_EQ(window->searchedString, QStringLiteral("perrito"));
+    EXPECT_EQ(probe(window).searchedString(), QStringLiteral("perrito"));
     // The last word is "Images": its search opens, then the word is looked up.
     const int last = int(field()->Text().lastIndexOf(QStringLiteral("Images")));
     ASSERT_TRUE(awaitLookUp([&] { doubleClick(last + 3); }));
-    EXPECT_EQ(window->searchedString, QStringLiteral("Images"));
+    EXPECT_EQ(probe(window).searchedString(), QStringLiteral("Images"));
     ASSERT_FALSE(desktop.urls.isEmpty());
     EXPECT_EQ(desktop.urls.last().toString(QUrl::FullyEncoded),
               QStringLiteral("https://images.google.com/images?hl=en&q=perrito&btnG=Search+Images&gbv=2"));
@@ -81,8 +82,8 @@ TEST_F(MainWindowClicksTest, GoogleAndImagesOpenTheEntrysSearches)
     ASSERT_TRUE(find(QStringLiteral("can")));
     // Entries as shown: canción, canto, la canción de cuna (the order the look-up gives).
     QStringList headwords;
-    for (int entry = 1; 4 * entry <= window->cParallela->Count(); ++entry)
-        headwords << window->cParallela->Item(4 * entry - 3);
+    for (int entry = 1; 4 * entry <= probe(window).cParallela()->Count(); ++entry)
+        headwords << probe(window).cParallela()->Item(4 * entry - 3);
     ASSERT_EQ(headwords.size(), 3);
     const auto expected = [](const QString& encoded, bool images) {
         return images ? "https://images.google.com/images?hl=en&q=" + encoded + "&btnG=Search+Images&gbv=2"
@@ -100,7 +101,7 @@ TEST_F(MainWindowClicksTest, GoogleAndImagesOpenTheEntrysSearches)
     }
     EXPECT_TRUE(desktop.urls.at(0).toString(QUrl::FullyEncoded).contains(QStringLiteral("canci%C3%B3n")));
     EXPECT_TRUE(desktop.urls.at(4).toString(QUrl::FullyEncoded).contains(QStringLiteral("la%20canci%C3%B3n%20de%20cuna")));
-    EXPECT_EQ(window->searchedString, QStringLiteral("can")) << "no look-up";
+    EXPECT_EQ(probe(window).searchedString(), QStringLiteral("can")) << "no look-up";
 }
 
 TEST_F(MainWindowClicksTest, WithoutABrowserEachLinkTellsItsAddressAndTheWindowGoesOn)
@@ -134,7 +135,7 @@ TEST_F(MainWindowClicksTest, PlainTextAndEntriesBeyondTheRecordsOpenNothing)
 {
     RecordingDesktop desktop;
     ASSERT_TRUE(find(QStringLiteral("perr")));
-    ASSERT_EQ(window->cParallela->Count(), 2 * 4 + 1);
+    ASSERT_EQ(probe(window).cParallela()->Count(), 2 * 4 + 1);
     click(pos(QStringLiteral("puppy")) + 2);
     click(pos(QStringLiteral("[Main")) + 3);
     EXPECT_TRUE(desktop.urls.isEmpty());
@@ -150,7 +151,7 @@ TEST_F(MainWindowClicksTest, ReturnStartsALookUpWhateverWasClickedBefore)
     QLineEdit* line = window->FindWordFLD()->lineEditor();
     const auto returnFinds = [&](const QString& word) {
         line->setText(word);
-        return awaitLookUp([&] { QTest::keyClick(line, Qt::Key_Return); }) && window->searchedString == word;
+        return awaitLookUp([&] { QTest::keyClick(line, Qt::Key_Return); }) && probe(window).searchedString() == word;
     };
     // After a mouse click on Find, which takes the focus from the field.
     ASSERT_TRUE(find(QStringLiteral("perro")));
@@ -164,10 +165,10 @@ TEST_F(MainWindowClicksTest, ReturnStartsALookUpWhateverWasClickedBefore)
     EXPECT_EQ(window->focusWidget(), window->FindWordFLD()->editor());
     EXPECT_TRUE(returnFinds(QStringLiteral("canción")));
     // After a Back click on the toolbar.
-    QAction* back = window->ToolbarDict()->findChild<QAction*>(QStringLiteral("RecentSx"));
+    QAction* back = probe(window).ToolbarDict()->findChild<QAction*>(QStringLiteral("RecentSx"));
     ASSERT_TRUE(back && back->isEnabled());
-    QTest::mouseClick(window->ToolbarDict()->widgetForAction(back), Qt::LeftButton);
-    EXPECT_EQ(window->history().position(), 2);
+    QTest::mouseClick(probe(window).ToolbarDict()->widgetForAction(back), Qt::LeftButton);
+    EXPECT_EQ(probe(window).history().position(), 2);
     EXPECT_TRUE(returnFinds(QStringLiteral("perrito")));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/menus/MenuItem.h"
 #include "platform/window/DisclosureTriangle.h"
 #include "tests/support/HeldLookup.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/NotifyingMenuItem.h"
 #include "ui/WindowMenuItem.h"
 
@@ -50,7 +51,7 @@ protected:
     }
     bool run(const char* item) { return MenuHandlers::Find(window, QLatin1String(item))(); }
     MenuItem* item(const char* name) const { return window->MenuBar()->Lookup(QLatin1String(name)); }
-    void triggerTool(const char* name) { window->ToolbarDict()->findChild<QAction*>(QLatin1String(name))->trigger(); }
+    void triggerTool(const char* name) { probe(window).ToolbarDict()->findChild<QAction*>(QLatin1String(name))->trigger(); }
 };
 
 TEST_F(MainWindowCommandsTest, SevenItemsAreBoundByName)
@@ -68,10 +69,10 @@ TEST_F(MainWindowCommandsTest, UndoBringsTheStartupResultBackOnce)
     EXPECT_TRUE(item("MenuEditUndo")->Enabled()) << "enabled from the start";
     lookUp("apple", 2);
     EXPECT_FALSE(run("MenuEditUndo"));
-    EXPECT_TRUE(window->undoDone);
+    EXPECT_TRUE(probe(window).undoDone());
     EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(snapshot("house", 3).text));
     EXPECT_EQ(window->FindWordFLD()->Text(), QStringLiteral("house"));
-    EXPECT_EQ(window->history().Count(), 3) << "the start-up result is a new history entry";
+    EXPECT_EQ(probe(window).history().Count(), 3) << "the start-up result is a new history entry";
     window->Event_EnableMenuItems();
     EXPECT_FALSE(item("MenuEditUndo")->Enabled());
     lookUp("pear", 1);
@@ -86,20 +87,20 @@ TEST_F(MainWindowCommandsTest, UndoBringsTheStartupResultBackOnce)
 TEST_F(MainWindowCommandsTest, HistoryAndUndoWaitWhileALookUpRuns)
 {
     const auto enabled = [this](const char* name) {
-        return window->ToolbarDict()->findChild<QAction*>(QLatin1String(name))->isEnabled();
+        return probe(window).ToolbarDict()->findChild<QAction*>(QLatin1String(name))->isEnabled();
     };
     lookUp("apple", 2);
     lookUp("pear", 1);
-    window->historyBack();
+    probe(window).historyBack();
     ASSERT_TRUE(enabled("RecentSx"));
     ASSERT_TRUE(enabled("RecentDx"));
-    window->SearchArrowsManager(true);
+    probe(window).SearchArrowsManager(true);
     EXPECT_FALSE(enabled("RecentSx"));
     EXPECT_FALSE(enabled("RecentDx"));
-    window->SearchArrowsManager(false);
+    probe(window).SearchArrowsManager(false);
     EXPECT_TRUE(enabled("RecentSx"));
     EXPECT_TRUE(enabled("RecentDx"));
-    window->historyBack();
+    probe(window).historyBack();
     EXPECT_FALSE(enabled("RecentSx")) << "at the first entry";
     EXPECT_TRUE(enabled("RecentDx"));
 }
@@ -108,16 +109,16 @@ TEST_F(MainWindowCommandsTest, HistoryAndUndoWaitWhileALookUpRuns)
 // off while one runs, and does nothing if it is reached all the same.
 TEST_F(MainWindowCommandsTest, UndoIsOffWhileALookUpRuns)
 {
-    HeldLookup held(window->theSearchTHREAD());
+    HeldLookup held(probe(window).theSearchTHREAD());
     window->FindWordFLD()->setText(QStringLiteral("pear"));
     window->FindBTN_Action();
     ASSERT_TRUE(held.waitUntilStarted());
     MenuDispatch::RunEnablingPass(window->MenuBar(), window);
     EXPECT_FALSE(item("MenuEditUndo")->Enabled());
-    const int entries = window->history().Count();
+    const int entries = probe(window).history().Count();
     EXPECT_FALSE(run("MenuEditUndo"));
-    EXPECT_FALSE(window->undoDone);
-    EXPECT_EQ(window->history().Count(), entries) << "the start-up result did not come back";
+    EXPECT_FALSE(probe(window).undoDone());
+    EXPECT_EQ(probe(window).history().Count(), entries) << "the start-up result did not come back";
 
     QSignalSpy done(window, &MainWindow::lookUpFinished);
     held.release();
@@ -148,7 +149,7 @@ TEST_F(MainWindowCommandsTest, VisitOpensTheMakersSite)
 
 TEST_F(MainWindowCommandsTest, SizeSwitchCollapsesThenExpands)
 {
-    auto* triangle = window->AbbreviationsTRIANGLE();
+    auto* triangle = probe(window).AbbreviationsTRIANGLE();
     const int chrome = window->Height() - window->Content()->height();
     ASSERT_TRUE(triangle->Value());
     triggerTool("ExpandCollapseBTN");
@@ -156,13 +157,13 @@ TEST_F(MainWindowCommandsTest, SizeSwitchCollapsesThenExpands)
     EXPECT_EQ(window->Width(), 680);
     const int collapsed = window->Height() - chrome;
     EXPECT_LT(collapsed, 424);
-    EXPECT_TRUE(window->IsWindowToExpand);
+    EXPECT_TRUE(probe(window).IsWindowToExpand());
     EXPECT_FALSE(window->AbbreviationsTEXTAt(1)->isVisible());
     triggerTool("ExpandCollapseBTN");
     EXPECT_TRUE(triangle->Value());
     const int rows = window->AbbreviationsTEXTAt(1)->height() * 3;
     EXPECT_EQ(window->Height() - chrome, 520 + rows);
-    EXPECT_FALSE(window->IsWindowToExpand);
+    EXPECT_FALSE(probe(window).IsWindowToExpand());
 }
 
 TEST_F(MainWindowCommandsTest, IconizeOpensTheMiniWindowAtTheDefaultPlace)
@@ -181,7 +182,7 @@ TEST_F(MainWindowCommandsTest, IconizeOpensTheMiniWindowAtTheDefaultPlace)
     EXPECT_EQ(mini->Left(), area.left() + area.width() - mini->Width() - 5);
 
     // Iconize again: the same mini window.
-    window->Iconize();
+    probe(window).Iconize();
     EXPECT_EQ(openMini(), mini);
 }
 
@@ -190,7 +191,7 @@ TEST_F(MainWindowCommandsTest, ClickInTheMiniWindowRestoresAndStoresItsPlace)
     prefs->setValue(QStringLiteral("ICONtop"), PrefValue(qint32(200)));
     prefs->setValue(QStringLiteral("ICONleft"), PrefValue(qint32(-20)));
     QSignalSpy closed(window, &MainWindow::miniWindowClosed);
-    window->Iconize();
+    probe(window).Iconize();
     QPointer<IconizeWindow> mini = openMini();
     ASSERT_TRUE(mini);
     EXPECT_EQ(mini->Top(), 200);
@@ -244,7 +245,7 @@ TEST_F(MainWindowCommandsTest, MiniWindowRoundTripFromAMinimizedWindow)
         ASSERT_TRUE(window->isMinimized());
         if (restoredFirst)
             window->showNormal();
-        window->Iconize();
+        probe(window).Iconize();
         QPointer<IconizeWindow> mini = openMini();
         ASSERT_TRUE(mini);
         EXPECT_FALSE(window->isVisible());

@@ -6,6 +6,7 @@
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/core/FolderItem.h"
 #include "tests/support/FixtureDatabase.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QDir>
@@ -110,7 +111,7 @@ void MainWindowFixture::lookUp(const QString& word, int entries, int found)
     result.text = d.text;
     result.scrap = d.scrap;
     result.records = records;
-    window->lookupController()->applyLookupResult(result);
+    probe(window).lookupController()->applyLookupResult(result);
 }
 
 bool MainWindowFixture::find(const QString& word, FindBy by)

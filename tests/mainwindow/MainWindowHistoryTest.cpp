@@ -2,6 +2,7 @@
 // their toolbar buttons, a look-up after Back, each entry with its own records.
 #include "tests/mainwindow/MainWindowFixture.h"
 
+#include "tests/support/MainWindowProbe.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QAction>
@@ -20,7 +21,7 @@ protected:
 
     bool enabled(const char* name) const
     {
-        auto* item = window->ToolbarDict()->findChild<QAction*>(QString::fromLatin1(name));
+        auto* item = probe(window).ToolbarDict()->findChild<QAction*>(QString::fromLatin1(name));
         return item && item->isEnabled();
     }
 
@@ -30,11 +31,11 @@ protected:
         SCOPED_TRACE(word.toStdString());
         EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(snapshot(word, entries).text));
         EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), "Found: " + QString::number(entries));
-        EXPECT_EQ(window->FoundDisplayed, entries);
-        EXPECT_EQ(window->FoundReally, 0);
-        ASSERT_TRUE(window->cParallela);
-        EXPECT_EQ(window->cParallela->Item(1), word + "1");
-        EXPECT_EQ(window->cParallela->Item(window->cParallela->Count()), word);
+        EXPECT_EQ(probe(window).FoundDisplayed(), entries);
+        EXPECT_EQ(probe(window).FoundReally(), 0);
+        ASSERT_TRUE(probe(window).cParallela());
+        EXPECT_EQ(probe(window).cParallela()->Item(1), word + "1");
+        EXPECT_EQ(probe(window).cParallela()->Item(probe(window).cParallela()->Count()), word);
         EXPECT_EQ(window->FindWordFLD()->Text(), word);
     }
 };
@@ -48,19 +49,19 @@ TEST_F(MainWindowHistoryTest, BackAndForwardWalkTheLookupsWithTheirButtons)
     EXPECT_FALSE(enabled("RecentDx"));
     lookUp("pear", 3);
 
-    window->historyBack();
+    probe(window).historyBack();
     expectShown("apple", 2);
     EXPECT_TRUE(enabled("RecentSx"));
     EXPECT_TRUE(enabled("RecentDx"));
-    window->historyBack();
+    probe(window).historyBack();
     EXPECT_EQ(window->FindWordFLD()->Text(), "house");
     EXPECT_FALSE(enabled("RecentSx"));
     EXPECT_TRUE(enabled("RecentDx"));
-    window->historyBack();  // at the first entry: nothing happens
-    EXPECT_EQ(window->historyPosition(), 1);
+    probe(window).historyBack();  // at the first entry: nothing happens
+    EXPECT_EQ(probe(window).historyPosition(), 1);
 
-    window->historyForward();
-    window->historyForward();
+    probe(window).historyForward();
+    probe(window).historyForward();
     expectShown("pear", 3);
     EXPECT_TRUE(enabled("RecentSx"));
     EXPECT_FALSE(enabled("RecentDx"));
@@ -72,22 +73,22 @@ TEST_F(MainWindowHistoryTest, EachEntryKeepsItsOwnFoundCounts)
     lookUp("apple", 2, 450);
     lookUp("pear", 3);
 
-    window->historyBack();
+    probe(window).historyBack();
     EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), "Found 450, displayed 2");
-    EXPECT_EQ(window->FoundDisplayed, 2);
-    EXPECT_EQ(window->FoundReally, 450);
-    window->historyForward();
+    EXPECT_EQ(probe(window).FoundDisplayed(), 2);
+    EXPECT_EQ(probe(window).FoundReally(), 450);
+    probe(window).historyForward();
     EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), "Found: 3");
-    EXPECT_EQ(window->FoundDisplayed, 3);
-    EXPECT_EQ(window->FoundReally, 0);
+    EXPECT_EQ(probe(window).FoundDisplayed(), 3);
+    EXPECT_EQ(probe(window).FoundReally(), 0);
 }
 
 TEST_F(MainWindowHistoryTest, ToolbarButtonsWalkTheHistory)
 {
     lookUp("apple", 2);
-    window->ToolbarDict()->findChild<QAction*>("RecentSx")->trigger();
-    EXPECT_EQ(window->historyPosition(), 1);
-    window->ToolbarDict()->findChild<QAction*>("RecentDx")->trigger();
+    probe(window).ToolbarDict()->findChild<QAction*>("RecentSx")->trigger();
+    EXPECT_EQ(probe(window).historyPosition(), 1);
+    probe(window).ToolbarDict()->findChild<QAction*>("RecentDx")->trigger();
     expectShown("apple", 2);
 }
 
@@ -96,16 +97,16 @@ TEST_F(MainWindowHistoryTest, LookupAfterBackKeepsTextsAndRecordsTogether)
     lookUp("apple", 2);
     lookUp("pear", 3);
     lookUp("plum", 4);
-    window->historyBack();
-    window->historyBack();
+    probe(window).historyBack();
+    probe(window).historyBack();
     lookUp("fig", 5);
-    EXPECT_EQ(window->history().Count(), 3);
-    EXPECT_EQ(window->historyPosition(), 3);
+    EXPECT_EQ(probe(window).history().Count(), 3);
+    EXPECT_EQ(probe(window).historyPosition(), 3);
     EXPECT_FALSE(enabled("RecentDx"));
 
-    window->historyBack();
+    probe(window).historyBack();
     expectShown("apple", 2);
-    window->historyForward();
+    probe(window).historyForward();
     expectShown("fig", 5);
 }
 
@@ -113,16 +114,16 @@ TEST_F(MainWindowHistoryTest, FailedLookupShowsTheCurrentEntryAgainAndKeepsTheWo
 {
     lookUp("apple", 2);
     lookUp("pear", 3);
-    window->historyBack();
+    probe(window).historyBack();
     // What the look-up does when nothing is found.
     window->FindWordFLD()->setText("zzz");
-    window->MainFLD_clear();
-    window->showHistoryEntry(window->historyPosition(), false);
+    probe(window).MainFLD_clear();
+    probe(window).showHistoryEntry(probe(window).historyPosition(), false);
     EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(snapshot("apple", 2).text));
-    EXPECT_EQ(window->cParallela->Item(1), "apple1");
+    EXPECT_EQ(probe(window).cParallela()->Item(1), "apple1");
     EXPECT_EQ(window->FindWordFLD()->Text(), "zzz");
     EXPECT_EQ(window->FindWordFLD()->SelLength(), 3);
-    EXPECT_EQ(window->historyPosition(), 2);
+    EXPECT_EQ(probe(window).historyPosition(), 2);
 }
 
 TEST_F(MainWindowHistoryTest, TwelveLookupsWalkBackToTheStart)
@@ -130,10 +131,10 @@ TEST_F(MainWindowHistoryTest, TwelveLookupsWalkBackToTheStart)
     for (int i = 1; i <= 11; ++i)
         lookUp("w" + QString::number(i), i);
     while (enabled("RecentSx"))
-        window->historyBack();
-    EXPECT_EQ(window->historyPosition(), 1);
+        probe(window).historyBack();
+    EXPECT_EQ(probe(window).historyPosition(), 1);
     for (int i = 1; i <= 11; ++i) {
-        window->historyForward();
+        probe(window).historyForward();
         expectShown("w" + QString::number(i), i);
     }
 }

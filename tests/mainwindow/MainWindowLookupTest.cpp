@@ -9,6 +9,7 @@
 #include "platform/window/ChasingArrows.h"
 #include "tests/support/EndlessDatabase.h"
 #include "tests/support/HeldLookup.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
 
@@ -53,10 +54,10 @@ TEST_F(MainWindowLookupTest, FindShowsTheEntriesAndTheirCount)
     EXPECT_TRUE(shown.contains(QStringLiteral("[Main Dictionary]")));
     EXPECT_FALSE(shown.contains(QStringLiteral("perro")));
     EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), QStringLiteral("Found: 3"));
-    EXPECT_EQ(window->searchedString, QStringLiteral("casa"));
-    EXPECT_EQ(window->history().position(), 1);
-    EXPECT_TRUE(window->NOsearch);
-    EXPECT_FALSE(window->WorkingARROWS()->isVisible());
+    EXPECT_EQ(probe(window).searchedString(), QStringLiteral("casa"));
+    EXPECT_EQ(probe(window).history().position(), 1);
+    EXPECT_TRUE(probe(window).NOsearch());
+    EXPECT_FALSE(probe(window).WorkingARROWS()->isVisible());
     EXPECT_FALSE(window->MainFLD()->avoidClickWord);
     EXPECT_EQ(window->FindWordFLD()->SelLength(), 4) << "the search field's text ends selected";
     EXPECT_EQ(desktop.beeps, 0);
@@ -99,10 +100,10 @@ TEST_F(MainWindowLookupTest, AfterAClickOnFindOrAPopupTheNextWordIsTypedAtOnce)
         });
     };
     ASSERT_TRUE(typeAndReturn("perro"));
-    EXPECT_EQ(window->searchedString, QStringLiteral("perro"));
+    EXPECT_EQ(probe(window).searchedString(), QStringLiteral("perro"));
     EXPECT_TRUE(window->MainFLD()->Text().contains(QStringLiteral("dog")));
 
-    for (QComboBox* popup : {window->kindOfSearchPOP(), qobject_cast<QComboBox*>(window->chooseDictFilePOP())}) {
+    for (QComboBox* popup : {window->kindOfSearchPOP(), qobject_cast<QComboBox*>(probe(window).chooseDictFilePOP())}) {
         SCOPED_TRACE(popup->objectName().toStdString());
         // Opened by a click and dismissed: the keyboard is back in the field.
         QTest::mouseClick(popup, Qt::LeftButton);
@@ -120,7 +121,7 @@ TEST_F(MainWindowLookupTest, AfterAClickOnFindOrAPopupTheNextWordIsTypedAtOnce)
         EXPECT_EQ(window->FindWordFLD()->SelLength(), window->FindWordFLD()->Text().size());
     }
     ASSERT_TRUE(typeAndReturn("casado"));
-    EXPECT_EQ(window->searchedString, QStringLiteral("casado"));
+    EXPECT_EQ(probe(window).searchedString(), QStringLiteral("casado"));
 }
 
 TEST_F(MainWindowLookupTest, AWordThatFindsNothingBeepsAndKeepsTheShownEntry)
@@ -134,10 +135,10 @@ TEST_F(MainWindowLookupTest, AWordThatFindsNothingBeepsAndKeepsTheShownEntry)
     EXPECT_EQ(desktop.beeps, 1);
     EXPECT_EQ(window->MainFLD()->Text(), before);
     EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), QStringLiteral("Found: 1"));
-    EXPECT_EQ(window->history().position(), 1) << "nothing added";
+    EXPECT_EQ(probe(window).history().position(), 1) << "nothing added";
     EXPECT_NE(window->MainFLD()->styleAt(int(before.indexOf(QStringLiteral("perro")))), nullptr)
         << "shown again with its styles";
-    EXPECT_FALSE(window->WorkingARROWS()->isVisible());
+    EXPECT_FALSE(probe(window).WorkingARROWS()->isVisible());
 }
 
 // The real beep is seen as well as heard: the window the word was typed in
@@ -161,7 +162,7 @@ TEST_F(MainWindowLookupTest, WindowDestroyedWhileItsLookUpRuns)
     RecordingDesktop desktop;
     QSemaphore started;
     QSemaphore release;
-    window->theSearchTHREAD()->setLookup([&](const LookupRequest&) {
+    probe(window).theSearchTHREAD()->setLookup([&](const LookupRequest&) {
         started.release();
         release.acquire();
         LookupResult r;
@@ -170,9 +171,9 @@ TEST_F(MainWindowLookupTest, WindowDestroyedWhileItsLookUpRuns)
     });
     QLineEdit* field = window->FindWordFLD()->lineEditor();
     QTest::keyClicks(field, QStringLiteral("casa"));
-    QTest::mouseClick(window->FindBTN(), Qt::LeftButton);
+    QTest::mouseClick(probe(window).FindBTN(), Qt::LeftButton);
     ASSERT_TRUE(started.tryAcquire(1, 10000));
-    EXPECT_TRUE(window->WorkingARROWS()->isVisible());
+    EXPECT_TRUE(probe(window).WorkingARROWS()->isVisible());
     std::thread late([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         release.release();
@@ -186,22 +187,22 @@ TEST_F(MainWindowLookupTest, WindowDestroyedWhileItsLookUpRuns)
 
 TEST_F(MainWindowLookupTest, ANewerFindReplacesTheRunningLookUp)
 {
-    HeldLookup held(window->theSearchTHREAD());
+    HeldLookup held(probe(window).theSearchTHREAD());
     QLineEdit* field = window->FindWordFLD()->lineEditor();
     QTest::keyClicks(field, QStringLiteral("casa"));
-    QTest::mouseClick(window->FindBTN(), Qt::LeftButton);
+    QTest::mouseClick(probe(window).FindBTN(), Qt::LeftButton);
     ASSERT_TRUE(held.waitUntilStarted());
 
     field->clear();
     QTest::keyClicks(field, QStringLiteral("perro"));
     QSignalSpy done(window, &MainWindow::lookUpFinished);
-    QTest::mouseClick(window->FindBTN(), Qt::LeftButton);
+    QTest::mouseClick(probe(window).FindBTN(), Qt::LeftButton);
     held.release(2);
     ASSERT_TRUE(done.wait(10000));
     QTest::qWait(100);   // room for a late "casa"
     EXPECT_EQ(done.count(), 1);
     EXPECT_EQ(window->MainFLD()->Text(), QStringLiteral("\r  perro\r"));
-    EXPECT_EQ(window->history().position(), 1) << "the given-up look-up added nothing";
+    EXPECT_EQ(probe(window).history().position(), 1) << "the given-up look-up added nothing";
 }
 
 // File > Close and the close box only hide the window: the look-up running
@@ -209,13 +210,13 @@ TEST_F(MainWindowLookupTest, ANewerFindReplacesTheRunningLookUp)
 TEST_F(MainWindowLookupTest, ClosingKeepsTheRunningLookUp)
 {
     const std::pair<const char*, std::function<void(MainWindow*)>> closes[] = {
-        {"File > Close", [](MainWindow* w) { w->_MenuFileClose_Action(); }},
+        {"File > Close", [](MainWindow* w) { probe(w)._MenuFileClose_Action(); }},
         {"close box", [](MainWindow* w) { w->close(); }},
     };
     for (const auto& [name, closeWindow] : closes) {
         SCOPED_TRACE(name);
-        HeldLookup held(window->theSearchTHREAD(), 2);
-        const int entries = window->history().position();
+        HeldLookup held(probe(window).theSearchTHREAD(), 2);
+        const int entries = probe(window).history().position();
         window->Show();
         window->FindWordFLD()->setText(QString::fromUtf8(name));
         window->FindBTN_Action();
@@ -224,13 +225,13 @@ TEST_F(MainWindowLookupTest, ClosingKeepsTheRunningLookUp)
         QSignalSpy done(window, &MainWindow::lookUpFinished);
         closeWindow(window);
         EXPECT_FALSE(window->isVisible());
-        EXPECT_TRUE(window->theSearchTHREAD()->isRunning()) << "closing gave the look-up up";
+        EXPECT_TRUE(probe(window).theSearchTHREAD()->isRunning()) << "closing gave the look-up up";
         held.release();
         ASSERT_TRUE(done.wait(10000));
         EXPECT_EQ(window->MainFLD()->Text(), "\r  " + QString::fromUtf8(name) + "\r");
         EXPECT_EQ(window->AbbreviationsTEXTAt(0)->text(), QStringLiteral("Found: 2"));
-        EXPECT_EQ(window->history().position(), entries + 1);
-        EXPECT_FALSE(window->WorkingARROWS()->isVisible());
+        EXPECT_EQ(probe(window).history().position(), entries + 1);
+        EXPECT_FALSE(probe(window).WorkingARROWS()->isVisible());
         EXPECT_FALSE(window->isVisible()) << "the result does not show the window";
     }
 }
@@ -247,16 +248,16 @@ TEST_F(MainWindowEndlessLookup, QuittingGivesUpItsLookUp)
     window->FindWordFLD()->setText(QStringLiteral("casa"));
     window->FindBTN_Action();
     QTest::qWait(200);
-    ASSERT_TRUE(window->theSearchTHREAD()->isRunning()) << "still in the endless query";
+    ASSERT_TRUE(probe(window).theSearchTHREAD()->isRunning()) << "still in the endless query";
 
-    window->_MenuFileClose_Action();
-    EXPECT_TRUE(window->theSearchTHREAD()->isRunning()) << "a hidden window keeps its look-up";
+    probe(window)._MenuFileClose_Action();
+    EXPECT_TRUE(probe(window).theSearchTHREAD()->isRunning()) << "a hidden window keeps its look-up";
 
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(Window::CloseAllForQuit());
-    EXPECT_FALSE(window->theSearchTHREAD()->isRunning());
-    EXPECT_FALSE(window->WorkingARROWS()->isVisible()) << "no busy state left behind";
+    EXPECT_FALSE(probe(window).theSearchTHREAD()->isRunning());
+    EXPECT_FALSE(probe(window).WorkingARROWS()->isVisible()) << "no busy state left behind";
     delete window;
     window = nullptr;
     EXPECT_LT(clock.elapsed(), 1000) << "the worker stopped";

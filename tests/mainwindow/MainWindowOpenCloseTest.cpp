@@ -4,6 +4,7 @@
 
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/window/DisclosureTriangle.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
@@ -24,7 +25,7 @@ public:
 class MainWindowOpenCloseTest : public MainWindowFixture {
 protected:
     QRect area() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
-    int toolbar() const { return window->ToolbarDict()->sizeHint().height(); }
+    int toolbar() const { return probe(window).ToolbarDict()->sizeHint().height(); }
     // Content height and top: the area under the toolbar.
     int height() const { return window->Content()->height(); }
     int top() const { return window->Content()->mapToGlobal(QPoint(0, 0)).y(); }
@@ -46,7 +47,7 @@ TEST_F(MainWindowOpenCloseTest, FirstRunOpensAtDesignSizeWithThePanelOpen)
     openWindow();
     EXPECT_EQ(window->Width(), 680);
     EXPECT_EQ(window->Title(), "English-Spanish Dictionary");
-    EXPECT_TRUE(window->AbbreviationsTRIANGLE()->Value());
+    EXPECT_TRUE(probe(window).AbbreviationsTRIANGLE()->Value());
     EXPECT_EQ(window->kindOfSearchPOP()->currentIndex(), 0);
     EXPECT_TRUE(window->FindWordFLD()->editor()->hasFocus() || !window->isActiveWindow());
     if (area().height() >= 520 + toolbar() + 200)
@@ -78,7 +79,7 @@ TEST_F(MainWindowOpenCloseTest, ClosedPanelIsRestoredWithoutItsLinkRows)
 {
     store(250, 680, area().left(), area().top() + 100, false);
     openWindow();
-    EXPECT_FALSE(window->AbbreviationsTRIANGLE()->Value());
+    EXPECT_FALSE(probe(window).AbbreviationsTRIANGLE()->Value());
     EXPECT_FALSE(window->context.valueAbbrevation);
     EXPECT_EQ(height(), 250) << "as high as when it was closed";
     for (int i = 1; i <= 12; ++i)
@@ -112,7 +113,7 @@ TEST_F(MainWindowOpenCloseTest, OpenPanelLayoutPutsTheLinkRowsAtTheBottom)
     }
     EXPECT_EQ(47 + window->MainFLD()->height(), h - 80);
     EXPECT_EQ(topOf(window->AbbreviationsTEXTAt(0)), h - 78);
-    EXPECT_EQ(topOf(window->AbbreviationsTRIANGLE()), h - 78);
+    EXPECT_EQ(topOf(probe(window).AbbreviationsTRIANGLE()), h - 78);
 
     // And again after the user resizes the window.
     window->resize(window->width(), window->height() + 37);
@@ -125,13 +126,13 @@ TEST_F(MainWindowOpenCloseTest, TriangleSetsTheMinimumHeightAndMovesTheHeight)
     store(400, 700, area().left(), area().top() + 100, true);
     openWindow();
     const int chrome = window->height() - height();
-    window->AbbreviationsTRIANGLE()->setValue(false);
+    probe(window).AbbreviationsTRIANGLE()->setValue(false);
     EXPECT_EQ(height(), 400 - 48);
     EXPECT_EQ(window->minimumHeight(), chrome + toolbar() + 136);
-    window->AbbreviationsTRIANGLE()->setValue(true);
+    probe(window).AbbreviationsTRIANGLE()->setValue(true);
     EXPECT_EQ(height(), 400);
     EXPECT_EQ(window->minimumHeight(), chrome + toolbar() + 183);
-    EXPECT_TRUE(window->IsWindowToExpand);  // below 424
+    EXPECT_TRUE(probe(window).IsWindowToExpand());  // below 424
 }
 
 TEST_F(MainWindowOpenCloseTest, CloseBoxHidesAndStoresThePlace)

@@ -7,6 +7,7 @@
 #include "platform/core/Base64.h"
 #include "platform/database/VirtualVolume.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QCoreApplication>
@@ -26,8 +27,8 @@ protected:
     QStringList records() const
     {
         QStringList items;
-        for (int i = 1; window->cParallela && i <= window->cParallela->Count(); ++i)
-            items << window->cParallela->Item(i);
+        for (int i = 1; probe(window).cParallela() && i <= probe(window).cParallela()->Count(); ++i)
+            items << probe(window).cParallela()->Item(i);
         return items;
     }
 };
@@ -43,10 +44,10 @@ TEST_F(MainWindowSnapshotTest, DefaultSnapshotStandsInWhenTheUserHasNone)
     EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(d.text));
     EXPECT_EQ(window->FindWordFLD()->Text(), "house");
     EXPECT_EQ(records(), d.records);
-    EXPECT_EQ(window->history().Count(), 1);
-    EXPECT_EQ(window->history().position(), 1);
-    EXPECT_EQ(window->history().current()->searchedWord, "house");
-    EXPECT_EQ(window->history().current()->scrap.bytes(), d.scrap);
+    EXPECT_EQ(probe(window).history().Count(), 1);
+    EXPECT_EQ(probe(window).history().position(), 1);
+    EXPECT_EQ(probe(window).history().current()->searchedWord, "house");
+    EXPECT_EQ(probe(window).history().current()->scrap.bytes(), d.scrap);
     EXPECT_FALSE(QFileInfo::exists(userSnapshot()));
 }
 
@@ -84,12 +85,12 @@ TEST_F(MainWindowSnapshotTest, ResultShownAtClosingComesBackAtTheNextOpening)
     const StartupSnapshotData now = snapshot("apple", 4);
     openWindow();
     EXPECT_EQ(label(), "Found: 4");
-    EXPECT_EQ(window->FoundDisplayed, 4);
-    EXPECT_EQ(window->FoundReally, 0);
+    EXPECT_EQ(probe(window).FoundDisplayed(), 4);
+    EXPECT_EQ(probe(window).FoundReally(), 0);
     EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(now.text));
     EXPECT_EQ(window->FindWordFLD()->Text(), "apple");
     EXPECT_EQ(records(), now.records);
-    EXPECT_EQ(window->history().current()->scrap.bytes(), now.scrap);
+    EXPECT_EQ(probe(window).history().current()->scrap.bytes(), now.scrap);
     // The style came through: the first headword is bold.
     const auto* run = window->MainFLD()->styleAt(3);
     ASSERT_NE(run, nullptr);
@@ -116,13 +117,13 @@ TEST_F(MainWindowSnapshotTest, ASnapshotWrittenBeforeLoadsAndIsWrittenBackAlike)
 
     openWindow();
     EXPECT_EQ(window->FindWordFLD()->Text(), "house");
-    EXPECT_EQ(window->history().current()->scrap.bytes(), boldRun);
+    EXPECT_EQ(probe(window).history().current()->scrap.bytes(), boldRun);
     const auto* run = window->MainFLD()->styleAt(3);
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->bold);
 
     lookUp("apple", 1);
-    window->historyBack();
+    probe(window).historyBack();
     closeWindow();
     const std::optional<VirtualVolume> written = VirtualVolume::open(userSnapshot());
     ASSERT_TRUE(written.has_value());
@@ -139,7 +140,7 @@ TEST_F(MainWindowSnapshotTest, OlderEntryIsStoredAndShownAgainWithItsOwnCounts)
     openWindow();
     lookUp("apple", 2, 29);
     lookUp("pear", 5);
-    window->historyBack();
+    probe(window).historyBack();
     closeWindow();
 
     const std::optional<StartupSnapshotRead> r = StartupSnapshotFile::read(userSnapshot());
@@ -154,10 +155,10 @@ TEST_F(MainWindowSnapshotTest, OlderEntryIsStoredAndShownAgainWithItsOwnCounts)
     EXPECT_EQ(label(), "Found 29, displayed 2");
     EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(snapshot("apple", 2).text));
     lookUp("pear", 5);
-    window->historyBack();
+    probe(window).historyBack();
     EXPECT_EQ(label(), "Found 29, displayed 2");
-    EXPECT_EQ(window->FoundDisplayed, 2);
-    EXPECT_EQ(window->FoundReally, 29);
+    EXPECT_EQ(probe(window).FoundDisplayed(), 2);
+    EXPECT_EQ(probe(window).FoundReally(), 29);
 }
 
 TEST_F(MainWindowSnapshotTest, ClosingWithoutASuccessfulLookupLeavesTheFileAlone)
@@ -179,11 +180,11 @@ TEST_F(MainWindowSnapshotTest, NoSnapshotAnywhereLeavesTheWindowEmptyAndUsable)
     openWindow();
     EXPECT_EQ(label(), "Found: 0");
     EXPECT_TRUE(window->MainFLD_Text().isEmpty());
-    EXPECT_EQ(window->history().Count(), 0);
+    EXPECT_EQ(probe(window).history().Count(), 0);
     // The re-show after a failed look-up has nothing to show and does no harm.
-    window->showHistoryEntry(window->historyPosition(), false);
+    probe(window).showHistoryEntry(probe(window).historyPosition(), false);
     lookUp("apple", 1);
-    EXPECT_EQ(window->history().position(), 1);
+    EXPECT_EQ(probe(window).history().position(), 1);
 }
 
 // Lines at the line cap up to the text cap are the most the window lays out;
@@ -250,7 +251,7 @@ TEST_F(MainWindowSnapshotTest, AResultWithALineOverTheCapKeepsThePreviousSnapsho
     found.scrap = QByteArray("\0\0", 2);
     found.records = std::make_shared<Collection>();
     found.records->Add("long", "ParolaRicercata");
-    window->lookupController()->applyLookupResult(found);
+    probe(window).lookupController()->applyLookupResult(found);
     ASSERT_GT(window->MainFLD_Text().size(), StartupSnapshotFile::kMaxTextLineBytes);
     closeWindow();
     openWindow();

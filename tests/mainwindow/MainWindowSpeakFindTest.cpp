@@ -9,6 +9,7 @@
 #include "platform/speech/SpeechChannelMBS.h"
 #include "platform/speech/SpeechMBS.h"
 #include "platform/speech/VoiceMBS.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QClipboard>
@@ -71,14 +72,14 @@ TEST_F(MainWindowSpeakFindTest, SpeakTheSelectionElseTheSearchField)
     ASSERT_TRUE(find(QStringLiteral("perro")));
     field()->setSelStart(pos(QStringLiteral("dog")));
     field()->setSelLength(3);
-    window->doSpeakText();
+    probe(window).doSpeakText();
     field()->setSelLength(0);
-    window->doSpeakText();
+    probe(window).doSpeakText();
     EXPECT_EQ(channel->log, (QStringList{"speak dog", "speak perro"}));
     EXPECT_FALSE(channel->Samples().isEmpty()) << "the last text was really synthesized";
 
     window->FindWordFLD()->setText(QString());
-    window->doSpeakText();
+    probe(window).doSpeakText();
     EXPECT_EQ(desktop.beeps, 1) << "nothing to speak";
     EXPECT_TRUE(desktop.alerts.isEmpty());
 }
@@ -88,7 +89,7 @@ TEST_F(MainWindowSpeakFindTest, SpeakWhileSpeakingStopsFirst)
     auto channel = speech();
     window->FindWordFLD()->setText(QStringLiteral("canto"));
     channel->busy = 1;
-    window->ToolbarDict_Action(QStringLiteral("SpeakBTN"));
+    probe(window).ToolbarDict_Action(QStringLiteral("SpeakBTN"));
     EXPECT_EQ(channel->log, (QStringList{"stop", "speak canto"}));
 }
 
@@ -97,12 +98,12 @@ TEST_F(MainWindowSpeakFindTest, SpeakWithoutAChannelBeepsAndARefusalAlerts)
     RecordingDesktop desktop;
     window->SpeechVoice.reset();
     window->FindWordFLD()->setText(QStringLiteral("canto"));
-    window->doSpeakText();
+    probe(window).doSpeakText();
     EXPECT_EQ(desktop.beeps, 1);
     EXPECT_TRUE(desktop.alerts.isEmpty());
 
     speech("no-such-voice");
-    window->doSpeakText();
+    probe(window).doSpeakText();
     ASSERT_EQ(desktop.alerts.size(), 1);
     EXPECT_EQ(desktop.alerts.at(0).message, QStringLiteral("An error occured trying to speak the text."));
     EXPECT_FALSE(desktop.alerts.at(0).explanation.isEmpty()) << "says what to do";
@@ -118,7 +119,7 @@ TEST_F(MainWindowSpeakFindTest, SpokenResultReachesTheEngineWithLineFeeds)
     field()->setSelLength(int(field()->Text().size()));
     const QString selected = field()->SelText();
     ASSERT_GT(selected.count(QLatin1Char('\r')), 3) << "entries on lines of their own";
-    window->doSpeakText();
+    probe(window).doSpeakText();
     ASSERT_EQ(channel->log.size(), 1);
     const QString spoken = channel->log.at(0).mid(int(qstrlen("speak ")));
     EXPECT_FALSE(spoken.contains(QLatin1Char('\r')));
@@ -144,8 +145,8 @@ TEST_F(MainWindowSpeakFindTest, FindClipboardLooksUpTheFirstWord)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setClipboard(c.clipboard);
-        ASSERT_TRUE(awaitLookUp([&] { window->ToolbarDict_Action(QStringLiteral("FindClipboardBTN")); }));
-        EXPECT_EQ(window->searchedString, c.word);
+        ASSERT_TRUE(awaitLookUp([&] { probe(window).ToolbarDict_Action(QStringLiteral("FindClipboardBTN")); }));
+        EXPECT_EQ(probe(window).searchedString(), c.word);
         EXPECT_EQ(window->FindWordFLD()->Text(), c.word);
     }
     EXPECT_TRUE(field()->Text().contains(QStringLiteral("song")));
@@ -157,11 +158,11 @@ TEST_F(MainWindowSpeakFindTest, FindClipboardWithoutTextLooksUpThePreviousWordAg
     ASSERT_TRUE(find(QStringLiteral("canto")));
     window->FindWordFLD()->setText(QStringLiteral("typed"));
     QGuiApplication::clipboard()->setMimeData(new QMimeData);
-    ASSERT_TRUE(awaitLookUp([&] { window->doSearchClipboard(); }));
+    ASSERT_TRUE(awaitLookUp([&] { probe(window).doSearchClipboard(); }));
     EXPECT_EQ(desktop.beeps, 1);
     EXPECT_EQ(window->FindWordFLD()->Text(), QStringLiteral("canto"));
     EXPECT_TRUE(field()->Text().contains(QStringLiteral("singing")));
-    EXPECT_EQ(window->history().Count(), 2);
+    EXPECT_EQ(probe(window).history().Count(), 2);
 }
 
 TEST_F(MainWindowSpeakFindTest, FindAndFindAgainWalkTheHitsWithoutWrapping)
@@ -171,28 +172,28 @@ TEST_F(MainWindowSpeakFindTest, FindAndFindAgainWalkTheHitsWithoutWrapping)
     const int hits = int(field()->Text().count(QStringLiteral("canción"), Qt::CaseInsensitive));
     ASSERT_GE(hits, 2);
 
-    window->_MenuEditFind_Action();
+    probe(window)._MenuEditFind_Action();
     QPointer<FindFieldWindow> dialog = FindFieldWindow::Instance();
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->FindFLD()->Text(), QStringLiteral("can")) << "the last searched text";
     dialog->FindFLD()->setText(QStringLiteral("CANCIÓN"));
     QTest::keyClick(dialog->FindFLD()->editor(), Qt::Key_Return);
     EXPECT_TRUE(!dialog || !dialog->isVisible());
-    EXPECT_EQ(window->searchedString, QStringLiteral("CANCIÓN"));
+    EXPECT_EQ(probe(window).searchedString(), QStringLiteral("CANCIÓN"));
     EXPECT_EQ(field()->SelStart(), pos(QStringLiteral("canción"), 0));
     EXPECT_EQ(field()->SelText(), QStringLiteral("canción"));
 
     for (int n = 1; n < hits; ++n) {
-        window->_MenuEditFindAgain_Action();
+        probe(window)._MenuEditFindAgain_Action();
         EXPECT_EQ(field()->SelStart(), pos(QStringLiteral("canción"), n));
     }
     EXPECT_EQ(desktop.beeps, 0);
     const int last = field()->SelStart();
-    window->_MenuEditFindAgain_Action();
+    probe(window)._MenuEditFindAgain_Action();
     EXPECT_EQ(desktop.beeps, 1) << "no wrap-around";
     EXPECT_EQ(field()->SelStart(), last);
     EXPECT_EQ(field()->SelLength(), 7);
-    EXPECT_EQ(window->searchedString, QStringLiteral("CANCIÓN")) << "no look-up";
+    EXPECT_EQ(probe(window).searchedString(), QStringLiteral("CANCIÓN")) << "no look-up";
 }
 
 TEST_F(MainWindowSpeakFindTest, FindMovesTheCaretWithoutStartingALookUp)
@@ -200,9 +201,9 @@ TEST_F(MainWindowSpeakFindTest, FindMovesTheCaretWithoutStartingALookUp)
     RecordingDesktop desktop;
     ASSERT_TRUE(find(QStringLiteral("perro")));
     field()->doppioclick = true;   // a double-click that raised no selection change
-    window->openFindFieldWindow();
+    probe(window).openFindFieldWindow();
     EXPECT_EQ(field()->SelStart(), 0);
-    EXPECT_FALSE(window->theSearchTHREAD()->isRunning());
+    EXPECT_FALSE(probe(window).theSearchTHREAD()->isRunning());
     EXPECT_EQ(window->FindWordFLD()->Text(), QStringLiteral("perro"));
     FindFieldWindow::Instance()->Close();
 }
@@ -211,7 +212,7 @@ TEST_F(MainWindowSpeakFindTest, FindInAnEmptyResultBeeps)
 {
     RecordingDesktop desktop;
     field()->setText(QString());
-    window->_MenuEditFind_Action();
+    probe(window)._MenuEditFind_Action();
     EXPECT_EQ(desktop.beeps, 1);
     EXPECT_EQ(Window::FrontWindow(), window) << "no dialog";
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "mainwindow/MainWindow.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QLineEdit>
@@ -29,7 +30,7 @@ inline bool FindAndWait(MainWindow* window, const QString& word, FindBy by = Fin
         if (by == FindBy::Return)
             QTest::keyClick(field, Qt::Key_Return);
         else
-            QTest::mouseClick(window->FindBTN(), Qt::LeftButton);
+            QTest::mouseClick(probe(window).FindBTN(), Qt::LeftButton);
     }
     return done.wait(10000);
 }
