@@ -24,6 +24,8 @@ CLANG_PACKAGES=(clang libclang-rt-dev)
 APERTIUM_DIR=/usr/share/apertium/apertium-eng-spa
 # Spelling dictionaries that tell misspelt words in FreeDict's text.
 HUNSPELL_DIR=/usr/share/hunspell
+# Translations a bilingual reader judged wrong, left out at import.
+REVIEWED_ROWS="$ROOT/tools/importer/reviewed-rows.tsv"
 
 # PACKAGES and any further ones given.
 install_missing_packages() {
@@ -63,14 +65,14 @@ import_dictionary() {
     newer=0
     for source in "$BUILD_DIR/tools/dict-import" "$BUILD_DIR/tools/dict-apertium-words" \
                   "$APERTIUM_DIR"/{eng-spa,spa-eng}.{autobil,autogen,automorf}.bin \
-                  "$HUNSPELL_DIR"/{es_ES,en_GB,en_US}.{aff,dic}; do
+                  "$HUNSPELL_DIR"/{es_ES,en_GB,en_US}.{aff,dic} "$REVIEWED_ROWS"; do
       if [ -e "$source" ] && [ "$source" -nt "$stamp" ]; then newer=1; fi
     done
   fi
   [ "$newer" -eq 0 ] && return 0
   local status=0
   "$BUILD_DIR/tools/dict-import" --freedict /usr/share/dictd --apertium "$APERTIUM_DIR" --spelling "$HUNSPELL_DIR" \
-    --output "$db" || status=$?
+    --reviewed "$REVIEWED_ROWS" --output "$db" || status=$?
   if [ "$status" -eq 3 ]; then
     echo "setup: an Apertium dictionary was left out (see above); the others are in place" >&2
     return 0

@@ -6,6 +6,7 @@
 #include "tools/importer/FreeDictEntry.h"
 #include "tools/importer/FreeDictRepair.h"
 #include "tools/importer/ImportError.h"
+#include "tools/importer/ReviewedRows.h"
 #include "tools/importer/Spelling.h"
 #include "tools/importer/TsvEntry.h"
 
@@ -24,6 +25,25 @@ bool isMultiWord(const QString& headword)
         if (c.isSpace())
             return true;
     return false;
+}
+
+const QString kReviewedRow = QStringLiteral("left out: judged wrong by a reader");
+const QString kReviewedTranslation = QStringLiteral("repaired: translation judged wrong by a reader left out");
+
+// Whether the entry is still to be written once the reviewed list had its say.
+bool keptAfterReview(ImportEntry& entry, const QString& book, const ReviewedRows& reviewed, RepairCounts& changes)
+{
+    switch (reviewed.apply(entry, book)) {
+    case ReviewedRows::Kept::All:
+        return true;
+    case ReviewedRows::Kept::Some:
+        ++changes[kReviewedTranslation];
+        return true;
+    case ReviewedRows::Kept::None:
+        ++changes[kReviewedRow];
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -72,6 +92,7 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
 {
     const DictdFile engSpa = readDictdFile(dictdFolder, QStringLiteral("freedict-eng-spa"));
     const DictdFile spaEng = readDictdFile(dictdFolder, QStringLiteral("freedict-spa-eng"));
+    const ReviewedRows reviewed = further.reviewedRows.isEmpty() ? ReviewedRows() : ReviewedRows::load(further.reviewedRows);
     ImportCounts counts;
     std::vector<std::pair<const ApertiumSource*, ApertiumFile>> apertium;
     for (const ApertiumSource& source : further.apertium) {
@@ -200,10 +221,14 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         ImportCounts::Source source{ file->name, int(parsedRows[ownBook].size()) + skippedRows[ownBook],
                                      skippedRows[ownBook], {} };
         const std::vector<FreeDictRow>& parsed = parsedRows[ownBook];
-        const std::vector<ImportEntry> entries = repairFreeDict(parsed, rules[ownBook], source.changes);
+        std::vector<ImportEntry> entries = repairFreeDict(parsed, rules[ownBook], source.changes);
         source.skipped += int(parsed.size() - entries.size());
-        for (const ImportEntry& entry : entries) {
+        for (ImportEntry& entry : entries) {
             ImportCounts::Book& book = counts.books[isMultiWord(entry.headword) ? phrases : ownBook];
+            if (!keptAfterReview(entry, book.name, reviewed, source.changes)) {
+                ++source.skipped;
+                continue;
+            }
             writer.addEntry(entry, book.id);
             ++book.entries;
         }
@@ -214,9 +239,14 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
     std::optional<size_t> apertiumPhrases;
     for (size_t i = 0; i < apertium.size(); ++i) {
         const auto& [source, file] = apertium[i];
-        const ApertiumRows& rows = apertiumRowsRead[i];
+        ApertiumRows& rows = apertiumRowsRead[i];
+        ImportCounts::Source read{ file.name, int(file.pairs.size()), rows.leftOut, {} };
         ImportCounts::Book& book = counts.books[2 + i];
-        for (const ImportEntry& entry : rows.entries) {
+        for (ImportEntry& entry : rows.entries) {
+            if (!keptAfterReview(entry, book.name, reviewed, read.changes)) {
+                ++read.skipped;
+                continue;
+            }
             writer.addEntry(entry, book.id);
             ++book.entries;
         }
@@ -225,11 +255,16 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
             apertiumPhrases = counts.books.size();
             counts.books.push_back({ name, writer.addBook(name, file.modified), 0 });
         }
-        for (const ImportEntry& entry : rows.phrases) {
-            writer.addEntry(entry, counts.books[*apertiumPhrases].id);
-            ++counts.books[*apertiumPhrases].entries;
+        for (ImportEntry& entry : rows.phrases) {
+            ImportCounts::Book& phraseBook = counts.books[*apertiumPhrases];
+            if (!keptAfterReview(entry, phraseBook.name, reviewed, read.changes)) {
+                ++read.skipped;
+                continue;
+            }
+            writer.addEntry(entry, phraseBook.id);
+            ++phraseBook.entries;
         }
-        counts.sources.push_back({ file.name, int(file.pairs.size()), rows.leftOut, {} });
+        counts.sources.push_back(read);
     }
     writer.finish();
     return counts;

@@ -58,6 +58,8 @@ struct FurtherDictionaries
     // out misspelt words of FreeDict's text; none: they stay.
     QStringList spanishSpelling;
     QStringList englishSpelling;
+    // The reviewed list of wrong translations (ReviewedRows.h); none: all stay.
+    QString reviewedRows;
 };
 
 // Books, by RecID, single words before phrases (the look-up lists by book,
@@ -67,7 +69,8 @@ struct FurtherDictionaries
 // given, then "Phrase Book" (FreeDict's headwords of more than one word,
 // both files) and "Phrase Book (Apertium)" (the further dictionaries'). A
 // further dictionary that cannot be read is left out and named in
-// `problems`. FreeDict rows are repaired or left out (FreeDictRepair.h).
+// `problems`. FreeDict rows are repaired or left out (FreeDictRepair.h);
+// every book loses the translations the reviewed list names.
 // Throws ImportError (missing FreeDict source, unwritable output) or
 // VException.
 ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPath,

@@ -3,8 +3,10 @@
 // further dictionaries (--apertium <folder>), or from a tab-separated
 // fixture (--tsv <file>) into --output <file>, and prints how many entries
 // went into each dictionary. --spelling names the folder of Hunspell's es_ES
-// en_GB and en_US dictionaries, which tell misspelt words in FreeDict's text. Status 3: the database was written, but a
-// further dictionary could not be read (the message says which and why).
+// en_GB and en_US dictionaries, which tell misspelt words in FreeDict's text;
+// --reviewed the list of translations a reader judged wrong. Status 3: the
+// database was written, but a further dictionary could not be read (the
+// message says which and why).
 #include "platform/database/VException.h"
 #include "tools/importer/DictionaryImporter.h"
 #include "tools/importer/ImportError.h"
@@ -18,7 +20,7 @@ namespace {
 int usage()
 {
     std::fputs("usage: dict-import (--freedict <dictd folder> [--apertium <apertium-eng-spa folder>]"
-               " [--spelling <hunspell folder>] | --tsv <file>)"
+               " [--spelling <hunspell folder>] [--reviewed <list>] | --tsv <file>)"
                " --output <database>\n"
                "  TSV lines: headword<TAB>translation<TAB>keys<TAB>book\n", stderr);
     return 2;
@@ -34,6 +36,7 @@ int main(int argc, char** argv)
     QString apertium;
     QString output;
     QString spelling;
+    QString reviewed;
     const QStringList args = app.arguments().mid(1);
     for (qsizetype i = 0; i + 1 < args.size(); i += 2) {
         const QString& option = args[i];
@@ -45,6 +48,8 @@ int main(int argc, char** argv)
             tsv = args[i + 1];
         else if (option == u"--spelling")
             spelling = args[i + 1];
+        else if (option == u"--reviewed")
+            reviewed = args[i + 1];
         else if (option == u"--output")
             output = args[i + 1];
         else
@@ -57,6 +62,7 @@ int main(int argc, char** argv)
 
     FurtherDictionaries further;
     further.reader = QCoreApplication::applicationDirPath() + QStringLiteral("/dict-apertium-words");
+    further.reviewedRows = reviewed;
     if (!apertium.isEmpty()) {
         // eng-spa's generator makes Spanish words, spa-eng's English ones.
         const QString english = apertium + QStringLiteral("/spa-eng.autogen.bin");
