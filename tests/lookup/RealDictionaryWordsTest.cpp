@@ -124,6 +124,11 @@ TEST_F(RealDictionaryWords, LookUpsShowTheRightForms)
         { "get", "obtener", "consequir" },              // misspelt at the source
         { "de cuando en cuando", "now", "wand" },      // "now and then", not "no wand then"
         { "por qué", "wherefore", "fore" },            // a word is not split
+        // Judged wrong by a reader (a sense of another word, a false friend).
+        { "mantequilla", "butter", "blueberry" },
+        { "hambre", "hunger", "rumour" },
+        { "constipation", "estreñimiento", "constipado" },
+        { "balloon", "aeróstato", "balón" },
     };
     for (const Case& c : cases) {
         const std::vector<Row> rows = lookUp(QString::fromUtf8(c.word));
@@ -174,7 +179,7 @@ TEST_F(RealDictionaryWords, NoRowIsLeftDamaged)
                                       "Year'sDay", "aday" };
     // Misspelt at the source, or split at the wrong place.
     const QStringList misspelt = { "consequir", "asalter", "atropallamiento", "digresar", "incribir", "genuinly",
-                                   "kun", "seta trap", "no wand", "where fore", "en fila de a" };
+                                   "kun", "seta trap", "no wand", "where fore", "en fila de a", "prpers" };
     // Each list as one expression: a whole word of it, in any case.
     auto anyOf = [](const QStringList& words) {
         return QRegularExpression(QStringLiteral("(^|[^\\p{L}])(%1)($|[^\\p{L}])").arg(words.join(u'|')),
