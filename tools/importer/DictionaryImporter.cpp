@@ -216,6 +216,15 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         { QStringLiteral("aI"), englishLexicon, vocabulary, false, englishCounts, englishLexiconCounts,
           spelt(englishSpelling), spanishLexicon, spelt(spanishSpelling), lexiconWords[1], lexiconWords[0], wayBack[1] },
     };
+    // Every row goes through the reviewed list on its way into its book.
+    const auto write = [&](ImportEntry& entry, ImportCounts::Book& book, ImportCounts::Source& source) {
+        if (!keptAfterReview(entry, book.name, reviewed, source.changes)) {
+            ++source.skipped;
+            return;
+        }
+        writer.addEntry(entry, book.id);
+        ++book.entries;
+    };
     const std::pair<const DictdFile*, size_t> sources[] = { { &engSpa, 0 }, { &spaEng, 1 } };
     for (const auto& [file, ownBook] : sources) {
         ImportCounts::Source source{ file->name, int(parsedRows[ownBook].size()) + skippedRows[ownBook],
@@ -223,15 +232,8 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         const std::vector<FreeDictRow>& parsed = parsedRows[ownBook];
         std::vector<ImportEntry> entries = repairFreeDict(parsed, rules[ownBook], source.changes);
         source.skipped += int(parsed.size() - entries.size());
-        for (ImportEntry& entry : entries) {
-            ImportCounts::Book& book = counts.books[isMultiWord(entry.headword) ? phrases : ownBook];
-            if (!keptAfterReview(entry, book.name, reviewed, source.changes)) {
-                ++source.skipped;
-                continue;
-            }
-            writer.addEntry(entry, book.id);
-            ++book.entries;
-        }
+        for (ImportEntry& entry : entries)
+            write(entry, counts.books[isMultiWord(entry.headword) ? phrases : ownBook], source);
         counts.sources.push_back(source);
     }
 
@@ -242,28 +244,15 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         ApertiumRows& rows = apertiumRowsRead[i];
         ImportCounts::Source read{ file.name, int(file.pairs.size()), rows.leftOut, {} };
         ImportCounts::Book& book = counts.books[2 + i];
-        for (ImportEntry& entry : rows.entries) {
-            if (!keptAfterReview(entry, book.name, reviewed, read.changes)) {
-                ++read.skipped;
-                continue;
-            }
-            writer.addEntry(entry, book.id);
-            ++book.entries;
-        }
+        for (ImportEntry& entry : rows.entries)
+            write(entry, book, read);
         if (!rows.phrases.empty() && !apertiumPhrases) {
             const QString name = QStringLiteral("Phrase Book (Apertium)");
             apertiumPhrases = counts.books.size();
             counts.books.push_back({ name, writer.addBook(name, file.modified), 0 });
         }
-        for (ImportEntry& entry : rows.phrases) {
-            ImportCounts::Book& phraseBook = counts.books[*apertiumPhrases];
-            if (!keptAfterReview(entry, phraseBook.name, reviewed, read.changes)) {
-                ++read.skipped;
-                continue;
-            }
-            writer.addEntry(entry, phraseBook.id);
-            ++phraseBook.entries;
-        }
+        for (ImportEntry& entry : rows.phrases)
+            write(entry, counts.books[*apertiumPhrases], read);
         counts.sources.push_back(read);
     }
     writer.finish();

@@ -282,6 +282,24 @@ Kept withoutTranslations(ImportEntry& entry, const std::function<bool(const QStr
     return Kept::Some;
 }
 
+// Takes out the translations `goes` picks and counts the change: false when
+// none is left and the row goes.
+bool keepsTranslations(ImportEntry& entry, const std::function<bool(const QString&)>& goes, RepairCounts& counts,
+                       const QString& rowGone, const QString& someGone)
+{
+    switch (withoutTranslations(entry, goes)) {
+    case Kept::All:
+        return true;
+    case Kept::Some:
+        ++counts[someGone];
+        return true;
+    case Kept::None:
+        ++counts[rowGone];
+        return false;
+    }
+    return true;
+}
+
 // The words of `words` that neither the lexicon, nor the spelling
 // dictionary, nor the Apertium books know, nor, for a name, the other
 // language's spelling dictionary.
@@ -328,16 +346,11 @@ std::vector<ImportEntry> withoutMisspellings(std::vector<ImportEntry> kept, cons
             ++counts[kMisspeltHeadword];
             continue;
         }
-        const Kept left = withoutTranslations(entry, [&](const QString& alternative) {
+        const auto misspeltOrTemplate = [&](const QString& alternative) {
             return alternative.contains(u'%') || !allSpelt(alternative, wrong);
-        });
-        if (left == Kept::None) {
-            ++counts[kAllMisspelt];
-            continue;
-        }
-        if (left == Kept::Some)
-            ++counts[kMisspeltAlternative];
-        spelt.push_back(std::move(entry));
+        };
+        if (keepsTranslations(entry, misspeltOrTemplate, counts, kAllMisspelt, kMisspeltAlternative))
+            spelt.push_back(std::move(entry));
     }
     return spelt;
 }
@@ -364,15 +377,9 @@ std::vector<ImportEntry> withoutCutTranslations(std::vector<ImportEntry> kept,
             whole.push_back(std::move(entry));
             continue;
         }
-        const Kept left = withoutTranslations(
-            entry, [&](const QString& translation) { return cutFrom(translation, entry.headword, wayBack); });
-        if (left == Kept::None) {
-            ++counts[kCutTranslationRow];
-            continue;
-        }
-        if (left == Kept::Some)
-            ++counts[kCutTranslation];
-        whole.push_back(std::move(entry));
+        const auto cut = [&](const QString& translation) { return cutFrom(translation, entry.headword, wayBack); };
+        if (keepsTranslations(entry, cut, counts, kCutTranslationRow, kCutTranslation))
+            whole.push_back(std::move(entry));
     }
     return whole;
 }
