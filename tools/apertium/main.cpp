@@ -11,6 +11,13 @@
 // two generators (.autogen.bin) also the form each side's tags call for,
 // empty where the generator has none.
 //
+// Pronouns and determiners (but ordinals) come out once per form: where a
+// side leaves the gender or the number open ("GD", "ND", or no tag), each
+// one is tried on both sides alike, and a form is a line where both
+// generators make it ("this prn tn mf pl / este prn tn GD pl" gives
+// these/estos and these/estas). A Spanish adjective on the source side
+// gives its masculine and its feminine singular.
+//
 //   dict-apertium-words --known ANALYSER WORDS
 // prints the lines of the file WORDS that the analyser (.automorf.bin)
 // knows as one word.
@@ -30,6 +37,7 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -295,6 +303,220 @@ std::vector<UString> forms(const char* generatorPath, const std::vector<const Si
     return result;
 }
 
+const std::set<UString> kGenders = { u"m", u"f", u"mf", u"nt", u"GD" };
+const std::set<UString> kNumbers = { u"sg", u"pl", u"sp", u"ND" };
+
+int tagIndex(const std::vector<UString>& tags, const std::set<UString>& among)
+{
+    for (size_t i = 0; i < tags.size(); ++i)
+        if (among.count(tags[i]))
+            return int(i);
+    return -1;
+}
+
+bool hasTag(const Side& side, const char16_t* tag)
+{
+    for (const UString& t : side.tags)
+        if (t == tag)
+            return true;
+    return false;
+}
+
+// Pronouns and determiners: every form is a word a learner looks up.
+bool closedClass(const Side& side)
+{
+    if (side.tags.empty())
+        return false;
+    return side.tags.front() == u"prn" || (side.tags.front() == u"det" && !hasTag(side, u"ord"));
+}
+
+bool genderOpen(const Side& side)
+{
+    const int at = tagIndex(side.tags, kGenders);
+    return at < 0 || side.tags[size_t(at)] == u"GD";
+}
+
+bool numberOpen(const Side& side)
+{
+    const int at = tagIndex(side.tags, kNumbers);
+    return at < 0 || side.tags[size_t(at)] == u"ND";
+}
+
+// The side's tags with the open gender and number filled: a gender goes
+// before the number, a number last, as the lexicons write them.
+std::vector<UString> filled(const Side& side, bool fillGender, const UString& gender, const UString& number)
+{
+    std::vector<UString> tags = side.tags;
+    if (fillGender && !gender.empty()) {
+        const int at = tagIndex(tags, kGenders);
+        const int numberAt = tagIndex(tags, kNumbers);
+        if (at >= 0)
+            tags[size_t(at)] = gender;
+        else
+            tags.insert(numberAt >= 0 ? tags.begin() + numberAt : tags.end(), gender);
+    }
+    if (numberOpen(side) && !number.empty()) {
+        const int at = tagIndex(tags, kNumbers);
+        if (at >= 0)
+            tags[size_t(at)] = number;
+        else
+            tags.push_back(number);
+    }
+    return tags;
+}
+
+Side withTags(const Side& side, std::vector<UString> tags)
+{
+    return Side{ side.letters, std::move(tags) };
+}
+
+struct Variant
+{
+    Pair pair; // tags as asked for, the gender of the variant filled
+    std::vector<Side> sourceTries;
+    std::vector<Side> targetTries;
+    bool targetAsBefore = false; // the adjective's translation keeps its own form
+};
+
+// The variants of one pair, or none when it has no forms of its own.
+std::vector<Variant> variantsOf(const Pair& pair)
+{
+    std::vector<Variant> variants;
+    const Side& source = pair.source;
+    const Side& target = pair.target;
+    if (closedClass(source) && closedClass(target)) {
+        // A masculine translation of a word of either gender stands for both.
+        const int sourceGender = tagIndex(source.tags, kGenders);
+        const int targetGender = tagIndex(target.tags, kGenders);
+        const bool targetDefault = sourceGender >= 0 && source.tags[size_t(sourceGender)] == u"mf"
+            && targetGender >= 0 && target.tags[size_t(targetGender)] == u"m";
+        const bool openSource = genderOpen(source);
+        const bool openTarget = genderOpen(target) || targetDefault;
+        const bool anyGender = openSource || openTarget;
+        const bool anyNumber = numberOpen(source) || numberOpen(target);
+        const std::vector<UString> genders = anyGender ? std::vector<UString>{ u"m", u"f" } : std::vector<UString>{ u"" };
+        const std::vector<UString> numbers = anyNumber ? std::vector<UString>{ u"sg", u"pl" } : std::vector<UString>{ u"" };
+        for (const UString& gender : genders)
+            for (const UString& number : numbers) {
+                Variant v;
+                v.pair = { withTags(source, filled(source, openSource, gender, number)),
+                           withTags(target, filled(target, openTarget, gender, number)) };
+                v.sourceTries.push_back(v.pair.source);
+                v.targetTries.push_back(v.pair.target);
+                // A side with no gender of its own may have a common or a
+                // neuter form only ("myself" mf, "itself" nt), or none ("these").
+                for (const UString& other : { UString(u"mf"), UString(u"nt"), UString() }) {
+                    if (openSource && tagIndex(source.tags, kGenders) < 0)
+                        v.sourceTries.push_back(withTags(source, filled(source, true, other, number)));
+                    if (openTarget && tagIndex(target.tags, kGenders) < 0)
+                        v.targetTries.push_back(withTags(target, filled(target, true, other, number)));
+                }
+                variants.push_back(std::move(v));
+            }
+    } else if (!source.tags.empty() && source.tags.front() == u"adj" && tagIndex(source.tags, kGenders) < 0
+               && tagIndex(source.tags, kNumbers) < 0 && !hasTag(source, u"sint")) {
+        for (const UString& gender : { UString(u"m"), UString(u"f") }) {
+            Variant v;
+            v.pair = { withTags(source, filled(source, true, gender, u"sg")), target };
+            v.sourceTries.push_back(v.pair.source);
+            v.targetAsBefore = true;
+            variants.push_back(std::move(v));
+        }
+    }
+    return variants;
+}
+
+// One line of the generator's stream for a side, with its tags as they are.
+std::string exactRequest(const Side& side)
+{
+    const size_t hash = side.letters.find(u'#');
+    std::string line = '^' + escaped(side.letters.substr(0, hash));
+    for (const UString& tag : side.tags)
+        line += '<' + utf8(tag) + '>';
+    if (hash != UString::npos)
+        line += "#" + escaped(side.letters.substr(hash + 1));
+    return line + '$';
+}
+
+std::vector<UString> generateAll(const char* generatorPath, const std::vector<std::string>& lines)
+{
+    FSTProcessor generator;
+    load(generator, generatorPath);
+    generator.initGeneration();
+    if (!generator.valid())
+        throw std::runtime_error(std::string(generatorPath) + " is not a generator");
+    std::vector<UString> result =
+        runStream(lines, [&](InputFile& in, UFILE* out) { generator.generation(in, out, gm_unknown); });
+    for (size_t i = 0; i < lines.size(); ++i) {
+        // Unknown: "#lemma"; a form the stream could not parse keeps its marks.
+        const bool made = !lines[i].empty() && !result[i].empty() && result[i].front() != u'#'
+            && result[i].find(u'<') == UString::npos;
+        result[i] = made ? unescaped(result[i]) : UString();
+    }
+    return result;
+}
+
+struct Expanded
+{
+    Pair pair;
+    UString sourceForm;
+    UString targetForm;
+    bool targetAsBefore = false;
+};
+
+// Replaces each pair that has forms of its own by one pair per form both
+// sides make; a pair none of whose variants is made stays as it was.
+std::vector<Expanded> expandForms(std::vector<Pair>& pairs, const char* sourceGenerator, const char* targetGenerator)
+{
+    std::vector<std::vector<Variant>> all(pairs.size());
+    std::vector<std::string> sourceLines;
+    std::vector<std::string> targetLines;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        all[i] = variantsOf(pairs[i]);
+        for (const Variant& v : all[i]) {
+            for (const Side& side : v.sourceTries)
+                sourceLines.push_back(exactRequest(side));
+            for (const Side& side : v.targetTries)
+                targetLines.push_back(exactRequest(side));
+        }
+    }
+    const std::vector<UString> sourceMade = generateAll(sourceGenerator, sourceLines);
+    const std::vector<UString> targetMade = generateAll(targetGenerator, targetLines);
+    std::vector<Expanded> expanded;
+    std::vector<Pair> kept;
+    size_t s = 0;
+    size_t t = 0;
+    auto first = [](const std::vector<UString>& made, size_t& at, size_t count) {
+        UString form;
+        for (size_t k = 0; k < count; ++k, ++at)
+            if (form.empty())
+                form = made[at];
+        return form;
+    };
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        std::set<std::vector<UString>> seen;
+        bool any = false;
+        for (const Variant& v : all[i]) {
+            const UString sourceForm = first(sourceMade, s, v.sourceTries.size());
+            const UString targetForm = first(targetMade, t, v.targetTries.size());
+            if (sourceForm.empty() || (targetForm.empty() && !v.targetAsBefore))
+                continue;
+            // The same forms of another gender stay: "yo mismo", "yo misma".
+            std::vector<UString> key = v.pair.target.tags;
+            key.push_back(sourceForm);
+            key.push_back(targetForm);
+            if (!seen.insert(key).second)
+                continue;
+            any = true;
+            expanded.push_back({ v.pair, sourceForm, targetForm, v.targetAsBefore });
+        }
+        if (!any)
+            kept.push_back(std::move(pairs[i]));
+    }
+    pairs = std::move(kept);
+    return expanded;
+}
+
 std::string joined(const std::vector<UString>& tags)
 {
     UString out;
@@ -338,6 +560,14 @@ int printWordPairs(const char* path, const char* sourceGenerator, const char* ta
             std::fprintf(stderr, "%s holds no word list\n", path);
             return 1;
         }
+        std::vector<Expanded> expanded;
+        if (sourceGenerator && targetGenerator) {
+            expanded = expandForms(pairs, sourceGenerator, targetGenerator);
+            // An adjective's translation is made the usual way below.
+            for (const Expanded& e : expanded)
+                if (e.targetAsBefore)
+                    pairs.push_back(e.pair);
+        }
         std::vector<UString> sourceForms(pairs.size());
         std::vector<UString> targetForms(pairs.size());
         if (sourceGenerator && targetGenerator) {
@@ -349,6 +579,19 @@ int printWordPairs(const char* path, const char* sourceGenerator, const char* ta
             }
             sourceForms = forms(sourceGenerator, sources);
             targetForms = forms(targetGenerator, targets);
+        }
+        // The adjectives' variants were put back at the end, in order.
+        size_t adjective = pairs.size();
+        for (auto it = expanded.rbegin(); it != expanded.rend(); ++it)
+            if (it->targetAsBefore)
+                it->targetForm = targetForms.at(--adjective);
+        pairs.resize(adjective);
+        for (const Expanded& e : expanded) {
+            pairs.push_back(e.pair);
+            sourceForms.resize(pairs.size());
+            targetForms.resize(pairs.size());
+            sourceForms.back() = e.sourceForm;
+            targetForms.back() = e.targetForm;
         }
         for (size_t i = 0; i < pairs.size(); ++i) {
             const Pair& pair = pairs[i];

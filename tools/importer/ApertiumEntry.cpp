@@ -28,9 +28,15 @@ QString readable(QString lemma)
     return lemma;
 }
 
+bool closedClass(const QStringList& tags)
+{
+    return !tags.isEmpty() && (tags.first() == u"prn" || tags.first() == u"det");
+}
+
 // The generator's form where it is the same word inflected: a form that
 // starts with another letter is another word ("concertmaster" → "leader"),
-// unless the tags ask for a degree or the feminine.
+// unless the tags ask for a degree or the feminine, or the word is a
+// pronoun or determiner, whose lemma may be no word ("prpers" → "ellos").
 QString shown(const QString& lemma, const QStringList& tags, const QString& form)
 {
     const QString word = readable(lemma);
@@ -42,7 +48,7 @@ QString shown(const QString& lemma, const QStringList& tags, const QString& form
             return word;
     const bool sameStart = form.at(0).toLower() == word.at(0).toLower();
     const bool changes = tags.contains(QStringLiteral("comp")) || tags.contains(QStringLiteral("sup"))
-        || tags.contains(QStringLiteral("f"));
+        || tags.contains(QStringLiteral("f")) || closedClass(tags);
     return sameStart || changes ? form.simplified() : word;
 }
 
@@ -73,6 +79,34 @@ bool cutShort(const QString& phrase)
     return articles.contains(last) || (prepositions.contains(last) && prepositions.contains(words[words.size() - 2]));
 }
 
+// "mismo" agreeing with the pronoun it follows ("ella misma").
+QString spanishSelf(const QStringList& tags)
+{
+    const bool feminine = tags.contains(QStringLiteral("f"));
+    const bool plural = tags.contains(QStringLiteral("pl"));
+    return plural ? (feminine ? QStringLiteral("mismas") : QStringLiteral("mismos"))
+                  : (feminine ? QStringLiteral("misma") : QStringLiteral("mismo"));
+}
+
+// The Spanish reflexive clitic of a person and number ("se" for the third).
+QString spanishReflexive(const QStringList& tags)
+{
+    const bool plural = tags.contains(QStringLiteral("pl"));
+    if (tags.contains(QStringLiteral("p1")))
+        return plural ? QStringLiteral("nos") : QStringLiteral("me");
+    if (tags.contains(QStringLiteral("p2")))
+        return plural ? QStringLiteral("os") : QStringLiteral("te");
+    return QStringLiteral("se");
+}
+
+// An English reflexive ("herself prn ref p3") whose translation is a
+// Spanish personal pronoun: Spanish says it with "mismo" or with the clitic.
+bool reflexiveIntoSpanish(const ApertiumPair& pair)
+{
+    return closedClass(pair.sourceTags) && pair.sourceTags.contains(QStringLiteral("ref"))
+        && pair.target == u"prpers" && pair.targetTags.contains(QStringLiteral("tn"));
+}
+
 bool hasDigit(const QString& s)
 {
     return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
@@ -88,7 +122,34 @@ bool before(const QString& a, const QString& b)
     return compareDictionaryOrder(a.toUtf8(), b.toUtf8()) < 0;
 }
 
+const QString kSameReading = QStringLiteral("left out: reads the same in both languages (a name or no word of both)");
+const QString kCognate = QStringLiteral("kept: reads the same, a word of both languages");
+const QString kLexiconTag = QStringLiteral("left out: a lexicon tag, not a word");
+
 } // namespace
+
+bool isLexiconTag(const QString& text)
+{
+    // Apertium's tags that are no word of either language, and its stand-in
+    // lemma for the personal pronouns.
+    static const QSet<QString> tags = {
+        "prpers", "prn", "vblex", "vbser", "vbhaver", "vbmod", "vaux", "vbdo", "cnjcoo", "cnjsub", "cnjadv",
+        "preadv", "predet", "np", "adj", "adv", "det", "num", "ij", "pr", "n", "sg", "pl", "sp", "GD", "ND",
+        "mf", "nt", "acr", "itg", "qnt", "ind", "dem", "tn", "obj", "subj", "enc", "p1", "p2", "p3",
+        "sint", "pri", "pii", "ifi", "inf", "pp", "ger", "cni", "fti", "prs", "pres", "rel",
+        "ord", "aa", "nn",
+    };
+    return tags.contains(text.trimmed());
+}
+
+bool cognateCandidate(const ApertiumPair& pair)
+{
+    const QString word = readable(pair.source);
+    return !word.isEmpty() && word.compare(readable(pair.target), Qt::CaseInsensitive) == 0
+        && !pair.sourceTags.contains(QStringLiteral("np")) && !pair.sourceTags.contains(QStringLiteral("acr"))
+        && !pair.targetTags.contains(QStringLiteral("np"))
+        && std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter() || c == u' ' || c == u'-'; });
+}
 
 std::optional<ApertiumPair> parseApertiumLine(const QString& line)
 {
@@ -99,7 +160,7 @@ std::optional<ApertiumPair> parseApertiumLine(const QString& line)
                          fields[3].split(u' ', Qt::SkipEmptyParts), fields.value(4), fields.value(5) };
 }
 
-ApertiumRows apertiumRows(const std::vector<ApertiumPair>& pairs)
+ApertiumRows apertiumRows(const std::vector<ApertiumPair>& pairs, const WordOfBoth& wordOfBoth)
 {
     struct Row
     {
@@ -113,11 +174,24 @@ ApertiumRows apertiumRows(const std::vector<ApertiumPair>& pairs)
     ApertiumRows result;
     for (const ApertiumPair& pair : pairs) {
         const QString headword = shown(pair.source, pair.sourceTags, pair.sourceForm);
-        const QString translation = shown(pair.target, pair.targetTags, pair.targetForm);
+        QString translation = shown(pair.target, pair.targetTags, pair.targetForm);
         const QString tag = pair.sourceTags.value(0);
         const bool numeral = pair.sourceTags.contains(QStringLiteral("num")) && hasDigit(headword);
+        if (isLexiconTag(headword) || isLexiconTag(translation)) {
+            ++result.leftOut;
+            ++result.reasons[kLexiconTag];
+            continue;
+        }
+        if (headword.compare(translation, Qt::CaseInsensitive) == 0 && !numeral) {
+            if (!wordOfBoth || !cognateCandidate(pair) || !wordOfBoth(headword)) {
+                ++result.leftOut;
+                ++result.reasons[kSameReading];
+                continue;
+            }
+            ++result.reasons[kCognate];
+        }
         if (headword.isEmpty() || translation.isEmpty() || numeral || cutShort(headword) || cutShort(translation)
-            || headword.compare(translation, Qt::CaseInsensitive) == 0 || !fits(headword, kHeadwordMax)) {
+            || !fits(headword, kHeadwordMax)) {
             ++result.leftOut;
             continue;
         }
@@ -125,8 +199,15 @@ ApertiumRows apertiumRows(const std::vector<ApertiumPair>& pairs)
         Row& row = rows[{ headword, label.isEmpty() ? tag : label }];
         row.headword = headword;
         row.label = label;
-        if (!row.translations.contains(translation))
-            row.translations << translation;
+        QStringList translations;
+        if (reflexiveIntoSpanish(pair))
+            translations << translation + u' ' + spanishSelf(pair.targetTags)
+                         << spanishReflexive(pair.targetTags) + QStringLiteral(" (reflexive)");
+        else
+            translations << translation;
+        for (const QString& t : translations)
+            if (!row.translations.contains(t))
+                row.translations << t;
     }
 
     std::vector<Row> ordered;

@@ -3,15 +3,20 @@
 // source word and part of speech, its translations numbered when several,
 // led by a short part-of-speech label. Each side shows the form its tags
 // call for where the generator made one, else the lemma. Numbers written
-// with digits, pairs whose two sides read the same, empty lemmas and
-// phrases cut short in the lexicon (ending in an article or in two
-// prepositions: "en fila de a") are left out.
+// with digits, names and other pairs whose two sides read the same unless
+// the word is one of both languages ("piano", "natural"), a lexicon tag in
+// place of a word ("prpers"), empty lemmas and phrases cut short in the
+// lexicon (ending in an article or in two prepositions: "en fila de a")
+// are left out. An English reflexive pronoun reads as Spanish says it:
+// "herself — ella misma", with the reflexive clitic ("se (reflexive)").
 #pragma once
 
 #include "tools/importer/ImportEntry.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -36,6 +41,19 @@ struct ApertiumRows
     std::vector<ImportEntry> entries; // headwords of one word
     std::vector<ImportEntry> phrases; // headwords of more than one
     int leftOut = 0; // pairs that gave no translation
+    std::map<QString, int> reasons; // of those and of the cognates kept, by reason
 };
 
-ApertiumRows apertiumRows(const std::vector<ApertiumPair>& pairs);
+// Whether a word that reads the same on both sides is a word of both
+// languages; none: every such pair is left out.
+using WordOfBoth = std::function<bool(const QString&)>;
+
+ApertiumRows apertiumRows(const std::vector<ApertiumPair>& pairs, const WordOfBoth& wordOfBoth = {});
+
+// Whether the pair reads the same on both sides and is no name: the words
+// to ask WordOfBoth about.
+bool cognateCandidate(const ApertiumPair& pair);
+
+// A tag of the lexicon ("prn") or its stand-in for a word ("prpers"),
+// which is no word of either language.
+bool isLexiconTag(const QString& text);

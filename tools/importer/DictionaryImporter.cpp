@@ -86,6 +86,49 @@ KnownWords lexicon(const FurtherDictionaries& further, const QString& analyser)
     };
 }
 
+bool closedClassForms(const ApertiumPair& pair)
+{
+    auto closed = [](const QStringList& tags) {
+        return !tags.isEmpty() && (tags.first() == u"prn" || tags.first() == u"det");
+    };
+    // A reflexive turned round would read "ellas — themselves".
+    return closed(pair.sourceTags) && closed(pair.targetTags) && !pair.sourceForm.isEmpty()
+        && !pair.targetForm.isEmpty() && !pair.sourceTags.contains(QStringLiteral("ref"))
+        && !pair.targetTags.contains(QStringLiteral("ref"));
+}
+
+// The words that read the same in both languages and that each language
+// knows: Spanish by its analyser or its spelling dictionary, English by its
+// spelling dictionaries (every word of a phrase), since the package's
+// English analyser also holds the Spanish and Basque words it leaves
+// untranslated ("ikastola").
+WordOfBoth cognates(const std::vector<std::pair<const ApertiumSource*, ApertiumFile>>& apertium,
+                    const KnownWords& spanishLexicon, const SpeltWord& spanishSpelt,
+                    const SpeltWord& englishSpelt)
+{
+    QSet<QString> candidates;
+    for (const auto& [source, file] : apertium)
+        for (const ApertiumPair& pair : file.pairs)
+            if (cognateCandidate(pair))
+                candidates.insert(pair.sourceForm.isEmpty() ? pair.source : pair.sourceForm);
+    const QStringList words(candidates.begin(), candidates.end());
+    const QSet<QString> spanishKnown = spanishLexicon ? spanishLexicon(words) : QSet<QString>();
+    auto spelt = [](const SpeltWord& speller, const QString& phrase) {
+        if (!speller)
+            return false;
+        const QStringList parts = phrase.split(u' ', Qt::SkipEmptyParts);
+        // "internet": the dictionaries spell some nouns with a capital.
+        return !parts.isEmpty() && std::all_of(parts.begin(), parts.end(), [&](const QString& part) {
+            return speller(part) || speller(part.left(1).toUpper() + part.mid(1));
+        });
+    };
+    QSet<QString> both;
+    for (const QString& word : words)
+        if ((spanishKnown.contains(word) || spelt(spanishSpelt, word)) && spelt(englishSpelt, word))
+            both.insert(word);
+    return [both](const QString& word) { return both.contains(word); };
+}
+
 } // namespace
 
 ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPath, const FurtherDictionaries& further)
@@ -109,9 +152,33 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
     const QString spanishEnglish = QStringLiteral("Spanish-English");
     counts.books.push_back({ mainDictionary, writer.addBook(mainDictionary, engSpa.modified), 0 });
     counts.books.push_back({ spanishEnglish, writer.addBook(spanishEnglish, spaEng.modified), 0 });
+    std::unique_ptr<Spelling> spanishSpelling;
+    std::unique_ptr<Spelling> englishSpelling;
+    if (!further.spanishSpelling.isEmpty())
+        spanishSpelling = std::make_unique<Spelling>(further.spanishSpelling);
+    if (!further.englishSpelling.isEmpty())
+        englishSpelling = std::make_unique<Spelling>(further.englishSpelling);
+    auto spelt = [](const std::unique_ptr<Spelling>& spelling) -> SpeltWord {
+        if (!spelling)
+            return {};
+        return [s = spelling.get()](const QString& word) { return s->knows(word); };
+    };
+    const KnownWords spanishLexicon = lexicon(further, further.spanishAnalyser);
+    const KnownWords englishLexicon = lexicon(further, further.englishAnalyser);
+    const WordOfBoth wordOfBoth = cognates(apertium, spanishLexicon, spelt(spanishSpelling),
+                                           spelt(englishSpelling));
     std::vector<ApertiumRows> apertiumRowsRead;
-    for (const auto& [source, file] : apertium) {
-        apertiumRowsRead.push_back(apertiumRows(file.pairs));
+    for (size_t i = 0; i < apertium.size(); ++i) {
+        const auto& [source, file] = apertium[i];
+        std::vector<ApertiumPair> pairs = file.pairs;
+        // The pronouns and determiners of the other direction, turned round
+        // ("ese prn tn m pl → that": "those → esos"), as the forms are few.
+        if (apertium.size() == 2)
+            for (const ApertiumPair& other : apertium[1 - i].second.pairs)
+                if (closedClassForms(other))
+                    pairs.push_back({ other.target, other.targetTags, other.source, other.sourceTags, other.targetForm,
+                                      other.sourceForm });
+        apertiumRowsRead.push_back(apertiumRows(pairs, wordOfBoth));
         counts.books.push_back({ source->bookName, writer.addBook(source->bookName, file.modified), 0 });
     }
     const QString phraseBook = QStringLiteral("Phrase Book");
@@ -197,19 +264,6 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         for (const FreeDictRow& row : parsedRows[index])
             learnWayBack(row.entry, index == 0 ? 1 : 0);
 
-    std::unique_ptr<Spelling> spanishSpelling;
-    std::unique_ptr<Spelling> englishSpelling;
-    if (!further.spanishSpelling.isEmpty())
-        spanishSpelling = std::make_unique<Spelling>(further.spanishSpelling);
-    if (!further.englishSpelling.isEmpty())
-        englishSpelling = std::make_unique<Spelling>(further.englishSpelling);
-    auto spelt = [](const std::unique_ptr<Spelling>& spelling) -> SpeltWord {
-        if (!spelling)
-            return {};
-        return [s = spelling.get()](const QString& word) { return s->knows(word); };
-    };
-    const KnownWords spanishLexicon = lexicon(further, further.spanishAnalyser);
-    const KnownWords englishLexicon = lexicon(further, further.englishAnalyser);
     const RepairRules rules[] = {
         { QStringLiteral("ayo"), spanishLexicon, vocabulary, true, spanishCounts, spanishLexiconCounts,
           spelt(spanishSpelling), englishLexicon, spelt(englishSpelling), lexiconWords[0], lexiconWords[1], wayBack[0] },
@@ -243,6 +297,8 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         const auto& [source, file] = apertium[i];
         ApertiumRows& rows = apertiumRowsRead[i];
         ImportCounts::Source read{ file.name, int(file.pairs.size()), rows.leftOut, {} };
+        for (const auto& [reason, count] : rows.reasons)
+            read.changes[reason] += count;
         ImportCounts::Book& book = counts.books[2 + i];
         for (ImportEntry& entry : rows.entries)
             write(entry, book, read);
