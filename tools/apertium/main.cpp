@@ -15,8 +15,8 @@
 // side leaves the gender or the number open ("GD", "ND", or no tag), each
 // one is tried on both sides alike, and a form is a line where both
 // generators make it ("this prn tn mf pl / este prn tn GD pl" gives
-// these/estos and these/estas). A Spanish adjective on the source side
-// gives its masculine and its feminine singular.
+// these/estos and these/estas). A Spanish adjective in "-o" on the source
+// side gives its masculine and its feminine singular ("mismo", "misma").
 //
 //   dict-apertium-words --known ANALYSER WORDS
 // prints the lines of the file WORDS that the analyser (.automorf.bin)
@@ -501,6 +501,13 @@ std::vector<Expanded> expandForms(std::vector<Pair>& pairs, const char* sourceGe
             const UString targetForm = first(targetMade, t, v.targetTries.size());
             if (sourceForm.empty() || (targetForm.empty() && !v.targetAsBefore))
                 continue;
+            // Some paradigms make no real feminine ("redundante" →
+            // "redundanda"): only "-o" → "-a" is taken.
+            if (v.targetAsBefore && hasTag(v.pair.source, u"f")) {
+                const UString& lemma = v.pair.source.letters;
+                if (lemma.size() < 2 || lemma.back() != u'o' || sourceForm != lemma.substr(0, lemma.size() - 1) + u"a")
+                    continue;
+            }
             // The same forms of another gender stay: "yo mismo", "yo misma".
             std::vector<UString> key = v.pair.target.tags;
             key.push_back(sourceForm);

@@ -66,6 +66,8 @@ QString ImportCounts::summary(const QString& outputPath) const
     }
     for (const Book& book : books)
         text += QStringLiteral("  \"%1\" (id %2): %3 entries\n").arg(book.name).arg(book.id).arg(book.entries);
+    for (const QString& note : notes)
+        text += note + u'\n';
     text += QStringLiteral("%1 entries written to %2\n").arg(imported()).arg(outputPath);
     return text;
 }
@@ -84,6 +86,105 @@ KnownWords lexicon(const FurtherDictionaries& further, const QString& analyser)
             return QSet<QString>();
         }
     };
+}
+
+// 0: a book of English headwords, 1: of Spanish ones, -1: of phrases.
+int languageOf(const QString& bookName)
+{
+    if (bookName == u"Main Dictionary" || bookName.startsWith(QStringLiteral("English")))
+        return 0;
+    if (bookName.startsWith(QStringLiteral("Spanish")))
+        return 1;
+    return -1;
+}
+
+// The alternatives of a row as a reader takes them apart: without the
+// part-of-speech mark and the sense numbers; the mark apart.
+QStringList alternativesOf(const QString& translation, QString* mark = nullptr)
+{
+    static const QRegularExpression label(QStringLiteral("^(?:[a-z]+\\. )+"));
+    static const QRegularExpression separator(QStringLiteral("; \\d+\\. |^\\d+\\. |, |; "));
+    QString text = translation;
+    const QRegularExpressionMatch found = label.match(text);
+    if (mark)
+        *mark = found.hasMatch() ? found.captured().trimmed() : QString();
+    text.remove(label);
+    QStringList alternatives;
+    for (const QString& part : text.split(separator, Qt::SkipEmptyParts))
+        alternatives << part.trimmed();
+    return alternatives;
+}
+
+// A headword that had a row and has none left takes, where the books of the
+// other language give it as a translation, those books' headwords ("pata —
+// leg, paw" gives "paw — pata"), through the reviewed list like any row.
+// Returns the lines the import prints about it.
+QStringList replaceLostRows(std::vector<std::pair<ImportEntry, size_t>>& keptRows,
+                            const std::map<QString, std::pair<QString, size_t>> (&hadRow)[2],
+                            std::vector<ImportCounts::Book>& books, const ReviewedRows& reviewed)
+{
+    QSet<QString> hasRow[2];
+    // By language of the translation: small letters → the rows' headwords and marks.
+    QHash<QString, std::vector<std::pair<QString, QString>>> givenBy[2];
+    for (const auto& [entry, book] : keptRows) {
+        const int language = languageOf(books[book].name);
+        if (language >= 0)
+            hasRow[language].insert(entry.headword.toLower());
+    }
+    for (const auto& [entry, book] : keptRows) {
+        const int language = languageOf(books[book].name);
+        if (language < 0)
+            continue;
+        QString mark;
+        const QStringList alternatives = alternativesOf(entry.translation, &mark);
+        // A Spanish adjective in "-a" is the feminine beside its masculine,
+        // which is the form a translation gives.
+        if (language == 1 && mark == u"adj." && entry.headword.endsWith(u'a'))
+            continue;
+        for (const QString& alternative : alternatives)
+            givenBy[1 - language][alternative.toLower()].push_back({ entry.headword, mark });
+    }
+    int replaced = 0;
+    QStringList replacedExamples;
+    QStringList noRow;
+    for (int language : { 0, 1 }) {
+        for (const auto& [key, had] : hadRow[language]) {
+            if (hasRow[language].contains(key))
+                continue;
+            const auto& [headword, book] = had;
+            QStringList translations;
+            QSet<QString> marks;
+            for (const auto& [other, mark] : givenBy[language].value(key)) {
+                if (!translations.contains(other))
+                    translations << other;
+                marks.insert(mark);
+            }
+            ImportEntry entry{ headword, QString(), QString() };
+            if (!translations.isEmpty()) {
+                const bool apertium = books[book].name.endsWith(QStringLiteral("(Apertium)"));
+                const QString mark = apertium && marks.size() == 1 ? *marks.begin() : QString();
+                entry.translation = (mark.isEmpty() ? QString() : mark + u' ') + translations.join(QStringLiteral(", "));
+            }
+            if (!entry.translation.isEmpty() && entry.translation.size() <= 400
+                && reviewed.apply(entry, books[book].name) != ReviewedRows::Kept::None) {
+                keptRows.push_back({ entry, book });
+                ++books[book].entries;
+                ++replaced;
+                if (replacedExamples.size() < 6)
+                    replacedExamples << entry.headword + QStringLiteral(" — ") + entry.translation;
+            } else {
+                noRow << headword;
+            }
+        }
+    }
+    QStringList lines;
+    lines << QStringLiteral("headwords left with no row given one from the other language's books: %1%2")
+                 .arg(replaced)
+                 .arg(replacedExamples.isEmpty() ? QString() : QStringLiteral(" (") + replacedExamples.join(QStringLiteral("; ")) + u')');
+    lines << QStringLiteral("headwords left with no row at all: %1%2")
+                 .arg(noRow.size())
+                 .arg(noRow.isEmpty() ? QString() : QStringLiteral(" (e.g. ") + noRow.mid(0, 8).join(QStringLiteral(", ")) + u')');
+    return lines;
 }
 
 bool closedClassForms(const ApertiumPair& pair)
@@ -271,14 +372,28 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
           spelt(englishSpelling), spanishLexicon, spelt(spanishSpelling), lexiconWords[1], lexiconWords[0], wayBack[1] },
     };
     // Every row goes through the reviewed list on its way into its book.
+    // Rows are held until every book is read, so that a headword left with
+    // no row can take one from the books of the other language.
+    std::vector<std::pair<ImportEntry, size_t>> keptRows;
+    std::map<QString, std::pair<QString, size_t>> hadRow[2]; // by language: small letters → headword, book
+    const auto noteHeadword = [&](const QString& headword, size_t book) {
+        const int language = languageOf(counts.books[book].name);
+        if (language >= 0 && !isMultiWord(headword))
+            hadRow[language].insert({ headword.toLower(), { headword, book } });
+    };
     const auto write = [&](ImportEntry& entry, ImportCounts::Book& book, ImportCounts::Source& source) {
+        const size_t at = size_t(&book - counts.books.data());
+        noteHeadword(entry.headword, at);
         if (!keptAfterReview(entry, book.name, reviewed, source.changes)) {
             ++source.skipped;
             return;
         }
-        writer.addEntry(entry, book.id);
+        keptRows.push_back({ entry, at });
         ++book.entries;
     };
+    for (size_t index : { 0, 1 })
+        for (const FreeDictRow& row : parsedRows[index])
+            noteHeadword(row.entry.headword, index);
     const std::pair<const DictdFile*, size_t> sources[] = { { &engSpa, 0 }, { &spaEng, 1 } };
     for (const auto& [file, ownBook] : sources) {
         ImportCounts::Source source{ file->name, int(parsedRows[ownBook].size()) + skippedRows[ownBook],
@@ -311,6 +426,9 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
             write(entry, counts.books[*apertiumPhrases], read);
         counts.sources.push_back(read);
     }
+    counts.notes << replaceLostRows(keptRows, hadRow, counts.books, reviewed);
+    for (const auto& [entry, book] : keptRows)
+        writer.addEntry(entry, counts.books[book].id);
     writer.finish();
     return counts;
 }

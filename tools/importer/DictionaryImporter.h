@@ -29,6 +29,8 @@ struct ImportCounts
     // Further dictionaries that could not be imported, one message each;
     // the others are in the database all the same.
     QStringList problems;
+    // What became of the headwords that lost every row, printed after the books.
+    QStringList notes;
 
     int imported() const;
     // Lines a person reads after an import: one per source, one per book.
