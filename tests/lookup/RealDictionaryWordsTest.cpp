@@ -1,6 +1,7 @@
 // The dictionary the set-up imports, read as a learner would: its books
 // (single words before phrases), everyday words of both languages found with
-// "equal", and a table of look-ups whose answers once taught wrong words.
+// "equal" and with a headword row of their own, and a table of look-ups whose
+// answers once taught wrong words.
 // Skipped when no imported dictionary is there.
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
@@ -20,6 +21,19 @@ struct Row
     QString translation;
     QString book;
 };
+
+// Rows whose headword is `word` (any case) in the books of its language:
+// English ones ("Main Dictionary", "English-Spanish (Apertium)") or
+// Spanish ones.
+QString ownRowsSql(const QString& word, bool english)
+{
+    QString quoted = word.toLower();
+    quoted.replace(u'\'', QStringLiteral("''"));
+    return QStringLiteral("SELECT d.translated FROM Dictionary d, books b WHERE d.myBook=b.RecID AND lower(d.original)='%1' "
+                          "AND (%2)")
+        .arg(quoted, english ? QStringLiteral("b.bookName='Main Dictionary' OR b.bookName LIKE 'English-%'")
+                             : QStringLiteral("b.bookName LIKE 'Spanish-%'"));
+}
 
 class RealDictionaryWords : public ::testing::Test
 {
@@ -53,8 +67,9 @@ protected:
         return values;
     }
 
-    // Percentage of the words of tests/data/<file> that "equal" finds.
-    double coverage(const char* file, QStringList& missing)
+    // Percentage of the words of tests/data/<file> that "equal" finds, or
+    // that have a headword row of their own in a book of their language.
+    double coverage(const char* file, QStringList& missing, bool ownRow = false)
     {
         QFile list(QDir(QStringLiteral(DICT_TEST_DATA_DIR)).filePath(QString::fromUtf8(file)));
         EXPECT_TRUE(list.open(QIODevice::ReadOnly)) << file;
@@ -64,7 +79,8 @@ protected:
             if (word.isEmpty() || word.startsWith(u'#'))
                 continue;
             ++words;
-            if (lookUp(word).empty())
+            const bool english = QString::fromUtf8(file).contains(QStringLiteral("english"));
+            if (ownRow ? column(ownRowsSql(word, english)).isEmpty() : lookUp(word).empty())
                 missing << word;
         }
         return words == 0 ? 0 : 100.0 * (words - missing.size()) / words;
@@ -90,6 +106,8 @@ TEST_F(RealDictionaryWords, EverydayWordsOfBothLanguagesAreFound)
     for (const char* file : { "everyday-english.txt", "everyday-spanish.txt" }) {
         QStringList missing;
         EXPECT_GE(coverage(file, missing), 98.0) << file << " misses " << missing.join(", ").toStdString();
+        QStringList noRow;
+        EXPECT_GE(coverage(file, noRow, true), 98.0) << file << ": no row of their own " << noRow.join(", ").toStdString();
     }
     // Words FreeDict lacks come from the Apertium dictionaries.
     for (const char* word : { "remember", "hungry", "problema", "comprar" }) {

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 // Words, numbers written with digits (one by a pattern that loops), pairs
@@ -325,3 +327,50 @@ TEST(ApertiumRows, PhrasesCutShortAreLeftOut)
 }
 
 } // namespace
+
+namespace {
+
+QStringList shownRows(const ApertiumRows& rows)
+{
+    QStringList shown;
+    for (const auto* list : { &rows.entries, &rows.phrases })
+        for (const ImportEntry& entry : *list)
+            shown << entry.headword + " — " + entry.translation;
+    return shown;
+}
+
+} // namespace
+
+// A pair that reads the same is kept where both languages know the word
+// and it is no name or abbreviation; a lexicon tag is never a translation;
+// pronouns show the generated form, whatever their lemma, and an English
+// reflexive reads as Spanish says it.
+TEST(ApertiumRows, CognatesPronounsAndTags)
+{
+    const std::vector<ApertiumPair> pairs = {
+        { "piano", { "n" }, "piano", { "n", "m" } },
+        { "natural", { "adj" }, "natural", { "adj", "mf" } },
+        { "ikastola", { "n" }, "ikastola", { "n", "f" } },          // no English word
+        { "Madrid", { "np", "loc" }, "Madrid", { "np", "loc" } },   // a name
+        { "DVD", { "n", "acr" }, "DVD", { "n", "acr", "m" } },      // an abbreviation
+        { "prpers", { "prn", "subj", "p3", "mf", "pl" }, "prpers", { "prn", "tn", "p3", "m", "pl" }, "they", "ellos" },
+        { "prpers", { "prn", "subj", "p3", "mf", "pl" }, "prpers", { "prn", "tn", "p3", "f", "pl" }, "they", "ellas" },
+        { "prpers", { "prn", "obj", "p3", "mf", "pl" }, "prpers", { "prn", "pro", "p3", "mf", "pl" } }, // no form made
+        { "this", { "prn", "tn", "mf", "pl" }, "este", { "prn", "tn", "f", "pl" }, "these", "estas" },
+        { "herself", { "prn", "ref", "p3", "f", "sg" }, "prpers", { "prn", "tn", "p3", "f", "sg" }, "herself", "ella" },
+        { "themselves", { "prn", "ref", "p3", "mf", "pl" }, "prpers", { "prn", "tn", "p3", "m", "pl" }, "themselves",
+          "ellos" },
+    };
+    const std::set<QString> known = { "piano", "natural" };
+    const ApertiumRows rows = apertiumRows(pairs, [&](const QString& word) { return known.count(word) > 0; });
+    EXPECT_EQ(shownRows(rows), QStringList({ "herself — pron. 1. ella misma; 2. se (reflexive)",
+                                             "natural — adj. natural", "piano — n. piano",
+                                             "themselves — pron. 1. ellos mismos; 2. se (reflexive)",
+                                             "these — pron. estas", "they — pron. 1. ellas; 2. ellos" }));
+    EXPECT_EQ(rows.reasons.at("kept: reads the same, a word of both languages"), 2);
+    EXPECT_EQ(rows.reasons.at("left out: a lexicon tag, not a word"), 1);
+    // Without knowing the languages' words, no pair that reads the same stays.
+    EXPECT_FALSE(shownRows(apertiumRows(pairs)).contains("piano — n. piano"));
+    EXPECT_TRUE(isLexiconTag("prpers"));
+    EXPECT_FALSE(isLexiconTag("time"));
+}

@@ -129,3 +129,33 @@ TEST_F(DictionaryImporterTest, ProgramPrintsCountsPerDictionary)
 }
 
 } // namespace
+
+// A headword whose every translation the reviewed list takes out gets the
+// other language's headwords that give it ("pata — leg, paw": "paw — pata"),
+// unless the list judged that pair wrong in any book; the import says how
+// many are left with no row.
+TEST(LostRows, AHeadwordLeftWithNoRowTakesOneFromTheOtherBooks)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    writeDictd(dir.path(), "freedict-eng-spa", { { "paw", "paw /pɔː/\npierna\n" }, { "hoof", "hoof /huːf/\npierna\n" },
+                                                 { "leg", "leg /leg/\npierna\n" } });
+    writeDictd(dir.path(), "freedict-spa-eng", { { "pata", "pata /pˈata/\nleg, paw\n" },
+                                                 { "casco", "casco /kˈasko/\nhelmet, hoof\n" } });
+    const QString list = dir.filePath("reviewed.tsv");
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Main Dictionary\tpaw\tpierna\twrong\tpierna = leg\n"
+               "Main Dictionary\thoof\tpierna\twrong\tpierna = leg\n"
+               "English-Spanish (Apertium)\thoof\tcasco\twrong\tcasco = helmet here\n");
+    file.close();
+    FurtherDictionaries further;
+    further.reviewedRows = list;
+    const QString output = dir.filePath("database_01.vdb");
+    const ImportCounts counts = importFreeDict(dir.path(), output, further);
+    EXPECT_EQ(readRows(output, "SELECT original, translated FROM Dictionary WHERE myBook=1 ORDER BY RecID"),
+              QStringList({ "leg|pierna", "paw|pata" }));
+    EXPECT_EQ(counts.notes.size(), 2);
+    EXPECT_TRUE(counts.notes.join('\n').contains("headwords left with no row at all: 1 (e.g. hoof)"))
+        << counts.notes.join('\n').toStdString();
+}

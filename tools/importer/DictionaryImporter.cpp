@@ -115,6 +115,22 @@ QStringList alternativesOf(const QString& translation, QString* mark = nullptr)
     return alternatives;
 }
 
+// Whether the reviewed list names `alternative` as a wrong translation of
+// `headword` in any book (a whole row judged wrong names none).
+bool judgedWrong(const ReviewedRows& reviewed, const QString& headword, const QString& alternative)
+{
+    static const QStringList books = { "Main Dictionary", "Spanish-English", "English-Spanish (Apertium)",
+                                       "Spanish-English (Apertium)", "Phrase Book", "Phrase Book (Apertium)" };
+    for (const QString& book : books) {
+        ImportEntry whole{ headword, QStringLiteral("\u0001"), QString() };
+        ImportEntry named{ headword, alternative, QString() };
+        if (reviewed.apply(whole, book) == ReviewedRows::Kept::All
+            && reviewed.apply(named, book) != ReviewedRows::Kept::All)
+            return true;
+    }
+    return false;
+}
+
 // A headword that had a row and has none left takes, where the books of the
 // other language give it as a translation, those books' headwords ("pata —
 // leg, paw" gives "paw — pata"), through the reviewed list like any row.
@@ -155,6 +171,8 @@ QStringList replaceLostRows(std::vector<std::pair<ImportEntry, size_t>>& keptRow
             QStringList translations;
             QSet<QString> marks;
             for (const auto& [other, mark] : givenBy[language].value(key)) {
+                if (judgedWrong(reviewed, headword, other) || judgedWrong(reviewed, other, headword))
+                    continue;
                 if (!translations.contains(other))
                     translations << other;
                 marks.insert(mark);
