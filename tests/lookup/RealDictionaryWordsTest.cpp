@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,19 +22,6 @@ struct Row
     QString translation;
     QString book;
 };
-
-// Rows whose headword is `word` (any case) in the books of its language:
-// English ones ("Main Dictionary", "English-Spanish (Apertium)") or
-// Spanish ones.
-QString ownRowsSql(const QString& word, bool english)
-{
-    QString quoted = word.toLower();
-    quoted.replace(u'\'', QStringLiteral("''"));
-    return QStringLiteral("SELECT d.translated FROM Dictionary d, books b WHERE d.myBook=b.RecID AND lower(d.original)='%1' "
-                          "AND (%2)")
-        .arg(quoted, english ? QStringLiteral("b.bookName='Main Dictionary' OR b.bookName LIKE 'English-%'")
-                             : QStringLiteral("b.bookName LIKE 'Spanish-%'"));
-}
 
 class RealDictionaryWords : public ::testing::Test
 {
@@ -67,6 +55,23 @@ protected:
         return values;
     }
 
+    // The headwords, small letters, of the books of English words ("Main
+    // Dictionary", "English-Spanish (Apertium)") or of Spanish ones.
+    const QSet<QString>& headwords(bool english)
+    {
+        if (own[0].isEmpty()) {
+            auto cursor = db.SqlSelect(QStringLiteral(
+                "SELECT d.original, b.bookName FROM Dictionary d, books b WHERE d.myBook=b.RecID"));
+            for (bool on = cursor->FirstRecord(); on; on = cursor->NextRecord()) {
+                const QString book = cursor->VarCharField(2).GetString();
+                const bool ofEnglish = book == u"Main Dictionary" || book.startsWith(QStringLiteral("English"));
+                if (ofEnglish || book.startsWith(QStringLiteral("Spanish")))
+                    own[ofEnglish ? 0 : 1].insert(cursor->VarCharField(1).GetString().toLower());
+            }
+        }
+        return own[english ? 0 : 1];
+    }
+
     // Percentage of the words of tests/data/<file> that "equal" finds, or
     // that have a headword row of their own in a book of their language.
     double coverage(const char* file, QStringList& missing, bool ownRow = false)
@@ -80,13 +85,14 @@ protected:
                 continue;
             ++words;
             const bool english = QString::fromUtf8(file).contains(QStringLiteral("english"));
-            if (ownRow ? column(ownRowsSql(word, english)).isEmpty() : lookUp(word).empty())
+            if (ownRow ? !headwords(english).contains(word.toLower()) : lookUp(word).empty())
                 missing << word;
         }
         return words == 0 ? 0 : 100.0 * (words - missing.size()) / words;
     }
 
     EIdb db;
+    QSet<QString> own[2];
 };
 
 bool hasWord(const QString& text, const QString& word)

@@ -17,18 +17,24 @@ QString realDatabase()
     return QDir(QStringLiteral(DICT_BUILD_RESOURCES_DIR)).filePath(QStringLiteral("database_01.vdb"));
 }
 
-// The translations of the rows whose headword is `word` in the books of
-// its language: "Main Dictionary" and "English-Spanish (Apertium)" for
-// English, the two Spanish-English books for Spanish.
+// The translations of the rows whose headword is `word` (any case) in the
+// books of its language: "Main Dictionary" and "English-Spanish (Apertium)"
+// for English, the two Spanish-English books for Spanish.
 QStringList ownRows(const QString& word, bool english)
 {
-    QString quoted = word;
-    quoted.replace(u'\'', QStringLiteral("''"));
-    return readRows(realDatabase(),
-                    QStringLiteral("SELECT d.translated FROM Dictionary d JOIN books b ON d.myBook=b.RecID "
-                                   "WHERE d.original='%1' AND (%2)")
-                        .arg(quoted, english ? QStringLiteral("b.bookName='Main Dictionary' OR b.bookName LIKE 'English-%'")
-                                             : QStringLiteral("b.bookName LIKE 'Spanish-%'")));
+    static const QStringList rows = readRows(
+        realDatabase(), QStringLiteral("SELECT b.bookName, d.original, d.translated FROM Dictionary d, books b "
+                                       "WHERE d.myBook=b.RecID"));
+    QStringList translations;
+    for (const QString& row : rows) {
+        const QStringList fields = row.split(u'|');
+        const QString& book = fields[0];
+        const bool ofEnglish = book == u"Main Dictionary" || book.startsWith(QStringLiteral("English"));
+        if ((english ? ofEnglish : book.startsWith(QStringLiteral("Spanish")))
+            && fields[1].compare(word, Qt::CaseInsensitive) == 0)
+            translations << fields.mid(2).join(u'|');
+    }
+    return translations;
 }
 
 bool hasWords(const QString& text, const QString& words)
