@@ -39,3 +39,7 @@ struct ApertiumRows
 };
 
 ApertiumRows apertiumRows(const std::vector<ApertiumPair>& pairs);
+
+// The part-of-speech label and blank in front of a row ("prop. n. " of
+// "prop. n. Nikosea"), or none.
+QString partOfSpeechMark(const QString& row);

@@ -1,5 +1,6 @@
 // DictionaryImporter: routes parsed entries to their books and counts them.
 #include "tools/importer/DictionaryImporter.h"
+#include "tools/importer/AmericanSpelling.h"
 #include "tools/importer/ApertiumFile.h"
 #include "tools/importer/DatabaseWriter.h"
 #include "tools/importer/DictdFile.h"
@@ -29,9 +30,10 @@ bool isMultiWord(const QString& headword)
 
 const QString kReviewedRow = QStringLiteral("left out: judged wrong by a reader");
 const QString kReviewedTranslation = QStringLiteral("repaired: translation judged wrong by a reader left out");
+const QString kAmericanKey = QStringLiteral("kept, searchable by its American spelling");
 
 // Whether the entry is still to be written once the reviewed list had its say.
-bool keptAfterReview(ImportEntry& entry, const QString& book, const ReviewedRows& reviewed, RepairCounts& changes)
+bool keptAfterReview(ImportEntry& entry, const QString& book, ReviewedRows& reviewed, RepairCounts& changes)
 {
     switch (reviewed.apply(entry, book)) {
     case ReviewedRows::Kept::All:
@@ -92,8 +94,9 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
 {
     const DictdFile engSpa = readDictdFile(dictdFolder, QStringLiteral("freedict-eng-spa"));
     const DictdFile spaEng = readDictdFile(dictdFolder, QStringLiteral("freedict-spa-eng"));
-    const ReviewedRows reviewed = further.reviewedRows.isEmpty() ? ReviewedRows() : ReviewedRows::load(further.reviewedRows);
+    ReviewedRows reviewed = further.reviewedRows.isEmpty() ? ReviewedRows() : ReviewedRows::load(further.reviewedRows);
     ImportCounts counts;
+    counts.warnings << reviewed.versionWarnings(ReviewedRows::parseVersions(further.installedVersions));
     std::vector<std::pair<const ApertiumSource*, ApertiumFile>> apertium;
     for (const ApertiumSource& source : further.apertium) {
         try {
@@ -216,11 +219,29 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         { QStringLiteral("aI"), englishLexicon, vocabulary, false, englishCounts, englishLexiconCounts,
           spelt(englishSpelling), spanishLexicon, spelt(spanishSpelling), lexiconWords[1], lexiconWords[0], wayBack[1] },
     };
+    std::unique_ptr<Spelling> britishOnly;
+    std::unique_ptr<Spelling> americanOnly;
+    std::optional<AmericanSpelling> american;
+    if (!further.britishSpelling.isEmpty() && !further.americanSpelling.isEmpty()) {
+        britishOnly = std::make_unique<Spelling>(QStringList{ further.britishSpelling });
+        americanOnly = std::make_unique<Spelling>(QStringList{ further.americanSpelling });
+        american.emplace([s = britishOnly.get()](const QString& word) { return s->knows(word); },
+                         [s = americanOnly.get()](const QString& word) { return s->knows(word); });
+    }
     // Every row goes through the reviewed list on its way into its book.
-    const auto write = [&](ImportEntry& entry, ImportCounts::Book& book, ImportCounts::Source& source) {
+    const auto write = [&](ImportEntry& entry, ImportCounts::Book& book, ImportCounts::Source& source,
+                           bool englishHeadword) {
         if (!keptAfterReview(entry, book.name, reviewed, source.changes)) {
             ++source.skipped;
             return;
+        }
+        if (englishHeadword && american) {
+            // The trailing blank lets "equal" find the key at the end of searchIn.
+            const QString key = american->keyFor(entry.headword);
+            if (!key.isEmpty()) {
+                entry.keys = (entry.keys.isEmpty() ? key : entry.keys + u' ' + key) + u' ';
+                ++source.changes[kAmericanKey];
+            }
         }
         writer.addEntry(entry, book.id);
         ++book.entries;
@@ -233,7 +254,7 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         std::vector<ImportEntry> entries = repairFreeDict(parsed, rules[ownBook], source.changes);
         source.skipped += int(parsed.size() - entries.size());
         for (ImportEntry& entry : entries)
-            write(entry, counts.books[isMultiWord(entry.headword) ? phrases : ownBook], source);
+            write(entry, counts.books[isMultiWord(entry.headword) ? phrases : ownBook], source, ownBook == 0);
         counts.sources.push_back(source);
     }
 
@@ -244,17 +265,20 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         ApertiumRows& rows = apertiumRowsRead[i];
         ImportCounts::Source read{ file.name, int(file.pairs.size()), rows.leftOut, {} };
         ImportCounts::Book& book = counts.books[2 + i];
+        const bool fromEnglish = source->bookName.startsWith(QStringLiteral("English"));
         for (ImportEntry& entry : rows.entries)
-            write(entry, book, read);
+            write(entry, book, read, fromEnglish);
         if (!rows.phrases.empty() && !apertiumPhrases) {
             const QString name = QStringLiteral("Phrase Book (Apertium)");
             apertiumPhrases = counts.books.size();
             counts.books.push_back({ name, writer.addBook(name, file.modified), 0 });
         }
         for (ImportEntry& entry : rows.phrases)
-            write(entry, counts.books[*apertiumPhrases], read);
+            write(entry, counts.books[*apertiumPhrases], read, fromEnglish);
         counts.sources.push_back(read);
     }
+    for (const QString& line : reviewed.unmatched())
+        counts.warnings << QStringLiteral("reviewed line matched no row: %1").arg(line);
     writer.finish();
     return counts;
 }
