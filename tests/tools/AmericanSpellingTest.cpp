@@ -37,14 +37,17 @@ const struct {
     {"house", ""},             // both spell it so
     {"gaol", ""},              // British only, and no regular change gives "jail"
     {"NEIGHBOUR", ""},         // capitals: an acronym or a name
+    {"preceptively", ""},      // not "perceptively": re/er changes an ending
+    {"pre", ""},               // too short: "pre-existing" is no "per-existing"
 };
 
 TEST(AmericanSpelling, RegularChangesGiveAWordTheAmericanDictionaryKnows)
 {
     // The British list knows every word of the table but "color"; the
-    // American one each American spelling, "house" and "color".
+    // American one each American spelling, "house", "color", and the words
+    // a change at the wrong place would give.
     QSet<QString> british;
-    QSet<QString> american = {"house", "color"};
+    QSet<QString> american = {"house", "color", "perceptively", "per"};
     for (const auto& c : kCases) {
         if (QString(c.word) != "color")
             british.insert(QString(c.word).toLower());

@@ -152,8 +152,8 @@ TEST_F(DictionaryImporterTest, EnglishHeadwordsSpeltTheBritishWayGetTheirAmerica
     further.britishSpelling = dir.filePath("en_GB");
     further.americanSpelling = dir.filePath("en_US");
     const ImportCounts counts = importFreeDict(dir.path(), output, further);
-    EXPECT_EQ(counts.sources[0].changes.at("kept, searchable by its American spelling"), 3);
-    EXPECT_EQ(counts.sources[1].changes.count("kept, searchable by its American spelling"), 0u);
+    EXPECT_EQ(counts.sources[0].changes.at("key added: American spelling"), 3);
+    EXPECT_EQ(counts.sources[1].changes.count("key added: American spelling"), 0u);
     // The source's headword is shown; the key ends in a blank so "equal" finds it last in searchIn.
     EXPECT_EQ(readRows(output, "SELECT original, translated, searchAlt, searchIn FROM Dictionary ORDER BY RecID"),
               QStringList({

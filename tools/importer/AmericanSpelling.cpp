@@ -12,13 +12,15 @@ struct Change
 {
     const char* british;
     const char* american;
+    // Letters before it at least: an ending, not the prefix of "pre-existing".
+    qsizetype from = 0;
 };
 
 // In the order they are tried; the first word the American dictionary knows wins.
 constexpr Change kChanges[] = {
-    { "our", "or" },   { "grey", "gray" }, { "ogue", "og" }, { "red", "ered" }, { "ring", "ering" },
-    { "re", "er" },    { "is", "iz" },     { "ys", "yz" },   { "ence", "ense" }, { "mme", "m" },
-    { "ll", "l" },     { "l", "ll" },      { "ae", "e" },    { "oe", "e" },      { "oul", "ol" },
+    { "our", "or" },   { "grey", "gray" }, { "ogue", "og" }, { "red", "ered", 3 }, { "ring", "ering", 3 },
+    { "re", "er", 3 }, { "is", "iz" },     { "ys", "yz" },   { "ence", "ense" },   { "mme", "m" },
+    { "ll", "l" },     { "l", "ll" },      { "ae", "e" },    { "oe", "e" },        { "oul", "ol" },
     { "eing", "ing" },
 };
 
@@ -29,7 +31,7 @@ QStringList changed(const QString& word)
     for (const Change& change : kChanges) {
         const QString from = QString::fromLatin1(change.british);
         const QString to = QString::fromLatin1(change.american);
-        for (qsizetype at = word.indexOf(from); at >= 0; at = word.indexOf(from, at + 1)) {
+        for (qsizetype at = word.indexOf(from, change.from); at >= 0; at = word.indexOf(from, at + 1)) {
             QString other = word;
             other.replace(at, from.size(), to);
             if (!words.contains(other))
@@ -70,9 +72,10 @@ QString AmericanSpelling::respelt(const QString& lower) const
 
 QString AmericanSpelling::of(const QString& word)
 {
-    // Names and acronyms in capitals ("NATO") are left alone; a capital
-    // first letter is kept ("Centre" → "Center").
-    if (word.size() < 3 || !isLetters(word) || word.mid(1) != word.mid(1).toLower())
+    // Names and acronyms in capitals ("NATO") are left alone, and so are
+    // short words ("pre", "cul"); a capital first letter is kept ("Centre"
+    // → "Center").
+    if (word.size() < 4 || !isLetters(word) || word.mid(1) != word.mid(1).toLower())
         return {};
     const auto known = m_known.constFind(word);
     if (known != m_known.constEnd())

@@ -15,10 +15,11 @@ public:
     // `british` and `american`: whether each dictionary knows a word.
     AmericanSpelling(Knows british, Knows american);
 
-    // A word the British dictionary knows and the American one does not,
-    // which one or two regular changes (our/or, re/er, ise/ize, yse/yze,
-    // ogue/og, grey/gray, a doubled or single l, ae/oe/e, ence/ense, mme/m)
-    // turn into a word the American one knows: that word; else none.
+    // A word of four letters or more that the British dictionary knows and
+    // the American one does not, which one or two regular changes (our/or,
+    // re/er after three letters, ise/ize, yse/yze, ogue/og, grey/gray, a
+    // doubled or single l, ae/oe/e, ence/ense, mme/m) turn into a word the
+    // American one knows: that word; else none.
     QString of(const QString& word);
 
     // The headword with each such word respelt ("grey-haired" →

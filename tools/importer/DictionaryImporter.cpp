@@ -30,7 +30,7 @@ bool isMultiWord(const QString& headword)
 
 const QString kReviewedRow = QStringLiteral("left out: judged wrong by a reader");
 const QString kReviewedTranslation = QStringLiteral("repaired: translation judged wrong by a reader left out");
-const QString kAmericanKey = QStringLiteral("kept, searchable by its American spelling");
+const QString kAmericanKey = QStringLiteral("key added: American spelling");
 
 // Whether the entry is still to be written once the reviewed list had its say.
 bool keptAfterReview(ImportEntry& entry, const QString& book, ReviewedRows& reviewed, RepairCounts& changes)
