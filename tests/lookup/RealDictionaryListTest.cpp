@@ -63,11 +63,13 @@ TEST_F(RealDictionaryList, ReadmeCountsAreTheDatabases)
         if (inTable && m.hasMatch())
             said[m.captured(1)] = m.captured(2);
     }
+    std::map<QString, qint64> rows;
+    for (const QString& book : readRows(path, "SELECT myBook FROM Dictionary"))
+        ++rows[book];
     std::map<QString, QString> counted;
-    for (const QString& row : readRows(path, "SELECT b.bookName, COUNT(d.RecID) FROM books b LEFT JOIN Dictionary d "
-                                             "ON d.myBook = b.RecID GROUP BY b.RecID")) {
+    for (const QString& row : readRows(path, "SELECT RecID, bookName FROM books")) {
         const QStringList fields = row.split(u'|');
-        counted[fields[0]] = QLocale(QLocale::English).toString(fields[1].toLongLong());
+        counted[fields[1]] = QLocale(QLocale::English).toString(rows[fields[0]]);
     }
     EXPECT_EQ(said, counted) << "README.md's table of entries per dictionary is not the imported database's";
 }
