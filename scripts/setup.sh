@@ -26,6 +26,9 @@ APERTIUM_DIR=/usr/share/apertium/apertium-eng-spa
 HUNSPELL_DIR=/usr/share/hunspell
 # Translations a bilingual reader judged wrong, left out at import.
 REVIEWED_ROWS="$ROOT/tools/importer/reviewed-rows.tsv"
+# FreeDict's dictd files and the packages the reviewed list was read against.
+DICTD_DIR=/usr/share/dictd
+SOURCE_PACKAGES=(dict-freedict-eng-spa dict-freedict-spa-eng apertium-eng-spa)
 
 # PACKAGES and any further ones given.
 install_missing_packages() {
@@ -54,31 +57,51 @@ build_project() {
   cmake --build "$BUILD_DIR" -j"${BUILD_JOBS:-$(nproc)}" "${targets[@]}" -- --no-print-directory
 }
 
-# Imports again when the importer or a source changed. Status 3: the
-# database was written but an Apertium file could not be read; the stamp is
-# left unset so the next set-up tries again.
+# The installed versions of the source packages, "name version, ...".
+installed_versions() {
+  dpkg-query -W -f='${Package} ${Version}, ' "${SOURCE_PACKAGES[@]}" 2>/dev/null || true
+}
+
+# What the import is made of: the importer, each source file (size and
+# time; a package upgrade may bring files older than the last import) and
+# the source packages' versions.
+import_inputs() {
+  local source
+  for source in "$BUILD_DIR/tools/dict-import" "$BUILD_DIR/tools/dict-apertium-words" \
+                "$DICTD_DIR"/freedict-{eng-spa,spa-eng}.{index,dict.dz} \
+                "$APERTIUM_DIR"/{eng-spa,spa-eng}.{autobil,autogen,automorf}.bin \
+                "$HUNSPELL_DIR"/{es_ES,en_GB,en_US}.{aff,dic} "$REVIEWED_ROWS"; do
+    stat -L -c '%n %s %Y' "$source" 2>/dev/null || echo "$source missing"
+  done
+  installed_versions
+}
+
+# Imports again when anything import_inputs lists changed; the stamp holds
+# what the last import was made of. The importer's output is kept beside
+# the database (.import-report, not installed; the tests read its
+# warnings). Status 3: the database was written but an Apertium file could
+# not be read; the stamp is left unset so the next set-up tries again.
 import_dictionary() {
   local db="$BUILD_DIR/resources/database_01.vdb"
   local stamp="$BUILD_DIR/resources/.imported"
-  local newer=1
-  if [ -f "$db" ] && [ -f "$stamp" ]; then
-    newer=0
-    for source in "$BUILD_DIR/tools/dict-import" "$BUILD_DIR/tools/dict-apertium-words" \
-                  "$APERTIUM_DIR"/{eng-spa,spa-eng}.{autobil,autogen,automorf}.bin \
-                  "$HUNSPELL_DIR"/{es_ES,en_GB,en_US}.{aff,dic} "$REVIEWED_ROWS"; do
-      if [ -e "$source" ] && [ "$source" -nt "$stamp" ]; then newer=1; fi
-    done
+  local report="$BUILD_DIR/resources/.import-report"
+  local inputs
+  inputs="$(import_inputs)"
+  if [ -f "$db" ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$inputs" ]; then
+    return 0
   fi
-  [ "$newer" -eq 0 ] && return 0
+  rm -f "$stamp"
   local status=0
-  "$BUILD_DIR/tools/dict-import" --freedict /usr/share/dictd --apertium "$APERTIUM_DIR" --spelling "$HUNSPELL_DIR" \
-    --reviewed "$REVIEWED_ROWS" --output "$db" || status=$?
+  mkdir -p "$BUILD_DIR/resources"
+  "$BUILD_DIR/tools/dict-import" --freedict "$DICTD_DIR" --apertium "$APERTIUM_DIR" --spelling "$HUNSPELL_DIR" \
+    --reviewed "$REVIEWED_ROWS" --installed "$(installed_versions)" --output "$db" >"$report" 2>&1 || status=$?
+  cat "$report"
   if [ "$status" -eq 3 ]; then
     echo "setup: an Apertium dictionary was left out (see above); the others are in place" >&2
     return 0
   fi
   [ "$status" -eq 0 ] || return "$status"
-  touch "$stamp"
+  printf '%s' "$inputs" >"$stamp"
 }
 
 # The default start-up snapshot: the program's own look-up of the first-run

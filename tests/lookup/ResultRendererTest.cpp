@@ -239,3 +239,14 @@ TEST(ResultRenderer, AccentedHeadwordFoundByPlainWord)
     const LookupResult r = render("arbol", 0, {row("Árbol", "tree")});
     EXPECT_EQ(blueTexts(r), QList<QByteArray>{"\xC3\x81rbol"});
 }
+
+TEST(ResultRenderer, RowFoundByItsKeyShowsTheSourceHeadwordUnmarked)
+{
+    // "gray" finds "grey" by its American key: the headword stays the
+    // source's, nothing in the shown text is marked, the key is a record.
+    const LookupResult r = render("gray", 2, {row("grey", "gris", "Main Dictionary", "gray ")});
+    EXPECT_TRUE(r.text.startsWith("\r  grey\r")) << r.text.toStdString();
+    EXPECT_FALSE(r.text.contains("gray"));
+    EXPECT_TRUE(blueTexts(r).isEmpty());
+    EXPECT_EQ(items(r.records).at(2), std::make_pair(QString("K"), QString("gray ")));
+}

@@ -1,6 +1,8 @@
 // The importer end to end: FreeDict dictd files written into a temporary
 // folder (index + gzip data, entries copied from the Debian packages) and
-// tab-separated fixtures, through the library and the dict-import program.
+// tab-separated fixtures, through the library and the dict-import program;
+// with a reviewed list and small Hunspell dictionaries of British and
+// American words.
 #include "tests/support/DictdFixture.h"
 #include "tools/importer/DictionaryImporter.h"
 #include "tools/importer/ImportError.h"
@@ -126,6 +128,79 @@ TEST_F(DictionaryImporterTest, ProgramPrintsCountsPerDictionary)
         EXPECT_NE(importer.exitCode(), 0) << args.join(' ').toStdString();
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("other.vdb")));
+}
+
+TEST_F(DictionaryImporterTest, EnglishHeadwordsSpeltTheBritishWayGetTheirAmericanSpellingAsKey)
+{
+    writeDictd(dir.path(), "freedict-eng-spa", {
+        { "centre", "centre /sɛntə/\ncentro\n" },
+        { "color", "color /kʌlə/\ncolor\n" },
+        { "grey", "grey /ɡreɪ/\ngris\n" },
+        { "grey matter", "grey matter /ɡreɪmætə/\nmateria gris\n" },
+    });
+    writeDictd(dir.path(), "freedict-spa-eng", { { "gris", "gris /ɡɾis/\ngrey\n" } });
+    auto hunspell = [&](const char* name, const QByteArray& words) {
+        QFile aff(dir.filePath(QString(name) + ".aff"));
+        QFile dic(dir.filePath(QString(name) + ".dic"));
+        ASSERT_TRUE(aff.open(QIODevice::WriteOnly) && dic.open(QIODevice::WriteOnly));
+        aff.write("SET UTF-8\n");
+        dic.write(QByteArray::number(words.count('\n')) + "\n" + words);
+    };
+    hunspell("en_GB", "centre\ngrey\nmatter\ncolour\n");
+    hunspell("en_US", "center\ngray\nmatter\ncolor\n");
+    FurtherDictionaries further;
+    further.britishSpelling = dir.filePath("en_GB");
+    further.americanSpelling = dir.filePath("en_US");
+    const ImportCounts counts = importFreeDict(dir.path(), output, further);
+    EXPECT_EQ(counts.sources[0].changes.at("key added: American spelling"), 3);
+    EXPECT_EQ(counts.sources[1].changes.count("key added: American spelling"), 0u);
+    // The source's headword is shown; the key ends in a blank so "equal" finds it last in searchIn.
+    EXPECT_EQ(readRows(output, "SELECT original, translated, searchAlt, searchIn FROM Dictionary ORDER BY RecID"),
+              QStringList({
+                  "centre|centro|center |centre centro center ",
+                  "color|color||color color ",
+                  "grey|gris|gray |grey gris gray ",
+                  "gris|grey||gris grey ",
+                  "grey matter|materia gris|gray matter |grey matter materia gris gray matter ",
+              }));
+}
+
+TEST_F(DictionaryImporterTest, ProgramWarnsOfReviewedLinesThatMatchNothingAndOfOtherVersions)
+{
+    const QString list = dir.filePath("reviewed.tsv");
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# read against: dict-freedict-eng-spa 2022.04.21-1\n"
+               "Main Dictionary\tzucchini\tcalabacín\twrong\n"
+               "Spanish-English\tcasa\thome\twrong\n"
+               "Spanish-English\tcasas\t*\twrong\n");
+    file.close();
+    QProcess importer;
+    const auto run = [&](const QString& installed) {
+        importer.start(DICT_IMPORTER_PATH, { "--freedict", dir.path(), "--reviewed", list, "--installed", installed,
+                                             "--output", output });
+        EXPECT_TRUE(importer.waitForFinished(30000));
+        EXPECT_EQ(importer.exitCode(), 0);
+        return QString::fromUtf8(importer.readAllStandardError());
+    };
+    const QString said = run("dict-freedict-eng-spa 2022.04.21-1, dict-freedict-spa-eng 2022.04.21-1");
+    EXPECT_EQ(said,
+              "dict-import: warning: reviewed line matched no row: reviewed.tsv:3: Spanish-English\tcasa\thome\n"
+              "dict-import: warning: reviewed line matched no row: reviewed.tsv:4: Spanish-English\tcasas\t*\n");
+    EXPECT_TRUE(run("dict-freedict-eng-spa 2024.01.01-1").contains(
+        "dict-import: warning: the reviewed list was read against dict-freedict-eng-spa 2022.04.21-1, installed is "
+        "2024.01.01-1"));
+
+    // The same alternative twice: no import.
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("Main Dictionary\tzucchini\t1. calabacín\twrong\n");
+    file.close();
+    QFile::remove(output);
+    importer.start(DICT_IMPORTER_PATH, { "--freedict", dir.path(), "--reviewed", list, "--output", output });
+    ASSERT_TRUE(importer.waitForFinished(30000));
+    EXPECT_EQ(importer.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(importer.readAllStandardError()).contains("listed already at reviewed.tsv:2"));
+    EXPECT_FALSE(QFile::exists(output));
 }
 
 } // namespace

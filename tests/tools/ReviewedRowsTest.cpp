@@ -1,5 +1,8 @@
 // The reviewed list takes out just the translations it names, as shown in
-// each book, and a malformed list stops the import.
+// each book (behind a part-of-speech mark of one word or more), says which
+// of its lines matched no row and which package versions differ from the
+// ones it was read against; a malformed list or one naming an alternative
+// twice stops the import.
 #include "tools/importer/ImportEntry.h"
 #include "tools/importer/ImportError.h"
 #include "tools/importer/ReviewedRows.h"
@@ -20,6 +23,9 @@ TEST(ReviewedRows, TakesOutTheNamedTranslationsAsEachBookShowsThem)
     reviewed.add("Main Dictionary", "rumor", "*");
     reviewed.add("English-Spanish (Apertium)", "hereby", "de ahora en adelante");
     reviewed.add("Spanish-English (Apertium)", "banco", "n. bench");
+    reviewed.add("Spanish-English (Apertium)", "Nicosia", "Nikosea");
+    reviewed.add("Phrase Book (Apertium)", "Super Puma", "prop. n. Super Cougar");
+    reviewed.add("Phrase Book (Apertium)", "dar", "prop. n. give");
     const struct {
         const char* book;
         const char* headword;
@@ -36,6 +42,13 @@ TEST(ReviewedRows, TakesOutTheNamedTranslationsAsEachBookShowsThem)
         {"Spanish-English (Apertium)", "banco", "n. 1. bank; 2. bench; 3. shoal", ReviewedRows::Kept::Some,
          "n. 1. bank; 2. shoal"},
         {"Spanish-English (Apertium)", "banco", "n. 1. bank; 2. bench", ReviewedRows::Kept::Some, "n. bank"},
+        // A mark of two words is a mark too.
+        {"Spanish-English (Apertium)", "Nicosia", "prop. n. Nikosea", ReviewedRows::Kept::None, ""},
+        {"Phrase Book (Apertium)", "Super Puma", "prop. n. Super Cougar", ReviewedRows::Kept::None, ""},
+        {"Spanish-English (Apertium)", "Nicosia", "prop. n. 1. Nicosia; 2. Nikosea", ReviewedRows::Kept::Some,
+         "prop. n. Nicosia"},
+        // Only a label the rows are given is a mark: "prop." alone is not one.
+        {"Phrase Book (Apertium)", "dar", "v. prop. give", ReviewedRows::Kept::All, "v. prop. give"},
         // Another book, another headword or a translation only alike: untouched.
         {"Phrase Book", "mantequilla", "blueberry", ReviewedRows::Kept::All, "blueberry"},
         {"Spanish-English", "Mantequilla", "blueberry", ReviewedRows::Kept::All, "blueberry"},
@@ -61,7 +74,7 @@ TEST(ReviewedRows, ReadsItsFileAndRefusesAMalformedLine)
     };
     write("# book\theadword\talternative\tverdict\tnote\n\n"
           "Main Dictionary\tintimate\tc\xC3\xB3modo\twrong\t\"\xC3\xADntimo\"\n");
-    const ReviewedRows reviewed = ReviewedRows::load(path);
+    ReviewedRows reviewed = ReviewedRows::load(path);
     ImportEntry entry{"intimate", QString::fromUtf8("c\xC3\xB3modo, \xC3\xADntimo"), QString()};
     EXPECT_EQ(reviewed.apply(entry, "Main Dictionary"), ReviewedRows::Kept::Some);
     EXPECT_EQ(entry.translation, QString::fromUtf8("\xC3\xADntimo"));
@@ -69,6 +82,106 @@ TEST(ReviewedRows, ReadsItsFileAndRefusesAMalformedLine)
     write("Main Dictionary\tintimate\n");
     EXPECT_THROW(ReviewedRows::load(path), ImportError);
     EXPECT_THROW(ReviewedRows::load(dir.filePath("missing.tsv")), ImportError);
+}
+
+TEST(ReviewedRows, RefusesAnAlternativeListedTwice)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("reviewed.tsv");
+    // The second line of each pair names what the first does, as the rows are matched.
+    const char* twice[][2] = {
+        {"Main Dictionary\trather\tpoco\twrong\tlittle", "Main Dictionary\trather\tpoco\twrong\tsmall"},
+        {"Spanish-English\ttardar\t*\twrong\ta", "Spanish-English\ttardar\t*\twrong\tb"},
+        {"Spanish-English\ttela\tbit\twrong", "Spanish-English\ttela\t2. bit\twrong"},
+        {"Spanish-English (Apertium)\tNicosia\tNikosea\twrong", "Spanish-English (Apertium)\tNicosia\tprop. n. Nikosea\twrong"},
+    };
+    for (const auto& pair : twice) {
+        SCOPED_TRACE(pair[1]);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("# comment\n") + pair[0] + "\n" + pair[1] + "\n");
+        file.close();
+        try {
+            ReviewedRows::load(path);
+            ADD_FAILURE() << "not refused";
+        } catch (const ImportError& e) {
+            const std::string said = e.what();
+            EXPECT_NE(said.find("reviewed.tsv:3"), std::string::npos) << said;
+            EXPECT_NE(said.find("reviewed.tsv:2"), std::string::npos) << said;
+        }
+    }
+    // Another book, headword or alternative is another line.
+    ReviewedRows reviewed;
+    reviewed.add("Main Dictionary", "rather", "poco");
+    EXPECT_NO_THROW(reviewed.add("Phrase Book", "rather", "poco"));
+    EXPECT_NO_THROW(reviewed.add("Main Dictionary", "Rather", "poco"));
+    EXPECT_NO_THROW(reviewed.add("Main Dictionary", "rather", "poquito"));
+}
+
+TEST(ReviewedRows, SaysWhichLinesMatchedNoRow)
+{
+    ReviewedRows reviewed;
+    reviewed.add("Main Dictionary", "rather", "poco", "list:3");
+    reviewed.add("Main Dictionary", "rather", "algo", "list:4");
+    reviewed.add("Main Dictionary", "gone", "*", "list:5");
+    reviewed.add("Spanish-English (Apertium)", "Nicosia", "Nikosea", "list:6");
+    reviewed.add("English-Spanish (Apertium)", "Nikosea", "*", "list:7");
+    reviewed.add("Spanish-English", "tela", "bit", "list:8");
+    EXPECT_EQ(reviewed.unmatched().size(), 6);
+
+    const struct {
+        const char* book;
+        const char* headword;
+        const char* translation;
+    } rows[] = {
+        {"Main Dictionary", "rather", "bastante, poco"},
+        {"Spanish-English (Apertium)", "Nicosia", "prop. n. Nikosea"},
+        {"Spanish-English", "tela", "1. bit, lump; 2. cloth"},
+        {"Spanish-English", "tela", "cloth"}, // a row with nothing to take out matches no line
+    };
+    for (const auto& row : rows) {
+        ImportEntry entry{row.headword, row.translation, QString()};
+        reviewed.apply(entry, row.book);
+    }
+    EXPECT_EQ(reviewed.unmatched(),
+              QStringList({"list:4: Main Dictionary\trather\talgo", "list:5: Main Dictionary\tgone\t*",
+                           "list:7: English-Spanish (Apertium)\tNikosea\t*"}));
+}
+
+TEST(ReviewedRows, WarnsOfVersionsOtherThanTheOnesItWasReadAgainst)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("reviewed.tsv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# Translations judged wrong\n"
+               "# read against: apertium-eng-spa 0.8.1-2, dict-freedict-eng-spa 2022.04.21-1\n"
+               "Main Dictionary\trather\tpoco\twrong\n");
+    file.close();
+    const ReviewedRows reviewed = ReviewedRows::load(path);
+    EXPECT_EQ(reviewed.readAgainst(), (ReviewedRows::Versions{{"apertium-eng-spa", "0.8.1-2"},
+                                                              {"dict-freedict-eng-spa", "2022.04.21-1"}}));
+
+    const struct {
+        const char* installed; // as dpkg-query prints it
+        QStringList said;
+    } cases[] = {
+        {"apertium-eng-spa 0.8.1-2, dict-freedict-eng-spa 2022.04.21-1, ", {}},
+        {"dict-freedict-eng-spa 2022.04.21-1, apertium-eng-spa 0.8.1-2, dict-freedict-spa-eng 1", {}},
+        {"", {}}, // versions not known: nothing to compare
+        {"apertium-eng-spa 0.9.0-1, dict-freedict-eng-spa 2022.04.21-1",
+         {"the reviewed list was read against apertium-eng-spa 0.8.1-2, installed is 0.9.0-1: its rows may no "
+          "longer be the ones judged"}},
+        {"apertium-eng-spa 0.8.1-2",
+         {"the reviewed list was read against dict-freedict-eng-spa 2022.04.21-1, installed is none: its rows "
+          "may no longer be the ones judged"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.installed);
+        EXPECT_EQ(reviewed.versionWarnings(ReviewedRows::parseVersions(c.installed)), c.said);
+    }
+    EXPECT_EQ(ReviewedRows().versionWarnings(ReviewedRows::parseVersions("apertium-eng-spa 0.8.1-2")),
+              QStringList{"the reviewed list names no package versions it was read against"});
 }
 
 } // namespace

@@ -52,8 +52,8 @@ QString shown(const QString& lemma, const QStringList& tags, const QString& form
     return sameStart || changes ? form.simplified() : word;
 }
 
-// The label a dictionary reader knows for the first tag, or none.
-QString partOfSpeechLabel(const QString& tag)
+// The labels a dictionary reader knows, by first tag.
+const std::map<QString, QString>& partOfSpeechLabels()
 {
     static const std::map<QString, QString> labels = {
         { "n", "n." },        { "np", "prop. n." }, { "vblex", "v." },   { "vbser", "v." },
@@ -62,8 +62,14 @@ QString partOfSpeechLabel(const QString& tag)
         { "prn", "pron." },   { "det", "det." },    { "predet", "det." }, { "ij", "interj." },
         { "cnjcoo", "conj." }, { "cnjsub", "conj." }, { "cnjadv", "conj." }, { "num", "num." },
     };
-    const auto found = labels.find(tag);
-    return found == labels.end() ? QString() : found->second;
+    return labels;
+}
+
+// The label for the first tag, or none.
+QString partOfSpeechLabel(const QString& tag)
+{
+    const auto found = partOfSpeechLabels().find(tag);
+    return found == partOfSpeechLabels().end() ? QString() : found->second;
 }
 
 // A phrase of the lexicon cut short: it ends in an article ("en la", "of
@@ -241,4 +247,16 @@ ApertiumRows apertiumRows(const std::vector<ApertiumPair>& pairs, const WordOfBo
         (row.headword.contains(u' ') ? result.phrases : result.entries).push_back({ row.headword, text, QString() });
     }
     return result;
+}
+
+QString partOfSpeechMark(const QString& row)
+{
+    // The longest, so "prop. n. " wins over a shorter label it starts with.
+    QString mark;
+    for (const auto& [tag, label] : partOfSpeechLabels()) {
+        const QString lead = label + u' ';
+        if (lead.size() > mark.size() && row.startsWith(lead) && row.size() > lead.size())
+            mark = lead;
+    }
+    return mark;
 }

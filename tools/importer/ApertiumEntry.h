@@ -57,3 +57,7 @@ bool cognateCandidate(const ApertiumPair& pair);
 // A tag of the lexicon ("prn") or its stand-in for a word ("prpers"),
 // which is no word of either language.
 bool isLexiconTag(const QString& text);
+
+// The part-of-speech label and blank in front of a row ("prop. n. " of
+// "prop. n. Nikosea"), or none.
+QString partOfSpeechMark(const QString& row);

@@ -1,5 +1,6 @@
 // DictionaryImporter: routes parsed entries to their books and counts them.
 #include "tools/importer/DictionaryImporter.h"
+#include "tools/importer/AmericanSpelling.h"
 #include "tools/importer/ApertiumFile.h"
 #include "tools/importer/DatabaseWriter.h"
 #include "tools/importer/DictdFile.h"
@@ -29,9 +30,10 @@ bool isMultiWord(const QString& headword)
 
 const QString kReviewedRow = QStringLiteral("left out: judged wrong by a reader");
 const QString kReviewedTranslation = QStringLiteral("repaired: translation judged wrong by a reader left out");
+const QString kAmericanKey = QStringLiteral("key added: American spelling");
 
 // Whether the entry is still to be written once the reviewed list had its say.
-bool keptAfterReview(ImportEntry& entry, const QString& book, const ReviewedRows& reviewed, RepairCounts& changes)
+bool keptAfterReview(ImportEntry& entry, const QString& book, ReviewedRows& reviewed, RepairCounts& changes)
 {
     switch (reviewed.apply(entry, book)) {
     case ReviewedRows::Kept::All:
@@ -121,13 +123,9 @@ bool judgedWrong(const ReviewedRows& reviewed, const QString& headword, const QS
 {
     static const QStringList books = { "Main Dictionary", "Spanish-English", "English-Spanish (Apertium)",
                                        "Spanish-English (Apertium)", "Phrase Book", "Phrase Book (Apertium)" };
-    for (const QString& book : books) {
-        ImportEntry whole{ headword, QStringLiteral("\u0001"), QString() };
-        ImportEntry named{ headword, alternative, QString() };
-        if (reviewed.apply(whole, book) == ReviewedRows::Kept::All
-            && reviewed.apply(named, book) != ReviewedRows::Kept::All)
+    for (const QString& book : books)
+        if (reviewed.judgesWrong(book, headword, alternative))
             return true;
-    }
     return false;
 }
 
@@ -137,7 +135,7 @@ bool judgedWrong(const ReviewedRows& reviewed, const QString& headword, const QS
 // Returns the lines the import prints about it.
 QStringList replaceLostRows(std::vector<std::pair<ImportEntry, size_t>>& keptRows,
                             const std::map<QString, std::pair<QString, size_t>> (&hadRow)[2],
-                            std::vector<ImportCounts::Book>& books, const ReviewedRows& reviewed)
+                            std::vector<ImportCounts::Book>& books, ReviewedRows& reviewed)
 {
     QSet<QString> hasRow[2];
     // By language of the translation: small letters → the rows' headwords and marks.
@@ -254,8 +252,9 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
 {
     const DictdFile engSpa = readDictdFile(dictdFolder, QStringLiteral("freedict-eng-spa"));
     const DictdFile spaEng = readDictdFile(dictdFolder, QStringLiteral("freedict-spa-eng"));
-    const ReviewedRows reviewed = further.reviewedRows.isEmpty() ? ReviewedRows() : ReviewedRows::load(further.reviewedRows);
+    ReviewedRows reviewed = further.reviewedRows.isEmpty() ? ReviewedRows() : ReviewedRows::load(further.reviewedRows);
     ImportCounts counts;
+    counts.warnings << reviewed.versionWarnings(ReviewedRows::parseVersions(further.installedVersions));
     std::vector<std::pair<const ApertiumSource*, ApertiumFile>> apertium;
     for (const ApertiumSource& source : further.apertium) {
         try {
@@ -389,6 +388,15 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         { QStringLiteral("aI"), englishLexicon, vocabulary, false, englishCounts, englishLexiconCounts,
           spelt(englishSpelling), spanishLexicon, spelt(spanishSpelling), lexiconWords[1], lexiconWords[0], wayBack[1] },
     };
+    std::unique_ptr<Spelling> britishOnly;
+    std::unique_ptr<Spelling> americanOnly;
+    std::optional<AmericanSpelling> american;
+    if (!further.britishSpelling.isEmpty() && !further.americanSpelling.isEmpty()) {
+        britishOnly = std::make_unique<Spelling>(QStringList{ further.britishSpelling });
+        americanOnly = std::make_unique<Spelling>(QStringList{ further.americanSpelling });
+        american.emplace([s = britishOnly.get()](const QString& word) { return s->knows(word); },
+                         [s = americanOnly.get()](const QString& word) { return s->knows(word); });
+    }
     // Every row goes through the reviewed list on its way into its book.
     // Rows are held until every book is read, so that a headword left with
     // no row can take one from the books of the other language.
@@ -399,12 +407,21 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         if (language >= 0 && !isMultiWord(headword))
             hadRow[language].insert({ headword.toLower(), { headword, book } });
     };
-    const auto write = [&](ImportEntry& entry, ImportCounts::Book& book, ImportCounts::Source& source) {
+    const auto write = [&](ImportEntry& entry, ImportCounts::Book& book, ImportCounts::Source& source,
+                           bool englishHeadword) {
         const size_t at = size_t(&book - counts.books.data());
         noteHeadword(entry.headword, at);
         if (!keptAfterReview(entry, book.name, reviewed, source.changes)) {
             ++source.skipped;
             return;
+        }
+        if (englishHeadword && american) {
+            // The trailing blank lets "equal" find the key at the end of searchIn.
+            const QString key = american->keyFor(entry.headword);
+            if (!key.isEmpty()) {
+                entry.keys = (entry.keys.isEmpty() ? key : entry.keys + u' ' + key) + u' ';
+                ++source.changes[kAmericanKey];
+            }
         }
         keptRows.push_back({ entry, at });
         ++book.entries;
@@ -420,7 +437,7 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         std::vector<ImportEntry> entries = repairFreeDict(parsed, rules[ownBook], source.changes);
         source.skipped += int(parsed.size() - entries.size());
         for (ImportEntry& entry : entries)
-            write(entry, counts.books[isMultiWord(entry.headword) ? phrases : ownBook], source);
+            write(entry, counts.books[isMultiWord(entry.headword) ? phrases : ownBook], source, ownBook == 0);
         counts.sources.push_back(source);
     }
 
@@ -433,20 +450,23 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         for (const auto& [reason, count] : rows.reasons)
             read.changes[reason] += count;
         ImportCounts::Book& book = counts.books[2 + i];
+        const bool fromEnglish = source->bookName.startsWith(QStringLiteral("English"));
         for (ImportEntry& entry : rows.entries)
-            write(entry, book, read);
+            write(entry, book, read, fromEnglish);
         if (!rows.phrases.empty() && !apertiumPhrases) {
             const QString name = QStringLiteral("Phrase Book (Apertium)");
             apertiumPhrases = counts.books.size();
             counts.books.push_back({ name, writer.addBook(name, file.modified), 0 });
         }
         for (ImportEntry& entry : rows.phrases)
-            write(entry, counts.books[*apertiumPhrases], read);
+            write(entry, counts.books[*apertiumPhrases], read, fromEnglish);
         counts.sources.push_back(read);
     }
     counts.notes << replaceLostRows(keptRows, hadRow, counts.books, reviewed);
     for (const auto& [entry, book] : keptRows)
         writer.addEntry(entry, counts.books[book].id);
+    for (const QString& line : reviewed.unmatched())
+        counts.warnings << QStringLiteral("reviewed line matched no row: %1").arg(line);
     writer.finish();
     return counts;
 }

@@ -31,6 +31,10 @@ struct ImportCounts
     QStringList problems;
     // What became of the headwords that lost every row, printed after the books.
     QStringList notes;
+    // What a person should look at though the database is whole: lines of
+    // the reviewed list that matched no row, package versions the list was
+    // not read against.
+    QStringList warnings;
 
     int imported() const;
     // Lines a person reads after an import: one per source, one per book.
@@ -62,6 +66,15 @@ struct FurtherDictionaries
     QStringList englishSpelling;
     // The reviewed list of wrong translations (ReviewedRows.h); none: all stay.
     QString reviewedRows;
+    // The installed packages' versions, "name version, ..." as dpkg-query
+    // gives them, to compare with the ones the list was read against; none:
+    // not compared.
+    QString installedVersions;
+    // The British and the American Hunspell dictionary (".../en_GB",
+    // ".../en_US"), to give English headwords spelt the British way their
+    // American spelling as a search key; none: no such keys.
+    QString britishSpelling;
+    QString americanSpelling;
 };
 
 // Books, by RecID, single words before phrases (the look-up lists by book,
@@ -72,7 +85,8 @@ struct FurtherDictionaries
 // both files) and "Phrase Book (Apertium)" (the further dictionaries'). A
 // further dictionary that cannot be read is left out and named in
 // `problems`. FreeDict rows are repaired or left out (FreeDictRepair.h);
-// every book loses the translations the reviewed list names.
+// every book loses the translations the reviewed list names. English
+// headwords get their American spelling as a search key (AmericanSpelling.h).
 // Throws ImportError (missing FreeDict source, unwritable output) or
 // VException.
 ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPath,

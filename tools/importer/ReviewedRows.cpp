@@ -2,18 +2,28 @@
 // the rows as they are shown.
 #include "tools/importer/ReviewedRows.h"
 
+#include "tools/importer/ApertiumEntry.h"
 #include "tools/importer/ImportEntry.h"
 #include "tools/importer/ImportError.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringList>
+
+#include <algorithm>
 
 namespace {
+
+const QString kReadAgainst = QStringLiteral("# read against: ");
 
 QString keyOf(const QString& book, const QString& headword)
 {
     return book + u'\t' + headword;
+}
+
+bool isApertium(const QString& book)
+{
+    return book.endsWith(QStringLiteral("(Apertium)"));
 }
 
 // "2. " in front of a sense.
@@ -21,13 +31,6 @@ const QRegularExpression& senseNumber()
 {
     static const QRegularExpression number(QStringLiteral("^\\d+\\. "));
     return number;
-}
-
-// "n. ", "adj. ", "v. " in front of an Apertium row.
-const QRegularExpression& partOfSpeechMark()
-{
-    static const QRegularExpression mark(QStringLiteral("^[a-z]+\\. (?=\\S)"));
-    return mark;
 }
 
 QString withoutNumber(QString text)
@@ -43,58 +46,74 @@ ReviewedRows ReviewedRows::load(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw ImportError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     ReviewedRows reviewed;
+    const QString name = QFileInfo(path).fileName();
     int lineNumber = 0;
     while (!file.atEnd()) {
         ++lineNumber;
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(kReadAgainst.trimmed()))
+            reviewed.m_readAgainst = parseVersions(line.mid(kReadAgainst.size()));
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const QStringList fields = line.split(u'\t');
         if (fields.size() < 3 || fields[0].isEmpty() || fields[1].isEmpty() || fields[2].isEmpty())
             throw ImportError(QStringLiteral("%1:%2: want book, headword and alternative").arg(path).arg(lineNumber));
-        reviewed.add(fields[0], fields[1], fields[2]);
+        reviewed.add(fields[0], fields[1], fields[2], QStringLiteral("%1:%2").arg(name).arg(lineNumber));
     }
     return reviewed;
 }
 
-void ReviewedRows::add(const QString& book, const QString& headword, const QString& alternative)
+void ReviewedRows::add(const QString& book, const QString& headword, const QString& alternative, const QString& where)
 {
     QString shown = withoutNumber(alternative.trimmed());
-    if (book.endsWith(QStringLiteral("(Apertium)")))
-        shown.remove(partOfSpeechMark());
-    m_out[keyOf(book, headword)].insert(withoutNumber(shown));
+    if (isApertium(book))
+        shown.remove(0, partOfSpeechMark(shown).size());
+    shown = withoutNumber(shown);
+    Line& line = m_out[keyOf(book, headword)][shown];
+    if (line.order != 0)
+        throw ImportError(QStringLiteral("%1: \"%2\" of %3 / %4 is listed already at %5")
+                              .arg(where, shown, book, headword, line.where));
+    line = { where, keyOf(book, headword) + u'\t' + alternative.trimmed(), ++m_lines, false };
 }
 
-ReviewedRows::Kept ReviewedRows::apply(ImportEntry& entry, const QString& book) const
+bool ReviewedRows::judgesWrong(const QString& book, const QString& headword, const QString& alternative) const
 {
-    const auto found = m_out.constFind(keyOf(book, entry.headword));
-    if (found == m_out.constEnd())
+    const auto found = m_out.constFind(keyOf(book, headword));
+    return found != m_out.cend() && !found->contains(QStringLiteral("*")) && found->contains(alternative);
+}
+
+ReviewedRows::Kept ReviewedRows::apply(ImportEntry& entry, const QString& book)
+{
+    const auto found = m_out.find(keyOf(book, entry.headword));
+    if (found == m_out.end())
         return Kept::All;
-    const QSet<QString>& out = *found;
-    if (out.contains(QStringLiteral("*")))
+    QHash<QString, Line>& out = *found;
+    // Takes the alternative out when listed, and notes that its line matched.
+    auto listed = [&out](const QString& alternative) {
+        const auto line = out.find(alternative);
+        if (line == out.end())
+            return false;
+        line->matched = true;
+        return true;
+    };
+    if (listed(QStringLiteral("*")))
         return Kept::None;
 
     QString text = entry.translation;
-    QString mark;
-    if (book.endsWith(QStringLiteral("(Apertium)"))) {
-        const QRegularExpressionMatch m = partOfSpeechMark().match(text);
-        if (m.hasMatch()) {
-            mark = m.captured();
-            text.remove(0, mark.size());
-        }
-    }
+    const QString mark = isApertium(book) ? partOfSpeechMark(text) : QString();
+    text.remove(0, mark.size());
     // An Apertium sense is one translation, a FreeDict one a list of them.
     QStringList senses;
     bool dropped = false;
     for (const QString& numbered : text.split(QStringLiteral("; "))) {
         const QString sense = withoutNumber(numbered);
-        if (out.contains(sense)) {
+        if (listed(sense)) {
             dropped = true;
             continue;
         }
         QStringList alternatives = sense.split(QStringLiteral(", "));
         const qsizetype before = alternatives.size();
-        alternatives.removeIf([&](const QString& alternative) { return out.contains(alternative); });
+        alternatives.removeIf(listed);
         dropped = dropped || alternatives.size() != before;
         if (!alternatives.isEmpty())
             senses << alternatives.join(QStringLiteral(", "));
@@ -108,4 +127,47 @@ ReviewedRows::Kept ReviewedRows::apply(ImportEntry& entry, const QString& book) 
             senses[i] = QStringLiteral("%1. %2").arg(i + 1).arg(senses[i]);
     entry.translation = mark + senses.join(QStringLiteral("; "));
     return Kept::Some;
+}
+
+QStringList ReviewedRows::unmatched() const
+{
+    std::vector<const Line*> lines;
+    for (const QHash<QString, Line>& row : m_out)
+        for (const Line& line : row)
+            if (!line.matched)
+                lines.push_back(&line);
+    std::sort(lines.begin(), lines.end(), [](const Line* a, const Line* b) { return a->order < b->order; });
+    QStringList said;
+    for (const Line* line : lines)
+        said << (line->where.isEmpty() ? line->text : line->where + QStringLiteral(": ") + line->text);
+    return said;
+}
+
+QStringList ReviewedRows::versionWarnings(const Versions& installed) const
+{
+    if (installed.empty())
+        return {};
+    if (m_readAgainst.empty())
+        return { QStringLiteral("the reviewed list names no package versions it was read against") };
+    QStringList said;
+    for (const auto& [package, version] : m_readAgainst) {
+        const auto now = installed.find(package);
+        const QString installedVersion = now == installed.end() ? QStringLiteral("none") : now->second;
+        if (installedVersion != version)
+            said << QStringLiteral("the reviewed list was read against %1 %2, installed is %3: its rows may no "
+                                   "longer be the ones judged")
+                        .arg(package, version, installedVersion);
+    }
+    return said;
+}
+
+ReviewedRows::Versions ReviewedRows::parseVersions(const QString& text)
+{
+    Versions versions;
+    for (const QString& item : text.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList parts = item.simplified().split(u' ');
+        if (parts.size() == 2)
+            versions[parts[0]] = parts[1];
+    }
+    return versions;
 }

@@ -3,12 +3,15 @@
 // "mantequilla — blueberry"; a false friend, "constipation — constipado").
 // One line each, tab-separated: book, headword, the alternative as shown
 // (without its sense number or part-of-speech mark) or "*" for the whole
-// row, the verdict and a note. Lines starting with "#" are comments.
+// row, the verdict and a note. Lines starting with "#" are comments; the
+// one starting "# read against: " names the package versions the rows were
+// read in ("dict-freedict-eng-spa 2024.10.10-1, apertium-eng-spa 0.8.0-1").
 #pragma once
 
 #include <QHash>
-#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <map>
 
 struct ImportEntry;
 
@@ -16,19 +19,50 @@ class ReviewedRows
 {
 public:
     enum class Kept { All, Some, None };
+    // Package name → version.
+    using Versions = std::map<QString, QString>;
 
-    // Throws ImportError when the file cannot be read or a line is malformed.
+    // Throws ImportError when the file cannot be read, a line is malformed
+    // or two lines name the same alternative of the same row.
     static ReviewedRows load(const QString& path);
 
     // Takes the reviewed alternatives out of the entry of `book`: a
     // numbered list left with one sense loses its number; the Apertium
-    // books' part-of-speech mark ("n. ") stays in front.
-    Kept apply(ImportEntry& entry, const QString& book) const;
+    // books' part-of-speech mark ("n. ", "prop. n. ") stays in front.
+    Kept apply(ImportEntry& entry, const QString& book);
+
+    // Whether the list names `alternative` of the row as wrong (a whole row
+    // judged wrong names none); asking marks no line as matched.
+    bool judgesWrong(const QString& book, const QString& headword, const QString& alternative) const;
 
     bool isEmpty() const { return m_out.isEmpty(); }
-    void add(const QString& book, const QString& headword, const QString& alternative);
+    // `where` names the line in messages ("reviewed-rows.tsv:12"). Throws
+    // ImportError when the alternative is listed already.
+    void add(const QString& book, const QString& headword, const QString& alternative, const QString& where = {});
+
+    // The lines that took nothing out of the rows applied so far, as
+    // "where: book<TAB>headword<TAB>alternative", in list order.
+    QStringList unmatched() const;
+
+    const Versions& readAgainst() const { return m_readAgainst; }
+    // One message per package whose installed version is not the one the
+    // list was read against; none when `installed` is empty (not known).
+    QStringList versionWarnings(const Versions& installed) const;
+
+    // "name version, name version" (as the header and dpkg-query give them).
+    static Versions parseVersions(const QString& text);
 
 private:
-    // book + '\t' + headword → alternatives ("*": all of them).
-    QHash<QString, QSet<QString>> m_out;
+    struct Line
+    {
+        QString where;
+        QString text;
+        int order = 0;
+        bool matched = false;
+    };
+    // book + '\t' + headword → alternative ("*": all of them) → its line.
+    QHash<QString, QHash<QString, Line>> m_out;
+    Versions m_readAgainst;
+    QString m_path;
+    int m_lines = 0;
 };

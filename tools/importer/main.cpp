@@ -4,7 +4,10 @@
 // fixture (--tsv <file>) into --output <file>, and prints how many entries
 // went into each dictionary. --spelling names the folder of Hunspell's es_ES
 // en_GB and en_US dictionaries, which tell misspelt words in FreeDict's text;
-// --reviewed the list of translations a reader judged wrong. Status 3: the
+// --reviewed the list of translations a reader judged wrong, --installed the
+// versions of the source packages ("name version, ..."), which are compared
+// with those the list was read against. Lines of the list that matched no
+// row and versions that differ are warned of on standard error. Status 3: the
 // database was written, but a further dictionary could not be read (the
 // message says which and why).
 #include "platform/database/VException.h"
@@ -20,7 +23,7 @@ namespace {
 int usage()
 {
     std::fputs("usage: dict-import (--freedict <dictd folder> [--apertium <apertium-eng-spa folder>]"
-               " [--spelling <hunspell folder>] [--reviewed <list>] | --tsv <file>)"
+               " [--spelling <hunspell folder>] [--reviewed <list> [--installed <versions>]] | --tsv <file>)"
                " --output <database>\n"
                "  TSV lines: headword<TAB>translation<TAB>keys<TAB>book\n", stderr);
     return 2;
@@ -37,6 +40,7 @@ int main(int argc, char** argv)
     QString output;
     QString spelling;
     QString reviewed;
+    QString installed;
     const QStringList args = app.arguments().mid(1);
     for (qsizetype i = 0; i + 1 < args.size(); i += 2) {
         const QString& option = args[i];
@@ -50,6 +54,8 @@ int main(int argc, char** argv)
             spelling = args[i + 1];
         else if (option == u"--reviewed")
             reviewed = args[i + 1];
+        else if (option == u"--installed")
+            installed = args[i + 1];
         else if (option == u"--output")
             output = args[i + 1];
         else
@@ -63,6 +69,7 @@ int main(int argc, char** argv)
     FurtherDictionaries further;
     further.reader = QCoreApplication::applicationDirPath() + QStringLiteral("/dict-apertium-words");
     further.reviewedRows = reviewed;
+    further.installedVersions = installed;
     if (!apertium.isEmpty()) {
         // eng-spa's generator makes Spanish words, spa-eng's English ones.
         const QString english = apertium + QStringLiteral("/spa-eng.autogen.bin");
@@ -80,11 +87,15 @@ int main(int argc, char** argv)
         // FreeDict's English is mostly British ("omelette", "gaol").
         further.spanishSpelling = { spelling + QStringLiteral("/es_ES") };
         further.englishSpelling = { spelling + QStringLiteral("/en_GB"), spelling + QStringLiteral("/en_US") };
+        further.britishSpelling = spelling + QStringLiteral("/en_GB");
+        further.americanSpelling = spelling + QStringLiteral("/en_US");
     }
     try {
         const ImportCounts counts =
             freedict.isEmpty() ? importTsv(tsv, output) : importFreeDict(freedict, output, further);
         std::fputs(counts.summary(output).toLocal8Bit().constData(), stdout);
+        for (const QString& warning : counts.warnings)
+            std::fprintf(stderr, "dict-import: warning: %s\n", warning.toLocal8Bit().constData());
         for (const QString& problem : counts.problems)
             std::fprintf(stderr, "dict-import: %s\n", problem.toLocal8Bit().constData());
         return counts.problems.isEmpty() ? 0 : 3;
