@@ -138,6 +138,8 @@ private:
     bool openPreferences();
     // Writes the store; a failure is told to the user once a run.
     void writePreferences();
+    // "Your settings could not be saved." with why, once a run.
+    void tellPrefsNotSaved(const QString& why);
     void setMenuCaptions();
     void applyIconMask();
     void startSpeech();

@@ -14,7 +14,6 @@
 #include "platform/core/RuntimeException.h"
 #include "platform/database/VException.h"
 #include "platform/database/Valentina.h"
-#include "platform/database/VirtualVolume.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/Folders.h"
 #include "platform/menus/MenuBar.h"
@@ -271,8 +270,6 @@ bool App::makeDataFolders()
     const QString prefsName = QLatin1String(kPrefsFileName);
     AtomicFile::removeLeftovers(EIFolder.AbsolutePath(), {prefsName, TolvekPrefs::backupPath(prefsName)});
     AtomicFile::removeLeftovers(EIFolder2.AbsolutePath(), {kStartupFileName});
-    // Earlier builds read a snapshot in write-ahead-log mode with its -wal and -shm.
-    VirtualVolume::removeSideFiles(EIFolder2.Child(kStartupFileName).AbsolutePath());
     return true;
 }
 
@@ -285,22 +282,30 @@ bool App::openPreferences()
     // A corrupt file has been dealt with and the quit requested by now.
     if (m_quitRequested || prefs->foundCorruptFile())
         return false;
+    if (!prefs->backupError().isEmpty())
+        tellPrefsNotSaved(prefs->backupError());
     writePreferences();
     return true;
 }
 
 void App::writePreferences()
 {
-    // A failed write (a full disk, a read-only folder) leaves the last good
-    // file in place; the run goes on and the user hears of it once.
+    // A failed write (a full disk, a read-only folder, an unreadable file)
+    // leaves the last good file in place; the run goes on.
     try {
         prefs->writeToFile();
     } catch (const IOException& e) {
-        if (m_toldPrefsNotSaved)
-            return;
-        m_toldPrefsNotSaved = true;
-        Desktop::alert(prefsNotSavedText(), e.Message(), 2, QString());
+        tellPrefsNotSaved(e.Message());
     }
+}
+
+void App::tellPrefsNotSaved(const QString& why)
+{
+    // Once a run: the same failure would come back at every write.
+    if (m_toldPrefsNotSaved)
+        return;
+    m_toldPrefsNotSaved = true;
+    Desktop::alert(prefsNotSavedText(), why, 2, QString());
 }
 
 void App::showMainWindow()

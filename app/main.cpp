@@ -41,7 +41,8 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     const QString words = CommandLine::read(qapp);
     StartupProbe::installIfAsked();
-    SingleInstance single(SingleInstance::DefaultKey(QStringLiteral(DICT_EDITION)));
+    SingleInstance single(SingleInstance::DefaultKey(QStringLiteral(DICT_EDITION)),
+                          SingleInstance::FallbackKey(QStringLiteral(DICT_EDITION)));
     switch (single.Start(kHandOverMs)) {
     case SingleInstance::Role::HandedOver:
         return 0;

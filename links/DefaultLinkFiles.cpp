@@ -2,15 +2,15 @@
 #include "links/DefaultLinkFiles.h"
 
 #include "links/LinkFolders.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/FileStep.h"
 #include "prefs/PrefsFileChoices.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <exception>
+#include <utility>
 
 namespace DefaultLinkFiles {
 
@@ -21,9 +21,6 @@ struct BuildFailure
 {
     QString what;
 };
-
-// The name of the hidden folder a build happens in.
-constexpr char kBuildFolderPattern[] = "/.Links-XXXXXX";
 
 void makeFolder(const QString& path)
 {
@@ -65,19 +62,37 @@ void buildTree(const QString& root, const QList<DefaultLinkTexts::File>& files, 
     }
 }
 
+// The build's folder, removed with what it holds unless it became "Links".
+struct BuildFolder
+{
+    explicit BuildFolder(QString at) : path(std::move(at)) {}
+    ~BuildFolder()
+    {
+        if (!made)
+            return;
+        FileStep::announce("remove", path);
+        QDir(path).removeRecursively();
+    }
+    BuildFolder(const BuildFolder&) = delete;
+    BuildFolder& operator=(const BuildFolder&) = delete;
+
+    QString path;
+    bool made = false;
+};
+
 } // namespace
 
 int removeInterruptedBuilds(const FolderItem& dataFolder)
 {
     if (dataFolder.isNull())
         return 0;
-    // Exactly what QTemporaryDir makes of the pattern: six letters or digits.
-    static const QRegularExpression leftover(QStringLiteral("\\A\\.Links-[A-Za-z0-9]{6}\\z"));
     int removed = 0;
     const auto entries = QDir(dataFolder.AbsolutePath())
                              .entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
-        if (!leftover.match(entry.fileName()).hasMatch())
+        // Only the exact name ensure() builds under: ".Links-backup" or any
+        // other folder of the user's stays, whatever it holds.
+        if (!AtomicFile::isLeftoverOf(entry.fileName(), LinkFolders::linksFolderName()))
             continue;
         FileStep::announce("remove", entry.absoluteFilePath());
         if (QDir(entry.absoluteFilePath()).removeRecursively())
@@ -101,29 +116,29 @@ Result ensure(const FolderItem& dataFolder, const QList<DefaultLinkTexts::File>&
     if (QFileInfo(links).exists() || QFileInfo(links).isSymLink())
         return {Outcome::Present, {}};
 
-    // Hidden, next to its final place so the rename stays on one file system.
-    FileStep::announce("mkdir", dataFolder.AbsolutePath() + QLatin1String(kBuildFolderPattern));
-    QTemporaryDir build(dataFolder.AbsolutePath() + QLatin1String(kBuildFolderPattern));
-    if (!build.isValid())
-        return {Outcome::Failed, QStringLiteral("cannot create a folder in %1: %2")
-                                     .arg(dataFolder.AbsolutePath(), build.errorString())};
-    // A temporary folder is private to its owner; the tree gets ordinary rights.
-    FileStep::announce("chmod", build.path());
-    QFile::setPermissions(build.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    // Hidden, next to its final place so the rename stays on one file system,
+    // and named as a leftover of ours is recognised.
+    BuildFolder build(AtomicFile::temporaryPathFor(links));
+    FileStep::announce("mkdir", build.path);
+    if (!QDir().mkdir(build.path))
+        return {Outcome::Failed, QStringLiteral("cannot create the folder %1").arg(build.path)};
+    build.made = true;
+    FileStep::announce("chmod", build.path);
+    QFile::setPermissions(build.path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     try {
-        buildTree(build.path(), files, texts);
+        buildTree(build.path, files, texts);
     } catch (const BuildFailure& failure) {
         return {Outcome::Failed, failure.what};
     }
     FileStep::announce("rename", links);
-    if (!QDir().rename(build.path(), links)) {
+    if (!QDir().rename(build.path, links)) {
         // Another copy of the program may have just made it.
         if (QFileInfo::exists(links))
             return {Outcome::Present, {}};
-        return {Outcome::Failed, QStringLiteral("cannot rename %1 to %2").arg(build.path(), links)};
+        return {Outcome::Failed, QStringLiteral("cannot rename %1 to %2").arg(build.path, links)};
     }
-    build.setAutoRemove(false);
+    build.made = false;
     return {Outcome::Created, {}};
 }
 

@@ -263,4 +263,5 @@ private:
     QToolBar* m_ToolbarDict = nullptr;
     LookupController* m_lookup = nullptr;   // made with the window, gone before its controls
     LinksPanel* m_linksPanel = nullptr;   // the link labels and the triangle; label 0 is the window's
+    bool m_toldSnapshotNotSaved = false;   // a failed snapshot write is told once a run
 };

@@ -4,9 +4,24 @@
 
 #include "mainwindow/Select_Clicked_Word.h"
 #include "mainwindow/StartupSnapshot.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/desktop/Folders.h"
 #include "ui/EditionTexts.h"
 #include "ui/SelectAllEditField.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString snapshotNotSavedText()
+{
+    const char* key = "kSnapshotNotSavedTEXT";
+    const QString translated = QCoreApplication::translate("MainWindow", key);
+    return translated == QLatin1String(key) ? QStringLiteral("The last result could not be saved for the next start.")
+                                            : translated;
+}
+
+} // namespace
 
 QString MainWindow::startupFilePath() const
 {
@@ -22,8 +37,14 @@ void MainWindow::writeStartup()
     writeStartup_Found(snapshot);
     writeStartup_MainFLD(snapshot);
     // A failed write, or a result over what the reader takes back, leaves
-    // the previous snapshot in place and says nothing.
-    StartupSnapshotFile::write(path, snapshot);
+    // the previous snapshot in place. A failed write (a folder at the path,
+    // a full disk) is told once a run: the next start would otherwise show
+    // an older result, or none, without a word.
+    QString why;
+    if (StartupSnapshotFile::write(path, snapshot, &why) || why.isEmpty() || m_toldSnapshotNotSaved)
+        return;
+    m_toldSnapshotNotSaved = true;
+    Desktop::alert(snapshotNotSavedText(), why, 2, QString());
 }
 
 void MainWindow::writeStartup_Found(StartupSnapshotData& snapshot) const

@@ -65,7 +65,7 @@ bool StartupSnapshotFile::withinCaps(const StartupSnapshotData& data)
     return withinAllCaps(data, EncodeBase64(data.scrap, kStyleLine));
 }
 
-bool StartupSnapshotFile::write(const QString& path, const StartupSnapshotData& data)
+bool StartupSnapshotFile::write(const QString& path, const StartupSnapshotData& data, QString* why)
 {
     const QByteArray styleBase64 = EncodeBase64(data.scrap, kStyleLine);
     if (!withinAllCaps(data, styleBase64))
@@ -78,7 +78,7 @@ bool StartupSnapshotFile::write(const QString& path, const StartupSnapshotData& 
         volume.addFile(kStyle, styleBase64);
         volume.addFile(kRecords, recordBytes(data.records));
     }
-    return volume.save(path);
+    return volume.save(path, why);
 }
 
 QStringList StartupSnapshotFile::splitRecordLines(const QByteArray& bytes)

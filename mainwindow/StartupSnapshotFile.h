@@ -47,8 +47,9 @@ public:
     static constexpr int kMaxRecordLines = 2000;
 
     // A result the reader would refuse (over the caps) is not written, and the
-    // previous file stays: false, as for a failed write.
-    static bool write(const QString& path, const StartupSnapshotData& data);
+    // previous file stays: false, as for a failed write. Only a failed write
+    // sets why (what failed, naming the path).
+    static bool write(const QString& path, const StartupSnapshotData& data, QString* why = nullptr);
     // What read accepts: the text, style and record caps.
     static bool withinCaps(const StartupSnapshotData& data);
     // nullopt when the file is missing or not a volume.

@@ -32,15 +32,19 @@ void UpdateCheckContext::AnnounceUpdate(const QString& url, const QString& title
                                         bool unasked) const
 {
     StampLastUpdateCheck();
-    ShowResults(url, title, text, unasked);
-    AppFlags::updateCheckInProgress = false;
+    // The daily check's window may stay open beside the others: the check
+    // lasts until it has closed, so no second one opens meanwhile.
+    ShowResults(url, title, text, unasked, [] { AppFlags::updateCheckInProgress = false; });
 }
 
-void UpdateCheckContext::ShowResults(const QString& url, const QString& title, const QString& text,
-                                     bool unasked) const
+void UpdateCheckContext::ShowResults(const QString& url, const QString& title, const QString& text, bool unasked,
+                                     const std::function<void()>& closed) const
 {
-    if (showResults)
+    if (showResults) {
         showResults(url, title, text);
-    else
-        VersionCheckResultsWD::Run(url, title, text, unasked);
+        if (closed)
+            closed();
+    } else {
+        VersionCheckResultsWD::Run(url, title, text, unasked, closed);
+    }
 }

@@ -32,8 +32,10 @@ struct UpdateCheckContext
     // Stores the current moment under "LastUpdateCheck".
     void StampLastUpdateCheck() const;
     // `unasked`: for the daily check, whose window must not take keys typed
-    // for another one.
-    void ShowResults(const QString& url, const QString& title, const QString& text, bool unasked = false) const;
+    // for another one; it does not wait for the window to close. closed is
+    // called once the window has gone.
+    void ShowResults(const QString& url, const QString& title, const QString& text, bool unasked = false,
+                     const std::function<void()>& closed = {}) const;
     // A menu or background check's newer version: stamp, show the results
     // window, and only once it has closed clear the in-progress flag.
     void AnnounceUpdate(const QString& url, const QString& title, const QString& text, bool unasked = false) const;

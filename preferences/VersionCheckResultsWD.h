@@ -10,15 +10,24 @@
 #include "preferences/PreferencesLog.h"
 #include "platform/window/Window.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
+#include <functional>
+
 class VersionCheckResultsWD : public Window
 {
     Q_OBJECT
 public:
     const QLoggingCategory& LogCategory() const override { return lcPreferences(); }
-    // Builds, fills and shows the window modally; returns when it has closed.
-    // Opened `unasked` (by the daily check), it takes no keys at first: they
-    // were typed for another window.
-    static void Run(const QString& url, const QString& title, const QString& text, bool unasked = false);
+    // Builds, fills and shows the window modally; returns when it has closed,
+    // after calling closed. Opened `unasked` (by the daily check), it shows
+    // without taking the focus, is not modal and has no default button: the
+    // keys typed meanwhile were meant for another window. Run then returns
+    // at once, and closed is called when the window has gone.
+    static void Run(const QString& url, const QString& title, const QString& text, bool unasked = false,
+                    const std::function<void()>& closed = {});
+    // Keys reaching it this long after it appears unasked are dropped all
+    // the same (a window manager may activate it anyway).
     static constexpr int kUnaskedKeyGuardMs = 1500;
 
     // Longer titles and texts are cut there, with an ellipsis.
@@ -38,6 +47,7 @@ public:
     QString updateURL;
 
 protected:
+    bool event(QEvent* event) override;
     void Layout() override;
     void _CreateControls0() override;
     void AddMenuHandlers() override {}
@@ -49,4 +59,8 @@ private:
     void VersChecResWDokBTN_Action(QObject* button);
     void Canvas1_Open(QObject* canvas);
     void Timer1_Action();
+
+    // Opened unasked: the window that was active then, and since when.
+    QPointer<QWidget> m_typingIn;
+    QElapsedTimer m_shownUnasked;
 };

@@ -16,6 +16,7 @@
 #include "prefs/PrefsStreams.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <optional>
 
 namespace {
@@ -64,7 +65,8 @@ TolvekPrefs::TolvekPrefs(const FolderItem& file, const QString& version)
 TolvekPrefs::TolvekPrefs(const FolderItem& file, const QString& version, const QString& previousVersion)
     : TolvekPrefs(file, version)
 {
-    if (!isEmpty() || m_corrupt)
+    // An unreadable file is left alone, migrated or not.
+    if (!isEmpty() || m_corrupt || !m_unreadable.isEmpty())
         return;
     m_version = previousVersion;
     readFromFile();
@@ -98,6 +100,15 @@ QString TolvekPrefs::backupPath(const QString& filePath)
 }
 
 namespace {
+
+// Where a link at path that leads to nothing points; empty for anything else.
+QString danglingLinkTarget(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink() || info.exists())
+        return QString();
+    return info.symLinkTarget();
+}
 
 // The whole file when it is a plain file within the size cap.
 std::optional<QByteArray> readWhole(const QString& path)
@@ -134,6 +145,12 @@ void TolvekPrefs::readFromFile()
     case RegularFile::Error::None:
         break;
     case RegularFile::Error::Missing:
+        // A link to nothing: the settings are out of reach (a disk not
+        // mounted, a folder moved), not gone.
+        if (const QString target = danglingLinkTarget(m_file); !target.isEmpty()) {
+            takeBackupValues(QStringLiteral("%1 is a link to nothing (%2)").arg(m_file, target));
+            return;
+        }
         // A first run, even with a backup at hand: the user may have deleted
         // the file to start afresh.
         return;
@@ -143,7 +160,9 @@ void TolvekPrefs::readFromFile()
         recoverFromCorruptFile();
         return;
     case RegularFile::Error::Unreadable:
-        return;  // no backup: it must stay a copy of a file that read well
+        // No backup is made: it must stay a copy of a file that read well.
+        takeBackupValues(QStringLiteral("cannot read %1: %2").arg(m_file, contents.errorText()));
+        return;
     }
     try {
         m_read = PrefsFileFormat::readSection(bytes, m_version);
@@ -154,17 +173,35 @@ void TolvekPrefs::readFromFile()
     makeBackupCopy(bytes);
 }
 
-void TolvekPrefs::makeBackupCopy(const QByteArray& bytes) const
+void TolvekPrefs::takeBackupValues(const QString& reason)
+{
+    m_unreadable = reason;
+    PrefsMap values;
+    if (readableCopy(backupPath(m_file), m_version, values)) {
+        m_read = std::move(values);
+        qCWarning(lcPrefs).noquote() << "preferences file unreadable, the backup's values used:" << reason;
+    } else {
+        qCWarning(lcPrefs).noquote() << "preferences file unreadable and no good backup:" << reason;
+    }
+}
+
+void TolvekPrefs::makeBackupCopy(const QByteArray& bytes)
 {
     // A backup that cannot be written now (a full disk) leaves the older
     // one whole, which is still a good copy; the run goes on. One that holds
     // these bytes already is left alone.
     if (readWhole(backupPath(m_file)) == bytes)
         return;
+    const QString backup = backupPath(m_file);
     try {
-        AtomicFile::write(backupPath(m_file), bytes);
+        AtomicFile::write(backup, bytes);
     } catch (const IOException& e) {
         qCWarning(lcPrefs) << "preferences backup not made:" << e.what();
+        // A folder or the like at its place fails at every start and leaves
+        // no good copy at all: that much the user hears of.
+        const QFileInfo there(backup);
+        if (there.exists() && !there.isFile())
+            m_backupError = e.Message();
     }
 }
 
@@ -202,18 +239,26 @@ void TolvekPrefs::writeToFile()
 {
     if (m_corrupt || m_keepFile)
         return;
+    // Written through, a link to nothing would make a file wherever it
+    // points; replaced, the user's link would be gone. Neither: it stays.
+    if (const QString target = danglingLinkTarget(m_file); !target.isEmpty())
+        throw IOException(QStringLiteral("%1 is a link to nothing (%2)").arg(m_file, target));
     QFile current(m_file);
     const bool existed = current.exists();
+    // Read before anything changes: a file that cannot be read holds
+    // settings this write would lose, so it stays as it is.
+    const RegularFile::Contents contents = RegularFile::read(m_file, kMaxFileBytes);
+    if (existed && contents.error() == RegularFile::Error::Unreadable)
+        throw IOException(QStringLiteral("cannot read %1: %2").arg(m_file, contents.errorText()));
+    if (existed && !contents.ok())
+        throw IOException(QStringLiteral("cannot read the preferences file %1: not a plain file within %2 bytes")
+                              .arg(m_file)
+                              .arg(kMaxFileBytes));
     // A locked (read-only) file is unlocked, as the store always did.
     if (existed && !(current.permissions() & QFileDevice::WriteOwner)) {
         FileStep::announce("chmod", m_file);
         current.setPermissions(current.permissions() | QFileDevice::WriteOwner);
     }
-    const RegularFile::Contents contents = RegularFile::read(m_file, kMaxFileBytes);
-    if (existed && !contents.ok())
-        throw IOException(QStringLiteral("cannot read the preferences file %1: not a plain file within %2 bytes")
-                              .arg(m_file)
-                              .arg(kMaxFileBytes));
     const QByteArray composed = PrefsFileFormat::composeFile(contents.bytes, existed, m_version, m_read);
     // Rewriting the same bytes would only cost time (a large file) and wear.
     if (!existed || composed != contents.bytes)

@@ -63,6 +63,13 @@ public:
     // From now on the file stays as it is: no write, not even the destructor's
     // (a run that failed to start keeps nothing of its state).
     void keepFileAsIs() { m_keepFile = true; }
+    // Why the file could not be read (no permission, a link to nothing);
+    // empty when it could. The values are then the backup's, if it reads,
+    // and a write fails while the file stays so, leaving it as it is.
+    QString unreadableReason() const { return m_unreadable; }
+    // Why the backup copy could not be made when something that is not a
+    // plain file (a folder) stands at its place; empty otherwise.
+    QString backupError() const { return m_backupError; }
 
     // One routine both hides and restores a text (the byte map is its own inverse).
     static QString scrambleKey(const QString& text);
@@ -70,7 +77,8 @@ public:
 
 private:
     void readFromFile();
-    void makeBackupCopy(const QByteArray& bytes) const;
+    void makeBackupCopy(const QByteArray& bytes);
+    void takeBackupValues(const QString& reason);
     void recoverFromCorruptFile();
 
     QString m_version;
@@ -80,4 +88,6 @@ private:
     bool m_imported = false;
     bool m_corrupt = false;
     bool m_keepFile = false;
+    QString m_unreadable;
+    QString m_backupError;
 };

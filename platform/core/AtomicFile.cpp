@@ -114,10 +114,11 @@ void write(const QString& linkOrPath, const QByteArray& bytes)
 
 bool isLeftoverOf(const QString& fileName, const QString& targetName)
 {
+    // Exactly what temporaryPathFor() makes: the 32 lower-case hex digits of
+    // QUuid::Id128. Anything looser would take files of the user's.
     const QString name = QRegularExpression::escape(targetName);
     const QRegularExpression ours(QStringLiteral("\\A\\.%1\\.[0-9a-f]{32}\\.tmp\\z").arg(name));
-    const QRegularExpression qtSaveFile(QStringLiteral("\\A%1\\.[A-Za-z0-9]{6}\\z").arg(name));
-    return ours.match(fileName).hasMatch() || qtSaveFile.match(fileName).hasMatch();
+    return ours.match(fileName).hasMatch();
 }
 
 int removeLeftovers(const QString& folder, const QStringList& targetNames)

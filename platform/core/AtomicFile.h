@@ -20,12 +20,11 @@ void write(const QString& path, const QByteArray& bytes);
 // chain of links) at path leads to, else path itself.
 QString writeTarget(const QString& path);
 
-// The temporary file a write of path uses: ".<name>.<random>.tmp" beside it.
+// The temporary file a write of path uses: ".<name>.<32 hex>.tmp" beside it.
 QString temporaryPathFor(const QString& path);
 
-// True when fileName is what an interrupted write of targetName leaves: our
-// own ".<name>.<32 hex>.tmp", or "<name>.XXXXXX" of the Qt save files that
-// earlier builds used.
+// True when fileName is what an interrupted write of targetName leaves, and
+// nothing else: ".<name>.<32 hex>.tmp", as temporaryPathFor() names it.
 bool isLeftoverOf(const QString& fileName, const QString& targetName);
 
 // Removes, in folder only, the plain files left by interrupted writes of the

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,11 @@ struct Descriptor
     }
 };
 
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 } // namespace
 
 namespace {
@@ -41,12 +47,12 @@ Contents readUpTo(const QString& path, qint64 maxBytes, bool wholeOnly)
         else if (errno == ENXIO || errno == ELOOP)
             result.setError(Error::NotRegular);
         else
-            result.setError(Error::Unreadable);
+            result.setError(Error::Unreadable, systemReason(errno));
         return result;
     }
     struct stat info {};
     if (::fstat(file.fd, &info) != 0) {
-        result.setError(Error::Unreadable);
+        result.setError(Error::Unreadable, systemReason(errno));
         return result;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -70,7 +76,7 @@ Contents readUpTo(const QString& path, qint64 maxBytes, bool wholeOnly)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            result.setError(Error::Unreadable);
+            result.setError(Error::Unreadable, systemReason(errno));
             return result;
         }
         if (got == 0)

@@ -20,7 +20,8 @@ enum class Error
     Unreadable,  // no permission, or a read error
 };
 
-// The callers word what they tell of a failure, so no errorText is set.
+// The callers word what they tell of a failure; errorText is set only for
+// Unreadable, to the system's reason ("Permission denied").
 struct Contents : Outcome<Error>
 {
     QByteArray bytes;

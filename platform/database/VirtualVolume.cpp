@@ -13,7 +13,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -76,18 +78,6 @@ std::optional<VirtualVolume> VirtualVolume::open(const QString& path)
                            &probe.stmt, nullptr) != SQLITE_OK)
         return std::nullopt;
     return volume;
-}
-
-void VirtualVolume::removeSideFiles(const QString& path)
-{
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        const QString side = path + QLatin1String(suffix);
-        const QFileInfo info(side);
-        if (info.isSymLink() || !info.isFile())
-            continue;
-        FileStep::announce("remove", side);
-        QFile::remove(side);
-    }
 }
 
 bool VirtualVolume::exists(const QString& name) const
@@ -160,10 +150,11 @@ void VirtualVolume::addFile(const QString& name, const QByteArray& data)
     pending_.append({name, false, data});
 }
 
-bool VirtualVolume::save(const QString& path) const
+bool VirtualVolume::save(const QString& path, QString* why) const
 {
     const QString temp = AtomicFile::temporaryPathFor(path);
     bool ok = false;
+    QString failure;
     {
         sqlite3* raw = nullptr;
         const QByteArray file = QFile::encodeName(temp);
@@ -199,14 +190,21 @@ bool VirtualVolume::save(const QString& path) const
         if (ok)
             FileStep::announce("commit", temp);
         ok = ok && exec(raw, "COMMIT");
+        if (!ok)
+            failure = QStringLiteral("cannot write %1: %2")
+                          .arg(path, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory"));
     }
     if (ok) {
         FileStep::announce("rename", path);
         ok = std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0;
+        if (!ok)
+            failure = QStringLiteral("cannot replace %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     }
     if (!ok) {
         FileStep::announce("remove", temp);
         QFile::remove(temp);
+        if (why)
+            *why = failure;
     }
     return ok;
 }

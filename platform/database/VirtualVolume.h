@@ -28,10 +28,6 @@ public:
     // write-ahead log beside it is read, made or left behind.
     static std::optional<VirtualVolume> open(const QString& path);
 
-    // Removes the journal and write-ahead log files (plain files only) that
-    // the engine may have left beside the volume at path.
-    static void removeSideFiles(const QString& path);
-
     // Reading an opened volume. Names are paths inside the volume ("MainFLD/text").
     bool exists(const QString& name) const;
     bool isFolder(const QString& name) const;
@@ -44,8 +40,9 @@ public:
     void addFile(const QString& name, const QByteArray& data);
 
     // Writes the built entries to a temporary file beside path and renames it
-    // over path, so a failure leaves the previous file untouched.
-    bool save(const QString& path) const;
+    // over path, so a failure leaves the previous file untouched; why, when
+    // given, then says what failed, naming the path.
+    bool save(const QString& path, QString* why = nullptr) const;
 
 private:
     struct Entry {

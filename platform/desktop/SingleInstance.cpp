@@ -7,12 +7,16 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +30,11 @@ constexpr int kUnlockedWaitMs = 1000;
 
 SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), m_key(key) {}
 
+SingleInstance::SingleInstance(const QString& key, const QString& fallbackKey, QObject* parent)
+    : QObject(parent), m_key(key), m_fallbackKey(fallbackKey)
+{
+}
+
 SingleInstance::~SingleInstance()
 {
     // The server first: a launch that finds the lock free must not find this socket.
@@ -33,16 +42,42 @@ SingleInstance::~SingleInstance()
     m_lock.reset();
 }
 
-QString SingleInstance::DefaultKey(const QString& edition)
+namespace {
+
+// Per user and per settings folder: a run with its own XDG folders is
+// another user's program.
+QString keyName(const QString& edition)
 {
-    // Per user and per settings folder: a run with its own XDG folders is
-    // another user's program. The runtime folder is the user's own (0700).
     const QByteArray profile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toUtf8();
     const QByteArray tag = QCryptographicHash::hash(profile, QCryptographicHash::Sha1).toHex().left(12);
-    const QString name =
-        QStringLiteral("dictionary-%1-%2-%3").arg(edition).arg(::getuid()).arg(QString::fromLatin1(tag));
+    return QStringLiteral("dictionary-%1-%2-%3").arg(edition).arg(::getuid()).arg(QString::fromLatin1(tag));
+}
+
+// A folder only this user can enter, made if missing: in a folder shared by
+// all users anybody could put a lock or a socket of that name first.
+bool makePrivateFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info {};
+    return ::lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
+           && (info.st_mode & 077) == 0;
+}
+
+} // namespace
+
+QString SingleInstance::DefaultKey(const QString& edition)
+{
+    // The runtime folder is the user's own (0700).
+    const QString name = keyName(edition);
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return runtime.isEmpty() ? name : QDir(runtime).filePath(name);
+}
+
+QString SingleInstance::FallbackKey(const QString& edition)
+{
+    return QDir::temp().filePath(QStringLiteral("dictionary-%1/%2").arg(::getuid()).arg(keyName(edition)));
 }
 
 QString SingleInstance::lockPath() const
@@ -67,7 +102,20 @@ SingleInstance::Lock SingleInstance::Claim()
 
 SingleInstance::Role SingleInstance::Start(int handOverMs)
 {
-    switch (Claim()) {
+    Lock lock = Claim();
+    // No lock in the runtime folder (read-only, gone): the fallback place,
+    // where every launch of this user and settings folder looks next.
+    if (lock == Lock::Unavailable && !m_fallbackKey.isEmpty()
+        && makePrivateFolder(QFileInfo(m_fallbackKey).path())) {
+        const QString primary = m_key;
+        qCWarning(lcPlatform).noquote() << "single instance: no lock file at" << lockPath() << "- using"
+                                        << m_fallbackKey;
+        m_key = m_fallbackKey;
+        lock = Claim();
+        if (lock == Lock::Unavailable)
+            m_key = primary;
+    }
+    switch (lock) {
     case Lock::HeldElsewhere:
         return ActivateRunning(handOverMs) ? Role::HandedOver : Role::NoAnswer;
     case Lock::Unavailable:

@@ -19,6 +19,10 @@ public:
     // folder, a path where it says); two instances with the same key are the
     // same program. The lock file is the socket's path + ".lock".
     explicit SingleInstance(const QString& key, QObject* parent = nullptr);
+    // fallbackKey: where the lock and the socket go when no lock file can be
+    // made at key (a read-only runtime folder); its folder is made private
+    // to the user when missing, and not used when anybody else could enter it.
+    SingleInstance(const QString& key, const QString& fallbackKey, QObject* parent = nullptr);
     // Stops answering and gives the lock up.
     ~SingleInstance() override;
 
@@ -46,6 +50,9 @@ public:
     // The key of this program for the current user, settings folder and
     // edition: a socket path in the user's runtime folder.
     static QString DefaultKey(const QString& edition);
+    // The same key in the user's own folder in the temporary folder
+    // ("dictionary-<uid>"), for when the runtime folder takes no lock.
+    static QString FallbackKey(const QString& edition);
 
 signals:
     // A later launch asked this instance to re-open.
@@ -56,6 +63,7 @@ private:
     QString lockPath() const;
 
     QString m_key;
+    QString m_fallbackKey;
     QLocalServer* m_server = nullptr;
     std::unique_ptr<QLockFile> m_lock;
 };

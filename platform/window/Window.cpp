@@ -429,7 +429,9 @@ void Window::Show()
         WatchForFrame();
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
-    activateWindow();
+    // A window that opens by itself leaves the keyboard where the user is typing.
+    if (!testAttribute(Qt::WA_ShowWithoutActivating))
+        activateWindow();
     BringToFront(this);
 }
 

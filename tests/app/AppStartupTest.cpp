@@ -3,6 +3,7 @@
 #include "tests/app/AppRun.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/PermissionsApply.h"
 
 #include "app/Globals.h"
 #include "app/Menu.h"
@@ -30,6 +31,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 
 namespace {
 
@@ -295,29 +297,142 @@ TEST_F(AppStartup, PreferencesThatCannotBeWrittenAreReportedOnceAndTheRunGoesOn)
     EXPECT_EQ(TolvekPrefs(FolderItem(prefsFile()), "685").getStrValue("MainWDTextFont"), "Baskerville");
 }
 
-TEST_F(AppStartup, LeftoversOfInterruptedWritesAreRemovedAtStartUp)
+// Only what an interrupted write of this program leaves goes; the user's own
+// copies, SQLite's side files and folders named nearly like a build stay,
+// through a start and a quit.
+// Settings that cannot be read are not a first run: the backup's values come
+// back, the user is told once why the settings cannot be saved, and the
+// file (or the link) is left as it is.
+TEST_F(AppStartup, UnreadableSettingsBringBackTheBackupsValues)
+{
+    const struct
+    {
+        const char* name;
+        bool link;
+        const char* reason;
+    } cases[] = {
+        {"mode_000", false, "Permission denied"},
+        {"link_to_nothing", true, "is a link to nothing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(prefsFile());
+        QFile::remove(prefsFile() + " 2");
+        start();
+        app->prefs->setValue("MainWDTextFont", "Palatino");
+        quit();
+        start();  // a good read leaves the backup
+        quit();
+        ASSERT_EQ(readAll(prefsFile() + " 2"), readAll(prefsFile()));
+        const QByteArray mine = readAll(prefsFile());
+        if (c.link) {
+            ASSERT_TRUE(QFile::remove(prefsFile()));
+            ASSERT_TRUE(QFile::link(dataDir() + "/unmounted/Preferences_02", prefsFile()));
+        } else {
+            ASSERT_TRUE(QFile::setPermissions(prefsFile(), {}));
+        }
+        desktop.alerts.clear();
+        {
+            // Root reads any file unless its overrides are lowered.
+            testsupport::PermissionsApply apply;
+            if (!c.link && QFile(prefsFile()).open(QIODevice::ReadOnly))
+                GTEST_SKIP() << "file permissions do not hold here (root without capset)";
+            App* a = start();
+            EXPECT_FALSE(a->quitRequested());
+            EXPECT_EQ(a->prefs->getStrValue("MainWDTextFont"), "Palatino");
+            quit();
+        }
+        ASSERT_EQ(desktop.alerts.size(), 1);
+        EXPECT_EQ(desktop.alerts[0].message, "Your settings could not be saved.");
+        EXPECT_TRUE(desktop.alerts[0].explanation.contains(c.reason)) << desktop.alerts[0].explanation.toStdString();
+        if (c.link) {
+            EXPECT_TRUE(QFileInfo(prefsFile()).isSymLink());
+            EXPECT_FALSE(QFileInfo::exists(dataDir() + "/unmounted"));
+            QFile::remove(prefsFile());
+        } else {
+            struct stat info {};
+            ASSERT_EQ(::stat(QFile::encodeName(prefsFile()).constData(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, 0u) << "its mode was changed";
+            ASSERT_TRUE(QFile::setPermissions(prefsFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            EXPECT_EQ(readAll(prefsFile()), mine);
+        }
+    }
+}
+
+TEST_F(AppStartup, OnlyLeftoversOfOurOwnInterruptedWritesAreRemoved)
 {
     ASSERT_TRUE(QDir().mkpath(prefsFolder()));
     ASSERT_TRUE(QDir().mkpath(dataFolder()));
+    const QString hex = "00112233445566778899aabbccddeeff";
     const QStringList leftovers{
+        prefsFolder() + "/.Preferences_02." + hex + ".tmp",
+        prefsFolder() + "/.Preferences_02 2." + hex + ".tmp",
+        dataFolder() + "/.Application Startup Settings PPC." + hex + ".tmp",
+    };
+    const QString leftoverBuild = dataFolder() + "/.Links." + hex + ".tmp";
+    const QStringList userFiles{
+        prefsFolder() + "/Preferences_02.backup",
+        prefsFolder() + "/Preferences_02 2.backup",
         prefsFolder() + "/Preferences_02.Ab12Cd",
-        prefsFolder() + "/.Preferences_02.00112233445566778899aabbccddeeff.tmp",
-        prefsFolder() + "/.Preferences_02 2.00112233445566778899aabbccddeeff.tmp",
-        dataFolder() + "/.Application Startup Settings PPC.00112233445566778899aabbccddeeff.tmp",
-    };
-    const QStringList others{
         prefsFolder() + "/notes.Ab12Cd",
-        dataFolder() + "/.Other.00112233445566778899aabbccddeeff.tmp",
-        configDir() + "/Preferences_02.Ab12Cd",  // not our folder
+        dataFolder() + "/Application Startup Settings PPC.myCopy",
+        dataFolder() + "/Application Startup Settings PPC-journal",
+        dataFolder() + "/Application Startup Settings PPC-wal",
+        dataFolder() + "/Application Startup Settings PPC-shm",
+        dataFolder() + "/.Other." + hex + ".tmp",
+        dataFolder() + "/.Links-backup/English/01.txt",
+        dataFolder() + "/.Links-mine01/English/01.txt",
+        dataFolder() + "/.Links-a1B2c3/notes.txt",
+        configDir() + "/.Preferences_02." + hex + ".tmp",  // not our folder
     };
-    for (const QString& path : leftovers + others)
-        writeAll(path, "x");
+    for (const QString& path : userFiles + leftovers + QStringList{leftoverBuild + "/English/01.txt"}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        writeAll(path, "the user's " + QFileInfo(path).fileName().toUtf8());
+    }
     start();
-    for (const QString& path : leftovers)
-        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
-    for (const QString& path : others)
-        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFileInfo(dataFolder() + "/Links").isDir()) << "the link files were made";
     quit();
+    for (const QString& path : leftovers + QStringList{leftoverBuild})
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : userFiles)
+        EXPECT_EQ(readAll(path), "the user's " + QFileInfo(path).fileName().toUtf8()) << path.toStdString();
+}
+
+// A folder where the snapshot or the settings backup should be written: the
+// user hears of it once a run, with the path, and the run goes on.
+TEST_F(AppStartup, AFolderWhereAFileIsWrittenIsToldOnceARunNamingIt)
+{
+    const struct
+    {
+        const char* name;
+        QString path;
+        QString alert;
+    } cases[] = {
+        {"snapshot", dataFolder() + "/Application Startup Settings PPC",
+         "The last result could not be saved for the next start."},
+        {"backup", prefsFile() + " 2", "Your settings could not be saved."},
+    };
+    start();
+    quit();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(c.path);
+        ASSERT_TRUE(QDir().mkpath(c.path + "/inside"));
+        for (int run = 0; run < 2; ++run) {
+            desktop.alerts.clear();
+            start();
+            MainWindow* window = MainWindow::Instance();
+            ASSERT_TRUE(FindAndWait(window, "apple"));
+            window->close();  // hides it, writing the snapshot
+            QCoreApplication::processEvents();
+            quit();           // and writes it again
+            ASSERT_EQ(desktop.alerts.size(), 1) << "run " << run;
+            EXPECT_EQ(desktop.alerts[0].message, c.alert);
+            EXPECT_TRUE(desktop.alerts[0].explanation.contains(c.path)) << desktop.alerts[0].explanation.toStdString();
+            EXPECT_TRUE(QFileInfo(c.path + "/inside").isDir()) << "what is in the way stays";
+        }
+        ASSERT_TRUE(QDir(c.path).removeRecursively());
+    }
 }
 
 TEST_F(AppStartup, DataFolderThatCannotBeMadeGivesAnAlertAndEndsTheRun)

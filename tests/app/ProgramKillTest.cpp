@@ -51,7 +51,7 @@ bool copyTree(const QString& from, const QString& to)
 // of temporary names left out.
 QString normalized(QString step, const QString& home)
 {
-    static const QRegularExpression random(QStringLiteral("(\\.[0-9a-f]{32}\\.tmp|\\.Links-[A-Za-z0-9]{6})"));
+    static const QRegularExpression random(QStringLiteral("\\.[0-9a-f]{32}\\.tmp"));
     step.replace(home, QStringLiteral("~"));
     return step.replace(random, QStringLiteral("<random>"));
 }

@@ -161,8 +161,9 @@ TEST_F(ProgramStartup, APreferencesFileThatIsNotAFileIsTheDamagedFilePath)
 }
 
 // A snapshot whose text is one line of a megabyte kept the window away for a
-// minute; now it is damaged and the run goes on at once. The -wal and -shm
-// files an earlier build's reading left beside it go at start-up.
+// minute; now it is damaged and the run goes on at once. Files beside it
+// named as the engine names its own are the engine's business: they stay,
+// and reading makes none.
 TEST_F(ProgramStartup, AHostileSnapshotNeitherHoldsTheWindowNorLeavesSideFiles)
 {
     normalRun(true);
@@ -187,8 +188,9 @@ TEST_F(ProgramStartup, AHostileSnapshotNeitherHoldsTheWindowNorLeavesSideFiles)
     terminate(program);
     EXPECT_LT(clock.elapsed(), 15000);
     EXPECT_FALSE(errorOutput(program).contains("alert:")) << errorOutput(program).constData();
-    EXPECT_FALSE(QFile::exists(snapshot + "-wal"));
-    EXPECT_FALSE(QFile::exists(snapshot + "-shm"));
+    EXPECT_TRUE(QFile::exists(snapshot + "-wal"));
+    EXPECT_TRUE(QFile::exists(snapshot + "-shm"));
+    EXPECT_FALSE(QFile::exists(snapshot + "-journal"));
     expectGoodSettings();
 }
 
@@ -203,7 +205,9 @@ TEST_F(ProgramStartup, BackupPathThatIsAFolderDoesNotStopTheStartUp)
     QThread::msleep(500);
     EXPECT_EQ(program.state(), QProcess::Running);
     terminate(program);
-    EXPECT_FALSE(errorOutput(program).contains("alert:")) << errorOutput(program).constData();
+    // The user hears of it once, with the path.
+    EXPECT_EQ(errorOutput(program).count("alert:"), 1) << errorOutput(program).constData();
+    EXPECT_TRUE(errorOutput(program).contains("alert: Your settings could not be saved.")) << errorOutput(program).constData();
 
     ASSERT_TRUE(QDir(backupFile()).removeRecursively());
     normalRun();

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,8 +18,11 @@ struct CountingFetch
 {
     QHash<int, int> asked;
     int throwAt = 0;
+    std::function<void()> onFetch;
     QString operator()(int id)
     {
+        if (onFetch)
+            onFetch();
         ++asked[id];
         if (id == throwAt)
             throw RuntimeException(QStringLiteral("resource file gone"));
@@ -109,26 +113,59 @@ TEST_F(DefaultLinkFilesTest, FailurePartWayLeavesNoLinksSoTheNextStartTriesAgain
 }
 
 // A build killed part-way leaves its hidden folder; only such folders go,
-// whether or not "Links" is already there.
+// whether or not "Links" is already there. Folders the user made, however
+// close their names come, stay with everything in them.
 TEST_F(DefaultLinkFilesTest, BuildFoldersLeftByAKillAreRemovedAndNothingElse)
 {
     QTemporaryDir elsewhere;
     const QDir data(dir.path());
-    for (const char* name : {".Links-a1B2c3", ".Links-zz9999", ".Links-a1B2c3d", "Links-a1B2c3", ".Links-a1B2"})
-        ASSERT_TRUE(data.mkpath(QString::fromLatin1(name) + "/English"));
-    testsupport::writeAll(dir.filePath(".Links-a1B2c3/English/01.txt"), "half a build");
-    testsupport::writeAll(dir.filePath(".Links-qqq111"), "a file, not a build");
+    const QString build = ".Links.0123456789abcdef0123456789abcdef.tmp";
+    const QStringList users{".Links-backup", ".Links-mine01", ".Links-a1B2c3", "Links-a1B2c3",
+                            ".Links.0123456789ABCDEF0123456789ABCDEF.tmp", ".Links.0123.tmp"};
+    for (const QString& name : users + QStringList{build}) {
+        ASSERT_TRUE(data.mkpath(name + "/English"));
+        testsupport::writeAll(dir.filePath(name + "/English/01.txt"), "kept");
+    }
+    testsupport::writeAll(dir.filePath(".Links.fedcba9876543210fedcba9876543210.tmp"), "a file, not a build");
     testsupport::writeAll(elsewhere.filePath("kept.txt"), "not ours");
-    ASSERT_TRUE(QFile::link(elsewhere.path(), dir.filePath(".Links-lnk111")));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), dir.filePath(".Links.00112233445566778899aabbccddeeff.tmp")));
 
     EXPECT_EQ(ensure().outcome, DefaultLinkFiles::Outcome::Created);
-    const QStringList kept{".Links-a1B2", ".Links-a1B2c3d", ".Links-lnk111", ".Links-qqq111", "Links", "Links-a1B2c3"};
-    EXPECT_EQ(entries("."), kept);
+    QStringList kept = users + QStringList{".Links.fedcba9876543210fedcba9876543210.tmp",
+                                           ".Links.00112233445566778899aabbccddeeff.tmp", "Links"};
+    kept.sort();
+    const auto sortedEntries = [this] {
+        QStringList all = entries(".");
+        all.sort();
+        return all;
+    };
+    EXPECT_EQ(sortedEntries(), kept);
+    for (const QString& name : users)
+        EXPECT_EQ(testsupport::readAll(dir.filePath(name + "/English/01.txt")), "kept") << name.toStdString();
     EXPECT_EQ(testsupport::readAll(elsewhere.filePath("kept.txt")), "not ours") << "a link is never followed";
 
-    ASSERT_TRUE(data.mkpath(".Links-b2C3d4/English"));
+    ASSERT_TRUE(data.mkpath(build + "/English"));
     EXPECT_EQ(ensure().outcome, DefaultLinkFiles::Outcome::Present);
-    EXPECT_EQ(entries("."), kept);
+    EXPECT_EQ(sortedEntries(), kept);
+}
+
+// The folder a build really uses is the one recognised afterwards.
+TEST_F(DefaultLinkFilesTest, AKilledBuildsOwnFolderIsTheOneRemoved)
+{
+    QString building;
+    fetch.onFetch = [&] {
+        if (building.isEmpty())
+            building = QDir(dir.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).value(0);
+    };
+    fetch.throwAt = 189;
+    ASSERT_EQ(ensure().outcome, DefaultLinkFiles::Outcome::Failed);
+    ASSERT_FALSE(building.isEmpty());
+    EXPECT_TRUE(entries(".").isEmpty()) << "a failed build removes its own folder";
+
+    ASSERT_TRUE(QDir(dir.path()).mkpath(building + "/English"));
+    fetch.throwAt = 0;
+    EXPECT_EQ(ensure().outcome, DefaultLinkFiles::Outcome::Created);
+    EXPECT_EQ(entries("."), QStringList{"Links"}) << building.toStdString();
 }
 
 TEST_F(DefaultLinkFilesTest, MissingDataFolderFails)

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -61,13 +62,22 @@ TEST(AtomicFile, LeftoversOfOurOwnNamesOnlyAreRemoved)
         bool leftover;
     } cases[] = {
         {".Preferences_02.0123456789abcdef0123456789abcdef.tmp", true},
-        {"Preferences_02.aB3xYz", true},
         {".Application Startup Settings PPC.fedcba9876543210fedcba9876543210.tmp", true},
         {"Preferences_02", false},
         {"Preferences_02 2", false},
         {"Application Startup Settings PPC", false},
-        {"Preferences_02.aB3xY", false},
-        {"Preferences_02.aB3xYz.bak", false},
+        // The user's own copies, whatever their name looks like.
+        {"Preferences_02.backup", false},
+        {"Preferences_02.aB3xYz", false},
+        {"Application Startup Settings PPC.myCopy", false},
+        // SQLite's own files: only the engine may decide they can go.
+        {"Application Startup Settings PPC-journal", false},
+        {"Application Startup Settings PPC-wal", false},
+        {"Application Startup Settings PPC-shm", false},
+        // Near misses of our own name.
+        {".Preferences_02.0123456789ABCDEF0123456789ABCDEF.tmp", false},
+        {".Preferences_02.0123456789abcdef0123456789abcdef.tmp.x", false},
+        {"Preferences_02.0123456789abcdef0123456789abcdef.tmp", false},
         {".Preferences_02.0123.tmp", false},
         {".Other.0123456789abcdef0123456789abcdef.tmp", false},
         {"notes.txt", false},
@@ -76,10 +86,15 @@ TEST(AtomicFile, LeftoversOfOurOwnNamesOnlyAreRemoved)
         writeAll(dir.filePath(c.name), "x");
     QDir(dir.path()).mkdir("Preferences_02.folder");  // a folder is never removed
     const QStringList targets{"Preferences_02", "Application Startup Settings PPC"};
-    EXPECT_EQ(AtomicFile::removeLeftovers(dir.path(), targets), 3);
+    EXPECT_EQ(AtomicFile::removeLeftovers(dir.path(), targets), 2);
     for (const Case& c : cases)
         EXPECT_EQ(QFile::exists(dir.filePath(c.name)), !c.leftover) << c.name;
     EXPECT_TRUE(QDir(dir.filePath("Preferences_02.folder")).exists());
+    // The name a write really uses is the one recognised.
+    for (const QString& target : targets) {
+        const QString temp = QFileInfo(AtomicFile::temporaryPathFor(dir.filePath(target))).fileName();
+        EXPECT_TRUE(AtomicFile::isLeftoverOf(temp, target)) << temp.toStdString();
+    }
 }
 
 } // namespace

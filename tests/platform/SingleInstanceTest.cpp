@@ -2,6 +2,7 @@
 // socket and the running one raises its re-open; stale sockets and strangers.
 #include "platform/desktop/SingleInstance.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/PermissionsApply.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -114,6 +116,57 @@ TEST(SingleInstance, WithoutALockFileTheSocketAloneDecides)
         SingleInstance alone(uniqueKey());
         EXPECT_EQ(alone.Start(1000), SingleInstance::Role::Run);
     }
+}
+
+// A runtime folder that takes no lock (read-only): every launch of the user
+// goes to the same private folder instead, and one copy runs. A folder there
+// that others may enter is not used.
+TEST(SingleInstance, ARuntimeFolderThatTakesNoLockFallsBackToAPrivateFolder)
+{
+    QTemporaryDir runtime;
+    QTemporaryDir temp;
+    ASSERT_TRUE(runtime.isValid() && temp.isValid());
+    ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    {
+        // Root writes anywhere unless its overrides are lowered.
+        testsupport::PermissionsApply apply;
+        QFile probe(runtime.filePath("probe"));
+        if (probe.open(QIODevice::WriteOnly))
+            GTEST_SKIP() << "folder permissions cannot be made to hold here";
+    }
+    const QString key = runtime.filePath("dictionary-es902");
+    const QString fallback = temp.filePath("dictionary-fallback/dictionary-es902");
+    const auto launch = [&](SingleInstance& instance) {
+        testsupport::PermissionsApply apply;
+        return instance.Start(1000);
+    };
+    {
+        SingleInstance running(key, fallback);
+        ASSERT_EQ(launch(running), SingleInstance::Role::Run);
+        int reopens = 0;
+        QObject::connect(&running, &SingleInstance::ReopenRequested, [&] { ++reopens; });
+        for (int later = 0; later < 3; ++later) {
+            EXPECT_EQ(runBeside([&] {
+                          SingleInstance instance(key, fallback);
+                          return launch(instance);
+                      }),
+                      SingleInstance::Role::HandedOver);
+        }
+        EXPECT_EQ(reopens, 3);
+        struct stat folder {};
+        ASSERT_EQ(::stat(QFile::encodeName(temp.filePath("dictionary-fallback")).constData(), &folder), 0);
+        EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    }
+    EXPECT_FALSE(QFile::exists(fallback + ".lock")) << "the lock goes with the copy";
+
+    // Anybody may enter it: a lock there proves nothing, so it is not used.
+    const QString open = temp.filePath("open");
+    ASSERT_TRUE(QDir().mkdir(open));
+    ASSERT_TRUE(QFile::setPermissions(open, QFileDevice::Permissions(0x7777)));
+    SingleInstance first(key, open + "/dictionary-es902");
+    EXPECT_EQ(launch(first), SingleInstance::Role::Run);
+    EXPECT_FALSE(QFile::exists(open + "/dictionary-es902.lock"));
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(SingleInstance, DefaultKeyIsASocketInTheUsersRuntimeFolder)

@@ -197,23 +197,4 @@ TEST_F(VirtualVolumeTest, AVolumeInWriteAheadLogModeReadsWithoutSideFiles)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"wal"});
 }
 
-TEST_F(VirtualVolumeTest, SideFilesAreRemovedButNotThroughLinks)
-{
-    const QString volume = path("Application Startup Settings PPC");
-    writeFile(path("elsewhere"), "keep");
-    for (const char* suffix : {"-wal", "-shm", "-journal"})
-        writeFile(volume + suffix, "x");
-    writeFile(volume, "v");
-    ASSERT_TRUE(QFile::remove(volume + "-shm"));
-    ASSERT_TRUE(QFile::link(path("elsewhere"), volume + "-shm"));
-
-    VirtualVolume::removeSideFiles(volume);
-
-    EXPECT_FALSE(QFile::exists(volume + "-wal"));
-    EXPECT_FALSE(QFile::exists(volume + "-journal"));
-    EXPECT_TRUE(QFileInfo(volume + "-shm").isSymLink()) << "a link is not ours";
-    EXPECT_TRUE(QFile::exists(path("elsewhere")));
-    EXPECT_TRUE(QFile::exists(volume));
-}
-
 } // namespace

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -168,36 +169,75 @@ TEST_F(ResultsWindow, DownloadOpensTheWebAddressAndCloses)
     EXPECT_TRUE(window.isNull() || !window->isVisible());
 }
 
-// The daily check's window may appear while the user types a word: the
-// Return meant for the look-up must not press Download. The menu's check,
-// asked for, takes Return at once.
-TEST_F(ResultsWindow, OpenedUnaskedItTakesNoKeysAtFirst)
+// The daily check's window may appear while the user types a word in
+// another window: that window keeps the focus and every key, and a Return
+// meant for the look-up never presses Download, at once or later. The
+// menu's check, asked for, is modal and takes Return at once.
+TEST_F(ResultsWindow, OpenedUnaskedItTakesNoKeyTypedForAnotherWindow)
 {
+    const auto shownResults = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<VersionCheckResultsWD*>(w); r && r->isVisible())
+                return QPointer<QWidget>(r);
+        return QPointer<QWidget>();
+    };
     for (const bool unasked : {true, false}) {
         SCOPED_TRACE(unasked ? "daily check" : "menu check");
         desktop.urls.clear();
-        qsizetype urlsAtFirstReturn = -1;
-        QTimer::singleShot(0, [&] {
+        QWidget typing;
+        auto* field = new QLineEdit(&typing);
+        typing.show();
+        typing.activateWindow();
+        field->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&typing));
+        int closedCalls = 0;
+        QString typed;
+        qsizetype urlsAtReturn = -1;
+        bool resultsActive = true;
+        const auto typeAndLookUp = [&] {
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &typing;
+            QTest::keyClicks(focus, "apple");
+            QTest::keyClick(focus, Qt::Key_Return);
+        };
+        const auto checkKeys = [&] {
             QPointer<QWidget> shown;
-            ASSERT_TRUE(QTest::qWaitFor([&] { return (shown = QApplication::activeModalWidget()) != nullptr; }, 5000));
-            const auto pressReturn = [&] {
-                if (shown)
-                    QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), Qt::Key_Return);
-            };
-            pressReturn();
-            urlsAtFirstReturn = desktop.urls.size();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (shown = shownResults()) != nullptr; }, 5000));
+            QTest::qWait(100);
+            resultsActive = shown->isActiveWindow();
             if (unasked) {
+                typeAndLookUp();
                 QTest::qWait(VersionCheckResultsWD::kUnaskedKeyGuardMs + 200);
-                pressReturn();
+                typeAndLookUp();
+                typed = field->text();
+                // Turned to at last, Return still does not press Download.
+                QTest::keyClick(shown, Qt::Key_Return);
+            } else {
+                QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), Qt::Key_Return);
             }
-            // Never left open, whatever the keys did.
+            urlsAtReturn = desktop.urls.size();
             if (shown)
                 shown->close();
-        });
-        VersionCheckResultsWD::Run(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"),
-                                   QStringLiteral("News"), unasked);
-        EXPECT_EQ(urlsAtFirstReturn, unasked ? 0 : 1);
-        EXPECT_EQ(desktop.urls.size(), 1) << "Return presses Download once the moment is over";
+        };
+        if (unasked) {
+            VersionCheckResultsWD::Run(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"),
+                                       QStringLiteral("News"), true, [&] { ++closedCalls; });
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            EXPECT_EQ(closedCalls, 0) << "it does not wait for the window";
+            checkKeys();
+        } else {
+            QTimer::singleShot(0, checkKeys);
+            VersionCheckResultsWD::Run(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"),
+                                       QStringLiteral("News"), false, [&] { ++closedCalls; });
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closedCalls == 1; }, 5000)) << "closed is called once it has gone";
+        if (unasked) {
+            EXPECT_FALSE(resultsActive) << "it took the focus";
+            EXPECT_EQ(typed, "appleapple") << "keys went astray";
+            EXPECT_EQ(urlsAtReturn, 0) << "a Return pressed Download";
+        } else {
+            EXPECT_TRUE(resultsActive);
+            EXPECT_EQ(urlsAtReturn, 1);
+        }
     }
 }
 

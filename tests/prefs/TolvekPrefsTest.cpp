@@ -212,6 +212,77 @@ TEST_F(TolvekPrefsTest, FailedWriteLeavesTheOldFileByteForByte)
     }
 }
 
+// A settings file that cannot be read (no permission, a link to nothing)
+// is not a first run: the backup's values are used, the reason is named,
+// and no write touches the file, its mode or where a link points.
+TEST_F(TolvekPrefsTest, AnUnreadableFileGivesTheBackupsValuesAndStaysAsItIs)
+{
+    const QByteArray mineRecord = strRecord("MainWDTextFont", "Mine");
+    const QByteArray savedRecord = strRecord("MainWDTextFont", "Times");
+    const QByteArray mine = mineRecord + entry("685", qint32(mineRecord.size()));
+    const QByteArray saved = savedRecord + entry("685", qint32(savedRecord.size()));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("elsewhere"));
+    const QString nowhere = dir.filePath("elsewhere/Preferences_02");
+    const struct
+    {
+        const char* name;
+        bool link;    // a link to nowhere, else a file of this mode
+        mode_t mode;
+        const char* reason;
+    } cases[] = {
+        {"mode_000", false, 0000, "Permission denied"},
+        {"mode_200", false, 0200, "Permission denied"},
+        {"link_to_nothing", true, 0, "is a link to nothing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        writeAll(backup, saved);
+        if (!c.link) {
+            writeAll(file, mine);
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.mode), 0);
+        } else {
+            ASSERT_EQ(::symlink(QFile::encodeName(nowhere).constData(), QFile::encodeName(file).constData()), 0);
+        }
+        {
+            // Root reads any file unless its overrides are lowered.
+            testsupport::PermissionsApply apply;
+            if (!c.link) {
+                QFile probe(file);
+                if (probe.open(QIODevice::ReadOnly))
+                    GTEST_SKIP() << "file permissions do not hold here (root without capset)";
+            }
+            TolvekPrefs prefs(FolderItem(file), "685");
+            EXPECT_EQ(prefs.getStrValue("MainWDTextFont"), "Times") << "the backup's value";
+            EXPECT_FALSE(prefs.foundCorruptFile());
+            EXPECT_TRUE(prefs.unreadableReason().contains(c.reason)) << prefs.unreadableReason().toStdString();
+            prefs.setValue("MainWDTextFont", QStringLiteral("Palatino"));
+            try {
+                prefs.writeToFile();
+                ADD_FAILURE() << "the write went through";
+            } catch (const IOException& e) {
+                EXPECT_TRUE(e.Message().contains(c.reason)) << e.Message().toStdString();
+                EXPECT_TRUE(e.Message().contains(file)) << e.Message().toStdString();
+            }
+            // The destructor tries once more, to no effect.
+        }
+        EXPECT_EQ(corruptCalls, 0);
+        EXPECT_EQ(readAll(backup), saved) << "the backup stays a copy of a good read";
+        if (!c.link) {
+            struct stat info {};
+            ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, c.mode) << "its mode was changed";
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0600), 0);
+            EXPECT_EQ(readAll(file), mine) << "its settings were overwritten";
+        } else {
+            EXPECT_TRUE(QFileInfo(file).isSymLink()) << "the link was replaced";
+            EXPECT_FALSE(QFileInfo::exists(nowhere)) << "a file was made where it points";
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  (QStringList{"Preferences_02", "Preferences_02 2"}));
+    }
+}
+
 TEST_F(TolvekPrefsTest, AStoreToldToKeepItsFileWritesNothingMore)
 {
     const QByteArray record = strRecord("MainWDTextFont", "Times");
