@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class ChasingArrows;
 class DisclosureTriangle;
@@ -263,4 +264,13 @@ private:
     QToolBar* m_ToolbarDict = nullptr;
     LookupController* m_lookup = nullptr;   // made with the window, gone before its controls
     LinksPanel* m_linksPanel = nullptr;   // the link labels and the triangle; label 0 is the window's
+    // What the size switch made small: the window before (client area and
+    // panel state) and the small window it left.
+    struct BeforeCollapse
+    {
+        QRect geometry;
+        bool panelOpen = true;
+        QRect small;
+    };
+    std::optional<BeforeCollapse> m_beforeCollapse;
 };
