@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -101,6 +102,43 @@ ShownAlert showRealAlert(const QString& message, const QString& explanation, int
     });
     Desktop::alert(message, explanation, kind, caption);
     return shown;
+}
+
+QStringList g_messages;
+
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_messages.append(message);
+}
+
+// With no web browser on the system, Qt's own line saying so stays out of the
+// log (the program's alert tells the user); other messages go through as
+// before, also once the opener is done.
+TEST(Desktop, NoBrowserFoundIsLeftToTheProgramsAlert)
+{
+    Desktop::setForTesting(nullptr);
+    const QTemporaryDir nothing;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(nothing.path()));
+    const char* const choices[] = {"BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP", "KDE_FULL_SESSION"};
+    QList<QByteArray> saved;
+    for (const char* name : choices) {
+        saved.append(qgetenv(name));
+        qunsetenv(name);
+    }
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    const bool opened = Desktop::openUrl("https://www.example.org/manual");
+    qWarning("after the opener");
+    qInstallMessageHandler(previous);
+    qputenv("PATH", path);
+    for (qsizetype i = 0; i < saved.size(); ++i) {
+        if (!saved[i].isNull())
+            qputenv(choices[i], saved[i]);
+    }
+
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(g_messages, QStringList{"after the opener"});
 }
 
 TEST(Desktop, RealAlertShowsPlainTextWithItsButton)

@@ -2,6 +2,7 @@
 #include "platform/internal/desktop/SystemDesktop.h"
 
 #include "platform/internal/core/Unattended.h"
+#include "platform/internal/desktop/OpenerMessages.h"
 #include "platform/internal/desktop/VisualBell.h"
 
 #include <QAbstractButton>
@@ -95,5 +96,6 @@ void SystemDesktop::doBeep()
 
 bool SystemDesktop::showUrl(const QUrl& url)
 {
+    const OpenerMessagesQuiet quiet;
     return QDesktopServices::openUrl(url);
 }
