@@ -52,8 +52,9 @@ QRect shownPart(const QWidget* w)
     return shown;
 }
 
-// Every button the window shows can be brought whole into view on the screen.
-void expectButtonsReachable(Window* window, const char* name)
+// Every button the window shows can be brought whole into view on the
+// screen; how many it shows.
+int expectButtonsReachable(Window* window, const char* name)
 {
     int buttons = 0;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
@@ -67,7 +68,7 @@ void expectButtonsReachable(Window* window, const char* name)
         EXPECT_EQ(shownPart(button), globalRect(button)) << what.toStdString() << " shows whole";
         EXPECT_TRUE(available().contains(globalRect(button))) << what.toStdString() << " lies on the screen";
     }
-    EXPECT_GT(buttons, 0) << name;
+    return buttons;
 }
 
 void expectInside(const Window* window, const char* name)
@@ -83,7 +84,7 @@ TEST_F(SmallestScreen, EveryButtonOfEveryWindowCanBeReached)
     started->prefs->setValue("MainWDTextSize", PrefValue(qint32(36)));
     MainWindow* main = MainWindow::Instance();
     expectInside(main, "main");
-    expectButtonsReachable(main, "main");
+    EXPECT_GT(expectButtonsReachable(main, "main"), 0);
     const struct
     {
         const char* name;
@@ -123,14 +124,18 @@ TEST_F(SmallestScreen, EveryButtonOfEveryWindowCanBeReached)
         QCoreApplication::processEvents();
         expectInside(window, row.name);
         // Each page of a window with pages.
+        int buttons = 0;
         if (auto* pages = window->findChild<PagePanel*>()) {
             for (int page = 0; page < pages->count(); ++page) {
                 pages->SetValue(page);
-                expectButtonsReachable(window, row.name);
+                buttons += expectButtonsReachable(window, row.name);
             }
         } else {
-            expectButtonsReachable(window, row.name);
+            buttons = expectButtonsReachable(window, row.name);
         }
+        // The example is a panel of samples, with no button.
+        if (std::string(row.name) != "example")
+            EXPECT_GT(buttons, 0);
         window->Close();
         if (ExampleWD* example = ExampleWD::OpenInstance())
             example->Close();

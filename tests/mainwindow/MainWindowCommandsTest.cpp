@@ -153,7 +153,7 @@ TEST_F(MainWindowCommandsTest, SizeSwitchCollapsesThenExpandsBackToWhatItWas)
 {
     auto* triangle = probe(window).AbbreviationsTRIANGLE();
     const int chrome = window->Height() - window->Content()->height();
-    window->setGeometry(window->Left() + 7, window->Top() + 9, 700, 470);
+    window->setGeometry(window->Left() + 7, window->Top() + 9, 700, window->Height() - 20);
     const QRect before = window->geometry();
     const QRect framed = window->frameGeometry();
     ASSERT_TRUE(triangle->Value());

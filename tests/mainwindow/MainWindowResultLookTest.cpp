@@ -70,23 +70,22 @@ TEST_F(MainWindowResultLookTest, AResultShownAgainTakesTheCurrentSize)
     {
         const char* name;
         int size;
-        std::function<void(MainWindowResultLookTest&)> showAgain;
+        std::function<void()> showAgain;
         const char* headword;
         const char* translation;
     } cases[] = {
-        {"Back", 24, [](MainWindowResultLookTest& t) { probe(t.window).historyBack(); }, "apple", "manzana"},
+        {"Back", 24, [this] { probe(window).historyBack(); }, "apple", "manzana"},
         {"Forward", 36,
-         [](MainWindowResultLookTest& t) {
-             probe(t.window).historyBack();
-             probe(t.window).historyForward();
+         [this] {
+             probe(window).historyBack();
+             probe(window).historyForward();
          },
          "house", "casa"},
-        {"after a word not found", 36, [](MainWindowResultLookTest& t) { ASSERT_TRUE(t.find("zzzz")); }, "house",
-         "casa"},
+        {"after a word not found", 36, [this] { ASSERT_TRUE(find("zzzz")); }, "house", "casa"},
         {"snapshot at the next opening", 24,
-         [](MainWindowResultLookTest& t) {
-             t.closeWindow();
-             t.openWindow();
+         [this] {
+             closeWindow();
+             openWindow();
          },
          "house", "casa"},
     };
@@ -98,7 +97,7 @@ TEST_F(MainWindowResultLookTest, AResultShownAgainTakesTheCurrentSize)
         ASSERT_TRUE(find("house"));
         setLook(c.size);
         window->updatedPrefs();
-        c.showAgain(*this);
+        c.showAgain();
         expectShownAt(c.size, QString::fromLatin1(c.headword), QString::fromLatin1(c.translation));
         EXPECT_EQ(storedSize(), 16) << "the entry keeps the style it was stored with";
     }

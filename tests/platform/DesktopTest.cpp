@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -111,34 +110,33 @@ void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message)
     g_messages.append(message);
 }
 
-// With no web browser on the system, Qt's own line saying so stays out of the
-// log (the program's alert tells the user); other messages go through as
-// before, also once the opener is done.
+// An opener that finds no browser and says so as Qt's desktop services do.
+class NoBrowserDesktop : public RecordingDesktop
+{
+protected:
+    bool showUrl(const QUrl& url) override
+    {
+        qWarning("Unable to detect a web browser to launch '%s'", qPrintable(url.toString()));
+        qWarning("Launch failed (%s)", "xdg-open");
+        qWarning("another line");
+        return false;
+    }
+};
+
+// Qt's own lines saying the opener found or started no browser stay out of
+// the log (the program's alert tells the user); any other message goes
+// through, also once the opener is done.
 TEST(Desktop, NoBrowserFoundIsLeftToTheProgramsAlert)
 {
-    Desktop::setForTesting(nullptr);
-    const QTemporaryDir nothing;
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(nothing.path()));
-    const char* const choices[] = {"BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP", "KDE_FULL_SESSION"};
-    QList<QByteArray> saved;
-    for (const char* name : choices) {
-        saved.append(qgetenv(name));
-        qunsetenv(name);
-    }
+    NoBrowserDesktop desktop;
     g_messages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
     const bool opened = Desktop::openUrl("https://www.example.org/manual");
-    qWarning("after the opener");
+    qWarning("Unable to detect a web browser, said after the opener");
     qInstallMessageHandler(previous);
-    qputenv("PATH", path);
-    for (qsizetype i = 0; i < saved.size(); ++i) {
-        if (!saved[i].isNull())
-            qputenv(choices[i], saved[i]);
-    }
 
     EXPECT_FALSE(opened);
-    EXPECT_EQ(g_messages, QStringList{"after the opener"});
+    EXPECT_EQ(g_messages, (QStringList{"another line", "Unable to detect a web browser, said after the opener"}));
 }
 
 TEST(Desktop, RealAlertShowsPlainTextWithItsButton)

@@ -2,7 +2,6 @@
 #include "platform/internal/desktop/SystemDesktop.h"
 
 #include "platform/internal/core/Unattended.h"
-#include "platform/internal/desktop/OpenerMessages.h"
 #include "platform/internal/desktop/VisualBell.h"
 
 #include <QAbstractButton>
@@ -96,6 +95,5 @@ void SystemDesktop::doBeep()
 
 bool SystemDesktop::showUrl(const QUrl& url)
 {
-    const OpenerMessagesQuiet quiet;
     return QDesktopServices::openUrl(url);
 }
