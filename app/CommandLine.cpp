@@ -6,6 +6,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -40,6 +42,13 @@ QString CommandLine::read(const QCoreApplication& app)
     QCommandLineParser parser;
     parser.setApplicationDescription(AppTypeConst().ApplicationName);
     describe(parser);
+    // Refused as Qt's own process() refuses it, with the way to the options.
+    if (!parser.parse(app.arguments())) {
+        const QString name = QCoreApplication::applicationName();
+        std::fprintf(stderr, "%s: %s Try '%s --help'.\n", qPrintable(name), qPrintable(parser.errorText()),
+                     qPrintable(name));
+        std::exit(EXIT_FAILURE);
+    }
     parser.process(app);
     return parser.positionalArguments().join(QLatin1Char(' '));
 }

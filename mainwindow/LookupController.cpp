@@ -10,11 +10,8 @@
 #include "mainwindow/ResultFieldPreparation.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/core/GuardedCall.h"
-#include "platform/core/Val.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/window/Window.h"
-#include "prefs/PrefKeys.h"
-#include "prefs/TolvekPrefs.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
@@ -45,23 +42,23 @@ void LookupController::attach(const Parts& parts, Host& host)
     m_host = &host;
 }
 
+ResultLook LookupController::currentLook() const
+{
+    return ResultLook::stored(m_parts.context ? m_parts.context->prefs : nullptr);
+}
+
 LookupRequest LookupController::request() const
 {
     LookupRequest r;
     r.typedText = m_parts.searchField->Text();
     r.kind = m_parts.kindPopup->currentIndex();
     r.dictionaryIds = m_host->selectedDictionaries();
-    QString fontName;
-    qint32 fontSize = 0;
+    const ResultLook look = currentLook();
     if (const MainWindowContext* context = m_parts.context) {
-        if (TolvekPrefs* prefs = context->prefs) {
-            fontName = prefs->getStrValue(PrefKeys::MainWDTextFont);
-            fontSize = CInt(prefs->getStrValue(PrefKeys::MainWDTextSize));
-        }
         r.blue = context->colBlue;
         r.green = context->colGreen;
     }
-    r.setResultLook(fontName, fontSize);
+    r.setResultLook(look.font, look.size);
     SetResultCaptions(r);
     return r;
 }

@@ -9,6 +9,7 @@
 #include "lookup/LookupResult.h"
 #include "mainwindow/ResultFieldDocument.h"
 #include "mainwindow/ResultHistory.h"
+#include "mainwindow/ResultLook.h"
 #include "platform/core/Collection.h"
 
 #include <QObject>
@@ -70,6 +71,8 @@ public:
     const ResultHistory& history() const { return m_history; }
     void clearHistory() { m_history.clear(); }
 
+    // The result face and size the preferences hold now.
+    ResultLook currentLook() const;
     // The request the strip and the context make now, on the GUI thread.
     LookupRequest request() const;
     // Starts a look-up of the search field's text, giving up a running one;
@@ -87,6 +90,7 @@ public:
 
     // Appends the result now shown, with its style scrap.
     void addHistoryEntry(const QByteArray& text, const QByteArray& scrap);
+    // Shows entry k in the current look; the entry keeps its own scrap.
     void showHistoryEntry(int k, bool withWord);
     void historyBack();
     void historyForward();

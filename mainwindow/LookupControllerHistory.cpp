@@ -46,7 +46,8 @@ void LookupController::showHistoryEntry(int k, bool withWord)
     Select_Clicked_Word* field = m_parts.resultField;
     const bool guard = field->avoidClickWord;
     field->avoidClickWord = true;
-    field->SetTextAndStyle(entry->text.bytes(), entry->scrap.bytes());
+    const QByteArray text = entry->text.bytes();
+    field->SetTextAndStyle(text, currentLook().restyle(text, entry->scrap.bytes()));
     field->avoidClickWord = guard;
     // The entry's own counts come back with it (the snapshot written at
     // closing stores them), and its label as it read, the same text but where

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class ChasingArrows;
 class DisclosureTriangle;
@@ -264,4 +265,13 @@ private:
     LookupController* m_lookup = nullptr;   // made with the window, gone before its controls
     LinksPanel* m_linksPanel = nullptr;   // the link labels and the triangle; label 0 is the window's
     bool m_toldSnapshotNotSaved = false;   // a failed snapshot write is told once a run
+    // What the size switch made small: the window before (client area and
+    // panel state) and the small window it left.
+    struct BeforeCollapse
+    {
+        QRect geometry;
+        bool panelOpen = true;
+        QRect small;
+    };
+    std::optional<BeforeCollapse> m_beforeCollapse;
 };

@@ -6,8 +6,6 @@
 #include "links/LinksPanel.h"
 #include "lookup/EIdb.h"
 #include "lookup/SearchThread.h"
-#include "lookup/StyleMetrics.h"
-#include "lookup/StyleScrap.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "mainwindow/WindowGeometry.h"
 #include "platform/menus/MenuBar.h"
@@ -91,6 +89,11 @@ void MainWindow::Event_Open()
     theDatabase = std::make_shared<EIdb>();
     theDatabase->Open(context.percorsoDB.AbsolutePath());
 
+    // The stored result look, before the snapshot is shown in it; the design
+    // look stands until the first run has stored one.
+    const ResultLook look = m_lookup->currentLook();
+    if (look.isSet())
+        m_MainFLD->setTextFont(ResultFace::textFont(look.font, look.size));
     m_lookup->clearHistory();
     loadStartup();
     m_lookup->searchThread()->setDatabase(context.percorsoDB.AbsolutePath());
@@ -197,18 +200,15 @@ void MainWindow::CheckExpandCollapseStatus()
 
 void MainWindow::updatedPrefs()
 {
-    TolvekPrefs* prefs = context.prefs;
-    if (!prefs)
+    if (!context.prefs)
         return;
-    const QString font = prefs->getStrValue(PrefKeys::MainWDTextFont);
-    const qint32 size = prefs->getIntValue(PrefKeys::MainWDTextSize);
-    m_MainFLD->setTextFont(ResultFace::textFont(font, size));
+    const ResultLook look = m_lookup->currentLook();
+    m_MainFLD->setTextFont(ResultFace::textFont(look.font, look.size));
     // The result on view is shown again in the new font and size, where it was.
     const ResultFieldModel& shown = m_MainFLD->model();
-    const QByteArray scrap = StyleScrap::restyled(shown.scrap(), shown.utf8().size(), font, size,
-                                                  FixedStyleMetrics::measured(font, size));
-    if (scrap.isEmpty())
+    if (shown.scrap().isEmpty())
         return;
+    const QByteArray scrap = look.restyle(shown.utf8(), shown.scrap());
     const int line = m_MainFLD->ScrollPosition();
     const bool guard = m_MainFLD->avoidClickWord;
     m_MainFLD->avoidClickWord = true;

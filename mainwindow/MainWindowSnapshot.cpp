@@ -6,7 +6,6 @@
 #include "mainwindow/StartupSnapshot.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/Folders.h"
-#include "ui/EditionTexts.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QCoreApplication>
@@ -70,7 +69,7 @@ void MainWindow::writeStartup_MainFLD(StartupSnapshotData& snapshot) const
 void MainWindow::loadStartup()
 {
     const QString defaultPath = Folders::BundleResourceFolder().Child(context.kStartupFileNAME).AbsolutePath();
-    const SnapshotLoadPlan plan = StartupSnapshot::planLoad(startupFilePath(), defaultPath, EditionTexts::kAppType2());
+    const SnapshotLoadPlan plan = StartupSnapshot::planLoad(startupFilePath(), defaultPath);
     loadStartup_Found(plan);
     loadStartup_MainFLD(plan);
 }
@@ -86,8 +85,9 @@ void MainWindow::loadStartup_MainFLD(const SnapshotLoadPlan& plan)
     // The reader's own text and selection changes are not the user's clicks.
     const bool guard = m_MainFLD->avoidClickWord;
     m_MainFLD->avoidClickWord = true;
+    // Shown in the current look; the history keeps the scrap as stored.
     if (plan.showText)
-        m_MainFLD->SetTextAndStyle(plan.text, plan.scrap);
+        m_MainFLD->SetTextAndStyle(plan.text, m_lookup->currentLook().restyle(plan.text, plan.scrap));
     if (plan.replaceRecords)
         cParallela = plan.records;
     if (plan.resetScroll) {

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QToolBar>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -57,6 +58,8 @@ void MainWindow::ToolbarDict_Open()
                                      forward_unavailable());
     QAction* speak = button(bar, "SpeakBTN", Locales::kMainWDSpeakHELPTAG(), SpeakerPict(), SpeakerMask(),
                             context.hasSpeech);
+    if (!context.hasSpeech)
+        speak->setToolTip(Locales::kMainWDSpeakUnavailableHELPTAG());
     QAction* clipboard = button(bar, "FindClipboardBTN", Locales::kMainWDFindClipboardHELPTAG(),
                                 icon_find_clipboard(), icon_find_clipboard_mask());
     QAction* size = button(bar, "ExpandCollapseBTN", Locales::kMainWDCollapseHELPTAG(), icon_miniwindow(),
@@ -91,9 +94,19 @@ void MainWindow::ToolbarDict_Action(const QString& itemName)
 }
 
 // Full size with the links panel open, or the small size without it; the
-// triangle's own action then adds or takes away the link rows.
+// triangle's own action then adds or takes away the link rows. A window made
+// small here and left as it was comes back exactly as it was before.
 void MainWindow::ExpandCollapseBTN_Action()
 {
+    const std::optional<BeforeCollapse> before = std::exchange(m_beforeCollapse, std::nullopt);
+    if (IsWindowToExpand && before && before->small == geometry()) {
+        AbbreviationsTRIANGLE()->setValue(before->panelOpen);
+        setGeometry(before->geometry);
+        CheckExpandCollapseStatus();
+        return;
+    }
+    const bool collapsing = !IsWindowToExpand;
+    const BeforeCollapse now{geometry(), AbbreviationsTRIANGLE()->Value(), QRect()};
     SetWidth(WindowGeometry::kDesignWidth);
     if (IsWindowToExpand) {
         setContentHeight(WindowGeometry::kDesignHeight);
@@ -105,6 +118,10 @@ void MainWindow::ExpandCollapseBTN_Action()
         AbbreviationsTRIANGLE()->setValue(false);
     }
     CheckExpandCollapseStatus();
+    if (collapsing) {
+        m_beforeCollapse = now;
+        m_beforeCollapse->small = geometry();
+    }
 }
 
 void MainWindow::Iconize()

@@ -30,20 +30,6 @@ bool planMainFLD(const StartupSnapshotRead& read, SnapshotLoadPlan& plan)
 
 } // namespace
 
-std::optional<std::pair<qint32, qint32>> StartupSnapshot::defaultCounts(const QString& edition)
-{
-    // What the shipped default snapshot shows: scripts/setup.sh makes it and
-    // checks the count ("apple" with "equal" in every dictionary).
-    const QString pair = edition.left(2);
-    if (pair == QLatin1String("es"))
-        return std::pair<qint32, qint32>(5, 0);
-    if (pair == QLatin1String("eg"))
-        return std::pair<qint32, qint32>(6, 0);
-    if (pair == QLatin1String("ei"))
-        return std::pair<qint32, qint32>(8, 0);
-    return std::nullopt;
-}
-
 CollectionRef StartupSnapshot::recordsFromLines(const QStringList& lines)
 {
     static const char* const kKeys[] = {"W", "T", "K", "D"};
@@ -53,8 +39,7 @@ CollectionRef StartupSnapshot::recordsFromLines(const QStringList& lines)
     return records;
 }
 
-SnapshotLoadPlan StartupSnapshot::planLoad(const QString& userFile, const QString& defaultFile,
-                                           const QString& edition)
+SnapshotLoadPlan StartupSnapshot::planLoad(const QString& userFile, const QString& defaultFile)
 {
     SnapshotLoadPlan plan;
     const bool userHasOne = QFileInfo::exists(userFile);
@@ -76,11 +61,14 @@ SnapshotLoadPlan StartupSnapshot::planLoad(const QString& userFile, const QStrin
         return plan;
     }
 
-    // No snapshot of the user's, or a refused one: the default one, with the
-    // edition's counts; any shortfall in it leaves the counts at 0, 0.
-    plan.found = defaultCounts(edition);
+    // No snapshot of the user's, or a refused one: the default one, with its
+    // own counts, those of the look-up it holds; any shortfall in it leaves
+    // the counts at 0, 0.
     read = StartupSnapshotFile::read(defaultFile);
-    if (!read || !planMainFLD(*read, plan))
+    const bool whole = read && planMainFLD(*read, plan);
+    if (whole && read->found == StartupSnapshotRead::Found::Read)
+        plan.found = std::pair<qint32, qint32>(read->foundDisplayed, read->foundReally);
+    else
         plan.found = std::pair<qint32, qint32>(0, 0);
     return plan;
 }

@@ -30,12 +30,8 @@ struct SnapshotLoadPlan {
 
 class StartupSnapshot {
 public:
-    // The default snapshot's counts fixed by the edition; none where the label keeps its text.
-    static std::optional<std::pair<qint32, qint32>> defaultCounts(const QString& edition);
-
     // userFile: the snapshot in the data folder; defaultFile: the one in the resources.
-    static SnapshotLoadPlan planLoad(const QString& userFile, const QString& defaultFile,
-                                     const QString& edition);
+    static SnapshotLoadPlan planLoad(const QString& userFile, const QString& defaultFile);
 
     // Record lines keyed in the cycle "W", "T", "K", "D"; readers go by position.
     static CollectionRef recordsFromLines(const QStringList& lines);

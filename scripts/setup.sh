@@ -104,13 +104,13 @@ import_dictionary() {
   printf '%s' "$inputs" >"$stamp"
 }
 
-# The default start-up snapshot: the program's own look-up of the first-run
-# word, "apple", with "equal" (popup row 2), in every dictionary (1 to 6):
-# "apple — manzana" first, and the edition's fixed count label
-# (mainwindow/StartupSnapshot.cpp) says 5, the number they find. Other data
-# would show a count that does not match, so set-up stops. While an Apertium
-# dictionary is missing (no import stamp) there is no default snapshot: the
-# first start then shows an empty result rather than a wrong count.
+# The default start-up snapshot: the program's own look-up of what a first
+# start shows, "apple" with "begin with" (popup row 0) in every dictionary (no
+# selection), "apple — manzana" first; the window shows the count it holds, so
+# Find on the first screen gives the same. While an Apertium dictionary is
+# missing (no import stamp) there is no default snapshot: the first start then
+# shows an empty result. The snapshot is made again when the database, the
+# tool or this script (the look-up's arguments) is newer.
 build_default_snapshot() {
   local db="$BUILD_DIR/resources/database_01.vdb"
   local snapshot="$BUILD_DIR/resources/Application Startup Settings PPC"
@@ -119,19 +119,11 @@ build_default_snapshot() {
     echo "setup: no default start-up snapshot while a dictionary is missing" >&2
     return 0
   fi
-  if [ -f "$snapshot" ] && [ "$snapshot" -nt "$db" ] && [ "$snapshot" -nt "$BUILD_DIR/tools/dict-snapshot" ]; then
+  if [ -f "$snapshot" ] && [ "$snapshot" -nt "$db" ] && [ "$snapshot" -nt "$BUILD_DIR/tools/dict-snapshot" ] \
+     && [ "$snapshot" -nt "$ROOT/scripts/setup.sh" ]; then
     return 0
   fi
-  local made
-  made="$("$BUILD_DIR/tools/dict-snapshot" --database "$db" --word apple --kind 2 --dictionaries 1,2,3,4,5,6 \
-          --output "$snapshot")"
-  echo "$made"
-  case "$made" in
-    *", 5 shown, "*) ;;
-    *) rm -f "$snapshot"
-       echo "setup: \"apple\" no longer finds the 5 entries the first start's count label says" >&2
-       return 1 ;;
-  esac
+  "$BUILD_DIR/tools/dict-snapshot" --database "$db" --word apple --kind 0 --output "$snapshot"
 }
 
 # Arguments: the targets to build (all when none).

@@ -129,6 +129,12 @@ void ExampleWD::WordTranslateLabel_Open(QLabel* label)
 void ExampleWD::Event_Open()
 {
     const TolvekPrefs* prefs = SuggestContext::current().prefs;
+    // The samples are entries: the result's face, at the panel's own size.
+    if (prefs) {
+        for (const char* name : {"WordtoTranslate", "WordTranslate", "Keys"})
+            SuggestionForm::setFont(ControlAs<QWidget>(QString::fromLatin1(name)),
+                                    prefs->getStrValue(PrefKeys::MainWDTextFont), 0);
+    }
     if (prefs && prefs->getIntValue(PrefKeys::NewEntryExampleTOP) > 0) {
         SetTop(prefs->getIntValue(PrefKeys::NewEntryExampleTOP));
         SetLeft(prefs->getIntValue(PrefKeys::NewEntryExampleLEFT));

@@ -169,8 +169,11 @@ void SuggestionWindow::ApplyResultFont()
     const TolvekPrefs* prefs = SuggestContext::current().prefs;
     const QString family = prefs ? prefs->getStrValue(PrefKeys::MainWDTextFont) : QString();
     const int size = prefs ? prefs->getIntValue(PrefKeys::MainWDTextSize) : 0;
-    SuggestionForm::setFont(WordtoTranslate(), family, size);
-    SuggestionForm::setFont(WordTranslate(), family, size);
+    for (QWidget* field : {WordtoTranslate(), WordTranslate(), Keys()})
+        SuggestionForm::setFont(field, family, size);
+    // A one-line field is as tall as its font needs, the form below moving down.
+    for (QWidget* field : {WordtoTranslate(), Keys()})
+        GrowControl(field, field->minimumSizeHint().height() - field->height());
 }
 
 void SuggestionWindow::FieldsBlack()

@@ -60,8 +60,8 @@ protected:
     void GreyLabel_Open(QLabel* label);
     void WordTranslateLabel_Open(QLabel* label);
 
-    // The headword and translation take the result's font (preferences
-    // "MainWDTextFont" and "MainWDTextSize").
+    // The headword, translation and keys take the result's font (preferences
+    // "MainWDTextFont" and "MainWDTextSize"); a one-line field grows to it.
     void ApplyResultFont();
     // The three fields' text turns black once one of them holds text.
     void FieldsBlack();

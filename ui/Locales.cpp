@@ -62,6 +62,7 @@ QString kMainWDFoundTooManyLABEL() { return text("kMainWDFoundTooManyLABEL", u"F
 QString kMainWDBackRecent() { return text("kMainWDBackRecent", u"Back"); }
 QString kMainWDForwardRecent() { return text("kMainWDForwardRecent", u"Forward"); }
 QString kMainWDSpeakHELPTAG() { return text("kMainWDSpeakHELPTAG", u"Speak"); }
+QString kMainWDSpeakUnavailableHELPTAG() { return text("kMainWDSpeakUnavailableHELPTAG", u"Speak is not available: no speech engine or sound output was found when the program started."); }
 QString kMainWDFindClipboardHELPTAG() { return text("kMainWDFindClipboardHELPTAG", u"Find Clipboard"); }
 QString kMainWDCollapseHELPTAG() { return text("kMainWDCollapseHELPTAG", u"MiniWindow"); }
 QString kMainWDIconizeTAG() { return text("kMainWDIconizeTAG", u"Iconize"); }

@@ -48,6 +48,8 @@ QString kMainWDFoundTooManyLABEL();
 QString kMainWDBackRecent();
 QString kMainWDForwardRecent();
 QString kMainWDSpeakHELPTAG();
+// The dimmed Speak button's tooltip: why it is dimmed.
+QString kMainWDSpeakUnavailableHELPTAG();
 QString kMainWDFindClipboardHELPTAG();
 QString kMainWDCollapseHELPTAG();
 QString kMainWDIconizeTAG();

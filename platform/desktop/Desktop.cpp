@@ -3,6 +3,7 @@
 #include "platform/desktop/Desktop.h"
 
 #include "platform/core/Replaceable.h"
+#include "platform/internal/desktop/OpenerMessages.h"
 #include "platform/internal/desktop/SystemDesktop.h"
 
 using DesktopSlot = Replaceable<Desktop, SystemDesktop>;
@@ -70,5 +71,6 @@ bool Desktop::openUrl(const QString& url, UrlSchemes allowed)
 {
     if (!isAllowedUrl(url, allowed))
         return false;
+    const OpenerMessagesQuiet quiet;
     return current()->showUrl(QUrl(url, QUrl::StrictMode));
 }

@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <stdexcept>
@@ -142,16 +144,22 @@ void Window::ApplyDesign(const WindowDesign& design)
     ApplySize();
 }
 
-void Window::ApplySize()
+QSize Window::DesignSize() const
 {
-    if (!m_designApplied)
-        return;
     int bar = (menuWidget() && menuWidget()->isVisibleTo(this)) ? menuWidget()->sizeHint().height() : 0;
     for (const auto& toolbar : std::as_const(m_toolbars)) {
         if (toolbar && !toolbar->isHidden())
             bar += toolbar->sizeHint().height();
     }
-    const QSize size(m_design.width, m_design.height + bar);
+    return QSize(m_design.width, m_design.height + bar);
+}
+
+void Window::ApplySize()
+{
+    if (!m_designApplied)
+        return;
+    const QSize size = DesignSize();
+    const int bar = size.height() - m_design.height;
     // The layout sizes the content only when the window shows; controls
     // anchored to its edges need the design size from the start.
     m_content->resize(m_design.width, m_design.height);
@@ -177,6 +185,26 @@ void Window::AddToolbar(QToolBar* bar)
 {
     addToolBar(Qt::TopToolBarArea, bar);
     m_toolbars.append(bar);
+    ApplySize();
+}
+
+void Window::GrowControl(QWidget* control, int extra)
+{
+    if (extra <= 0 || !control || control->parentWidget() != m_content)
+        return;
+    const int below = control->y() + control->height();
+    for (QWidget* other : m_content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != control && other->y() >= below)
+            other->move(other->x(), other->y() + extra);
+    }
+    for (Anchored& a : m_anchored) {
+        if (a.control == control)
+            a.design.height += extra;
+        else if (a.design.top >= below)
+            a.design.top += extra;
+    }
+    control->resize(control->width(), control->height() + extra);
+    m_design.height += extra;
     ApplySize();
 }
 
@@ -665,9 +693,55 @@ void Window::FitToScreen()
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    FitContentToScreen(screen->availableGeometry());
     const QRect fitted = ScreenFit::fitted(geometry(), FrameMargins(), minimumSize(), screen->availableGeometry());
     if (fitted != geometry())
         setGeometry(fitted);
+}
+
+QScrollArea* Window::ScrollArea() const
+{
+    return m_scrolling ? m_scroll.data() : nullptr;
+}
+
+void Window::FitContentToScreen(const QRect& available)
+{
+    if (!m_designApplied || m_design.resizeable || available.isEmpty())
+        return;
+    const QMargins frame = FrameMargins();
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    const QSize design = DesignSize();
+    QSize size = design;
+    if (!m_scroll && size.width() <= room.width() && size.height() <= room.height())
+        return;
+    if (!m_scroll) {
+        // The content keeps its design size inside; taken out first, as
+        // setCentralWidget deletes the widget it replaces.
+        m_scroll = new QScrollArea(this);
+        m_scroll->setObjectName(QStringLiteral("_scroll"));
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setFocusPolicy(Qt::NoFocus);
+        m_scroll->setWidgetResizable(false);
+        takeCentralWidget();
+        m_scroll->setWidget(m_content);
+        setCentralWidget(m_scroll);
+    }
+    // A scroll bar takes room across: the other way then needs its extent more.
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    bool across = size.width() > room.width();
+    bool down = size.height() > room.height();
+    for (int pass = 0; pass < 2; ++pass) {
+        if (down && size.width() == design.width())
+            size.rwidth() += extent;
+        if (across && size.height() == design.height())
+            size.rheight() += extent;
+        across = size.width() > room.width();
+        down = size.height() > room.height();
+    }
+    size = size.boundedTo(room);
+    m_scrolling = size != design;
+    setFixedSize(size);
 }
 
 void Window::BringToFront(Window* window)

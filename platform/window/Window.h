@@ -18,6 +18,7 @@
 #include <vector>
 
 class MenuBar;
+class QScrollArea;
 class QToolBar;
 class Timer;
 
@@ -115,8 +116,12 @@ public:
     // Moves the window, and shrinks it where it must (never below its minimum
     // size), so that all of it, frame included, lies in its screen's available
     // area. Every window does so as it opens, and again once the window manager
-    // has framed it.
+    // has framed it. A window of fixed size larger than the area shows its
+    // content in a scroll area that fits (ScrollArea()).
     void FitToScreen();
+    // The scroll area the content lies in while the window's fixed size does
+    // not fit its screen; null while it fits.
+    QScrollArea* ScrollArea() const;
     // The frame's margins around the window: its own once the window manager
     // has framed it, else those of another framed window of the program (the
     // same window manager draws both), else none.
@@ -200,6 +205,11 @@ protected:
     // by its height, so the content keeps its design size.
     void AddToolbar(QToolBar* bar);
 
+    // Makes a control on the window `extra` pixels taller than it is (a field
+    // grown with its font): the controls below it move down as much, and the
+    // window's design height grows by as much. Before the window shows.
+    void GrowControl(QWidget* control, int extra);
+
     // A non-visual timer on the window, held until the window opens.
     Timer* CreateTimer(const QString& name, int period, int mode);
 
@@ -257,6 +267,9 @@ private:
     void BuildOrDiscard();
     void PlaceControl(QWidget* control, const ControlDesign& design);
     void ApplySize();
+    // The fixed size the design asks for: content, menu bar and toolbars.
+    QSize DesignSize() const;
+    void FitContentToScreen(const QRect& available);
     void Place();
     void Reanchor();
     void SettleFrame();
@@ -273,6 +286,8 @@ private:
     bool m_closed = false;
     bool m_awaitingFrame = false;   // shown, not yet framed by the window manager
     QWidget* m_content = nullptr;
+    QPointer<QScrollArea> m_scroll;   // made the first time the content does not fit
+    bool m_scrolling = false;         // the window is smaller than its design size
     ::MenuBar* m_menuBar = nullptr;
     std::vector<std::pair<QPointer<QObject>, ControlHandler>> m_openHandlers;
     QHash<QObject*, QHash<int, ControlHandler>> m_filteredHandlers;

@@ -10,7 +10,9 @@
 #include "tests/support/SoundOutputStandIn.h"
 #include "ui/SelectAllEditField.h"
 
+#include <QAction>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -64,6 +66,31 @@ TEST_F(AppSpeech, SpeechThatStopsWorkingSaysSoAndComesBack)
     EXPECT_EQ(desktop.alerts.size(), 2);
     EXPECT_GT(sound.samplesHeard(), before) << "heard again after the failure";
     quit();
+}
+
+// Without speech the Speak button is dimmed, and its tooltip says why.
+TEST_F(AppSpeech, TheSpeakButtonSaysWhyItIsDimmed)
+{
+    const struct
+    {
+        const char* name;
+        bool speech;
+        const char* tip;
+    } cases[] = {
+        {"speech", true, "Speak"},
+        {"no speech", false,
+         "Speak is not available: no speech engine or sound output was found when the program started."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.speech);
+        const QAction* speak =
+            probe(MainWindow::Instance()).ToolbarDict()->findChild<QAction*>(QStringLiteral("SpeakBTN"));
+        ASSERT_NE(speak, nullptr);
+        EXPECT_EQ(speak->isEnabled(), c.speech);
+        EXPECT_EQ(speak->toolTip(), QString::fromUtf8(c.tip));
+        discard();
+    }
 }
 
 } // namespace

@@ -65,7 +65,7 @@ TEST(ProgramOptions, AnUnknownOptionIsRefusedNotLookedUp)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     const Printed p = runToEnd({"--colour"}, env);
     EXPECT_EQ(p.status, 1);
-    EXPECT_TRUE(p.err.contains("Unknown option 'colour'")) << p.err.constData();
+    EXPECT_TRUE(p.err.contains("Unknown option 'colour'. Try 'dictionary --help'.\n")) << p.err.constData();
 }
 
 using ProgramTerminal = ProgramFixture;

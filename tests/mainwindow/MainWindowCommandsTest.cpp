@@ -147,10 +147,15 @@ TEST_F(MainWindowCommandsTest, VisitOpensTheMakersSite)
     EXPECT_EQ(desktop.urls.at(0).scheme(), QStringLiteral("https"));
 }
 
-TEST_F(MainWindowCommandsTest, SizeSwitchCollapsesThenExpands)
+// The size switch makes the window small without the links panel, then
+// brings it back exactly as it was: ten presses leave it as they found it.
+TEST_F(MainWindowCommandsTest, SizeSwitchCollapsesThenExpandsBackToWhatItWas)
 {
     auto* triangle = probe(window).AbbreviationsTRIANGLE();
     const int chrome = window->Height() - window->Content()->height();
+    window->setGeometry(window->Left() + 7, window->Top() + 9, 700, window->Height() - 20);
+    const QRect before = window->geometry();
+    const QRect framed = window->frameGeometry();
     ASSERT_TRUE(triangle->Value());
     triggerTool("ExpandCollapseBTN");
     EXPECT_FALSE(triangle->Value());
@@ -159,11 +164,35 @@ TEST_F(MainWindowCommandsTest, SizeSwitchCollapsesThenExpands)
     EXPECT_LT(collapsed, 424);
     EXPECT_TRUE(probe(window).IsWindowToExpand());
     EXPECT_FALSE(window->AbbreviationsTEXTAt(1)->isVisible());
+    for (int press = 2; press <= 10; ++press)
+        triggerTool("ExpandCollapseBTN");
+    EXPECT_EQ(window->geometry(), before);
+    EXPECT_EQ(window->frameGeometry(), framed);
+    EXPECT_TRUE(triangle->Value());
+    EXPECT_TRUE(window->AbbreviationsTEXTAt(1)->isVisible());
+    EXPECT_FALSE(probe(window).IsWindowToExpand());
+}
+
+// A small window that the switch did not make, or that was moved since,
+// expands to the design size with the links panel open.
+TEST_F(MainWindowCommandsTest, SizeSwitchExpandsOtherSmallWindowsToTheDesignSize)
+{
+    auto* triangle = probe(window).AbbreviationsTRIANGLE();
+    const int chrome = window->Height() - window->Content()->height();
+    const int rows = window->AbbreviationsTEXTAt(1)->height() * 3;
+    triggerTool("ExpandCollapseBTN");
+    window->SetLeft(window->Left() + 40);
     triggerTool("ExpandCollapseBTN");
     EXPECT_TRUE(triangle->Value());
-    const int rows = window->AbbreviationsTEXTAt(1)->height() * 3;
     EXPECT_EQ(window->Height() - chrome, 520 + rows);
     EXPECT_FALSE(probe(window).IsWindowToExpand());
+
+    window->SetHeight(300);
+    triangle->setValue(false);
+    ASSERT_TRUE(probe(window).IsWindowToExpand());
+    triggerTool("ExpandCollapseBTN");
+    EXPECT_TRUE(triangle->Value());
+    EXPECT_EQ(window->Height() - chrome, 520 + rows);
 }
 
 TEST_F(MainWindowCommandsTest, IconizeOpensTheMiniWindowAtTheDefaultPlace)

@@ -36,11 +36,10 @@ protected:
 TEST_F(MainWindowSnapshotTest, DefaultSnapshotStandsInWhenTheUserHasNone)
 {
     StartupSnapshotData d = snapshot("house", 3);
-    d.foundDisplayed = 99;  // the edition fixes the default's counts
     ASSERT_TRUE(StartupSnapshotFile::write(defaultSnapshot(), d));
     openWindow();
 
-    EXPECT_EQ(label(), "Found: 5");
+    EXPECT_EQ(label(), "Found: 3") << "the count of the look-up it holds";
     EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(d.text));
     EXPECT_EQ(window->FindWordFLD()->Text(), "house");
     EXPECT_EQ(records(), d.records);
@@ -229,7 +228,7 @@ TEST_F(MainWindowSnapshotTest, TextsAtTheCapsOpenAtOnceAndBeyondThemGiveWayToThe
         openWindow();
         window->grab();  // lays out and paints the result
         EXPECT_LT(cpuMs() - start, 1000);
-        EXPECT_EQ(label(), c.shown ? "Found: 2" : "Found: 5");
+        EXPECT_EQ(label(), c.shown ? "Found: 2" : "Found: 1");
         if (!c.shown)
             EXPECT_EQ(window->MainFLD_Text(), QString::fromUtf8(fallback.text));
         EXPECT_EQ(window->FindWordFLD()->Text(), c.shown ? "word" : "house");

@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(v.save(file));
     }
 
-    SnapshotLoadPlan load() const { return StartupSnapshot::planLoad(user(), fallback(), "es902"); }
+    SnapshotLoadPlan load() const { return StartupSnapshot::planLoad(user(), fallback()); }
 };
 
 TEST_F(StartupSnapshotTest, UsersSnapshotComesBackWhole)
@@ -74,21 +74,20 @@ TEST_F(StartupSnapshotTest, UsersSnapshotComesBackWhole)
     EXPECT_EQ(p.word, "apple");
 }
 
-TEST_F(StartupSnapshotTest, DefaultStandsInWithTheEditionsCounts)
+// The default shows the look-up it holds with that look-up's own counts, so
+// Find on the same controls shows the same number.
+TEST_F(StartupSnapshotTest, DefaultStandsInWithItsOwnCounts)
 {
     StartupSnapshotData d = result("house");
-    d.foundDisplayed = 99;  // the default's own counts are not read
+    d.foundDisplayed = 120;
+    d.foundReally = 450;
     ASSERT_TRUE(StartupSnapshotFile::write(fallback(), d));
 
     const SnapshotLoadPlan p = load();
-    EXPECT_EQ(p.found, Counts(5, 0));
+    EXPECT_EQ(p.found, Counts(120, 450));
     EXPECT_EQ(p.text, d.text);
     EXPECT_EQ(p.word, "house");
     EXPECT_TRUE(p.setWord);
-
-    EXPECT_EQ(StartupSnapshot::planLoad(user(), fallback(), "ei902").found, Counts(8, 0));
-    EXPECT_EQ(StartupSnapshot::planLoad(user(), fallback(), "eg902").found, Counts(6, 0));
-    EXPECT_FALSE(StartupSnapshot::planLoad(user(), fallback(), "je902").found.has_value());
 }
 
 TEST_F(StartupSnapshotTest, NoSnapshotAnywhereShowsNothing)

@@ -103,6 +103,42 @@ ShownAlert showRealAlert(const QString& message, const QString& explanation, int
     return shown;
 }
 
+QStringList g_messages;
+
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_messages.append(message);
+}
+
+// An opener that finds no browser and says so as Qt's desktop services do.
+class NoBrowserDesktop : public RecordingDesktop
+{
+protected:
+    bool showUrl(const QUrl& url) override
+    {
+        qWarning("Unable to detect a web browser to launch '%s'", qPrintable(url.toString()));
+        qWarning("Launch failed (%s)", "xdg-open");
+        qWarning("another line");
+        return false;
+    }
+};
+
+// Qt's own lines saying the opener found or started no browser stay out of
+// the log (the program's alert tells the user); any other message goes
+// through, also once the opener is done.
+TEST(Desktop, NoBrowserFoundIsLeftToTheProgramsAlert)
+{
+    NoBrowserDesktop desktop;
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    const bool opened = Desktop::openUrl("https://www.example.org/manual");
+    qWarning("Unable to detect a web browser, said after the opener");
+    qInstallMessageHandler(previous);
+
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(g_messages, (QStringList{"another line", "Unable to detect a web browser, said after the opener"}));
+}
+
 TEST(Desktop, RealAlertShowsPlainTextWithItsButton)
 {
     Desktop::setForTesting(nullptr);

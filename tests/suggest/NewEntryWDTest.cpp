@@ -328,10 +328,9 @@ TEST_F(NewEntryWDTest, ExamplePanelIsAGreyFrameRoundWhite)
         EXPECT_EQ(QColor(shown.pixel(e.at)), e.colour) << e.at.x() << "," << e.at.y();
 }
 
-// The result's font goes on the headword and translation as the result
-// shows it: the stored name, the size in pixels, or with none stored the
-// system font at its default size; the headword stays bold, the keys keep
-// their own.
+// The result's font goes on the headword, translation and keys as the
+// result shows it: the stored name, the size in pixels, or with none stored
+// the system font at its default size; the headword stays bold.
 TEST_F(NewEntryWDTest, ResultFontIsAppliedAsRead)
 {
     const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -354,7 +353,14 @@ TEST_F(NewEntryWDTest, ResultFontIsAppliedAsRead)
         EXPECT_EQ(font.pixelSize(), 21) << name;
     }
     EXPECT_TRUE(entry->WordtoTranslate()->font().bold());
-    EXPECT_NE(entry->Keys()->font().pixelSize(), 21) << "the keys keep their design font";
+    EXPECT_EQ(entry->Keys()->font().family(), "Some Family") << "the keys show entry text too";
+    EXPECT_EQ(entry->Keys()->font().pixelSize(), 21);
+    EXPECT_FALSE(entry->Keys()->font().bold());
+    for (const char* name : {"WordtoTranslate", "WordTranslate", "Keys"}) {
+        const QFont sample = ExampleWD::OpenInstance()->ControlAs<QWidget>(name)->font();
+        EXPECT_EQ(sample.family(), "Some Family") << "the example's " << name;
+        EXPECT_EQ(sample.pointSizeF(), system.pointSizeF()) << "at the panel's size";
+    }
     UnfoundWD* unfound = UnfoundWD::Instance();
     EXPECT_EQ(unfound->ListBoxUnfoundWords()->font().family(), "Some Family");
     EXPECT_EQ(unfound->ListBoxUnfoundWords()->font().pixelSize(), 21);

@@ -1,0 +1,45 @@
+// The opener's messages the program's alert already gives, by their text:
+// Qt writes them to its default category with no category of their own.
+#include "platform/internal/desktop/OpenerMessages.h"
+
+#include <QString>
+
+namespace {
+
+// The handler the filter passes the rest to. Set on the GUI thread only,
+// where URLs are opened, one opener at a time.
+QtMessageHandler s_next = nullptr;
+
+bool toldByTheProgram(QtMsgType type, const QString& message)
+{
+    if (type != QtWarningMsg)
+        return false;
+    static const char* const kOpenerFailures[] = {"Unable to detect a web browser", "Unable to detect a launcher",
+                                                  "Launch failed"};
+    for (const char* failure : kOpenerFailures) {
+        if (message.startsWith(QLatin1String(failure)))
+            return true;
+    }
+    return false;
+}
+
+void filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (toldByTheProgram(type, message))
+        return;
+    if (s_next)
+        s_next(type, context, message);
+}
+
+} // namespace
+
+OpenerMessagesQuiet::OpenerMessagesQuiet() : m_previous(qInstallMessageHandler(filter))
+{
+    s_next = m_previous;
+}
+
+OpenerMessagesQuiet::~OpenerMessagesQuiet()
+{
+    qInstallMessageHandler(m_previous);
+    s_next = nullptr;
+}
