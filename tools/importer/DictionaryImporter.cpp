@@ -119,7 +119,7 @@ QStringList alternativesOf(const QString& translation, QString* mark = nullptr)
 
 // Whether the reviewed list names `alternative` as a wrong translation of
 // `headword` in any book (a whole row judged wrong names none).
-bool judgedWrong(const ReviewedRows& reviewed, const QString& headword, const QString& alternative)
+bool judgedWrong(ReviewedRows& reviewed, const QString& headword, const QString& alternative)
 {
     static const QStringList books = { "Main Dictionary", "Spanish-English", "English-Spanish (Apertium)",
                                        "Spanish-English (Apertium)", "Phrase Book", "Phrase Book (Apertium)" };

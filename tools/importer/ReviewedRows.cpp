@@ -76,10 +76,16 @@ void ReviewedRows::add(const QString& book, const QString& headword, const QStri
     line = { where, keyOf(book, headword) + u'\t' + alternative.trimmed(), ++m_lines, false };
 }
 
-bool ReviewedRows::judgesWrong(const QString& book, const QString& headword, const QString& alternative) const
+bool ReviewedRows::judgesWrong(const QString& book, const QString& headword, const QString& alternative)
 {
-    const auto found = m_out.constFind(keyOf(book, headword));
-    return found != m_out.cend() && !found->contains(QStringLiteral("*")) && found->contains(alternative);
+    const auto found = m_out.find(keyOf(book, headword));
+    if (found == m_out.end() || found->contains(QStringLiteral("*")))
+        return false;
+    const auto line = found->find(alternative);
+    if (line == found->end())
+        return false;
+    line->matched = true;
+    return true;
 }
 
 ReviewedRows::Kept ReviewedRows::apply(ImportEntry& entry, const QString& book)

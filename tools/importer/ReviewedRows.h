@@ -32,8 +32,9 @@ public:
     Kept apply(ImportEntry& entry, const QString& book);
 
     // Whether the list names `alternative` of the row as wrong (a whole row
-    // judged wrong names none); asking marks no line as matched.
-    bool judgesWrong(const QString& book, const QString& headword, const QString& alternative) const;
+    // judged wrong names none). A line that says so has matched: it kept a
+    // wrong translation out of a row made from the other books.
+    bool judgesWrong(const QString& book, const QString& headword, const QString& alternative);
 
     bool isEmpty() const { return m_out.isEmpty(); }
     // `where` names the line in messages ("reviewed-rows.tsv:12"). Throws
