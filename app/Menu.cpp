@@ -35,6 +35,30 @@ Menu::Menu()
     Untitled2();
     Untitled3();
     Untitled5();
+    SetMnemonics();
+}
+
+// Alt with a menu's letter opens it; with the bar open, an item's letter chooses it.
+void Menu::SetMnemonics()
+{
+    const struct
+    {
+        const char* name;
+        char letter;
+    } letters[] = {
+        {"UntitledMenu9", 'F'}, {"MenuFileCheckUpdates", 'U'}, {"MenuFileClose", 'C'},
+        {"MENUFileChiudiProgramma", 'Q'},
+        {"UntitledMenu2", 'E'}, {"MenuEditUndo", 'U'}, {"EditCut", 't'}, {"EditCopy", 'C'}, {"EditPaste", 'P'},
+        {"EditClear", 'e'}, {"EditSelectAll", 'A'}, {"MENUEditSpeak", 'S'}, {"MenuEditFind", 'F'},
+        {"MenuEditFindAgain", 'g'}, {"MENUEditPreferences", 'r'}, {"MENUEditFindClipboard", 'l'},
+        {"WindowMenu", 'W'}, {"WindowMinimizeWindow", 'M'}, {"WindowIconizeWindow", 'I'}, {"WindowZoomWindow", 'Z'},
+        {"WindowBringAllToFront", 'B'}, {"MENUAppleAboutThisApplication", 'A'},
+        {"HelpMenu", 'H'}, {"MENUHelp", 'H'}, {"MenuFileVisitUs", 'V'},
+    };
+    for (const auto& l : letters) {
+        if (MenuItem* item = Lookup(QLatin1String(l.name)))
+            item->SetMnemonic(QLatin1Char(l.letter));
+    }
 }
 
 WindowMenuItem* Menu::WindowMenu() const

@@ -24,6 +24,7 @@ private:
     void Untitled2();   // Edit
     void Untitled3();   // Window
     void Untitled5();   // Help
+    void SetMnemonics();
     template <class Item = MenuItem>
     void AddItem(const QString& menuName, const QString& name, bool autoEnable, const QString& text,
                  const QString& shortcut);

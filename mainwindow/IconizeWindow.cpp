@@ -7,6 +7,8 @@
 #include "prefs/TolvekPrefs.h"
 #include "ui/ProjectResources.h"
 
+#include <QKeyEvent>
+
 IconizeWindow* IconizeWindow::Instance()
 {
     return Window::Instance<IconizeWindow>();
@@ -49,9 +51,26 @@ void IconizeWindow::Event_Open()
 
 bool IconizeWindow::Event_MouseDown(int, int)
 {
+    restore();
+    return false;
+}
+
+void IconizeWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        restore();
+        return;
+    }
+    Window::keyPressEvent(event);
+}
+
+void IconizeWindow::restore()
+{
     emit RestoreRequested();
     Close();
-    return false;
 }
 
 void IconizeWindow::Event_Close()

@@ -34,7 +34,8 @@ public:
     TolvekPrefs* prefs = nullptr;
 
 signals:
-    // The user clicked the mini window: the main window comes back.
+    // The user clicked the mini window, or pressed Return or Space in it:
+    // the main window comes back.
     void RestoreRequested();
 
 protected:
@@ -42,4 +43,8 @@ protected:
     void Event_Open() override;
     bool Event_MouseDown(int x, int y) override;
     void Event_Close() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void restore();
 };

@@ -7,12 +7,14 @@
 #include "mainwindow/MainWindowLog.h"
 #include "platform/window/ChasingArrows.h"
 #include "platform/window/DisclosureTriangle.h"
+#include "platform/window/TabOrder.h"
 #include "ui/Locales.h"
 #include "ui/ResultFace.h"
 #include "ui/SafePopupMenu.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolBar>
@@ -37,6 +39,40 @@ void placeLine(QWidget* line, int x1, int y1, int x2, int y2, const QPoint& orig
     pal.setColor(QPalette::Window, Qt::black);
     line->setPalette(pal);
 }
+
+// Whether a closed popup's value is being changed by its own arrow keys or
+// wheel (a step, after which the popup keeps the keyboard) rather than
+// chosen from its open list. The mark lasts until the event loop next runs,
+// which is after the change the key or wheel makes.
+class PopupSteps : public QObject
+{
+public:
+    explicit PopupSteps(QComboBox* popup) : QObject(popup) { popup->installEventFilter(this); }
+    bool stepping = false;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool key = event->type() == QEvent::KeyPress && isStep(static_cast<QKeyEvent*>(event));
+        if (key || event->type() == QEvent::Wheel) {
+            stepping = true;
+            QMetaObject::invokeMethod(this, [this] { stepping = false; }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    // Keys that open the list or leave the popup are no steps.
+    static bool isStep(const QKeyEvent* key)
+    {
+        switch (key->key()) {
+        case Qt::Key_Space: case Qt::Key_F4: case Qt::Key_Return: case Qt::Key_Enter:
+        case Qt::Key_Escape: case Qt::Key_Tab: case Qt::Key_Backtab:
+            return false;
+        default:
+            return !(key->modifiers() & Qt::AltModifier);
+        }
+    }
+};
 
 } // namespace
 
@@ -184,12 +220,17 @@ void MainWindow::bindControlEvents()
     bindResultFieldClicks();
     // After a choice in a popup the user types the next word at once.
     // A click on a popup does not take the keyboard from the search field;
-    // Tab still reaches it.
+    // Tab still reaches it, and a popup reached by Tab keeps the keyboard
+    // while its arrow keys step through the values.
     for (QComboBox* popup : {m_kindOfSearchPOP, static_cast<QComboBox*>(m_chooseDictFilePOP)}) {
         popup->setFocusPolicy(Qt::TabFocus);
-        connect(popup, &QComboBox::activated, m_FindWordFLD, [this] {
+        auto* steps = new PopupSteps(popup);
+        connect(popup, &QComboBox::activated, m_FindWordFLD, [this, steps] {
+            if (steps->stepping)
+                return;
             m_FindWordFLD->setFocus();
             m_FindWordFLD->selectAll();
         });
     }
+    TabOrder::followLayoutWhenShown(this);
 }

@@ -24,6 +24,10 @@ void MainWindow::MainFLD_WordClicked(const QString& word)
     searchedString = word;
     m_FindWordFLD->setText(searchedString);
     m_lookup->start();
+    // The next word is typed over this one and Return looks it up: the keys
+    // belong to the search field, not to the read-only result.
+    m_FindWordFLD->setFocus(Qt::OtherFocusReason);
+    m_FindWordFLD->selectAll();
 }
 
 void MainWindow::MainFLD_WebSearchClicked(int entry, bool images)

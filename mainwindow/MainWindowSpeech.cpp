@@ -46,4 +46,5 @@ void MainWindow::doSearchClipboard()
     m_FindWordFLD->setText(searchedString);
     m_lookup->start();
     m_FindWordFLD->setFocus();
+    m_FindWordFLD->selectAll();
 }

@@ -6,12 +6,14 @@
 #include "mainwindow/WindowGeometry.h"
 #include "platform/window/DisclosureTriangle.h"
 #include "platform/window/PictureMask.h"
+#include "platform/window/TabOrder.h"
 #include "ui/Locales.h"
 #include "ui/ProjectResources.h"
 
 #include <QAction>
 #include <QToolBar>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -75,6 +77,16 @@ void MainWindow::ToolbarDict_Open()
     bar->addSeparator();
     bar->addAction(size);
     bar->addAction(iconize);
+    // The desktop's Back and Forward keys (Alt+Left, Alt+Right), wherever the focus is in the window.
+    for (const auto& [item, key, arrow] : {std::tuple{back, QKeySequence::Back, Qt::Key_Left},
+                                           std::tuple{forward, QKeySequence::Forward, Qt::Key_Right}}) {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+        if (const QKeySequence alt(Qt::ALT | arrow); !keys.contains(alt))
+            keys.prepend(alt);
+        item->setShortcuts(keys);
+        item->setShortcutContext(Qt::WindowShortcut);
+    }
+    TabOrder::reachToolbar(bar);
 }
 
 void MainWindow::ToolbarDict_Action(const QString& itemName)

@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindowLog.h"
 #include "platform/core/GuardedCall.h"
 #include "platform/window/ListBox.h"
+#include "platform/window/TabOrder.h"
 #include "ui/Locales.h"
 
 #include <QFrame>
@@ -37,6 +38,8 @@ void SelectDictionariesWD::_CreateControls0()
     m_DictionariesLIST->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_DictionariesLIST->setSelectionMode(QAbstractItemView::SingleSelection);
     m_DictionariesLIST->DefaultRowHeight = 20;
+    // Still no focus on a click, but Tab reaches the list and Space ticks its current row.
+    m_DictionariesLIST->setFocusPolicy(Qt::TabFocus);
 
     m_OkBTN = CreateControl<QPushButton>({.name = QStringLiteral("OkBTN"), .left = 290, .top = 260, .width = 90,
                                           .height = 20, .text = Locales::kSelectDictionariesWDOkLABEL(),
@@ -77,6 +80,7 @@ void SelectDictionariesWD::_CreateControls0()
     BindEvent(m_CancelBTN, &QPushButton::clicked, "Action", [this] { CancelBTN_Action(); });
     BindEvent(m_SelectAllBTN, &QPushButton::clicked, "Action", [this] { SelectAllBTN_Action(); });
     BindEvent(m_DeselectAllBTN, &QPushButton::clicked, "Action", [this] { DeselectAllBTN_Action(); });
+    TabOrder::followLayoutWhenShown(this);
 }
 
 bool SelectDictionariesWD::DictionariesLIST_CellTextPaint(QPainter& g, int row, int column, int x, int y)

@@ -270,10 +270,100 @@ void Select_Clicked_Word::selectWord(bool isLink, int linkKind)
         emit WordClicked(SelText());
 }
 
+QList<Select_Clicked_Word::Link> Select_Clicked_Word::linksIn(const ResultFieldModel& model)
+{
+    QList<Link> links;
+    const QString& text = model.text();
+    // Neighbouring runs of one colour are one link text.
+    const QList<ResultFieldModel::Run>& runs = model.runs();
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const QColor colour = runs.at(i).color;
+        if (colour != kEditLinkColour && colour != kWebSearchColour)
+            continue;
+        int start = runs.at(i).position;
+        int end = start + runs.at(i).length;
+        while (i + 1 < runs.size() && runs.at(i + 1).color == colour && runs.at(i + 1).position == end) {
+            ++i;
+            end += runs.at(i).length;
+        }
+        end = std::min(end, int(text.size()));
+        // A run may take in the line break after its text; the link is the text alone.
+        while (end > start && text.at(end - 1).isSpace())
+            --end;
+        if (colour == kEditLinkColour) {
+            links.append({start, end - start, 1});
+            continue;
+        }
+        const int bar = int(text.indexOf(QStringLiteral(" | "), start));
+        if (bar < 0 || bar >= end) {
+            links.append({start, end - start, 2});
+        } else {
+            links.append({start, bar - start, 2});
+            links.append({bar + 3, end - bar - 3, 3});
+        }
+    }
+    return links;
+}
+
+bool Select_Clicked_Word::selectNextLink(bool forward)
+{
+    const QList<Link> links = linksIn(m_model);
+    const int from = forward ? SelStart() + SelLength() : SelStart();
+    const Link* chosen = nullptr;
+    for (const Link& link : links) {
+        if (forward && link.start >= from && link.length > 0) {
+            chosen = &link;
+            break;
+        }
+        if (!forward && link.start < from && link.length > 0)
+            chosen = &link;
+    }
+    if (!chosen)
+        return false;
+    // Selecting by key is no click in the link.
+    const QScopedValueRollback<bool> quiet(avoidClickWord, true);
+    setSelStart(chosen->start);
+    setSelLength(chosen->length);
+    textEditor()->ensureCursorVisible();
+    return true;
+}
+
+bool Select_Clicked_Word::openSelectedLink()
+{
+    const int start = SelStart();
+    const int length = SelLength();
+    for (const Link& link : linksIn(m_model)) {
+        if (link.start != start || link.length != length)
+            continue;
+        // The caret inside the link, as a click leaves it, then the click's
+        // own action; these caret moves are no clicks of their own.
+        const QScopedValueRollback<bool> quiet(avoidClickWord, true);
+        setSelStart(link.start + 1);
+        selectWord(true, link.kind);
+        // The link stays selected for the next Tab or Return.
+        setSelStart(link.start);
+        setSelLength(link.length);
+        return true;
+    }
+    return false;
+}
+
 bool Select_Clicked_Word::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == textEditor() && event->type() == QEvent::KeyPress) {
-        if (Event_KeyDown(keyText(static_cast<QKeyEvent*>(event))))
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        // Tab walks the links, as in a browser, and leaves the field after the last.
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            const bool forward = key->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
+            if (selectNextLink(forward))
+                return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier
+            && openSelectedLink())
+            return true;
+        if (Event_KeyDown(keyText(key)))
             return true;
     } else if (watched == textEditor()->viewport()
                && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {

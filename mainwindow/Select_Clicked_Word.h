@@ -74,6 +74,23 @@ public:
     bool Verify(int p);
     bool Verify2(int p);
 
+    // The link texts of a shown result, in text order: each web-search text
+    // ("Google", "Images", either side of " | ") and each edit link, with
+    // the kind a click in it has (selectWord's linkKind).
+    struct Link {
+        int start = 0;
+        int length = 0;
+        int kind = 0;
+        bool operator==(const Link&) const = default;
+    };
+    static QList<Link> linksIn(const ResultFieldModel& model);
+    // Keyboard: selects the next (or previous) link from the selection;
+    // false when there is none that way, so Tab goes on out of the field.
+    bool selectNextLink(bool forward);
+    // Return on a selected link opens it as a click in it would; false when
+    // the selection is no link.
+    bool openSelectedLink();
+
     // Colours the link texts are written in.
     static const QColor kEditLinkColour;
     static const QColor kWebSearchColour;

@@ -5,6 +5,7 @@
 #include "platform/window/ChasingArrows.h"
 #include "platform/window/PagePanel.h"
 #include "platform/window/PictureMask.h"
+#include "platform/window/TabOrder.h"
 #include "preferences/PreferencesRules.h"
 #include "preferences/UpdateCheckContext.h"
 #include "preferences/VersionCheckClass.h"
@@ -293,6 +294,27 @@ void PreferencesWD::PrefToolbar_Open()
     }
     for (QAction* button : std::as_const(buttons))
         m_PrefToolbar->addAction(button);
+    // The pages by keyboard: Tab reaches their buttons, and Ctrl+Tab,
+    // Ctrl+PgDn (Ctrl+Shift+Tab, Ctrl+PgUp) go to the next (previous) page,
+    // as in a tabbed dialog.
+    TabOrder::reachToolbar(m_PrefToolbar);
+    const auto pageKeys = [this, buttons](const QList<QKeySequence>& keys, int step) {
+        auto* keyAction = new QAction(this);
+        keyAction->setShortcuts(keys);
+        keyAction->setShortcutContext(Qt::WindowShortcut);
+        addAction(keyAction);
+        connect(keyAction, &QAction::triggered, this, [this, buttons, step] {
+            qsizetype on = 0;
+            for (qsizetype i = 0; i < buttons.size(); ++i)
+                if (kPages[i].page == m_Panel->Value())
+                    on = i;
+            buttons.at((on + step + buttons.size()) % buttons.size())->trigger();
+        });
+    };
+    pageKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    pageKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+              QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+             -1);
     const int n = context.prefs ? context.prefs->getIntValue(PrefKeys::LastPanel) : 0;
     for (qsizetype i = 0; i < buttons.size(); ++i)
         if (kPages[i].page == n)

@@ -1,6 +1,7 @@
 // Modify-entry window: design values, opening, Escape, the buttons and the change mail.
 #include "suggest/ModifyEntryWD.h"
 
+#include "platform/window/TabOrder.h"
 #include "suggest/NewEntryWD.h"
 #include "suggest/SuggestContext.h"
 #include "suggest/SuggestionMail.h"
@@ -26,6 +27,7 @@ void ModifyEntryWD::FillWithEntry(const QString& word, const QString& translatio
     ControlAs<QLineEdit>(QStringLiteral("OldTranslate"))->setText(senses);
     ControlAs<QLineEdit>(QStringLiteral("OldKeys"))->setText(keys);
     ControlAs<QLabel>(QStringLiteral("SelectedDictionaryLabel"))->setText(dictionary);
+    FocusFirstEmptyField();
 }
 
 void ModifyEntryWD::Layout()
@@ -60,6 +62,7 @@ void ModifyEntryWD::_CreateControls0()
                                   .height = 22, .text = QString(), .textFont = QStringLiteral("Lucida Grande"),
                                   .textSize = 13, .visible = false, .enabled = false});
     }
+    TabOrder::followLayoutWhenShown(this);
 }
 
 void ModifyEntryWD::AddMenuHandlers()
@@ -75,7 +78,7 @@ void ModifyEntryWD::Event_EnableMenuItems()
 void ModifyEntryWD::Event_Open()
 {
     ApplyResultFont();
-    setFocus();
+    FocusFirstEmptyField();
 }
 
 bool ModifyEntryWD::_MenuFileClose_Action()

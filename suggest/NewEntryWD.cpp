@@ -3,6 +3,7 @@
 #include "suggest/NewEntryWD.h"
 
 #include "platform/desktop/Desktop.h"
+#include "platform/window/TabOrder.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/ExampleWD.h"
@@ -93,6 +94,7 @@ void NewEntryWD::_CreateControls0()
                                                 .text = Locales::kNewEntryWDexampleBTNCaption(), .textFont = system,
                                                 .textSize = 12, .acceptFocus = false});
     BindEvent(example, &QPushButton::clicked, "Action", [this] { ExampleBTN_Action(); });
+    TabOrder::followLayoutWhenShown(this);
 
     using Handler = void (NewEntryWD::*)();
     const struct
@@ -160,9 +162,7 @@ void NewEntryWD::Event_Open()
     }
     PopulateExample();
     ExampleBTN()->setEnabled(false);
-    if (QWidget* focused = focusWidget())
-        focused->clearFocus();
-    setFocus();
+    FocusFirstEmptyField();
 }
 
 void NewEntryWD::Event_Close()

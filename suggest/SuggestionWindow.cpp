@@ -181,3 +181,16 @@ void SuggestionWindow::FieldsBlack()
     for (QWidget* field : {WordtoTranslate(), WordTranslate(), Keys()})
         SuggestionForm::setTextColor(field, Qt::black);
 }
+
+void SuggestionWindow::FocusFirstEmptyField()
+{
+    QWidget* chosen = WordtoTranslate();
+    for (QWidget* field : {WordtoTranslate(), WordTranslate(), Keys()}) {
+        if (field && SuggestionForm::text(field).isEmpty()) {
+            chosen = field;
+            break;
+        }
+    }
+    if (chosen)
+        chosen->setFocus(Qt::OtherFocusReason);
+}

@@ -65,6 +65,9 @@ protected:
     void ApplyResultFont();
     // The three fields' text turns black once one of them holds text.
     void FieldsBlack();
+    // The keyboard goes to the first of the three fields still empty (the
+    // first field when none is), so the first keys typed are not lost.
+    void FocusFirstEmptyField();
 
     // Submit: looks the recipient up; Submit stays off until it fails.
     void StartRecipientLookUp();

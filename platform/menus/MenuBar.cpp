@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
 
 MenuBar::MenuBar() = default;
 
@@ -29,11 +30,12 @@ void MenuBar::FillBar(QMenuBar* bar, MenuBar* source, Window* window)
     QPointer<Window> owner(window);
     for (int i = 0; i < source->Count(); ++i) {
         MenuItem* item = source->Item(i);
-        auto* menu = new QMenu(item->Text(), bar);
+        auto* menu = new QMenu(item->action()->text(), bar);
         menu->setObjectName(item->Name());
         FillMenu(menu, item);
         QObject::connect(item, &MenuItem::ChildrenChanged, menu, [menu, item] { FillMenu(menu, item); });
-        QObject::connect(item, &MenuItem::TextChanged, menu, [menu, item] { menu->setTitle(item->Text()); });
+        QObject::connect(item, &MenuItem::TextChanged, menu,
+                         [menu, item] { menu->setTitle(item->action()->text()); });
         QObject::connect(menu, &QMenu::aboutToShow, menu, [source, owner] {
             MenuDispatch::RunEnablingPass(source, owner);
         });
@@ -48,5 +50,13 @@ QMenuBar* MenuBar::CreateView(Window* window)
     bar->setNativeMenuBar(false);
     FillBar(bar, this, window);
     connect(this, &MenuItem::ChildrenChanged, bar, [bar, this, window] { FillBar(bar, this, window); });
+    // F10 opens the first menu, as on the Linux desktops; the arrow keys go on from there.
+    // The shortcut goes with the view (a hidden bar answers none).
+    auto* openBar = new QShortcut(QKeySequence(Qt::Key_F10), bar);
+    openBar->setContext(Qt::WindowShortcut);
+    connect(openBar, &QShortcut::activated, bar, [bar] {
+        if (const QList<QAction*> menus = bar->actions(); !menus.isEmpty())
+            bar->setActiveAction(menus.first());
+    });
     return bar;
 }

@@ -30,11 +30,34 @@ void MenuItem::SetText(const QString& text)
 {
     m_text = text;
     m_action->setSeparator(IsSeparator());
-    // A caption is plain text: "&" is no mnemonic mark here. A separator
-    // shows no text (some styles would draw it as a section title).
-    QString shown = IsSeparator() ? QString() : text;
-    m_action->setText(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
+    // A separator shows no text (some styles would draw it as a section title).
+    m_action->setText(IsSeparator() ? QString() : ShownText(text, m_mnemonic));
     emit TextChanged();
+}
+
+void MenuItem::SetMnemonic(QChar letter)
+{
+    m_mnemonic = letter;
+    SetText(m_text);
+}
+
+QString MenuItem::ShownText(const QString& caption, QChar mnemonic)
+{
+    // A caption is plain text: its own "&" is no mnemonic mark.
+    const auto escaped = [](QString part) { return part.replace(QLatin1Char('&'), QLatin1String("&&")); };
+    qsizetype at = -1;
+    if (!mnemonic.isNull()) {
+        for (qsizetype i = 0; i < caption.size() && at < 0; ++i) {
+            const bool wordStart = i == 0 || !caption.at(i - 1).isLetterOrNumber();
+            if (wordStart && caption.at(i).toCaseFolded() == mnemonic.toCaseFolded())
+                at = i;
+        }
+        if (at < 0)
+            at = caption.indexOf(mnemonic, 0, Qt::CaseInsensitive);
+    }
+    if (at < 0 || caption.at(at) == QLatin1Char('&'))
+        return escaped(caption);
+    return escaped(caption.left(at)) + QLatin1Char('&') + escaped(caption.mid(at));
 }
 
 void MenuItem::SetKeyboardShortcut(const QString& shortcut)

@@ -24,6 +24,13 @@ public:
     QString Text() const { return m_text; }
     // "-" makes a separator.
     void SetText(const QString& text);
+    // The letter that chooses the item while its menu shows (with Alt, opens
+    // a menu of the bar); underlined where it first starts a word of the
+    // caption, else where it first occurs. A caption without it shows none.
+    void SetMnemonic(QChar letter);
+    QChar Mnemonic() const { return m_mnemonic; }
+    // The caption as Qt shows it: "&" doubled, the mnemonic marked.
+    static QString ShownText(const QString& caption, QChar mnemonic);
     QString KeyboardShortcut() const { return m_shortcut; }
     void SetKeyboardShortcut(const QString& shortcut);
     bool AutoEnable() const { return m_autoEnable; }
@@ -71,6 +78,7 @@ private:
     QAction* m_action;
     QString m_text;
     QString m_shortcut;
+    QChar m_mnemonic;
     QVariant m_tag;
     bool m_autoEnable = false;
     MenuItem* m_parentItem = nullptr;

@@ -2,6 +2,7 @@
 #include "platform/window/ListBox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -111,4 +112,18 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // A second press of a double click is one more click on the row.
     mousePressEvent(event);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    // Space ticks as a click does, so the list's own rules (and its claim) hold for the keyboard too.
+    const QModelIndex current = currentIndex();
+    if (event->key() == Qt::Key_Space && current.isValid() && CellClick) {
+        const QRect cell = visualRect(current);
+        if (CellClick(current.row(), 0, cell.left(), cell.center().y(), event->modifiers())) {
+            event->accept();
+            return;
+        }
+    }
+    QListWidget::keyPressEvent(event);
 }

@@ -28,8 +28,9 @@ public:
     bool CellCheck(int row) const;
     void SetCellCheck(int row, bool checked);
 
-    // Raised on a press in a row (row, column, x, y in the list, modifiers);
-    // true claims the click.
+    // Raised on a press in a row (row, column, x, y in the list, modifiers),
+    // and on Space in the current row as a press at its left edge; true
+    // claims the click (or the key).
     std::function<bool(int row, int column, int x, int y, Qt::KeyboardModifiers modifiers)> CellClick;
     // Raised before a cell's text is drawn (graphics, row, column, and the
     // cell's x and y in the list); true: the list does not draw the text.
@@ -39,6 +40,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool m_checkBoxes = false;

@@ -75,4 +75,32 @@ TEST_F(AppEditLink, FirstAndLastEditLinksOpenTheSheetWithTheirEntry)
     quit();
 }
 
+// The same link without the mouse: Tab walks the result's links up to the
+// first "Suggest a change", Return opens the sheet, and its first empty field
+// takes the keys.
+TEST_F(AppEditLink, TabAndReturnOpenTheEditLink)
+{
+    makeDefaultSnapshot();
+    start();
+    MainWindow* window = MainWindow::Instance();
+    Select_Clicked_Word* field = window->MainFLD();
+    QTextEdit* area = field->textEditor();
+    area->setFocus(Qt::TabFocusReason);
+    area->moveCursor(QTextCursor::Start);
+    QStringList walked;
+    for (int i = 0; i < 10 && field->SelText() != "Suggest a change"; ++i) {
+        QTest::keyClick(area, Qt::Key_Tab);
+        walked << field->SelText();
+    }
+    EXPECT_EQ(walked.join(", ").toStdString(), "Google, Images, Suggest a change")
+        << "each link of the first entry in turn";
+    QTest::keyClick(area, Qt::Key_Return);
+    ModifyEntryWD* sheet = ModifyEntryWD::Instance();
+    ASSERT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->ControlAs<QLineEdit>("WordtoTranslate")->text(), probe(window).cParallela()->Item(1));
+    const bool noKeys = probe(window).cParallela()->Item(3).isEmpty();
+    EXPECT_EQ(sheet->focusWidget(), sheet->ControlAs<QWidget>(noKeys ? "Keys" : "WordtoTranslate"));
+    quit();
+}
+
 } // namespace

@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QTest>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,7 +146,7 @@ TEST(MenuTest, WindowsShareTheOneMenuBarAndItsActions)
     ASSERT_EQ(menusB.size(), 4);
     EXPECT_NE(menusA[0], menusB[0]) << "each window has its own Qt view";
     EXPECT_EQ(menusA[1]->actions(), menusB[1]->actions()) << "of the same items";
-    EXPECT_EQ(menusA[3]->title(), "Help");
+    EXPECT_EQ(menusA[3]->title(), "&Help");
     delete a;
     delete b;
 }
@@ -158,7 +160,8 @@ TEST(MenuTest, CaptionChangeShowsInEveryWindow)
     auto* windowMenu = a->menuBar()->findChild<QMenu*>("WindowMenu");
     ASSERT_NE(windowMenu, nullptr);
     EXPECT_TRUE(windowMenu->actions().contains(about->action()));
-    EXPECT_EQ(about->action()->text(), "About English-Spanish Dictionary");
+    EXPECT_EQ(about->Text(), "About English-Spanish Dictionary");
+    EXPECT_EQ(about->action()->text(), "&About English-Spanish Dictionary") << "its letter kept";
     about->SetText(before);
     delete a;
 }
@@ -195,6 +198,97 @@ TEST(MenuTest, ApplicationHandlerBoundByNameRunsFromTheMenuAndItsShortcut)
     EXPECT_EQ(closes, 0);
     MenuHandlers::Add(qApp, "MENUHelp", [] { return false; });
     delete w;
+}
+
+// A caption keeps its own text; what Qt shows marks the mnemonic, at the
+// start of a word where it can.
+TEST(MenuTest, MnemonicIsMarkedInTheShownCaptionOnly)
+{
+    const struct {
+        const char* name;
+        const char* caption;
+        char letter;
+        const char* shown;
+    } cases[] = {
+        {"first letter", "File", 'F', "&File"},
+        {"word start before an earlier letter", "English-Spanish Dictionary Help", 'H',
+         "English-Spanish Dictionary &Help"},
+        {"inside a word when no word starts with it", "Find in Field Again", 'g', "Find in Field A&gain"},
+        {"letter case is no matter", "Select All", 'a', "Select &All"},
+        {"an ampersand of the caption stays text", "Tom & Jerry", 'J', "Tom && &Jerry"},
+        {"a letter not in the caption marks nothing", "Zoom & more", 'Q', "Zoom && more"},
+        {"no letter", "Paste", '\0', "Paste"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MenuItem::ShownText(c.caption, QLatin1Char(c.letter)), c.shown);
+        MenuItem item(c.caption);
+        item.SetMnemonic(QLatin1Char(c.letter));
+        EXPECT_EQ(item.Text(), c.caption) << "handlers and tests read the caption as it is";
+        EXPECT_EQ(item.action()->text(), c.shown);
+    }
+}
+
+// Each menu's letters are its own: Alt and a letter never means two items.
+TEST(MenuTest, EveryMenuAndItemHasItsOwnLetter)
+{
+    Menu menu;
+    QSet<QString> titles;
+    for (int i = 0; i < menu.Count(); ++i) {
+        MenuItem* m = menu.Item(i);
+        ASSERT_FALSE(m->Mnemonic().isNull()) << m->Name().toStdString();
+        EXPECT_FALSE(titles.contains(m->Mnemonic().toUpper())) << m->Name().toStdString();
+        titles.insert(m->Mnemonic().toUpper());
+        QSet<QString> letters;
+        for (int k = 0; k < m->Count(); ++k) {
+            MenuItem* item = m->Item(k);
+            if (item->IsSeparator() || item->Mnemonic().isNull())
+                continue;
+            const QString shown = item->action()->text();
+            EXPECT_TRUE(shown.contains(QLatin1Char('&'))) << item->Name().toStdString();
+            EXPECT_FALSE(letters.contains(item->Mnemonic().toUpper())) << item->Name().toStdString();
+            letters.insert(item->Mnemonic().toUpper());
+        }
+    }
+    EXPECT_EQ(menu.Child("UntitledMenu9")->action()->text(), "&File");
+    EXPECT_EQ(menu.Child("UntitledMenu2")->action()->text(), "&Edit");
+    EXPECT_EQ(menu.Child("WindowMenu")->action()->text(), "&Window");
+    EXPECT_EQ(menu.Child("HelpMenu")->action()->text(), "&Help");
+}
+
+// With the keyboard in a text field, Alt and a menu's letter (or F10) open
+// the menu instead of typing the letter.
+TEST(MenuTest, AltLetterAndF10OpenTheMenusFromATextField)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* menu;
+    } keys[] = {
+        {"Alt+F", Qt::Key_F, Qt::AltModifier, "UntitledMenu9"},
+        {"Alt+E", Qt::Key_E, Qt::AltModifier, "UntitledMenu2"},
+        {"Alt+W", Qt::Key_W, Qt::AltModifier, "WindowMenu"},
+        {"Alt+H", Qt::Key_H, Qt::AltModifier, "HelpMenu"},
+        {"F10", Qt::Key_F10, {}, "UntitledMenu9"},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        auto* w = Window::New<BarWindow>();
+        auto* line = new QLineEdit(w->Content());
+        w->Show();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        line->setFocus();
+        QTest::keyClick(line, k.key, k.modifiers);
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->objectName().toStdString(), k.menu);
+        EXPECT_EQ(line->text().toStdString(), "") << "no letter typed";
+        popup->close();
+        delete w;
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -692,4 +692,50 @@ TEST_F(PreferencesWindow, LabelAcceleratorsGiveTheFocusToTheirPopups)
     EXPECT_TRUE(control<QComboBox>(w, "FontsPOPUP")->hasFocus());
 }
 
+// The pages without the mouse: Ctrl+Tab and Ctrl+PgDn forward, Ctrl+Shift+Tab
+// and Ctrl+PgUp back, round the ends; Tab reaches the page buttons and Space
+// pushes one.
+TEST_F(PreferencesWindow, PagesTurnByKeyboard)
+{
+    start();
+    app->prefs->setValue("LastPanel", PrefValue(qint32(0)));
+    PreferencesWD* w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+        const char* pushed;
+    } steps[] = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1, "Speech"},
+        {"Ctrl+PgDn", Qt::Key_PageDown, Qt::ControlModifier, 2, "Update"},
+        {"Ctrl+Tab past the last", Qt::Key_Tab, Qt::ControlModifier, 0, "General"},
+        {"Ctrl+Shift+Tab past the first", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2, "Update"},
+        {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier, 1, "Speech"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        QWidget* keyboard = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+        QTest::keyClick(keyboard, step.key, step.modifiers);
+        EXPECT_EQ(w->Panel()->Value(), step.page);
+        EXPECT_EQ(pushedButton(w), QLatin1String(step.pushed));
+    }
+
+    // Tab goes round the window: the page buttons are on the way.
+    QWidget* general = nullptr;
+    for (QAction* a : w->PrefToolbar()->actions()) {
+        if (a->objectName() == "General")
+            general = w->PrefToolbar()->widgetForAction(a);
+    }
+    ASSERT_NE(general, nullptr);
+    for (int i = 0; i < 30 && QApplication::focusWidget() != general; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), general);
+    QTest::keyClick(general, Qt::Key_Space);
+    EXPECT_EQ(w->Panel()->Value(), 0);
+    EXPECT_EQ(pushedButton(w), QLatin1String("General"));
+}
+
 } // namespace

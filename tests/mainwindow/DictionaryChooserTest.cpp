@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -245,6 +246,54 @@ TEST_F(DictionaryChooserTest, SheetTicksTheChoiceAndAllNoneAndAltClick)
     QTest::mouseClick(sheet()->OkBTN(), Qt::LeftButton);
     EXPECT_TRUE(selection->arr.isEmpty());
     EXPECT_EQ(probe(window).chooseDictFilePOP()->ListIndex(), 0);
+}
+
+// Without the mouse: Tab from the buttons reaches the list, the arrows move
+// its current row and Space ticks it by the click's own rules (the separator
+// ticks nothing, Ctrl ticks or clears them all); OK follows.
+TEST_F(DictionaryChooserTest, SheetTicksByTabAndSpace)
+{
+    window->updateChooseDictFilePOP();
+    pick(2);
+    ASSERT_NE(sheet(), nullptr);
+    sheet()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet()));
+    ListBox* list = sheet()->DictionariesLIST();
+    sheet()->OkBTN()->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order.join(", ").toStdString(), "DictionariesLIST, CancelBTN, OkBTN")
+        << "the list, then the buttons left to right";
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrentRow(0);
+
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QList<bool> ticks;
+        bool ok;
+    } steps[] = {
+        {"Space unticks the first", Qt::Key_Space, {}, {false, true, false, true, true}, true},
+        {"Down to the second", Qt::Key_Down, {}, {false, true, false, true, true}, true},
+        {"Space unticks the second", Qt::Key_Space, {}, {false, false, false, true, true}, true},
+        {"Ctrl+Space on an unticked row: all", Qt::Key_Space, Qt::ControlModifier,
+         {true, true, false, true, true}, true},
+        {"Ctrl+Space on a ticked row: none", Qt::Key_Space, Qt::ControlModifier,
+         {false, false, false, false, false}, false},
+        {"Space ticks one again", Qt::Key_Space, {}, {false, true, false, false, false}, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        QTest::keyClick(list, step.key, step.modifiers);
+        EXPECT_EQ(ticks(), step.ticks);
+        EXPECT_EQ(sheet()->OkBTN()->isEnabled(), step.ok);
+    }
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(selection->arr, (QList<qint32>{1})) << "Return pressed OK";
 }
 
 TEST_F(DictionaryChooserTest, OneTickedShowsItsRowAndCancelKeepsTheChoice)

@@ -259,6 +259,8 @@ TEST_F(NewEntryWDTest, LeavingAnEmptyFieldShowsTheSampleAgain)
         to->setFocus();
     };
 
+    // The window opens on the empty headword: leaving it shows the sample, so the keys field goes first.
+    keys->setFocus();
     SuggestionForm::setText(example->WordtoTranslate(), "scribbled over");
     keys->setText("full");
     leave(keys, word);

@@ -1,0 +1,100 @@
+// The suggestion windows by keyboard: each opens with its first empty field
+// taking the keys, and Tab goes through the form as it is read.
+#include "suggest/ModifyEntryWD.h"
+#include "suggest/NewEntryWD.h"
+#include "tests/suggest/SuggestFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+class SuggestionKeyboardTest : public SuggestFixture
+{
+protected:
+    void TearDown() override
+    {
+        SuggestFixture::TearDown();
+        parent.reset();
+    }
+
+    ModifyEntryWD* openModify(const QString& translation, const QString& keys)
+    {
+        parent = std::make_unique<QWidget>();
+        parent->resize(680, 520);
+        parent->show();
+        ModifyEntryWD* sheet = ModifyEntryWD::Instance();
+        sheet->ShowWithin(parent.get());
+        sheet->FillWithEntry("back", translation, keys, "Main Dictionary");
+        return sheet;
+    }
+
+    static QString focused(Window* w)
+    {
+        QWidget* f = w->focusWidget();
+        return f ? f->objectName() : QStringLiteral("(none)");
+    }
+
+    // Tab from `from` until it comes back: the names on the way.
+    static QStringList tabRound(Window* w, const char* from)
+    {
+        QApplication::setActiveWindow(w);
+        w->ControlAs<QWidget>(QLatin1String(from))->setFocus(Qt::TabFocusReason);
+        QStringList names;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+            names << focused(w);
+            if (names.last() == QLatin1String(from))
+                break;
+        }
+        return names;
+    }
+
+    std::unique_ptr<QWidget> parent;
+};
+
+TEST_F(SuggestionKeyboardTest, NewEntryOpensOnTheHeadwordAndTypingFillsIt)
+{
+    NewEntryWD* entry = NewEntryWD::Instance();
+    QApplication::setActiveWindow(entry);
+    EXPECT_EQ(focused(entry).toStdString(), "WordtoTranslate");
+    QTest::keyClicks(entry->focusWidget(), "dusk");
+    EXPECT_EQ(entry->ControlAs<QLineEdit>("WordtoTranslate")->text(), "dusk");
+}
+
+TEST_F(SuggestionKeyboardTest, ModifyEntryFocusesItsFirstEmptyField)
+{
+    const struct {
+        const char* name;
+        const char* translation;
+        const char* keys;
+        const char* focus;
+    } cases[] = {
+        {"no keys", "espalda", "", "Keys"},
+        {"no translation", "", "backs", "WordTranslate"},
+        {"all filled: the first field", "espalda", "backs", "WordtoTranslate"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModifyEntryWD* sheet = openModify(c.translation, c.keys);
+        EXPECT_EQ(focused(sheet).toStdString(), c.focus);
+        CloseAll();
+        parent.reset();
+    }
+}
+
+TEST_F(SuggestionKeyboardTest, TabFollowsTheFormTopToBottomLeftToRight)
+{
+    NewEntryWD* entry = NewEntryWD::Instance();
+    EXPECT_EQ(tabRound(entry, "PopupDictionary").join(", ").toStdString(),
+              "WordtoTranslate, WordTranslate, Keys, OtherActionButton, CancelButton, SubmitButton, PopupDictionary");
+    CloseAll();
+
+    ModifyEntryWD* sheet = openModify("espalda", "backs");
+    EXPECT_EQ(tabRound(sheet, "WordtoTranslate").join(", ").toStdString(),
+              "WordTranslate, Keys, OtherActionButton, CancelButton, SubmitButton, WordtoTranslate");
+}
+
+} // namespace
