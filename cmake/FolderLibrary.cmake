@@ -47,6 +47,7 @@ function(dict_folder_library name)
     # Designs are designated initializers that give only what differs from
     # the defaults; the warning would ask for every member.
     target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+    dict_precompiled(qt ${name})
   else()
     add_library(${name} INTERFACE ${sources})
     target_include_directories(${name} INTERFACE "${exported}")
