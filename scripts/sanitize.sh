@@ -39,7 +39,8 @@ while IFS= read -r t; do targets+=("fuzz-replay-$t"); done \
   < <(sed -n 's/^ *"\([a-z0-9-]*\):Fuzz.*/\1/p' "$ROOT/tests/fuzz/CMakeLists.txt")
 cmake --build "$SAN_BUILD_DIR" -j"${BUILD_JOBS:-$(nproc)}" --target "${targets[@]}" -- --no-print-directory
 mkdir -p "$SAN_BUILD_DIR/resources"
-for f in database_01.vdb "Application Startup Settings PPC"; do
+# The import's report goes with the database: a test reads what it said.
+for f in database_01.vdb "Application Startup Settings PPC" .import-report; do
   cp -p "$BUILD_DIR/resources/$f" "$SAN_BUILD_DIR/resources/$f"
 done
 
