@@ -58,6 +58,9 @@ TEST_F(AppSpeech, SpeechThatStopsWorkingSaysSoAndComesBack)
 
     sound.failWrites(1);
     speakAndWait(channel);
+    // The failure comes back from the speech thread as a queued call, which a
+    // slow run may not have delivered yet when the channel is idle.
+    QTest::qWaitFor([&] { return desktop.alerts.size() >= 2; }, 5000);
     ASSERT_EQ(desktop.alerts.size(), 2) << "a failure while speaking is told once";
     EXPECT_EQ(desktop.alerts[1].message, "An error occured trying to speak the text.");
 
