@@ -2,6 +2,7 @@
 // for a real result, of its first paint and of the layout left after it;
 // needs a QApplication (offscreen is enough).
 #include "bench/FieldBenchmark.h"
+#include "bench/Median.h"
 #include "lookup/LookupEngine.h"
 #include "mainwindow/Select_Clicked_Word.h"
 
@@ -9,19 +10,7 @@
 #include <QElapsedTimer>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <algorithm>
 #include <vector>
-
-namespace {
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    const size_t n = times.size();
-    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-}
-
-} // namespace
 
 FieldTiming timeApplyToField(VDatabase& db, const QString& word, int repetitions)
 {

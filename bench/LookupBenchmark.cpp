@@ -1,6 +1,7 @@
 // LookupBenchmark: median of wall-clock times of LookupEngine::run on one
 // connection, with the result font measured once, as the GUI thread does.
 #include "bench/LookupBenchmark.h"
+#include "bench/Median.h"
 #include "bench/QueryBenchmark.h"
 #include "lookup/LookupEngine.h"
 #include "lookup/LookupQuery.h"
@@ -32,8 +33,6 @@ LookupTiming timeWholeLookup(VDatabase& db, const QString& word, SearchKind kind
         timing.textBytes = int(result.text.size());
         timing.runs = result.runs.Count();
     }
-    std::sort(times.begin(), times.end());
-    const size_t n = times.size();
-    timing.medianMs = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    timing.medianMs = median(times);
     return timing;
 }

@@ -1,13 +1,13 @@
 // QueryBenchmark: median of wall-clock times, each repetition a fresh query
 // on the same connection, as one look-up after another would be.
 #include "bench/QueryBenchmark.h"
+#include "bench/Median.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/LookupSelect.h"
 #include "platform/database/VDatabase.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -18,13 +18,6 @@ QStringList rowsOf(VCursor& cursor)
     for (bool on = cursor.FirstRecord(); on; on = cursor.NextRecord())
         rows << cursor.VarCharField(1).GetString() + '|' + cursor.VarCharField(3).GetString();
     return rows;
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    const size_t n = times.size();
-    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 
 namespace {
 
-QPointer<ExampleWD> s_open;
+QPointer<ExampleWD> s_openExample;
 
 const QColor kLabelGrey(127, 127, 127);
 
@@ -47,7 +47,7 @@ ExampleWD* ExampleWD::Instance()
 
 ExampleWD* ExampleWD::OpenInstance()
 {
-    return s_open;
+    return s_openExample;
 }
 
 ExampleWD::Sample ExampleWD::SampleFor(const QString& dictionary)
@@ -142,7 +142,7 @@ void ExampleWD::Event_Open()
         m_docked = true;
         Dock();
     }
-    s_open = this;
+    s_openExample = this;
 }
 
 void ExampleWD::Dock()
@@ -165,6 +165,6 @@ void ExampleWD::Event_Close()
     }
     if (NewEntryWD* entry = NewEntryWD::OpenInstance())
         entry->ExampleBTN()->setEnabled(true);
-    if (s_open == this)
-        s_open = nullptr;
+    if (s_openExample == this)
+        s_openExample = nullptr;
 }

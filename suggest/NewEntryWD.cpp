@@ -21,7 +21,7 @@
 
 namespace {
 
-QPointer<NewEntryWD> s_open;
+QPointer<NewEntryWD> s_openNewEntry;
 
 TolvekPrefs* prefs()
 {
@@ -49,7 +49,7 @@ NewEntryWD* NewEntryWD::Instance()
 
 NewEntryWD* NewEntryWD::OpenInstance()
 {
-    return s_open;
+    return s_openNewEntry;
 }
 
 QComboBox* NewEntryWD::PopupDictionary() const
@@ -154,7 +154,7 @@ void NewEntryWD::PopulatePopupMenu()
 
 void NewEntryWD::Event_Open()
 {
-    s_open = this;
+    s_openNewEntry = this;
     ApplyResultFont();
     if (TolvekPrefs* p = prefs(); p && p->getIntValue(PrefKeys::NewEntryTOP) > 0) {
         SetTop(p->getIntValue(PrefKeys::NewEntryTOP));
@@ -172,8 +172,8 @@ void NewEntryWD::Event_Close()
         p->setValue(PrefKeys::NewEntryTOP, qint32(Top()));
         p->setValue(PrefKeys::NewEntryLEFT, qint32(Left()));
     }
-    if (s_open == this)
-        s_open = nullptr;
+    if (s_openNewEntry == this)
+        s_openNewEntry = nullptr;
 }
 
 bool NewEntryWD::_MenuFileClose_Action()

@@ -3,35 +3,22 @@
 // example window docks to the new-entry window's frame. CTest runs this suite
 // on a 1024x600 screen (tests/data/screen-1024x600.json); run alone it checks
 // whatever screen the platform has.
-#include "app/AboutBox.h"
-#include "app/CreditsWindow.h"
-#include "mainwindow/FindFieldWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/window/ScreenFit.h"
-#include "preferences/PreferencesWD.h"
-#include "preferences/VersionCheckResultsWD.h"
 #include "suggest/ExampleWD.h"
-#include "suggest/ModifyEntryWD.h"
 #include "suggest/NewEntryWD.h"
 #include "suggest/UnfoundWD.h"
 #include "tests/app/AppRun.h"
+#include "tests/app/WindowOpeners.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
-#include <functional>
 
 namespace {
 
 using SmallScreen = AppRun;
 
-QRect available()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-void flushDeletes()
+void deleteClosedWindows()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -39,10 +26,10 @@ void flushDeletes()
 
 void expectInside(const Window* window, const char* name)
 {
-    EXPECT_TRUE(available().contains(window->frameGeometry()))
+    EXPECT_TRUE(availableArea().contains(window->frameGeometry()))
         << name << ": frame " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
         << window->frameGeometry().width() << "x" << window->frameGeometry().height() << " on a screen of "
-        << available().width() << "x" << available().height();
+        << availableArea().width() << "x" << availableArea().height();
     EXPECT_GE(window->width(), window->minimumWidth()) << name;
     EXPECT_GE(window->height(), window->minimumHeight()) << name;
 }
@@ -77,31 +64,7 @@ TEST_F(SmallScreen, EveryWindowOpensInsideTheScreen)
     start();
     MainWindow* main = MainWindow::Instance();
     expectInside(main, "main");
-    const struct
-    {
-        const char* name;
-        std::function<Window*()> open;
-    } rows[] = {
-        {"about", [] { Window* w = AboutBox::Instance(); w->Show(); return w; }},
-        {"credits", [] { Window* w = CreditsWindow::Instance(); w->Show(); return w; }},
-        {"preferences", [] { Window* w = PreferencesWD::Instance(); w->Show(); return w; }},
-        {"new version",
-         [] {
-             auto* w = Window::New<VersionCheckResultsWD>();
-             w->Fill(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"), QStringLiteral("New"));
-             w->Show();
-             return w;
-         }},
-        {"modify entry",
-         [] {
-             ModifyEntryWD* w = ModifyEntryWD::Instance();
-             w->ShowWithin(MainWindow::Instance());
-             return w;
-         }},
-        {"new entry", [] { return NewEntryWD::Instance(); }},
-        {"unfound words", [] { Window* w = UnfoundWD::Instance(); w->Show(); return w; }},
-    };
-    for (const auto& row : rows) {
+    for (const WindowOpener& row : everyWindowOpener()) {
         QPointer<Window> window = row.open();
         ASSERT_TRUE(window) << row.name;
         QCoreApplication::processEvents();
@@ -109,7 +72,7 @@ TEST_F(SmallScreen, EveryWindowOpensInsideTheScreen)
         if (ExampleWD* example = ExampleWD::OpenInstance())
             expectInside(example, "example");
         window->Close();
-        flushDeletes();
+        deleteClosedWindows();
     }
     discard();
 }
@@ -118,7 +81,7 @@ TEST_F(SmallScreen, EveryWindowOpensInsideTheScreen)
 // one: the main window comes up whole, found line and links panel included.
 TEST_F(SmallScreen, StoredPlacesOffTheScreenComeBackInside)
 {
-    const QRect area = available();
+    const QRect area = availableArea();
     start();
     MainWindow* main = MainWindow::Instance();
     main->setGeometry(area.right() - 200, area.bottom() - 100, 900, 520);
@@ -126,7 +89,7 @@ TEST_F(SmallScreen, StoredPlacesOffTheScreenComeBackInside)
     unfound->Show();
     unfound->setGeometry(area.right() - 20, area.bottom() + 50, 250, 350);
     unfound->Close();
-    flushDeletes();
+    deleteClosedWindows();
     quit();
 
     start();
@@ -140,7 +103,7 @@ TEST_F(SmallScreen, StoredPlacesOffTheScreenComeBackInside)
     QCoreApplication::processEvents();
     expectInside(unfound, "unfound words");
     unfound->Close();
-    flushDeletes();
+    deleteClosedWindows();
     discard();
 }
 
@@ -154,15 +117,15 @@ TEST_F(SmallScreen, TheExampleDocksToTheNewEntryFrameInsideTheScreen)
     EXPECT_EQ(example->frameGeometry().top(), entry->frameGeometry().top()) << "tops level, frame to frame";
     expectInside(example, "example");
     const int beside = entry->frameGeometry().right() + 5;
-    EXPECT_EQ(example->frameGeometry().left(), std::min(beside, available().right() + 1 - example->frameGeometry().width()))
+    EXPECT_EQ(example->frameGeometry().left(), std::min(beside, availableArea().right() + 1 - example->frameGeometry().width()))
         << "beside the new-entry window, or as near as the screen allows";
 
     // With room beside it, it docks there.
-    entry->move(available().left(), available().top() + 10);
+    entry->move(availableArea().left(), availableArea().top() + 10);
     example->Dock();
     EXPECT_EQ(example->frameGeometry().topLeft(), entry->frameGeometry().topRight() + QPoint(5, 0));
     entry->Close();
-    flushDeletes();
+    deleteClosedWindows();
     discard();
 }
 

@@ -3,37 +3,21 @@
 // window whose fixed size does not fit shows its content in a scroll area,
 // so every button can be brought into view and pressed. CTest runs this
 // suite on that screen (tests/data/screen-800x500.json).
-#include "app/AboutBox.h"
-#include "app/CreditsWindow.h"
-#include "mainwindow/FindFieldWindow.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/SelectDictionariesWD.h"
 #include "platform/window/PagePanel.h"
-#include "preferences/PreferencesWD.h"
-#include "preferences/VersionCheckResultsWD.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/ExampleWD.h"
-#include "suggest/ModifyEntryWD.h"
-#include "suggest/NewEntryWD.h"
-#include "suggest/UnfoundWD.h"
 #include "tests/app/AppRun.h"
+#include "tests/app/WindowOpeners.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollArea>
-#include <functional>
 
 namespace {
 
 using SmallestScreen = AppRun;
-
-QRect available()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
 
 QRect globalRect(const QWidget* w)
 {
@@ -66,16 +50,16 @@ int expectButtonsReachable(Window* window, const char* name)
         const QString what = QString::fromLatin1(name) + QLatin1Char(' ') + button->objectName() + QLatin1Char(' ')
                              + button->text();
         EXPECT_EQ(shownPart(button), globalRect(button)) << what.toStdString() << " shows whole";
-        EXPECT_TRUE(available().contains(globalRect(button))) << what.toStdString() << " lies on the screen";
+        EXPECT_TRUE(availableArea().contains(globalRect(button))) << what.toStdString() << " lies on the screen";
     }
     return buttons;
 }
 
-void expectInside(const Window* window, const char* name)
+void expectFrameOnScreen(const Window* window, const char* name)
 {
-    EXPECT_TRUE(available().contains(window->frameGeometry()))
+    EXPECT_TRUE(availableArea().contains(window->frameGeometry()))
         << name << ": frame " << window->frameGeometry().width() << "x" << window->frameGeometry().height()
-        << " on a screen of " << available().width() << "x" << available().height();
+        << " on a screen of " << availableArea().width() << "x" << availableArea().height();
 }
 
 TEST_F(SmallestScreen, EveryButtonOfEveryWindowCanBeReached)
@@ -83,46 +67,14 @@ TEST_F(SmallestScreen, EveryButtonOfEveryWindowCanBeReached)
     App* started = start();
     started->prefs->setValue("MainWDTextSize", PrefValue(qint32(36)));
     MainWindow* main = MainWindow::Instance();
-    expectInside(main, "main");
+    expectFrameOnScreen(main, "main");
     EXPECT_GT(expectButtonsReachable(main, "main"), 0);
-    const struct
-    {
-        const char* name;
-        std::function<Window*()> open;
-    } rows[] = {
-        {"about", [] { Window* w = AboutBox::Instance(); w->Show(); return w; }},
-        {"credits", [] { Window* w = CreditsWindow::Instance(); w->Show(); return w; }},
-        {"preferences", [] { Window* w = PreferencesWD::Instance(); w->Show(); return w; }},
-        {"new version",
-         [] {
-             auto* w = Window::New<VersionCheckResultsWD>();
-             w->Fill(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"), QStringLiteral("New"));
-             w->Show();
-             return w;
-         }},
-        {"modify entry",
-         [main] {
-             ModifyEntryWD* w = ModifyEntryWD::Instance();
-             w->ShowWithin(main);
-             return w;
-         }},
-        {"new entry", [] { return NewEntryWD::Instance(); }},
-        {"example", [] { return ExampleWD::Instance(); }},
-        {"selection sheet",
-         [main] {
-             SelectDictionariesWD* w = SelectDictionariesWD::Instance();
-             w->prompt(main);
-             return w;
-         }},
-        {"find in field", [] { Window* w = FindFieldWindow::Instance(); w->Show(); return w; }},
-        {"unfound words", [] { Window* w = UnfoundWD::Instance(); w->Show(); return w; }},
-    };
-    for (const auto& row : rows) {
+    for (const WindowOpener& row : everyWindowOpener()) {
         SCOPED_TRACE(row.name);
         QPointer<Window> window = row.open();
         ASSERT_TRUE(window);
         QCoreApplication::processEvents();
-        expectInside(window, row.name);
+        expectFrameOnScreen(window, row.name);
         // Each page of a window with pages.
         int buttons = 0;
         if (auto* pages = window->findChild<PagePanel*>()) {

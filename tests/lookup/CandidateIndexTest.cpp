@@ -18,7 +18,7 @@ namespace {
 
 // "ß" rows stay out of the indexes; words at a field's very end (keys after
 // the translation) and texts that are one word test "equal".
-const QString kFixture = QString::fromUtf8(
+const QString kIndexFixture = QString::fromUtf8(
     "casa\thouse; home\t\tMain Dictionary\n"
     "casado\tmarried\t\tMain Dictionary\n"
     "la casa\tthe house\t\tMain Dictionary\n"
@@ -61,7 +61,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        path = buildFixtureDatabase(dir, kFixture);
+        path = buildFixtureDatabase(dir, kIndexFixture);
         ASSERT_FALSE(path.isEmpty());
     }
 
@@ -130,7 +130,7 @@ TEST_F(CandidateIndexTest, AFileWithoutSoundIndexesIsScanned)
     };
     for (const auto& c : cases) {
         QTemporaryDir own;
-        const QString file = buildFixtureDatabase(own, kFixture);
+        const QString file = buildFixtureDatabase(own, kIndexFixture);
         damage(file, c.sql);
         EIdb db;
         db.Open(file);

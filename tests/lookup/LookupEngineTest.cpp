@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kFixture = QStringLiteral(
+const QString kEngineFixture = QStringLiteral(
     "casa\thouse; home\t\tMain Dictionary\n"
     "casado\tmarried\t\tMain Dictionary\n"
     "la casa\tthe house\t\tMain Dictionary\n"
@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        path = buildFixtureDatabase(dir, kFixture);
+        path = buildFixtureDatabase(dir, kEngineFixture);
         ASSERT_FALSE(path.isEmpty());
     }
 

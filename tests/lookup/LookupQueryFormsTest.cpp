@@ -11,7 +11,7 @@ namespace {
 
 // Books get RecIDs in order of appearance: 1 Phrase Book, 2 Main Dictionary,
 // 3 Business, 4 Slang, 5 Medicine, 6 Law, 7 Travel.
-const char* const kFixture =
+const char* const kFormsFixture =
     "la casa blanca\tthe white house\t\tPhrase Book\n"
     "casa\thouse\t\tMain Dictionary\n"
     "house\tcasa\t\tMain Dictionary\n"
@@ -66,7 +66,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        const QString path = buildFixtureDatabase(dir, QString::fromUtf8(kFixture));
+        const QString path = buildFixtureDatabase(dir, QString::fromUtf8(kFormsFixture));
         ASSERT_FALSE(path.isEmpty());
         db.Open(path);
     }

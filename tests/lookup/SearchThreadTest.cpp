@@ -18,9 +18,9 @@
 
 namespace {
 
-const char* const kFixture = "casa\thouse\t\tMain Dictionary\nla casa\tthe house\t\tSlang\n";
+const char* const kThreadFixture = "casa\thouse\t\tMain Dictionary\nla casa\tthe house\t\tSlang\n";
 
-LookupRequest request(const QString& word, int kind)
+LookupRequest threadRequest(const QString& word, int kind)
 {
     LookupRequest r;
     r.typedText = word;
@@ -45,11 +45,11 @@ LookupResult lookUp(SearchThread& t, const LookupRequest& r)
 TEST(SearchThread, ResultOnItsOwnConnectionIsTheEnginesResult)
 {
     QTemporaryDir dir;
-    const QString path = buildFixtureDatabase(dir, kFixture);
+    const QString path = buildFixtureDatabase(dir, kThreadFixture);
     SearchThread t;
     t.setDatabase(path);
 
-    const LookupRequest casa = request(QStringLiteral(" casa "), 2);
+    const LookupRequest casa = threadRequest(QStringLiteral(" casa "), 2);
     const LookupResult r = lookUp(t, casa);
     ASSERT_EQ(r.error(), LookupError::None);
     EXPECT_EQ(r.displayed, 2);
@@ -67,7 +67,7 @@ TEST(SearchThread, ResultOnItsOwnConnectionIsTheEnginesResult)
     for (int i = 1; i <= r.records->Count(); ++i)
         EXPECT_EQ(r.records->Item(i), direct.records->Item(i)) << i;
 
-    EXPECT_EQ(lookUp(t, request(QStringLiteral("zzz"), 2)).error(), LookupError::NotFound);
+    EXPECT_EQ(lookUp(t, threadRequest(QStringLiteral("zzz"), 2)).error(), LookupError::NotFound);
 }
 
 TEST(SearchThread, FailuresComeBackAsAResult)
@@ -75,17 +75,17 @@ TEST(SearchThread, FailuresComeBackAsAResult)
     QTemporaryDir dir;
     SearchThread t;
     t.setDatabase(dir.filePath("missing.vdb"));
-    const LookupResult missing = lookUp(t, request(QStringLiteral("casa"), 0));
+    const LookupResult missing = lookUp(t, threadRequest(QStringLiteral("casa"), 0));
     EXPECT_EQ(missing.error(), LookupError::Failed);
     EXPECT_FALSE(missing.errorText().isEmpty());
 
     t.setLookup([](const LookupRequest&) -> LookupResult { throw std::runtime_error("boom"); });
-    const LookupResult thrown = lookUp(t, request(QStringLiteral("casa"), 0));
+    const LookupResult thrown = lookUp(t, threadRequest(QStringLiteral("casa"), 0));
     EXPECT_EQ(thrown.error(), LookupError::Failed);
     EXPECT_TRUE(thrown.errorText().startsWith(QStringLiteral("boom"))) << qPrintable(thrown.errorText());
 
     SearchThread unset;
-    EXPECT_FALSE(unset.Run(request(QStringLiteral("casa"), 0)));
+    EXPECT_FALSE(unset.Run(threadRequest(QStringLiteral("casa"), 0)));
 }
 
 TEST(SearchThread, OneLookUpAtATimeAndAnInterruptedOneIsNeverDelivered)
@@ -102,13 +102,13 @@ TEST(SearchThread, OneLookUpAtATimeAndAnInterruptedOneIsNeverDelivered)
         return result;
     });
     QSignalSpy ready(&t, &SearchThread::resultReady);
-    ASSERT_TRUE(t.Run(request(QStringLiteral("first"), 0)));
+    ASSERT_TRUE(t.Run(threadRequest(QStringLiteral("first"), 0)));
     EXPECT_TRUE(t.isRunning());
-    EXPECT_FALSE(t.Run(request(QStringLiteral("second"), 0)));   // refused while the first runs
+    EXPECT_FALSE(t.Run(threadRequest(QStringLiteral("second"), 0)));   // refused while the first runs
 
     t.interrupt();
     EXPECT_FALSE(t.isRunning());
-    ASSERT_TRUE(t.Run(request(QStringLiteral("third"), 0)));
+    ASSERT_TRUE(t.Run(threadRequest(QStringLiteral("third"), 0)));
     release.release(2);
     ASSERT_TRUE(ready.wait(10000));
     QTest::qWait(100);   // room for a late delivery of "first"
@@ -130,7 +130,7 @@ TEST(SearchThread, DestroyedWhileItsLookUpRuns)
             return LookupResult();
         });
         QObject::connect(&t, &SearchThread::resultReady, [&] { ++delivered; });
-        ASSERT_TRUE(t.Run(request(QStringLiteral("casa"), 0)));
+        ASSERT_TRUE(t.Run(threadRequest(QStringLiteral("casa"), 0)));
         ASSERT_TRUE(started.tryAcquire(1, 10000));
         // The destructor waits for the worker, which the stand-in lets go of late.
         std::thread late([&] {
@@ -155,18 +155,18 @@ TEST(SearchThread, AGivenUpQueryStopsAtOnce)
         SearchThread t;
         t.setDatabase(path);
         QSignalSpy ready(&t, &SearchThread::resultReady);
-        ASSERT_TRUE(t.Run(request(QStringLiteral("casa"), 3)));
+        ASSERT_TRUE(t.Run(threadRequest(QStringLiteral("casa"), 3)));
         QTest::qWait(200);
         EXPECT_TRUE(t.isRunning()) << "still in the endless query";
         t.interrupt();
         // Queued behind the endless look-up: it comes only once that stopped.
         t.setLookup([](const LookupRequest&) { return LookupResult(); });
-        ASSERT_TRUE(t.Run(request(QStringLiteral("casa"), 3)));
+        ASSERT_TRUE(t.Run(threadRequest(QStringLiteral("casa"), 3)));
         EXPECT_TRUE(ready.wait(2000));
         EXPECT_EQ(ready.count(), 1);
 
         t.setDatabase(path);
-        ASSERT_TRUE(t.Run(request(QStringLiteral("casa"), 3)));
+        ASSERT_TRUE(t.Run(threadRequest(QStringLiteral("casa"), 3)));
         QTest::qWait(200);
         clock.start();
     }   // the destructor gives the look-up up and waits for the worker
@@ -205,10 +205,10 @@ TEST(SearchThread, PreparationPassedWithTheRequestRunsOnTheWorkerForFoundResults
 {
     QTemporaryDir dir;
     SearchThread t;
-    t.setDatabase(buildFixtureDatabase(dir, kFixture));
+    t.setDatabase(buildFixtureDatabase(dir, kThreadFixture));
     auto run = [&](const QString& word, const std::shared_ptr<ResultPreparation>& preparation) {
         QSignalSpy ready(&t, &SearchThread::resultReady);
-        EXPECT_TRUE(t.Run(request(word, 2), preparation));
+        EXPECT_TRUE(t.Run(threadRequest(word, 2), preparation));
         EXPECT_TRUE(ready.wait(10000));
         return ready.isEmpty() ? LookupResult() : ready.takeFirst().at(0).value<LookupResult>();
     };

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Error = CapturedProcess::Error;
+using ProcessError = CapturedProcess::Error;
 
 constexpr int kLimitMs = 1500;
 constexpr qint64 kCap = 1024 * 1024;
@@ -22,7 +22,7 @@ struct HelperCase
     const char* name;
     QString program;
     QStringList arguments;
-    Error error;
+    ProcessError error;
     QByteArray output; // expected exactly, unless empty
     QByteArray errors; // expected exactly, unless empty
     bool leavesAChild;  // the script prints the pid of a child it started
@@ -66,7 +66,7 @@ TEST_P(CapturedProcessLimits, EndWithinTheLimitAndTheCap)
         EXPECT_EQ(result.output, c.output);
     if (!c.errors.isEmpty())
         EXPECT_EQ(result.errors, c.errors);
-    if (c.error == Error::Failed)
+    if (c.error == ProcessError::Failed)
         EXPECT_EQ(result.errorText(), QString::fromUtf8(c.errors).trimmed()) << "what it said, for the user";
     if (c.leavesAChild) {
         const qint64 child = result.output.trimmed().toLongLong();
@@ -83,21 +83,21 @@ TEST_P(CapturedProcessLimits, EndWithinTheLimitAndTheCap)
 INSTANTIATE_TEST_SUITE_P(
     Helpers, CapturedProcessLimits,
     ::testing::Values(
-        HelperCase{"finishes", "sh", script("echo out; echo err >&2"), Error::None, "out\n", "err\n", false},
-        HelperCase{"hangs", "sh", script("echo started; exec sleep 30"), Error::TimedOut, "started\n", {}, false},
+        HelperCase{"finishes", "sh", script("echo out; echo err >&2"), ProcessError::None, "out\n", "err\n", false},
+        HelperCase{"hangs", "sh", script("echo started; exec sleep 30"), ProcessError::TimedOut, "started\n", {}, false},
         HelperCase{"hangs_silently_with_its_output_closed", "sh", script("exec sleep 30 >&- 2>&-"),
-                   Error::TimedOut, {}, {}, false},
-        HelperCase{"floods", "yes", {}, Error::TooMuchOutput, {}, {}, false},
-        HelperCase{"floods_its_errors", "sh", script("exec yes >&2"), Error::TooMuchOutput, {}, {}, false},
-        HelperCase{"exits_1_with_errors", "sh", script("echo 'bad file' >&2; exit 1"), Error::Failed, {},
+                   ProcessError::TimedOut, {}, {}, false},
+        HelperCase{"floods", "yes", {}, ProcessError::TooMuchOutput, {}, {}, false},
+        HelperCase{"floods_its_errors", "sh", script("exec yes >&2"), ProcessError::TooMuchOutput, {}, {}, false},
+        HelperCase{"exits_1_with_errors", "sh", script("echo 'bad file' >&2; exit 1"), ProcessError::Failed, {},
                    "bad file\n", false},
-        HelperCase{"crashes", "sh", script("kill -SEGV $$"), Error::Failed, {}, {}, false},
-        HelperCase{"missing_program", "/nonexistent/helper", {}, Error::CannotStart, {}, {}, false},
-        HelperCase{"not_on_the_path", "no-such-helper-program", {}, Error::CannotStart, {}, {}, false},
+        HelperCase{"crashes", "sh", script("kill -SEGV $$"), ProcessError::Failed, {}, {}, false},
+        HelperCase{"missing_program", "/nonexistent/helper", {}, ProcessError::CannotStart, {}, {}, false},
+        HelperCase{"not_on_the_path", "no-such-helper-program", {}, ProcessError::CannotStart, {}, {}, false},
         // A child that keeps the pipes open would hold a plain wait to the
         // deadline, and live on after it.
-        HelperCase{"ends_leaving_a_child", "sh", script("sleep 30 & echo $!"), Error::None, {}, {}, true},
-        HelperCase{"hangs_with_a_child", "sh", script("sleep 30 & echo $!; wait"), Error::TimedOut, {}, {}, true}),
+        HelperCase{"ends_leaving_a_child", "sh", script("sleep 30 & echo $!"), ProcessError::None, {}, {}, true},
+        HelperCase{"hangs_with_a_child", "sh", script("sleep 30 & echo $!; wait"), ProcessError::TimedOut, {}, {}, true}),
     testsupport::CaseName());
 
 TEST(CapturedProcessTest, OutputBeyondThePipeIsReadWhileItRuns)

@@ -12,7 +12,7 @@
 
 namespace {
 
-QString realDatabase()
+QString importedDatabase()
 {
     return QDir(QStringLiteral(DICT_BUILD_RESOURCES_DIR)).filePath(QStringLiteral("database_01.vdb"));
 }
@@ -23,7 +23,7 @@ QString realDatabase()
 QStringList ownRows(const QString& word, bool english)
 {
     static const QStringList rows = readRows(
-        realDatabase(), QStringLiteral("SELECT b.bookName, d.original, d.translated FROM Dictionary d, books b "
+        importedDatabase(), QStringLiteral("SELECT b.bookName, d.original, d.translated FROM Dictionary d, books b "
                                        "WHERE d.myBook=b.RecID"));
     QStringList translations;
     for (const QString& row : rows) {
@@ -44,8 +44,8 @@ bool hasWords(const QString& text, const QString& words)
 
 TEST(RealImportWords, CognatesAndPronounsHaveRowsOfTheirOwn)
 {
-    if (!QFileInfo::exists(realDatabase()))
-        GTEST_SKIP() << "no imported dictionary at " << realDatabase().toStdString();
+    if (!QFileInfo::exists(importedDatabase()))
+        GTEST_SKIP() << "no imported dictionary at " << importedDatabase().toStdString();
     struct Case
     {
         const char* word;
@@ -78,11 +78,11 @@ TEST(RealImportWords, CognatesAndPronounsHaveRowsOfTheirOwn)
 
 TEST(RealImportWords, NoRowShowsALexiconTag)
 {
-    if (!QFileInfo::exists(realDatabase()))
-        GTEST_SKIP() << "no imported dictionary at " << realDatabase().toStdString();
+    if (!QFileInfo::exists(importedDatabase()))
+        GTEST_SKIP() << "no imported dictionary at " << importedDatabase().toStdString();
     const QRegularExpression separator(QStringLiteral("; \\d+\\. |^\\d+\\. |, |; |^(?:[a-z]+\\. )+"));
     QStringList tagged;
-    for (const QString& row : readRows(realDatabase(), QStringLiteral("SELECT original, translated FROM Dictionary"))) {
+    for (const QString& row : readRows(importedDatabase(), QStringLiteral("SELECT original, translated FROM Dictionary"))) {
         const qsizetype bar = row.indexOf(u'|');
         const QString headword = row.left(bar);
         const QStringList alternatives = row.mid(bar + 1).split(separator, Qt::SkipEmptyParts);

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kHeadwordMax = 100;
-constexpr int kTranslationMax = 400;
 
 QString readable(QString lemma)
 {

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kHeadwordMax = 100;
-constexpr int kTranslationMax = 400;
-constexpr int kKeysMax = 255;
 
 qsizetype characters(const QString& s)
 {

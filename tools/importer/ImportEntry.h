@@ -4,9 +4,14 @@
 
 #include <QString>
 
+// The stored fields' lengths, in characters.
+inline constexpr int kHeadwordMax = 100;
+inline constexpr int kTranslationMax = 400;
+inline constexpr int kKeysMax = 255;
+
 struct ImportEntry
 {
-    QString headword;    // at most 100 characters
-    QString translation; // whole senses joined by "; ", at most 400 characters
-    QString keys;        // further search keys, blank-separated, at most 255
+    QString headword;    // at most kHeadwordMax characters
+    QString translation; // whole senses joined by "; ", at most kTranslationMax
+    QString keys;        // further search keys, blank-separated, at most kKeysMax
 };

@@ -1,0 +1,53 @@
+#include "tests/app/WindowOpeners.h"
+
+#include "app/AboutBox.h"
+#include "app/CreditsWindow.h"
+#include "mainwindow/FindFieldWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/SelectDictionariesWD.h"
+#include "preferences/PreferencesWD.h"
+#include "preferences/VersionCheckResultsWD.h"
+#include "suggest/ExampleWD.h"
+#include "suggest/ModifyEntryWD.h"
+#include "suggest/NewEntryWD.h"
+#include "suggest/UnfoundWD.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+std::vector<WindowOpener> everyWindowOpener()
+{
+    return {
+        {"about", [] { Window* w = AboutBox::Instance(); w->Show(); return w; }},
+        {"credits", [] { Window* w = CreditsWindow::Instance(); w->Show(); return w; }},
+        {"preferences", [] { Window* w = PreferencesWD::Instance(); w->Show(); return w; }},
+        {"new version",
+         [] {
+             auto* w = Window::New<VersionCheckResultsWD>();
+             w->Fill(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"), QStringLiteral("New"));
+             w->Show();
+             return w;
+         }},
+        {"modify entry",
+         [] {
+             ModifyEntryWD* w = ModifyEntryWD::Instance();
+             w->ShowWithin(MainWindow::Instance());
+             return w;
+         }},
+        {"new entry", [] { return NewEntryWD::Instance(); }},
+        {"example", [] { return ExampleWD::Instance(); }},
+        {"selection sheet",
+         [] {
+             SelectDictionariesWD* w = SelectDictionariesWD::Instance();
+             w->prompt(MainWindow::Instance());
+             return w;
+         }},
+        {"find in field", [] { Window* w = FindFieldWindow::Instance(); w->Show(); return w; }},
+        {"unfound words", [] { Window* w = UnfoundWD::Instance(); w->Show(); return w; }},
+    };
+}
+
+QRect availableArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
