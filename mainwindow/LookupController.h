@@ -9,7 +9,7 @@
 #include "lookup/LookupResult.h"
 #include "mainwindow/ResultFieldDocument.h"
 #include "mainwindow/ResultHistory.h"
-#include "mainwindow/ResultLook.h"
+#include "prefs/ResultLook.h"
 #include "platform/core/Collection.h"
 
 #include <QObject>

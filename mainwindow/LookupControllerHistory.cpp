@@ -3,6 +3,7 @@
 // their toolbar buttons.
 #include "mainwindow/LookupController.h"
 
+#include "mainwindow/ResultRestyle.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "ui/SelectAllEditField.h"
 
@@ -47,7 +48,7 @@ void LookupController::showHistoryEntry(int k, bool withWord)
     const bool guard = field->avoidClickWord;
     field->avoidClickWord = true;
     const QByteArray text = entry->text.bytes();
-    field->SetTextAndStyle(text, currentLook().restyle(text, entry->scrap.bytes()));
+    field->SetTextAndStyle(text, ResultRestyle::restyled(currentLook(), text, entry->scrap.bytes()));
     field->avoidClickWord = guard;
     // The entry's own counts come back with it (the snapshot written at
     // closing stores them), and its label as it read, the same text but where

@@ -6,6 +6,7 @@
 #include "links/LinksPanel.h"
 #include "lookup/EIdb.h"
 #include "lookup/SearchThread.h"
+#include "mainwindow/ResultRestyle.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "mainwindow/WindowGeometry.h"
 #include "platform/menus/MenuBar.h"
@@ -208,7 +209,7 @@ void MainWindow::updatedPrefs()
     const ResultFieldModel& shown = m_MainFLD->model();
     if (shown.scrap().isEmpty())
         return;
-    const QByteArray scrap = look.restyle(shown.utf8(), shown.scrap());
+    const QByteArray scrap = ResultRestyle::restyled(look, shown.utf8(), shown.scrap());
     const int line = m_MainFLD->ScrollPosition();
     const bool guard = m_MainFLD->avoidClickWord;
     m_MainFLD->avoidClickWord = true;

@@ -2,6 +2,7 @@
 // data folder, and read back (or the default one) when the window opens.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/ResultRestyle.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "mainwindow/StartupSnapshot.h"
 #include "platform/desktop/Desktop.h"
@@ -87,7 +88,7 @@ void MainWindow::loadStartup_MainFLD(const SnapshotLoadPlan& plan)
     m_MainFLD->avoidClickWord = true;
     // Shown in the current look; the history keeps the scrap as stored.
     if (plan.showText)
-        m_MainFLD->SetTextAndStyle(plan.text, m_lookup->currentLook().restyle(plan.text, plan.scrap));
+        m_MainFLD->SetTextAndStyle(plan.text, ResultRestyle::restyled(m_lookup->currentLook(), plan.text, plan.scrap));
     if (plan.replaceRecords)
         cParallela = plan.records;
     if (plan.resetScroll) {

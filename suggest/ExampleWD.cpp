@@ -4,6 +4,7 @@
 
 #include "platform/window/Canvas.h"
 #include "prefs/PrefKeys.h"
+#include "prefs/ResultLook.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/NewEntryWD.h"
 #include "suggest/SuggestContext.h"
@@ -133,7 +134,7 @@ void ExampleWD::Event_Open()
     if (prefs) {
         for (const char* name : {"WordtoTranslate", "WordTranslate", "Keys"})
             SuggestionForm::setFont(ControlAs<QWidget>(QString::fromLatin1(name)),
-                                    prefs->getStrValue(PrefKeys::MainWDTextFont), 0);
+                                    ResultLook::stored(prefs).font, 0);
     }
     if (prefs && prefs->getIntValue(PrefKeys::NewEntryExampleTOP) > 0) {
         SetTop(prefs->getIntValue(PrefKeys::NewEntryExampleTOP));

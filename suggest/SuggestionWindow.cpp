@@ -2,8 +2,7 @@
 // legend's columns and grey labels as they open, the result's font.
 #include "suggest/SuggestionWindow.h"
 
-#include "prefs/PrefKeys.h"
-#include "prefs/TolvekPrefs.h"
+#include "prefs/ResultLook.h"
 #include "suggest/SuggestContext.h"
 #include "ui/Locales.h"
 
@@ -166,11 +165,9 @@ void SuggestionWindow::WordTranslateLabel_Open(QLabel* label)
 
 void SuggestionWindow::ApplyResultFont()
 {
-    const TolvekPrefs* prefs = SuggestContext::current().prefs;
-    const QString family = prefs ? prefs->getStrValue(PrefKeys::MainWDTextFont) : QString();
-    const int size = prefs ? prefs->getIntValue(PrefKeys::MainWDTextSize) : 0;
+    const ResultLook look = ResultLook::stored(SuggestContext::current().prefs);
     for (QWidget* field : {WordtoTranslate(), WordTranslate(), Keys()})
-        SuggestionForm::setFont(field, family, size);
+        SuggestionForm::setFont(field, look.font, look.size);
     // A one-line field is as tall as its font needs, the form below moving down.
     for (QWidget* field : {WordtoTranslate(), Keys()})
         GrowControl(field, field->minimumSizeHint().height() - field->height());

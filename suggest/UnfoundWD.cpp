@@ -4,6 +4,7 @@
 
 #include "prefs/PrefKeys.h"
 #include "prefs/PrefStringArray.h"
+#include "prefs/ResultLook.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/NewEntryWD.h"
 #include "suggest/SuggestContext.h"
@@ -78,8 +79,8 @@ void UnfoundWD::Event_Open()
     const TolvekPrefs* prefs = SuggestContext::current().prefs;
     QListWidget* list = ListBoxUnfoundWords();
     if (prefs) {
-        SuggestionForm::setFont(list, prefs->getStrValue(PrefKeys::MainWDTextFont),
-                                prefs->getIntValue(PrefKeys::MainWDTextSize));
+        const ResultLook look = ResultLook::stored(prefs);
+        SuggestionForm::setFont(list, look.font, look.size);
         if (prefs->getIntValue(PrefKeys::UnfoundedWordsTOP) > 0) {
             SetTop(prefs->getIntValue(PrefKeys::UnfoundedWordsTOP));
             SetLeft(prefs->getIntValue(PrefKeys::UnfoundedWordsLEFT));
