@@ -7,18 +7,15 @@
 #include "mainwindow/StartupSnapshot.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/Folders.h"
+#include "ui/Locales.h"
 #include "ui/SelectAllEditField.h"
-
-#include <QCoreApplication>
 
 namespace {
 
 QString snapshotNotSavedText()
 {
-    const char* key = "kSnapshotNotSavedTEXT";
-    const QString translated = QCoreApplication::translate("MainWindow", key);
-    return translated == QLatin1String(key) ? QStringLiteral("The last result could not be saved for the next start.")
-                                            : translated;
+    return Locales::translated("MainWindow", "kSnapshotNotSavedTEXT",
+                               u"The last result could not be saved for the next start.");
 }
 
 } // namespace

@@ -1,15 +1,13 @@
 // EditionTexts: the edition constants, localized like every other text.
 #include "ui/EditionTexts.h"
 
-#include <QCoreApplication>
+#include "ui/Locales.h"
 
 namespace {
 
-// Qt answers the key itself when no translator knows it.
-QString localized(const char* key, const char* english)
+QString localized(const char* key, const char16_t* english)
 {
-    const QString translated = QCoreApplication::translate("Globals", key);
-    return translated == QLatin1String(key) ? QString::fromUtf8(english) : translated;
+    return Locales::translated("Globals", key, english);
 }
 
 } // namespace
@@ -18,12 +16,12 @@ namespace EditionTexts {
 
 QString kAppType2()
 {
-    return localized("kAppType2", "es902");
+    return localized("kAppType2", u"es902");
 }
 
 QString kLangVersion()
 {
-    return localized("kLangVersion", "English");
+    return localized("kLangVersion", u"English");
 }
 
 } // namespace EditionTexts

@@ -6,16 +6,21 @@
 
 namespace Locales {
 
-namespace {
-
 // Qt answers the source text itself when no translator knows the key, so the
 // key doubles as the "no translation" marker.
+QString translated(const char* context, const char* key, const char16_t* english)
+{
+    const QString text = QCoreApplication::translate(context, key);
+    if (text == QLatin1String(key))
+        return QString::fromUtf16(english);
+    return text;
+}
+
+namespace {
+
 QString text(const char* key, const char16_t* english)
 {
-    const QString translated = QCoreApplication::translate("Locales", key);
-    if (translated == QLatin1String(key))
-        return QString::fromUtf16(english);
-    return translated;
+    return translated("Locales", key, english);
 }
 
 } // namespace

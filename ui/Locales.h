@@ -6,6 +6,10 @@
 
 namespace Locales {
 
+// The interface language's text for key in a translation context, english
+// where no translator knows the key: every localized text goes through it.
+QString translated(const char* context, const char* key, const char16_t* english);
+
 // Menu bar and Window menu
 QString kMENUApple();
 QString kMENUfile();
