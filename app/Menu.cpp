@@ -11,12 +11,14 @@ namespace {
 
 const QString kSeparator = QStringLiteral("-");
 
-void SetUpTitle(MenuItem* title, const QString& name, bool autoEnable, const QString& text)
+// Alt with a menu's letter opens it.
+void SetUpTitle(MenuItem* title, const QString& name, bool autoEnable, const QString& text, char letter)
 {
     title->SetName(name);
     title->SetAutoEnable(autoEnable);
     title->SetText(text);
     title->SetKeyboardShortcut(QString());
+    title->SetMnemonic(QLatin1Char(letter));
 }
 
 } // namespace
@@ -35,30 +37,6 @@ Menu::Menu()
     Untitled2();
     Untitled3();
     Untitled5();
-    SetMnemonics();
-}
-
-// Alt with a menu's letter opens it; with the bar open, an item's letter chooses it.
-void Menu::SetMnemonics()
-{
-    const struct
-    {
-        const char* name;
-        char letter;
-    } letters[] = {
-        {"UntitledMenu9", 'F'}, {"MenuFileCheckUpdates", 'U'}, {"MenuFileClose", 'C'},
-        {"MENUFileChiudiProgramma", 'Q'},
-        {"UntitledMenu2", 'E'}, {"MenuEditUndo", 'U'}, {"EditCut", 't'}, {"EditCopy", 'C'}, {"EditPaste", 'P'},
-        {"EditClear", 'e'}, {"EditSelectAll", 'A'}, {"MENUEditSpeak", 'S'}, {"MenuEditFind", 'F'},
-        {"MenuEditFindAgain", 'g'}, {"MENUEditPreferences", 'r'}, {"MENUEditFindClipboard", 'l'},
-        {"WindowMenu", 'W'}, {"WindowMinimizeWindow", 'M'}, {"WindowIconizeWindow", 'I'}, {"WindowZoomWindow", 'Z'},
-        {"WindowBringAllToFront", 'B'}, {"MENUAppleAboutThisApplication", 'A'},
-        {"HelpMenu", 'H'}, {"MENUHelp", 'H'}, {"MenuFileVisitUs", 'V'},
-    };
-    for (const auto& l : letters) {
-        if (MenuItem* item = Lookup(QLatin1String(l.name)))
-            item->SetMnemonic(QLatin1Char(l.letter));
-    }
 }
 
 WindowMenuItem* Menu::WindowMenu() const
@@ -66,73 +44,81 @@ WindowMenuItem* Menu::WindowMenu() const
     return qobject_cast<WindowMenuItem*>(Child(QStringLiteral("WindowMenu")));
 }
 
+// With the menu open, an item's letter chooses it.
 template <class Item>
 void Menu::AddItem(const QString& menuName, const QString& name, bool autoEnable, const QString& text,
-                   const QString& shortcut)
+                   const QString& shortcut, char letter)
 {
     auto* item = new Item;
     item->SetName(name);
     item->SetAutoEnable(autoEnable);
     item->SetText(text);
-    if (text != kSeparator)
+    if (text != kSeparator) {
         item->SetKeyboardShortcut(shortcut);
+        item->SetMnemonic(QLatin1Char(letter));
+    }
     Child(menuName)->Append(item);
+}
+
+void Menu::AddSeparator(const QString& menuName, const QString& name, bool autoEnable)
+{
+    AddItem(menuName, name, autoEnable, kSeparator, QString(), '\0');
 }
 
 void Menu::Untitled0()
 {
     auto* file = new MenuItem;
-    SetUpTitle(file, QStringLiteral("UntitledMenu9"), false, Locales::kMENUfile());
+    SetUpTitle(file, QStringLiteral("UntitledMenu9"), false, Locales::kMENUfile(), 'F');
     Append(file);
     const QString m = file->Name();
-    AddItem(m, QStringLiteral("MenuFileCheckUpdates"), false, Locales::kMENUFileCheckUpdates(), QString());
-    AddItem(m, QStringLiteral("UntitledMenu12"), false, kSeparator, QString());
-    AddItem(m, QStringLiteral("MenuFileClose"), false, Locales::kMENUFileClose(), QStringLiteral("Cmd+W"));
+    AddItem(m, QStringLiteral("MenuFileCheckUpdates"), false, Locales::kMENUFileCheckUpdates(), QString(), 'U');
+    AddSeparator(m, QStringLiteral("UntitledMenu12"), false);
+    AddItem(m, QStringLiteral("MenuFileClose"), false, Locales::kMENUFileClose(), QStringLiteral("Cmd+W"), 'C');
     AddItem<QuitMenuItem>(m, QStringLiteral("MENUFileChiudiProgramma"), true, Locales::kMENUFileQuit(),
-                          QStringLiteral("Cmd+Q"));
+                          QStringLiteral("Cmd+Q"), 'Q');
 }
 
 void Menu::Untitled2()
 {
     auto* edit = new MenuItem;
-    SetUpTitle(edit, QStringLiteral("UntitledMenu2"), false, Locales::kMENUEdit());
+    SetUpTitle(edit, QStringLiteral("UntitledMenu2"), false, Locales::kMENUEdit(), 'E');
     Append(edit);
     const QString m = edit->Name();
-    AddItem(m, QStringLiteral("MenuEditUndo"), false, Locales::kMENUEditUndo(), QStringLiteral("Cmd+Z"));
-    AddItem(m, QStringLiteral("UntitledMenu8"), false, kSeparator, QString());
-    AddItem(m, QStringLiteral("EditCut"), false, Locales::kMENUEditCut(), QStringLiteral("Cmd+X"));
-    AddItem(m, QStringLiteral("EditCopy"), false, Locales::kMENUEditCopy(), QStringLiteral("Cmd+C"));
-    AddItem(m, QStringLiteral("EditPaste"), false, Locales::kMENUEditPaste(), QStringLiteral("Cmd+V"));
-    AddItem(m, QStringLiteral("EditClear"), false, Locales::kMENUEditClear(), QString());
-    AddItem(m, QStringLiteral("UntitledMenu7"), false, kSeparator, QString());
-    AddItem(m, QStringLiteral("EditSelectAll"), false, Locales::kMENUEditSelectAll(), QStringLiteral("Cmd+A"));
-    AddItem(m, QStringLiteral("UntitledMenu6"), false, kSeparator, QString());
-    AddItem(m, QStringLiteral("MENUEditSpeak"), false, Locales::kMENUEditSpeak(), QString());
-    AddItem(m, QStringLiteral("UntitledMenu5"), false, kSeparator, QString());
-    AddItem(m, QStringLiteral("MenuEditFind"), false, Locales::kMENUEditFind(), QStringLiteral("Cmd+F"));
-    AddItem(m, QStringLiteral("MenuEditFindAgain"), false, Locales::kMENUEditFindAgain(), QStringLiteral("Cmd+G"));
-    AddItem(m, QStringLiteral("UntitledMenu4"), false, kSeparator, QString());
+    AddItem(m, QStringLiteral("MenuEditUndo"), false, Locales::kMENUEditUndo(), QStringLiteral("Cmd+Z"), 'U');
+    AddSeparator(m, QStringLiteral("UntitledMenu8"), false);
+    AddItem(m, QStringLiteral("EditCut"), false, Locales::kMENUEditCut(), QStringLiteral("Cmd+X"), 't');
+    AddItem(m, QStringLiteral("EditCopy"), false, Locales::kMENUEditCopy(), QStringLiteral("Cmd+C"), 'C');
+    AddItem(m, QStringLiteral("EditPaste"), false, Locales::kMENUEditPaste(), QStringLiteral("Cmd+V"), 'P');
+    AddItem(m, QStringLiteral("EditClear"), false, Locales::kMENUEditClear(), QString(), 'e');
+    AddSeparator(m, QStringLiteral("UntitledMenu7"), false);
+    AddItem(m, QStringLiteral("EditSelectAll"), false, Locales::kMENUEditSelectAll(), QStringLiteral("Cmd+A"), 'A');
+    AddSeparator(m, QStringLiteral("UntitledMenu6"), false);
+    AddItem(m, QStringLiteral("MENUEditSpeak"), false, Locales::kMENUEditSpeak(), QString(), 'S');
+    AddSeparator(m, QStringLiteral("UntitledMenu5"), false);
+    AddItem(m, QStringLiteral("MenuEditFind"), false, Locales::kMENUEditFind(), QStringLiteral("Cmd+F"), 'F');
+    AddItem(m, QStringLiteral("MenuEditFindAgain"), false, Locales::kMENUEditFindAgain(), QStringLiteral("Cmd+G"), 'g');
+    AddSeparator(m, QStringLiteral("UntitledMenu4"), false);
     AddItem<PrefsMenuItem>(m, QStringLiteral("MENUEditPreferences"), false, Locales::kMENUEditPreferences(),
-                           QStringLiteral("Cmd+,"));
-    AddItem(m, QStringLiteral("MENUEditFindClipboard"), false, Locales::kMENUEditFindClipboard(), QString());
+                           QStringLiteral("Cmd+,"), 'r');
+    AddItem(m, QStringLiteral("MENUEditFindClipboard"), false, Locales::kMENUEditFindClipboard(), QString(), 'l');
 }
 
 void Menu::Untitled3()
 {
     auto* window = new WindowMenuItem;
-    SetUpTitle(window, QStringLiteral("WindowMenu"), false, Locales::klabelmenuwindow0());
+    SetUpTitle(window, QStringLiteral("WindowMenu"), false, Locales::klabelmenuwindow0(), 'W');
     Append(window);
     AddItem<AppleMenuItem>(window->Name(), QStringLiteral("MENUAppleAboutThisApplication"), false,
-                           Locales::kMENUApple(), QString());
+                           Locales::kMENUApple(), QString(), 'A');
 }
 
 void Menu::Untitled5()
 {
     auto* help = new MenuItem;
-    SetUpTitle(help, QStringLiteral("HelpMenu"), true, QStringLiteral("Help"));
+    SetUpTitle(help, QStringLiteral("HelpMenu"), true, QStringLiteral("Help"), 'H');
     Append(help);
     const QString m = help->Name();
-    AddItem(m, QStringLiteral("MENUHelp"), true, Locales::kMENUHelpManual2(), QStringLiteral("Cmd+?"));
-    AddItem(m, QStringLiteral("UntitledSeparator"), true, kSeparator, QString());
-    AddItem(m, QStringLiteral("MenuFileVisitUs"), true, Locales::kMENUFileVisitUs(), QString());
+    AddItem(m, QStringLiteral("MENUHelp"), true, Locales::kMENUHelpManual2(), QStringLiteral("Cmd+?"), 'H');
+    AddSeparator(m, QStringLiteral("UntitledSeparator"), true);
+    AddItem(m, QStringLiteral("MenuFileVisitUs"), true, Locales::kMENUFileVisitUs(), QString(), 'V');
 }

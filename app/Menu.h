@@ -24,8 +24,10 @@ private:
     void Untitled2();   // Edit
     void Untitled3();   // Window
     void Untitled5();   // Help
-    void SetMnemonics();
+    // Each item with its caption, shortcut and letter (Alt+letter, or the
+    // letter with the menu open).
     template <class Item = MenuItem>
     void AddItem(const QString& menuName, const QString& name, bool autoEnable, const QString& text,
-                 const QString& shortcut);
+                 const QString& shortcut, char letter);
+    void AddSeparator(const QString& menuName, const QString& name, bool autoEnable);
 };

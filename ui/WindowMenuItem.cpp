@@ -18,12 +18,15 @@ std::function<MenuHandlerRef()>& IconizeFactory()
     return factory;
 }
 
-NotifyingMenuItem* NewItem(const QString& name, const QString& text, const QString& shortcut)
+// letter: the item's mnemonic (none for a separator).
+NotifyingMenuItem* NewItem(const QString& name, const QString& text, const QString& shortcut, char letter)
 {
     auto* item = new NotifyingMenuItem;
     item->SetName(name);
     item->SetText(text);
     item->SetKeyboardShortcut(shortcut);
+    if (letter)
+        item->SetMnemonic(QLatin1Char(letter));
     return item;
 }
 
@@ -32,16 +35,16 @@ NotifyingMenuItem* NewItem(const QString& name, const QString& text, const QStri
 WindowMenuItem::WindowMenuItem()
 {
     try {
-        Append(NewItem(QStringLiteral("WindowMinimizeWindow"), Locales::klabelmenuwindow2(), QStringLiteral("M")));
+        Append(NewItem(QStringLiteral("WindowMinimizeWindow"), Locales::klabelmenuwindow2(), QStringLiteral("M"), 'M'));
         Append(NewItem(QStringLiteral("WindowIconizeWindow"), Locales::klabelmenuwindowIconize(),
-                       QStringLiteral("Option-M")));
-        Append(NewItem(QStringLiteral("WindowZoomWindow"), Locales::klabelmenuwindow1(), QString()));
-        Append(NewItem(QStringLiteral("WindowSeparator1"), QStringLiteral("-"), QString()));
+                       QStringLiteral("Option-M"), 'I'));
+        Append(NewItem(QStringLiteral("WindowZoomWindow"), Locales::klabelmenuwindow1(), QString(), 'Z'));
+        Append(NewItem(QStringLiteral("WindowSeparator1"), QStringLiteral("-"), QString(), '\0'));
         NotifyingMenuItem* bringAll =
-            NewItem(QStringLiteral("WindowBringAllToFront"), Locales::klabelmenuwindow3(), QString());
+            NewItem(QStringLiteral("WindowBringAllToFront"), Locales::klabelmenuwindow3(), QString(), 'B');
         Append(bringAll);
         bringAll->AddHandler(std::make_shared<BringAllToFrontMenuHandler>());
-        Append(NewItem(QStringLiteral("WindowSeparator3"), QStringLiteral("-"), QString()));
+        Append(NewItem(QStringLiteral("WindowSeparator3"), QStringLiteral("-"), QString(), '\0'));
     } catch (const RuntimeException& err) {
         DBCModule::LogException(err, QStringLiteral("WindowMenuItem.Constructor"));
     }

@@ -229,7 +229,8 @@ TEST(MenuTest, MnemonicIsMarkedInTheShownCaptionOnly)
     }
 }
 
-// Each menu's letters are its own: Alt and a letter never means two items.
+// Every menu and item has a letter, each menu's its own: Alt and a letter
+// never means two items.
 TEST(MenuTest, EveryMenuAndItemHasItsOwnLetter)
 {
     Menu menu;
@@ -242,8 +243,9 @@ TEST(MenuTest, EveryMenuAndItemHasItsOwnLetter)
         QSet<QString> letters;
         for (int k = 0; k < m->Count(); ++k) {
             MenuItem* item = m->Item(k);
-            if (item->IsSeparator() || item->Mnemonic().isNull())
+            if (item->IsSeparator())
                 continue;
+            EXPECT_FALSE(item->Mnemonic().isNull()) << item->Name().toStdString() << " has no letter";
             const QString shown = item->action()->text();
             EXPECT_TRUE(shown.contains(QLatin1Char('&'))) << item->Name().toStdString();
             EXPECT_FALSE(letters.contains(item->Mnemonic().toUpper())) << item->Name().toStdString();
