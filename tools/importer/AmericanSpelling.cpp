@@ -22,19 +22,22 @@ struct Change
 
 // Endings and the suffixes that follow a changed ending.
 constexpr const char* kEnd = "|s";
-constexpr const char* kReEnd = "|s|d";
+constexpr const char* kReEnd = "|s|d|ment|ments";
 constexpr const char* kOurEnd = "|s|ed|ing|er|ers|ite|ites|able|ably|ful|fully|less|al|ally|ism|ist|ists|hood|hoods|"
-                                "ly|y|ize|izes|ized|izing|ise|ises|ised|ising";
+                                "ly|y|ize|izes|ized|izing|ise|ises|ised|ising|itism";
 constexpr const char* kIseEnd = "e|es|ed|er|ers|ing|ation|ations|ational|able";
-constexpr const char* kLlEnd = "ed|ing|er|ers|or|ors|ous|ously|ery|en";
-constexpr const char* kLEnd = "|s|ful|fully|ment|ments";
+constexpr const char* kLEnd = "|s|ful|fully|fulness|ment|ments";
+constexpr const char* kEnceEnd = "|s|less|lessness";
 
 // In the order they are tried; the first word the American dictionary knows wins.
+// A doubled l, ae, oe and oul change anywhere ("callipers", "anaemia", "mould").
 constexpr Change kChanges[] = {
-    { "our", "or", 0, kOurEnd }, { "grey", "gray" },          { "ogue", "og", 0, kEnd }, { "red", "ered", 3, "" },
-    { "ring", "ering", 3, "" },  { "re", "er", 3, kReEnd },   { "is", "iz", 0, kIseEnd }, { "ys", "yz", 0, kIseEnd },
-    { "ence", "ense", 0, kEnd }, { "mme", "m", 0, kEnd },     { "ll", "l", 0, kLlEnd },  { "l", "ll", 0, kLEnd },
-    { "ae", "e" },               { "oe", "e" },               { "oul", "ol" },           { "eing", "ing", 0, "" },
+    { "our", "or", 0, kOurEnd },     { "grey", "gray" },          { "ogue", "og", 0, kEnd },
+    { "red", "ered", 3, "" },        { "ring", "ering", 3, "" },  { "re", "er", 3, kReEnd },
+    { "is", "iz", 0, kIseEnd },      { "ys", "yz", 0, kIseEnd },  { "ence", "ense", 0, kEnceEnd },
+    { "mme", "m", 0, kEnd },         { "ll", "l" },               { "l", "ll", 0, kLEnd },
+    { "ae", "e" },                   { "oe", "e" },               { "oul", "ol" },
+    { "eing", "ing", 0, "" },
 };
 
 // Whether `rest`, the letters after a change, is one of what may follow it.
