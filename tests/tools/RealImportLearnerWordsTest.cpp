@@ -114,14 +114,16 @@ TEST_F(RealImportLearnerWords, EverydayWordsShowTheirEverydayTranslation)
 
 TEST_F(RealImportLearnerWords, NoAmericanKeyIsMadeInsideAWord)
 {
-    const QStringList found = readRows(learnerDatabase(), QStringLiteral("SELECT original FROM Dictionary WHERE "
-                                                                         "searchIn LIKE '%imperscriptible%'"));
-    EXPECT_TRUE(found.isEmpty()) << found.join(", ").toStdString();
-    // A key from a changed ending still finds the British headword.
-    EXPECT_FALSE(readRows(learnerDatabase(),
-                          QStringLiteral("SELECT original FROM Dictionary WHERE original='centre' AND searchIn LIKE "
-                                         "'%center%'"))
-                     .isEmpty());
+    QStringList inside;
+    bool centre = false;
+    for (const QString& row : readRows(learnerDatabase(), QStringLiteral("SELECT original, searchAlt FROM Dictionary"))) {
+        if (row.contains(QStringLiteral("imperscriptible")))
+            inside << row;
+        // A key from a changed ending still finds the British headword.
+        centre = centre || row == u"centre|center ";
+    }
+    EXPECT_TRUE(inside.isEmpty()) << inside.join(", ").toStdString();
+    EXPECT_TRUE(centre);
 }
 
 } // namespace
