@@ -26,6 +26,8 @@ APERTIUM_DIR=/usr/share/apertium/apertium-eng-spa
 HUNSPELL_DIR=/usr/share/hunspell
 # Translations a bilingual reader judged wrong, left out at import.
 REVIEWED_ROWS="$ROOT/tools/importer/reviewed-rows.tsv"
+# Everyday words no source gives as a learner meets them, added at import.
+SUPPLEMENTARY_ROWS="$ROOT/tools/importer/supplementary-rows.tsv"
 # FreeDict's dictd files and the packages the reviewed list was read against.
 DICTD_DIR=/usr/share/dictd
 SOURCE_PACKAGES=(dict-freedict-eng-spa dict-freedict-spa-eng apertium-eng-spa)
@@ -70,7 +72,7 @@ import_inputs() {
   for source in "$BUILD_DIR/tools/dict-import" "$BUILD_DIR/tools/dict-apertium-words" \
                 "$DICTD_DIR"/freedict-{eng-spa,spa-eng}.{index,dict.dz} \
                 "$APERTIUM_DIR"/{eng-spa,spa-eng}.{autobil,autogen,automorf}.bin \
-                "$HUNSPELL_DIR"/{es_ES,en_GB,en_US}.{aff,dic} "$REVIEWED_ROWS"; do
+                "$HUNSPELL_DIR"/{es_ES,en_GB,en_US}.{aff,dic} "$REVIEWED_ROWS" "$SUPPLEMENTARY_ROWS"; do
     stat -L -c '%n %s %Y' "$source" 2>/dev/null || echo "$source missing"
   done
   installed_versions
@@ -94,7 +96,7 @@ import_dictionary() {
   local status=0
   mkdir -p "$BUILD_DIR/resources"
   "$BUILD_DIR/tools/dict-import" --freedict "$DICTD_DIR" --apertium "$APERTIUM_DIR" --spelling "$HUNSPELL_DIR" \
-    --reviewed "$REVIEWED_ROWS" --installed "$(installed_versions)" --output "$db" >"$report" 2>&1 || status=$?
+    --reviewed "$REVIEWED_ROWS" --supplementary "$SUPPLEMENTARY_ROWS" --installed "$(installed_versions)" --output "$db" >"$report" 2>&1 || status=$?
   cat "$report"
   if [ "$status" -eq 3 ]; then
     echo "setup: an Apertium dictionary was left out (see above); the others are in place" >&2

@@ -39,6 +39,11 @@ const struct {
     {"NEIGHBOUR", ""},         // capitals: an acronym or a name
     {"preceptively", ""},      // not "perceptively": re/er changes an ending
     {"pre", ""},               // too short: "pre-existing" is no "per-existing"
+    {"imprescriptible", ""},   // re/er inside a word: no "imperscriptible"
+    {"centralise", "centralize"},
+    {"skilful", "skillful"},   // l/ll before a suffix
+    {"counsellor", "counselor"},
+    {"licences", "licenses"},  // an ending and its plural
 };
 
 TEST(AmericanSpelling, RegularChangesGiveAWordTheAmericanDictionaryKnows)
@@ -47,7 +52,7 @@ TEST(AmericanSpelling, RegularChangesGiveAWordTheAmericanDictionaryKnows)
     // American one each American spelling, "house", "color", and the words
     // a change at the wrong place would give.
     QSet<QString> british;
-    QSet<QString> american = {"house", "color", "perceptively", "per"};
+    QSet<QString> american = {"house", "color", "perceptively", "per", "imperscriptible"};
     for (const auto& c : kCases) {
         if (QString(c.word) != "color")
             british.insert(QString(c.word).toLower());

@@ -287,6 +287,72 @@ TEST_F(ApertiumImportTest, EachSideShowsTheFormItsTagsCallFor)
                             "sonrisa|n. smile" }));
 }
 
+// Possessives: an English number left open ("sp") that the generator makes
+// only as singular or plural, and a determiner the lexicon names bare
+// ("your det / tuyo det"), come out in each form both generators make.
+const char kPossessiveBilingual[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<dictionary>
+  <alphabet/>
+  <sdefs><sdef n="det"/><sdef n="pos"/><sdef n="mf"/><sdef n="sp"/><sdef n="ND"/></sdefs>
+  <section id="main" type="standard">
+    <e><p><l>my<s n="det"/><s n="pos"/><s n="sp"/></l><r>mío<s n="det"/><s n="pos"/><s n="mf"/><s n="ND"/></r></p></e>
+    <e><p><l>your<s n="det"/></l><r>tuyo<s n="det"/></r></p></e>
+  </section>
+</dictionary>
+)";
+
+const char kSpanishPossessives[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<dictionary>
+  <alphabet>abcdefghijklmnopqrstuvwxyzáéíóúñ</alphabet>
+  <sdefs><sdef n="det"/><sdef n="pos"/><sdef n="mf"/><sdef n="sg"/><sdef n="pl"/></sdefs>
+  <section id="main" type="standard">
+    <e lm="mío"><p><l>mi</l><r>mío<s n="det"/><s n="pos"/><s n="mf"/><s n="sg"/></r></p></e>
+    <e lm="mío"><p><l>mis</l><r>mío<s n="det"/><s n="pos"/><s n="mf"/><s n="pl"/></r></p></e>
+    <e lm="tuyo"><p><l>tu</l><r>tuyo<s n="det"/><s n="pos"/><s n="mf"/><s n="sg"/></r></p></e>
+    <e lm="tuyo"><p><l>tus</l><r>tuyo<s n="det"/><s n="pos"/><s n="mf"/><s n="pl"/></r></p></e>
+  </section>
+</dictionary>
+)";
+
+const char kEnglishPossessives[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<dictionary>
+  <alphabet>abcdefghijklmnopqrstuvwxyz</alphabet>
+  <sdefs><sdef n="det"/><sdef n="pos"/><sdef n="sg"/><sdef n="pl"/></sdefs>
+  <section id="main" type="standard">
+    <e lm="my"><p><l>my</l><r>my<s n="det"/><s n="pos"/><s n="sg"/></r></p></e>
+    <e lm="my"><p><l>my</l><r>my<s n="det"/><s n="pos"/><s n="pl"/></r></p></e>
+    <e lm="your"><p><l>your</l><r>your<s n="det"/><s n="pos"/><s n="sg"/></r></p></e>
+    <e lm="your"><p><l>your</l><r>your<s n="det"/><s n="pos"/><s n="pl"/></r></p></e>
+  </section>
+</dictionary>
+)";
+
+TEST_F(ApertiumImportTest, PossessivesComeInEachFormTheGeneratorsMake)
+{
+    const QString bilingual = dir.filePath("possessive.dix");
+    const QString spanish = dir.filePath("spa-pos.dix");
+    const QString english = dir.filePath("eng-pos.dix");
+    testsupport::writeAll(bilingual, kPossessiveBilingual);
+    testsupport::writeAll(spanish, kSpanishPossessives);
+    testsupport::writeAll(english, kEnglishPossessives);
+    compile(bilingual, "lr", engSpa);
+    compile(bilingual, "rl", spaEng);
+    const QString spanishGenerator = dir.filePath("eng-spa.autogen.bin");
+    const QString englishGenerator = dir.filePath("spa-eng.autogen.bin");
+    compile(spanish, "rl", spanishGenerator);
+    compile(english, "rl", englishGenerator);
+    FurtherDictionaries withForms = further(engSpa, spaEng);
+    withForms.apertium[0].generators = { englishGenerator, spanishGenerator };
+    withForms.apertium[1].generators = { spanishGenerator, englishGenerator };
+
+    const ImportCounts counts = importFreeDict(dir.path(), output, withForms);
+    EXPECT_TRUE(counts.problems.isEmpty()) << counts.problems.join('\n').toStdString();
+    EXPECT_EQ(readRows(output, "SELECT original, translated FROM Dictionary WHERE myBook=3 ORDER BY RecID"),
+              QStringList({ "my|det. 1. mi; 2. mis", "your|det. 1. tu; 2. tus" }));
+    EXPECT_EQ(readRows(output, "SELECT original, translated FROM Dictionary WHERE myBook=4 ORDER BY RecID"),
+              QStringList({ "mi|det. my", "mis|det. my", "tu|det. your", "tus|det. your" }));
+}
+
 TEST(ApertiumRows, TranslationsFillTheFieldWithWholeOnesOnly)
 {
     std::vector<ApertiumPair> pairs;

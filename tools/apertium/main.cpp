@@ -237,6 +237,15 @@ UString unescaped(const UString& text)
     return out;
 }
 
+// "~la": the generator marks a form that post-generation may change before
+// the next word ("el agua"); alone it is the form.
+UString withoutMark(UString form)
+{
+    if (!form.empty() && form.front() == u'~')
+        form.erase(0, 1);
+    return form;
+}
+
 bool generated(const Side& side)
 {
     if (side.tags.empty() || (side.tags.front() != u"n" && side.tags.front() != u"adj"))
@@ -299,7 +308,7 @@ std::vector<UString> forms(const char* generatorPath, const std::vector<const Si
         if (!retry[i].empty() && !second[i].empty() && second[i].front() != u'#')
             result[i] = second[i];
     for (UString& form : result)
-        form = unescaped(form);
+        form = withoutMark(unescaped(form));
     return result;
 }
 
@@ -370,6 +379,37 @@ Side withTags(const Side& side, std::vector<UString> tags)
     return Side{ side.letters, std::move(tags) };
 }
 
+// Further tries for a side whose forms the generator may know only under
+// other tags: an English number "sp" (both numbers, "my det pos sp") that
+// the generator wants as "sg" or "pl"; a bare "det" or "adj" ("tuyo det",
+// "mío adj", the rest of the tags left to the sentence) whose kind the
+// generator wants named ("tuyo det pos mf sg" → "tu"). Tried after the
+// tags as given, so a side the generator knows keeps its form.
+void addRetries(std::vector<Side>& tries, const Side& side, const UString& number)
+{
+    const size_t given = tries.size();
+    if (!number.empty() && hasTag(side, u"sp"))
+        for (size_t i = 0; i < given; ++i) {
+            Side retry = tries[i];
+            for (UString& tag : retry.tags)
+                if (tag == u"sp")
+                    tag = number;
+            tries.push_back(std::move(retry));
+        }
+    static const std::vector<UString> detKinds = { u"pos", u"dem", u"ind", u"qnt", u"def", u"itg" };
+    static const std::vector<UString> adjKinds = { u"pos" };
+    const bool bare = side.tags.size() == 1 && (side.tags.front() == u"det" || side.tags.front() == u"adj");
+    if (!bare)
+        return;
+    const size_t plain = tries.size();
+    for (const UString& kind : side.tags.front() == u"det" ? detKinds : adjKinds)
+        for (size_t i = 0; i < plain; ++i) {
+            Side retry = tries[i];
+            retry.tags.insert(retry.tags.begin() + 1, kind);
+            tries.push_back(std::move(retry));
+        }
+}
+
 struct Variant
 {
     Pair pair; // tags as asked for, the gender of the variant filled
@@ -411,6 +451,8 @@ std::vector<Variant> variantsOf(const Pair& pair)
                     if (openTarget && tagIndex(target.tags, kGenders) < 0)
                         v.targetTries.push_back(withTags(target, filled(target, true, other, number)));
                 }
+                addRetries(v.sourceTries, source, number);
+                addRetries(v.targetTries, target, number);
                 variants.push_back(std::move(v));
             }
     } else if (!source.tags.empty() && source.tags.front() == u"adj" && tagIndex(source.tags, kGenders) < 0
@@ -419,6 +461,7 @@ std::vector<Variant> variantsOf(const Pair& pair)
             Variant v;
             v.pair = { withTags(source, filled(source, true, gender, u"sg")), target };
             v.sourceTries.push_back(v.pair.source);
+            addRetries(v.sourceTries, source, UString());
             v.targetAsBefore = true;
             variants.push_back(std::move(v));
         }
@@ -451,7 +494,7 @@ std::vector<UString> generateAll(const char* generatorPath, const std::vector<st
         // Unknown: "#lemma"; a form the stream could not parse keeps its marks.
         const bool made = !lines[i].empty() && !result[i].empty() && result[i].front() != u'#'
             && result[i].find(u'<') == UString::npos;
-        result[i] = made ? unescaped(result[i]) : UString();
+        result[i] = made ? withoutMark(unescaped(result[i])) : UString();
     }
     return result;
 }

@@ -9,6 +9,7 @@
 #include "tools/importer/ImportError.h"
 #include "tools/importer/ReviewedRows.h"
 #include "tools/importer/Spelling.h"
+#include "tools/importer/SupplementaryRows.h"
 #include "tools/importer/TsvEntry.h"
 
 #include <QFile>
@@ -201,6 +202,34 @@ QStringList replaceLostRows(std::vector<std::pair<ImportEntry, size_t>>& keptRow
                  .arg(noRow.size())
                  .arg(noRow.isEmpty() ? QString() : QStringLiteral(" (e.g. ") + noRow.mid(0, 8).join(QStringLiteral(", ")) + u')');
     return lines;
+}
+
+// The supplementary list's rows, counted in their books, an English
+// headword with its American key; the lines the import prints and warns.
+std::pair<QStringList, QStringList> addSupplementaryRows(const SupplementaryRows& supplementary,
+                                                         std::vector<std::pair<ImportEntry, size_t>>& keptRows,
+                                                         std::vector<ImportCounts::Book>& books,
+                                                         AmericanSpelling* american)
+{
+    QStringList bookNames;
+    for (const ImportCounts::Book& book : books)
+        bookNames << book.name;
+    const SupplementaryRows::Applied applied =
+        supplementary.applyTo(keptRows, bookNames, [&](std::pair<ImportEntry, size_t>& row) {
+            ++books[row.second].entries;
+            const QString key = american && languageOf(books[row.second].name) == 0
+                ? american->keyFor(row.first.headword) : QString();
+            if (!key.isEmpty())
+                row.first.keys = key + u' ';
+        });
+    QStringList warnings;
+    for (const QString& line : applied.unused)
+        warnings << QStringLiteral("supplementary line gave nothing: %1").arg(line);
+    return { { QStringLiteral("rows from the supplementary list: %1 added, %2 given a further sense (%3 lines)")
+                   .arg(applied.added)
+                   .arg(applied.extended)
+                   .arg(supplementary.size()) },
+             warnings };
 }
 
 bool closedClassForms(const ApertiumPair& pair)
@@ -461,6 +490,12 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         for (ImportEntry& entry : rows.phrases)
             write(entry, counts.books[*apertiumPhrases], read, fromEnglish);
         counts.sources.push_back(read);
+    }
+    if (!further.supplementaryRows.isEmpty()) {
+        const auto [notes, warnings] = addSupplementaryRows(SupplementaryRows::load(further.supplementaryRows), keptRows,
+                                                            counts.books, american ? &*american : nullptr);
+        counts.notes << notes;
+        counts.warnings << warnings;
     }
     counts.notes << replaceLostRows(keptRows, hadRow, counts.books, reviewed);
     for (const auto& [entry, book] : keptRows)

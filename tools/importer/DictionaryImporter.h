@@ -66,6 +66,9 @@ struct FurtherDictionaries
     QStringList englishSpelling;
     // The reviewed list of wrong translations (ReviewedRows.h); none: all stay.
     QString reviewedRows;
+    // Everyday words no source gives as a learner meets them
+    // (SupplementaryRows.h); none: the sources' rows alone.
+    QString supplementaryRows;
     // The installed packages' versions, "name version, ..." as dpkg-query
     // gives them, to compare with the ones the list was read against; none:
     // not compared.
@@ -85,7 +88,8 @@ struct FurtherDictionaries
 // both files) and "Phrase Book (Apertium)" (the further dictionaries'). A
 // further dictionary that cannot be read is left out and named in
 // `problems`. FreeDict rows are repaired or left out (FreeDictRepair.h);
-// every book loses the translations the reviewed list names. English
+// every book loses the translations the reviewed list names, and gains
+// those of the supplementary list. English
 // headwords get their American spelling as a search key (AmericanSpelling.h).
 // Throws ImportError (missing FreeDict source, unwritable output) or
 // VException.

@@ -7,7 +7,9 @@
 // --reviewed the list of translations a reader judged wrong, --installed the
 // versions of the source packages ("name version, ..."), which are compared
 // with those the list was read against. Lines of the list that matched no
-// row and versions that differ are warned of on standard error. Status 3: the
+// row and versions that differ are warned of on standard error.
+// --supplementary names the list of everyday words no source gives as a
+// learner meets them; a line of it that gave nothing is warned of too. Status 3: the
 // database was written, but a further dictionary could not be read (the
 // message says which and why).
 #include "platform/database/VException.h"
@@ -23,7 +25,8 @@ namespace {
 int usage()
 {
     std::fputs("usage: dict-import (--freedict <dictd folder> [--apertium <apertium-eng-spa folder>]"
-               " [--spelling <hunspell folder>] [--reviewed <list> [--installed <versions>]] | --tsv <file>)"
+               " [--spelling <hunspell folder>] [--reviewed <list> [--installed <versions>]]"
+               " [--supplementary <list>] | --tsv <file>)"
                " --output <database>\n"
                "  TSV lines: headword<TAB>translation<TAB>keys<TAB>book\n", stderr);
     return 2;
@@ -41,6 +44,7 @@ int main(int argc, char** argv)
     QString spelling;
     QString reviewed;
     QString installed;
+    QString supplementary;
     const QStringList args = app.arguments().mid(1);
     for (qsizetype i = 0; i + 1 < args.size(); i += 2) {
         const QString& option = args[i];
@@ -54,6 +58,8 @@ int main(int argc, char** argv)
             spelling = args[i + 1];
         else if (option == u"--reviewed")
             reviewed = args[i + 1];
+        else if (option == u"--supplementary")
+            supplementary = args[i + 1];
         else if (option == u"--installed")
             installed = args[i + 1];
         else if (option == u"--output")
@@ -69,6 +75,7 @@ int main(int argc, char** argv)
     FurtherDictionaries further;
     further.reader = QCoreApplication::applicationDirPath() + QStringLiteral("/dict-apertium-words");
     further.reviewedRows = reviewed;
+    further.supplementaryRows = supplementary;
     further.installedVersions = installed;
     if (!apertium.isEmpty()) {
         // eng-spa's generator makes Spanish words, spa-eng's English ones.

@@ -1,0 +1,129 @@
+// The dictionary the set-up imports, read for the everyday words a learner
+// meets first: possessives in the forms a sentence uses, pronominal verbs
+// with their "se", the words no source gave (the supplementary list), and
+// no American key made inside a word. Skipped when no imported dictionary
+// is there.
+#include "tests/support/DictdFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString learnerDatabase()
+{
+    return QDir(QStringLiteral(DICT_BUILD_RESOURCES_DIR)).filePath(QStringLiteral("database_01.vdb"));
+}
+
+// The translations of the rows whose headword is `word` (any case) in the
+// books of its language, each without its part-of-speech mark.
+QStringList learnerRows(const QString& word, bool english)
+{
+    static const QStringList rows = readRows(
+        learnerDatabase(), QStringLiteral("SELECT b.bookName, d.original, d.translated FROM Dictionary d, books b "
+                                          "WHERE d.myBook=b.RecID"));
+    static const QRegularExpression mark(QStringLiteral("^(?:[a-z]+\\. )+"));
+    QStringList translations;
+    for (const QString& row : rows) {
+        const QStringList fields = row.split(u'|');
+        const QString& book = fields[0];
+        const bool ofEnglish = book == u"Main Dictionary" || book.startsWith(QStringLiteral("English"));
+        const bool ofSpanish = book.startsWith(QStringLiteral("Spanish"));
+        // A phrase's own book holds the phrases of both languages.
+        const bool phrase = book.startsWith(QStringLiteral("Phrase Book"));
+        if ((phrase || (english ? ofEnglish : ofSpanish)) && fields[1].compare(word, Qt::CaseInsensitive) == 0)
+            translations << fields.mid(2).join(u'|').remove(mark);
+    }
+    return translations;
+}
+
+// The alternatives of a translation in their order: senses and synonyms apart.
+QStringList alternativesOfRow(const QString& translation)
+{
+    static const QRegularExpression separator(QStringLiteral("; \\d+\\. |^\\d+\\. |, |; "));
+    QStringList alternatives;
+    for (const QString& part : translation.split(separator, Qt::SkipEmptyParts))
+        alternatives << part.trimmed();
+    return alternatives;
+}
+
+class RealImportLearnerWords : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!QFileInfo::exists(learnerDatabase()))
+            GTEST_SKIP() << "no imported dictionary at " << learnerDatabase().toStdString();
+    }
+};
+
+TEST_F(RealImportLearnerWords, EverydayWordsShowTheirEverydayTranslation)
+{
+    struct Case
+    {
+        const char* word;
+        bool english;
+        const char* shows; // an alternative of one of its rows
+        const char* never; // no alternative of its rows (nullptr: none)
+    };
+    const Case cases[] = {
+        { "my", true, "mi", "mío" },        { "my", true, "mis", nullptr },
+        { "mi", false, "my", nullptr },     { "mis", false, "my", nullptr },
+        { "your", true, "tu", nullptr },    { "tus", false, "your", nullptr },
+        { "their", true, "su", "suyo" },    { "sus", false, "their", nullptr },
+        { "our", true, "nuestra", nullptr }, { "vuestra", false, "your", nullptr },
+        { "mine", true, "mío", nullptr },   { "mía", false, "mine", nullptr },
+        { "tuya", false, "yours", nullptr }, { "suya", false, "hers", nullptr },
+        { "suyo", false, "theirs", nullptr },
+        { "acordarse", false, "remember", nullptr },
+        { "remember", true, "acordarse", "acordar" },
+        { "catch a cold", true, "acatarrarse", "acatarrar" },
+        { "conmigo", false, "with me", nullptr },
+        { "contigo", false, "with you", nullptr },
+        { "pelo", false, "hair", nullptr },
+        { "thirsty", true, "sediento", nullptr },
+        { "golf", true, "golf", nullptr },  { "golf", false, "golf", nullptr },
+        { "that", true, "ese", "cuál" },    { "astuto", false, "cunning", "mischievous" },
+    };
+    for (const Case& c : cases) {
+        const QStringList rows = learnerRows(QString::fromUtf8(c.word), c.english);
+        QStringList alternatives;
+        for (const QString& row : rows)
+            alternatives << alternativesOfRow(row);
+        EXPECT_TRUE(alternatives.contains(QString::fromUtf8(c.shows)))
+            << c.word << " should show " << c.shows << ": " << rows.join(" | ").toStdString();
+        if (c.never) {
+            EXPECT_FALSE(alternatives.contains(QString::fromUtf8(c.never)))
+                << c.word << " shows " << c.never << ": " << rows.join(" | ").toStdString();
+        }
+    }
+    // Every row of "remember" starts with a verb Spanish says so.
+    for (const QString& row : learnerRows(QStringLiteral("remember"), true)) {
+        const QString first = alternativesOfRow(row).value(0);
+        EXPECT_TRUE(first == u"recordar" || first == u"acordarse") << row.toStdString();
+    }
+    // Words that had no row of their own have one now.
+    for (const char* word : { "conmigo", "contigo", "consigo", "pelo", "mis", "tus", "sus", "mía", "tuya", "suya",
+                              "nuestra", "vuestra", "se" })
+        EXPECT_FALSE(learnerRows(QString::fromUtf8(word), false).isEmpty()) << word;
+    for (const char* word : { "oneself", "thirsty", "golf" })
+        EXPECT_FALSE(learnerRows(QString::fromUtf8(word), true).isEmpty()) << word;
+}
+
+TEST_F(RealImportLearnerWords, NoAmericanKeyIsMadeInsideAWord)
+{
+    QStringList inside;
+    bool centre = false;
+    for (const QString& row : readRows(learnerDatabase(), QStringLiteral("SELECT original, searchAlt FROM Dictionary"))) {
+        if (row.contains(QStringLiteral("imperscriptible")))
+            inside << row;
+        // A key from a changed ending still finds the British headword.
+        centre = centre || row == u"centre|center ";
+    }
+    EXPECT_TRUE(inside.isEmpty()) << inside.join(", ").toStdString();
+    EXPECT_TRUE(centre);
+}
+
+} // namespace

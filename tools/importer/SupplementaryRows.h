@@ -1,0 +1,57 @@
+// SupplementaryRows: everyday words that no source here translates, or
+// translates only in a form a learner never meets ("conmigo", "thirsty",
+// "acordarse"), written by a bilingual reader. One line each,
+// tab-separated: book, headword, translation as the book shows it (an
+// Apertium book's part-of-speech mark in front, "v. acordarse") and a note.
+// Lines starting with "#" are comments.
+#pragma once
+
+#include "tools/importer/ImportEntry.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class SupplementaryRows
+{
+public:
+    struct Line
+    {
+        QString book;
+        QString headword;
+        QString translation;
+        QString where; // "supplementary-rows.tsv:12"
+    };
+    // A book's row: the entry and the index of its book.
+    using Row = std::pair<ImportEntry, size_t>;
+
+    // Throws ImportError when the file cannot be read, a line is malformed
+    // or two lines give the same translation of the same headword.
+    static SupplementaryRows load(const QString& path);
+
+    void add(const QString& book, const QString& headword, const QString& translation, const QString& where = {});
+
+    struct Applied
+    {
+        int added = 0;    // rows the books had not
+        int extended = 0; // rows given a further sense
+        // "where: why" of each line that gave nothing: its row holds the
+        // translation already, its book is not imported, or the row would
+        // grow past its field.
+        QStringList unused;
+    };
+
+    // Gives each line's translation to the row of its headword in its book
+    // (of the same part-of-speech mark, where the line has one) as a further
+    // sense, or a row of its own where the book has none. `bookNames` by
+    // index as the rows refer to them; `newRow` is told of each row added
+    // (its book counts it, an English headword gets its search keys).
+    Applied applyTo(std::vector<Row>& rows, const QStringList& bookNames,
+                    const std::function<void(Row&)>& newRow) const;
+
+    int size() const { return int(m_lines.size()); }
+
+private:
+    std::vector<Line> m_lines;
+};
