@@ -40,6 +40,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::KeyPress && IsBarMenu(watched)
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return CloseAndLeaveTheBar(static_cast<QMenu*>(watched), event);
         if (!watched->isWidgetType() || IsMenu(watched))
             return false;
         if (event->type() == QEvent::FocusOut
@@ -54,6 +57,27 @@ protected:
         if (event->type() == QEvent::KeyPress && IsAltTyping(static_cast<QKeyEvent*>(event)))
             return true;
         return false;
+    }
+
+private:
+    static bool IsBarMenu(QObject* object)
+    {
+        auto* menu = qobject_cast<QMenu*>(object);
+        return menu && qobject_cast<QMenuBar*>(menu->parentWidget());
+    }
+
+    // Escape closes a menu of the bar and leaves the bar too, giving the
+    // keys back: kept, the bar would show its keys in no way in most styles
+    // and swallow the next letter.
+    static bool CloseAndLeaveTheBar(QMenu* menu, QEvent* escape)
+    {
+        QPointer<QMenuBar> bar = static_cast<QMenuBar*>(menu->parentWidget());
+        static_cast<QObject*>(menu)->event(escape);
+        if (bar && QApplication::focusWidget() == bar) {
+            QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar, &leave);
+        }
+        return true;
     }
 };
 

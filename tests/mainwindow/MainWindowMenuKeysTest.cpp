@@ -117,9 +117,10 @@ TEST_F(MainWindowMenuKeysTest, LeavingTheMenuBarGivesTheKeysBackWithTheSelection
         const char* name;
         QList<Key> keys;
     } cases[] = {
+        {"Alt+F, Escape", {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_Escape}}},
         {"Alt+F, Escape, Escape", {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_Escape}, {Qt::Key_Escape}}},
-        {"F10, Escape, Escape", {{Qt::Key_F10}, {Qt::Key_Escape}, {Qt::Key_Escape}}},
-        {"F10, Right, Escape, Escape", {{Qt::Key_F10}, {Qt::Key_Right}, {Qt::Key_Escape}, {Qt::Key_Escape}}},
+        {"F10, Escape", {{Qt::Key_F10}, {Qt::Key_Escape}}},
+        {"F10, Right, Escape", {{Qt::Key_F10}, {Qt::Key_Right}, {Qt::Key_Escape}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
