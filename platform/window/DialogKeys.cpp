@@ -8,9 +8,10 @@
 
 namespace {
 
+// Shown with its window (the window itself may not show yet) and enabled.
 bool Pressable(const QAbstractButton* button)
 {
-    return button && button->isVisible() && button->isEnabled();
+    return button && button->isVisibleTo(button->window()) && button->isEnabled();
 }
 
 // A push or tool button with the focus: a check box or a radio button
@@ -33,9 +34,31 @@ QPushButton* DesignButton(QWidget* content, const char* role)
     return nullptr;
 }
 
+// The control that takes the keys when the window becomes active.
+QWidget* OpeningFocus(QWidget* window)
+{
+    if (QWidget* focus = window->focusWidget())
+        return focus;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window))
+            return w;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 namespace DialogKeys {
+
+void FocusDefaultFirst(QWidget* window, QWidget* content)
+{
+    QPushButton* byDefault = DesignButton(content, "defaultButton");
+    if (!byDefault || byDefault->focusPolicy() == Qt::NoFocus)
+        return;
+    QWidget* first = OpeningFocus(window);
+    if (first != byDefault && qobject_cast<QPushButton*>(first))
+        byDefault->setFocus(Qt::OtherFocusReason);
+}
 
 bool Press(QWidget* window, QWidget* content, const QKeyEvent* event)
 {

@@ -13,4 +13,9 @@ namespace DialogKeys {
 // on `content`; true when the key was taken.
 bool Press(QWidget* window, QWidget* content, const QKeyEvent* event);
 
+// As a dialog does when it opens: keys that would first go to a push button
+// other than the default go to the default button, so that a Return at once
+// presses the default, not the first button in reading order.
+void FocusDefaultFirst(QWidget* window, QWidget* content);
+
 } // namespace DialogKeys

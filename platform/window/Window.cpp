@@ -425,6 +425,7 @@ void Window::Show()
         RunGuarded(QStringLiteral("Event_Open"), [this] { Event_Open(); });
         if (m_closed)
             return;
+        DialogKeys::FocusDefaultFirst(this, m_content);
         // Toolbars get their buttons in their Open events.
         if (!m_toolbars.isEmpty())
             ApplySize();

@@ -49,6 +49,43 @@ private:
     }
 };
 
+// Buttons alone, the default last in reading order.
+class ButtonsWindow : public Window
+{
+public:
+    QStringList pressed;
+
+protected:
+    void Layout() override { ApplyDesign({.width = 300, .height = 60}); }
+    void _CreateControls0() override
+    {
+        for (const ControlDesign& d : {ControlDesign{.name = "DisableBTN", .left = 10, .top = 20, .width = 80,
+                                                     .height = 20, .text = "Disable"},
+                                       ControlDesign{.name = "LaterBTN", .left = 100, .top = 20, .width = 80,
+                                                     .height = 20, .text = "Later", .isCancel = true},
+                                       ControlDesign{.name = "OKBTN", .left = 200, .top = 20, .width = 80,
+                                                     .height = 20, .text = "OK", .isDefault = true}}) {
+            auto* b = CreateControl<QPushButton>(d);
+            BindEvent(b, &QPushButton::clicked, "Action", [this, name = d.name] { pressed << name; });
+        }
+    }
+};
+
+// A window of buttons opens as a dialog does: the default has the keys, so a
+// Return at once presses it, not the first button.
+TEST(DialogKeysOpening, AWindowOfButtonsOpensWithTheDefaultFocused)
+{
+    auto* w = Window::New<ButtonsWindow>();
+    w->Show();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "OKBTN");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w->pressed, QStringList{"OKBTN"});
+    delete w;
+}
+
 class DialogKeysTest : public testing::Test
 {
 protected:
