@@ -6,6 +6,7 @@
 #include "platform/internal/core/PlatformLog.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuHandlers.h"
+#include "platform/menus/MenuKeys.h"
 #include "platform/window/Window.h"
 
 #include <QApplication>
@@ -49,11 +50,11 @@ void Walk(MenuItem* item, const std::function<void(MenuItem*)>& visit)
     }
 }
 
-// The focused widget when it sits in `front`.
+// The control the command acts on when it sits in `front`: the focused one,
+// or the one that had the keys before the menu bar took them.
 QWidget* FocusIn(Window* front)
 {
-    QWidget* focus = QApplication::focusWidget();
-    return (front && focus && front->isAncestorOf(focus)) ? focus : nullptr;
+    return MenuKeys::CommandTarget(front);
 }
 
 void EnableItem(MenuItem* root, const char* name, bool on)
@@ -202,6 +203,7 @@ void InstallShortcutPass()
     pass = new ShortcutPass;
     pass->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(pass);
+    MenuKeys::Install();
 }
 
 void SetQuitAction(std::function<void()> quit)

@@ -13,7 +13,9 @@ namespace MenuDispatch {
 // The enabling pass over the tree of `root` for the front window `front`:
 // every item takes its AutoEnable value (top-level menus stay enabled), then
 // each item's own Event_EnableMenu, the focused text field's edit commands,
-// the EnableMenuItems of the focused control and its enclosing controls,
+// the EnableMenuItems of the focused control and its enclosing controls
+// (the focused control: the one that had the keys before the menu bar took
+// them, MenuKeys::CommandTarget),
 // the window's Event_EnableMenuItems and last the application's.
 void RunEnablingPass(MenuItem* root, Window* front);
 
@@ -26,7 +28,8 @@ void RunEnablingPass(MenuItem* root, Window* front);
 void Run(MenuItem* item);
 
 // Makes the enabling pass run before every key press with a command
-// modifier, so a shortcut fires only for an item the pass left enabled.
+// modifier, so a shortcut fires only for an item the pass left enabled;
+// installs the menu bar's keyboard handling (MenuKeys.h) too.
 void InstallShortcutPass();
 
 // What the Quit item does; by default every window closes as for quitting

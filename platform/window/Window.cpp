@@ -7,6 +7,7 @@
 #include "platform/internal/core/Unattended.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuHandlers.h"
+#include "platform/window/DialogKeys.h"
 #include "platform/window/Timer.h"
 #include "platform/internal/window/X11InitialState.h"
 
@@ -342,6 +343,7 @@ void Window::Show()
         RunGuarded(QStringLiteral("Event_Open"), [this] { Event_Open(); });
         if (m_closed)
             return;
+        DialogKeys::FocusDefaultFirst(this, m_content);
         // Toolbars get their buttons in their Open events.
         if (!m_toolbars.isEmpty())
             ApplySize();
@@ -458,22 +460,9 @@ bool Window::event(QEvent* event)
 
 void Window::keyPressEvent(QKeyEvent* event)
 {
-    // Return and Escape reach the window when the focused control leaves
-    // them: they press the default and the cancel button, as in a dialog.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool escape = event->key() == Qt::Key_Escape;
-    // The keypad's Enter comes with the keypad modifier.
-    if ((enter || escape) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        const auto buttons = m_content->findChildren<QPushButton*>();
-        for (QPushButton* button : buttons) {
-            const bool wanted = enter ? button->property("defaultButton").toBool()
-                                       : button->property("cancelButton").toBool();
-            if (wanted && button->isVisible() && button->isEnabled()) {
-                button->click();
-                return;
-            }
-        }
-    }
+    // Return and Escape reach the window when the focused control leaves them.
+    if (DialogKeys::Press(this, m_content, event))
+        return;
     QMainWindow::keyPressEvent(event);
 }
 

@@ -195,16 +195,23 @@ TEST_F(PreferencesWindow, CancelAndTheCloseBoxLeaveTheFileByteForByte)
     start(true);
     app->prefs->writeToFile();
     const QByteArray before = readAll(prefsFile());
-    for (const char* how : {"cancel", "close box"}) {
+    for (const char* how : {"cancel", "close box", "Return on a focused Cancel"}) {
         PreferencesWD* w = open();
         control<QComboBox>(w, "SizePOPUP")->setCurrentIndex(9);
         control<QCheckBox>(w, "AllowCHK")->setChecked(false);
         control<QSlider>(w, "SpeechSpeedSLIDE")->setValue(300);
         toolbar(w, "Update");
-        if (QLatin1String(how) == QLatin1String("cancel"))
+        if (QLatin1String(how) == QLatin1String("cancel")) {
             click(w, "CancelBTN");
-        else
+        } else if (QLatin1String(how) == QLatin1String("close box")) {
             w->close();
+        } else {
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            auto* cancel = control<QPushButton>(w, "CancelBTN");
+            cancel->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(cancel, Qt::Key_Return);
+        }
         QCoreApplication::processEvents();
         EXPECT_FALSE(PreferencesWD::IsOpenNow()) << how;
         EXPECT_EQ(readAll(prefsFile()), before) << how;

@@ -314,6 +314,23 @@ TEST_F(DictionaryChooserTest, OneTickedShowsItsRowAndCancelKeepsTheChoice)
     EXPECT_EQ(probe(window).chooseDictFilePOP()->ListIndex(), 5);
 }
 
+// Return on a focused Cancel cancels: the unticked set is not applied.
+TEST_F(DictionaryChooserTest, ReturnOnAFocusedCancelKeepsTheChoice)
+{
+    selection->arr = {1, 3};
+    window->updateChooseDictFilePOP();
+    pick(2);
+    ASSERT_NE(sheet(), nullptr);
+    click(4);
+    sheet()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet()));
+    QPushButton* cancel = sheet()->CancelBTN();
+    cancel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cancel, Qt::Key_Return);
+    EXPECT_EQ(sheet(), nullptr);
+    EXPECT_EQ(selection->arr, (QList<qint32>{1, 3}));
+}
+
 TEST_F(DictionaryChooserTest, SheetWithStaleIdsTicksNothingAndOkMeansAll)
 {
     window->updateChooseDictFilePOP();

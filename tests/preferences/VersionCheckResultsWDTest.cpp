@@ -261,6 +261,36 @@ TEST_F(ResultsWindow, LaterClosesAndChangesNothing)
     EXPECT_TRUE(prefs->getBoolValue(QStringLiteral("AutoCheckForUpdates")));
 }
 
+// Later focused by Tab answers Return, the menu's window and the daily
+// one alike (in the daily one Download is no default at all).
+TEST_F(ResultsWindow, ReturnOnAFocusedLaterClosesAndDownloadsNothing)
+{
+    for (const bool unasked : {false, true}) {
+        SCOPED_TRACE(unasked ? "daily check" : "menu check");
+        if (unasked) {
+            VersionCheckResultsWD::Run(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"),
+                                       QStringLiteral("News"), true, nullptr);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* r = qobject_cast<VersionCheckResultsWD*>(w); r && r->isVisible())
+                    window = r;
+            ASSERT_FALSE(window.isNull());
+            // The user turns to it once the keys meant for another window are past.
+            QTest::qWait(VersionCheckResultsWD::kUnaskedKeyGuardMs + 100);
+        } else {
+            open(QStringLiteral("https://example.org/dl"));
+        }
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QPushButton* later = button("VersChecResWDcancBTN");
+        later->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(later, Qt::Key_Return);
+        EXPECT_TRUE(window.isNull() || !window->isVisible());
+        EXPECT_TRUE(desktop.urls.isEmpty());
+        if (window)
+            delete window.data();
+    }
+}
+
 TEST_F(ResultsWindow, DisableCheckingOpensThePreferencesOnTheUpdatesPage)
 {
     Cron cron(60000);
