@@ -7,6 +7,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/VersionsServer.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -140,6 +141,30 @@ TEST_F(UpdateChecks, AMenuCheckThatTimesOutSaysNotConnectedOnce)
     ASSERT_EQ(desktop.dialogs.size(), 1);
     EXPECT_EQ(desktop.dialogs[0].message, kNotConnected);
     EXPECT_TRUE(desktop.alerts.isEmpty());
+}
+
+// A plain-http check has no use for TLS: loading its libraries would add
+// some 6 MB to the run for nothing.
+TEST_F(UpdateChecks, APlainCheckLoadsNoTlsLibrary)
+{
+    const auto tlsLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libssl");
+    };
+    if (tlsLoaded())
+        GTEST_SKIP() << "an earlier test of this process loaded TLS";
+    VersionsServer server;
+    server.script = {VersionsServer::Chunk{0, VersionsServer::reply(VersionsServer::versionsFile("902"))}};
+    useLoopback(server.port(), 2000);
+    auto* checker = newMenuCheck();
+    checker->underWay = CheckUnderWay::begin();
+
+    checker->CallCheckForUpdate();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !CheckUnderWay::any(); }, 5000));
+
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(desktop.alerts.size(), 1) << "the check read the reply";
+    EXPECT_FALSE(tlsLoaded());
 }
 
 struct DailyCase
