@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QByteArray>
+#include <QStringList>
 TEST(Smoke, ApplicationExists) { EXPECT_NE(qApp, nullptr); }
 
 // A failing check shows Qt's texts as text.
