@@ -11,9 +11,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <ctime>
 #include <vector>
@@ -84,11 +86,12 @@ WindowBenchmark::Once WindowBenchmark::lookUpOnce(const QString& word)
     once.returnToPaintedMs = double(timer.nsecsElapsed()) / 1e6;
     QObject::disconnect(arm);
     viewport->removeEventFilter(&watch);
-    // What is left after the first frame, before the next look-up.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 100)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    // What is left after the first frame, before the next look-up: an event
+    // loop that sleeps while there is nothing to do (processEvents with a
+    // time would spin).
+    QEventLoop settle;
+    QTimer::singleShot(100, &settle, &QEventLoop::quit);
+    settle.exec();
     once.busyAfterPaintMs = watch.painted ? threadCpuMs() - watch.paintedCpuMs : 0;
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QCoreApplication::sendEvent(field, &release);
