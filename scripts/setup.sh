@@ -70,7 +70,8 @@ build_project() {
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   [ $# -gt 0 ] && targets=(--target "$@")
   mapfile -t kept < <(settings_of_moved_build)
-  cmake -S "$ROOT" -B "$BUILD_DIR" "${kept[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+  cmake -S "$ROOT" -B "$BUILD_DIR" --no-warn-unused-cli "${kept[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+    >/dev/null
   cmake --build "$BUILD_DIR" -j"${BUILD_JOBS:-$(nproc)}" "${targets[@]}" -- --no-print-directory
 }
 
