@@ -101,7 +101,6 @@ App::~App()
     SuggestContext::current() = SuggestContext();
     PreferencesWD::SetRunContext(PreferencesContext());
     UpdateCheckContext::current() = UpdateCheckContext();
-    updateCheckInProgress = false;
     CheckTimer.reset();
     prefs.reset();
     if (s_instance == this)
@@ -174,7 +173,7 @@ void App::Event_EnableMenuItems()
     setEnabled("EditPaste", true);
     setEnabled("MENUFileChiudiProgramma", true);
     setEnabled("MENUEditPreferences", true);
-    setEnabled("MenuFileCheckUpdates", !updateCheckInProgress);
+    setEnabled("MenuFileCheckUpdates", !updateCheckInProgress());
 }
 
 bool App::Event_HandleAppleEvent(const QString& eventClass, const QString& eventID)
@@ -236,7 +235,7 @@ bool App::_MenuFileCheckUpdates_Action()
     checker->productName = AppType->ApplicationName;
     checker->productTag = AppType->versionCheckingTag;
     checker->productVersion = AppType->version;
-    updateCheckInProgress = true;
+    checker->underWay = CheckUnderWay::begin();
     checker->CallCheckForUpdate();
     return false;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/core/FolderItem.h"
 #include "platform/speech/SpeechMBS.h"
+#include "preferences/CheckUnderWay.h"
 #include "ui/AppFlags.h"
 
 #include <QObject>
@@ -53,7 +54,8 @@ public:
     // Properties, in their declared order; nil, false or 0 at creation.
     FolderItem EIFolder;
     std::unique_ptr<Cron> CheckTimer;
-    bool& updateCheckInProgress = AppFlags::updateCheckInProgress;
+    // Any update check under way, its results window included.
+    static bool updateCheckInProgress() { return CheckUnderWay::any(); }
     std::unique_ptr<SpeechMBS> theSpeech;
     std::unique_ptr<AppTypeConst> AppType;
     std::unique_ptr<TolvekPrefs> prefs;

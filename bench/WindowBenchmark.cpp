@@ -1,7 +1,9 @@
 // WindowBenchmark: a real main window on the given database, driven by key
-// events; the first paint is seen by an event filter on the result field.
+// events; the first paint is made by an event filter on the result field,
+// which so knows when it has ended.
 #include "bench/WindowBenchmark.h"
 
+#include "bench/Median.h"
 #include "bench/QueryBenchmark.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Select_Clicked_Word.h"
@@ -9,27 +11,42 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 namespace {
 
-// Notes the first paint once armed.
+// The window's thread's processor time, in ms.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Makes the first paint once armed, and notes when it has ended.
 class PaintWatch : public QObject
 {
 public:
     bool armed = false;
     bool painted = false;
+    double paintedCpuMs = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (armed && event->type() == QEvent::Paint)
-            painted = true;
-        return false;
+        if (!armed || painted || event->type() != QEvent::Paint)
+            return false;
+        watched->event(event);
+        painted = true;
+        paintedCpuMs = threadCpuMs();
+        return true;
     }
 };
 
@@ -48,7 +65,7 @@ WindowBenchmark::~WindowBenchmark()
     delete m_window;
 }
 
-double WindowBenchmark::lookUpOnce(const QString& word)
+WindowBenchmark::Once WindowBenchmark::lookUpOnce(const QString& word)
 {
     QLineEdit* field = m_window->FindWordFLD()->lineEditor();
     field->setText(word);
@@ -65,29 +82,34 @@ double WindowBenchmark::lookUpOnce(const QString& word)
     QCoreApplication::sendEvent(field, &press);
     while (!watch.painted && timer.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    Once once;
+    once.returnToPaintedMs = double(timer.nsecsElapsed()) / 1e6;
     QObject::disconnect(arm);
     viewport->removeEventFilter(&watch);
+    // What is left after the first frame, before the next look-up: an event
+    // loop that sleeps while there is nothing to do (processEvents with a
+    // time would spin).
+    QEventLoop settle;
+    QTimer::singleShot(100, &settle, &QEventLoop::quit);
+    settle.exec();
+    once.busyAfterPaintMs = watch.painted ? threadCpuMs() - watch.paintedCpuMs : 0;
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QCoreApplication::sendEvent(field, &release);
-    // The layout steps left after the first frame, before the next look-up.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 100)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return ms;
+    return once;
 }
 
 WindowTiming WindowBenchmark::returnToPainted(const QString& word, int repetitions)
 {
-    std::vector<double> times;
-    for (int i = 0; i < std::max(1, repetitions); ++i)
-        times.push_back(lookUpOnce(word));
-    std::sort(times.begin(), times.end());
-    const size_t n = times.size();
+    std::vector<double> painted, busy;
+    for (int i = 0; i < std::max(1, repetitions); ++i) {
+        const Once once = lookUpOnce(word);
+        painted.push_back(once.returnToPaintedMs);
+        busy.push_back(once.busyAfterPaintMs);
+    }
     WindowTiming timing;
     timing.word = word;
-    timing.returnToPaintedMs = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    timing.returnToPaintedMs = median(painted);
+    timing.busyAfterPaintMs = median(busy);
     return timing;
 }
 

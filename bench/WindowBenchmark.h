@@ -10,6 +10,9 @@ struct WindowTiming
 {
     QString word;
     double returnToPaintedMs = 0;   // median
+    // The window's thread's time spent after the first paint has ended
+    // (packing the history, layout left ...), until 100 ms later; median.
+    double busyAfterPaintMs = 0;
 };
 
 struct HistoryGrowth
@@ -33,7 +36,12 @@ public:
     HistoryGrowth historyGrowth(const QStringList& words, int lookups);
 
 private:
-    double lookUpOnce(const QString& word);
+    struct Once
+    {
+        double returnToPaintedMs = 0;
+        double busyAfterPaintMs = 0;
+    };
+    Once lookUpOnce(const QString& word);
 
     class MainWindow* m_window = nullptr;
 };

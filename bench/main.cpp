@@ -39,6 +39,8 @@ const QStringList kDefaultWords = { QStringLiteral("a"), QStringLiteral("ca"), Q
 constexpr double kFieldGoalMs = 8;
 // Return to the painted result: one 60 Hz frame.
 constexpr double kFrameGoalMs = 16;
+// The window idle again this soon after the result is painted.
+constexpr double kAfterPaintGoalMs = 1;
 // Every result stays in the history for the run.
 constexpr int kHistoryLookups = 200;
 constexpr double kHistoryEntryGoalKb = 20;
@@ -99,11 +101,13 @@ void run(const QString& path, const QStringList& words, int repetitions)
     }
 
     WindowBenchmark window(path);
-    std::printf("# in the main window, \"begin with\": Return until the result is painted, median ms\n");
-    std::printf("%-20s %10s %5s\n", "word", "painted", "goal");
+    std::printf("# in the main window, \"begin with\": Return until the result is painted, and the window's\n"
+                "# thread's time spent after that paint, median ms\n");
+    std::printf("%-20s %10s %5s %10s %5s\n", "word", "painted", "goal", "after", "goal");
     for (const QString& word : words) {
         const WindowTiming t = window.returnToPainted(word, repetitions);
-        std::printf("%-20s %10.3f %5.0f\n", t.word.toUtf8().constData(), t.returnToPaintedMs, kFrameGoalMs);
+        std::printf("%-20s %10.3f %5.0f %10.3f %5.1f\n", t.word.toUtf8().constData(), t.returnToPaintedMs,
+                    kFrameGoalMs, t.busyAfterPaintMs, kAfterPaintGoalMs);
     }
     if (!finding.isEmpty()) {
         const HistoryGrowth g = window.historyGrowth(finding, kHistoryLookups);

@@ -1,6 +1,8 @@
-// PackedBytes: zlib at its default level; a result page packs in about a
-// millisecond to a fifth of its size or less.
+// PackedBytes: zlib at its default level (qCompress's bytes, from a reused
+// compressor); a result page packs to a fifth of its size or less.
 #include "mainwindow/PackedBytes.h"
+
+#include "platform/core/Deflate.h"
 
 QByteArray PackedBytes::bytes() const
 {
@@ -11,7 +13,7 @@ void PackedBytes::pack()
 {
     if (m_packed || m_bytes.isEmpty())
         return;
-    m_bytes = qCompress(m_bytes);
+    m_bytes = Deflate::compressed(m_bytes);
     m_bytes.squeeze();
     m_packed = true;
 }

@@ -203,16 +203,16 @@ void Select_Clicked_Word::Event_SelChange()
     } else {
         if (SelTextColor() == kEditLinkColour && Verify(SelStart())) {
             setSelLength(0);
-            selectWord(true, 1);
+            selectWord(true, LinkKind::EditLink);
         }
         const bool images = ResultFieldClicks::separatorNear(Text(), SelStart());
         if (SelTextColor() == kWebSearchColour && Verify2(SelStart())) {
             setSelLength(0);
-            selectWord(true, images ? 3 : 2);
+            selectWord(true, images ? LinkKind::WebImageSearch : LinkKind::WebTextSearch);
         }
         if (doppioclick) {
             setSelStart(startLetter);
-            selectWord(false, 0);
+            selectWord(false, LinkKind::None);
             doppioclick = false;
         }
     }
@@ -251,7 +251,7 @@ bool Select_Clicked_Word::isNotAletter(const QString& character)
     return character.isEmpty() || ResultFieldClicks::isNotAletter(character.at(0));
 }
 
-void Select_Clicked_Word::selectWord(bool isLink, int linkKind)
+void Select_Clicked_Word::selectWord(bool isLink, LinkKind linkKind)
 {
     const QString text = Text();
     const int s = SelStart();
@@ -261,11 +261,11 @@ void Select_Clicked_Word::selectWord(bool isLink, int linkKind)
         setSelStart(word.start);
         setSelLength(word.length);
     }
-    if (isLink && linkKind == 1)
+    if (isLink && linkKind == LinkKind::EditLink)
         emit EditLinkClicked(ResultFieldClicks::markerCount(text, s, ResultFieldClicks::kEditLinkMarker));
-    else if (isLink && (linkKind == 2 || linkKind == 3))
+    else if (isLink && (linkKind == LinkKind::WebTextSearch || linkKind == LinkKind::WebImageSearch))
         emit WebSearchClicked(ResultFieldClicks::markerCount(text, s, ResultFieldClicks::kWebSearchMarker),
-                              linkKind == 3);
+                              linkKind == LinkKind::WebImageSearch);
     else
         emit WordClicked(SelText());
 }
@@ -291,15 +291,15 @@ QList<Select_Clicked_Word::Link> Select_Clicked_Word::linksIn(const ResultFieldM
         while (end > start && text.at(end - 1).isSpace())
             --end;
         if (colour == kEditLinkColour) {
-            links.append({start, end - start, 1});
+            links.append({start, end - start, LinkKind::EditLink});
             continue;
         }
         const int bar = int(text.indexOf(QStringLiteral(" | "), start));
         if (bar < 0 || bar >= end) {
-            links.append({start, end - start, 2});
+            links.append({start, end - start, LinkKind::WebTextSearch});
         } else {
-            links.append({start, bar - start, 2});
-            links.append({bar + 3, end - bar - 3, 3});
+            links.append({start, bar - start, LinkKind::WebTextSearch});
+            links.append({bar + 3, end - bar - 3, LinkKind::WebImageSearch});
         }
     }
     return links;

@@ -63,10 +63,11 @@ public:
     bool Event_MouseDown(int x, int y);
     void Event_SelChange();
 
-    // Word boundaries around the caret, then the action of the click:
-    // linkKind 1 edit link, 2 web text search, 3 web image search; not a
-    // link: the selected word is looked up.
-    void selectWord(bool isLink, int linkKind);
+    // What a click in a link does; the numbers are those the old program used.
+    enum class LinkKind { None = 0, EditLink = 1, WebTextSearch = 2, WebImageSearch = 3 };
+    // Word boundaries around the caret, then the action of the click: the
+    // link's kind, or, not a link, the selected word is looked up.
+    void selectWord(bool isLink, LinkKind linkKind);
     static bool isNotAletter(const QString& character);
     // Whether the characters on both sides of caret p have the edit-link
     // (Verify) or the web-search colour (Verify2); on success the caret
@@ -80,7 +81,7 @@ public:
     struct Link {
         int start = 0;
         int length = 0;
-        int kind = 0;
+        LinkKind kind = LinkKind::None;
         bool operator==(const Link&) const = default;
     };
     static QList<Link> linksIn(const ResultFieldModel& model);

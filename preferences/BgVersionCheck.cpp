@@ -2,7 +2,8 @@
 #include "preferences/BgVersionCheck.h"
 
 #include "preferences/UpdateCheckContext.h"
-#include "ui/AppFlags.h"
+
+#include <utility>
 
 BgVersionCheck::BgVersionCheck(QObject* parent) : VersionCheckClass(parent)
 {
@@ -13,12 +14,12 @@ BgVersionCheck::BgVersionCheck(QObject* parent) : VersionCheckClass(parent)
 void BgVersionCheck::Event_CallError(int)
 {
     UpdateCheckContext::current().StampLastUpdateCheck();
-    AppFlags::updateCheckInProgress = false;
+    underWay.end();
     deleteLater();
 }
 
 void BgVersionCheck::Event_CallUpdateAvailable()
 {
-    UpdateCheckContext::current().AnnounceUpdate(updateURL, updateTitle, updateText, true);
+    UpdateCheckContext::current().AnnounceUpdate(updateURL, updateTitle, updateText, std::move(underWay), true);
     deleteLater();
 }

@@ -4,7 +4,6 @@
 #include "preferences/BgVersionCheck.h"
 #include "preferences/Cron.h"
 #include "preferences/UpdateCheckContext.h"
-#include "ui/AppFlags.h"
 
 #include <QCoreApplication>
 
@@ -26,7 +25,7 @@ void BgVersionCheckThread::Event_Run()
     checker->productName = context.ApplicationName;
     checker->productTag = context.versionCheckingTag;
     checker->productVersion = context.version;
-    AppFlags::updateCheckInProgress = true;
+    checker->underWay = CheckUnderWay::begin();
     checker->CallCheckForUpdate();
     deleteLater();
 }

@@ -2,12 +2,12 @@
 #include "preferences/Cron.h"
 
 #include "preferences/BgVersionCheckThread.h"
+#include "preferences/CheckUnderWay.h"
 #include "preferences/PreferencesLog.h"
 #include "preferences/UpdateCheckContext.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
-#include "ui/AppFlags.h"
 
 #include <QCoreApplication>
 
@@ -32,6 +32,6 @@ void Cron::Event_Action()
     // A missing date reads as now, so such a store waits for a check from the menu.
     const double last =
         PrefsFileChoices::dateToTotalSeconds(*context.prefs->getDateValue(PrefKeys::LastUpdateCheck));
-    if (ShouldStartBackgroundCheck(context.Now(), last, AppFlags::updateCheckInProgress))
+    if (ShouldStartBackgroundCheck(context.Now(), last, CheckUnderWay::any()))
         (new BgVersionCheckThread(QCoreApplication::instance()))->Run();
 }

@@ -3,8 +3,9 @@
 
 #include "platform/desktop/Desktop.h"
 #include "preferences/UpdateCheckContext.h"
-#include "ui/AppFlags.h"
 #include "ui/Locales.h"
+
+#include <utility>
 
 MenuVersionChecker::MenuVersionChecker(QObject* parent) : VersionCheckClass(parent)
 {
@@ -16,7 +17,7 @@ void MenuVersionChecker::Event_CallError(int code)
 {
     const UpdateCheckContext& context = UpdateCheckContext::current();
     context.StampLastUpdateCheck();
-    AppFlags::updateCheckInProgress = false;
+    underWay.end();
     Desktop::beep();
     if (code == 0) {
         QString explanation = Locales::kMENUFileCheckUpdatesNoUpdatesTEXT();
@@ -39,6 +40,6 @@ void MenuVersionChecker::Event_CallError(int code)
 
 void MenuVersionChecker::Event_CallUpdateAvailable()
 {
-    UpdateCheckContext::current().AnnounceUpdate(updateURL, updateTitle, updateText);
+    UpdateCheckContext::current().AnnounceUpdate(updateURL, updateTitle, updateText, std::move(underWay));
     deleteLater();
 }

@@ -10,7 +10,6 @@
 #include "prefs/PrefKeys.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
-#include "ui/AppFlags.h"
 #include "ui/Locales.h"
 
 #include <QCheckBox>
@@ -37,7 +36,7 @@ void PreferencesWD::CheckBTN_Action()
     m_UpdateCheck->productVersion = updates.version;
     setChecking(true);
     // Not tested first: the page's check runs even beside a menu or daily one.
-    AppFlags::updateCheckInProgress = true;
+    m_UpdateCheck->underWay = CheckUnderWay::begin();
     m_UpdateCheck->CallCheckForUpdate();
 }
 
@@ -45,7 +44,7 @@ void PreferencesWD::UpdateCheck_CallError(int code)
 {
     UpdateCheckContext::current().StampLastUpdateCheck();
     setChecking(false);
-    AppFlags::updateCheckInProgress = false;
+    m_UpdateCheck->underWay.end();
     Desktop::beep();
     m_LastCheckTEXT->setText(PreferencesRules::CheckResultStatus(code));
 }
@@ -55,9 +54,9 @@ void PreferencesWD::UpdateCheck_CallUpdateAvailable()
     const UpdateCheckContext& updates = UpdateCheckContext::current();
     updates.StampLastUpdateCheck();
     setChecking(false);
-    // The results window is modal; the flag clears once it has closed.
+    // The results window is modal; the check ends once it has closed.
     updates.ShowResults(m_UpdateCheck->updateURL, m_UpdateCheck->updateTitle, m_UpdateCheck->updateText);
-    AppFlags::updateCheckInProgress = false;
+    m_UpdateCheck->underWay.end();
 }
 
 void PreferencesWD::setChecking(bool checking)
@@ -77,5 +76,5 @@ void PreferencesWD::Event_Close()
         return;
     m_UpdateCheck->Abort();
     setChecking(false);
-    AppFlags::updateCheckInProgress = false;
+    m_UpdateCheck->underWay.end();
 }

@@ -5,10 +5,10 @@
 #include "prefs/PrefKeys.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
-#include "ui/AppFlags.h"
 
 #include <QDateTime>
 #include <memory>
+#include <utility>
 
 UpdateCheckContext& UpdateCheckContext::current()
 {
@@ -29,12 +29,13 @@ void UpdateCheckContext::StampLastUpdateCheck() const
 }
 
 void UpdateCheckContext::AnnounceUpdate(const QString& url, const QString& title, const QString& text,
-                                        bool unasked) const
+                                        CheckUnderWay check, bool unasked) const
 {
     StampLastUpdateCheck();
     // The daily check's window may stay open beside the others: the check
     // lasts until it has closed, so no second one opens meanwhile.
-    ShowResults(url, title, text, unasked, [] { AppFlags::updateCheckInProgress = false; });
+    auto held = std::make_shared<CheckUnderWay>(std::move(check));
+    ShowResults(url, title, text, unasked, [held] { held->end(); });
 }
 
 void UpdateCheckContext::ShowResults(const QString& url, const QString& title, const QString& text, bool unasked,

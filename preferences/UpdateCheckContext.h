@@ -3,6 +3,8 @@
 // The application fills it at start-up; tests fill their own.
 #pragma once
 
+#include "preferences/CheckUnderWay.h"
+
 #include <QString>
 #include <functional>
 
@@ -37,7 +39,8 @@ struct UpdateCheckContext
     void ShowResults(const QString& url, const QString& title, const QString& text, bool unasked = false,
                      const std::function<void()>& closed = {}) const;
     // A menu or background check's newer version: stamp, show the results
-    // window, and only once it has closed clear the in-progress flag.
-    void AnnounceUpdate(const QString& url, const QString& title, const QString& text, bool unasked = false) const;
+    // window, and only once it has closed end the check.
+    void AnnounceUpdate(const QString& url, const QString& title, const QString& text, CheckUnderWay check,
+                        bool unasked = false) const;
     QPixmap* Picture(const QString& name) const { return picture ? picture(name) : nullptr; }
 };

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/core/Outcome.h"
+#include "preferences/CheckUnderWay.h"
 
 #include <QObject>
 #include <QPointer>
@@ -47,6 +48,9 @@ public:
     QString updateText;
     int siteTimeout = 0;         // milliseconds
     QString updateTitle;
+    // The check's place among the checks under way: taken by its starter,
+    // ended by the handler that deals with its report.
+    CheckUnderWay underWay;
 
     // Starts a new request (ending any earlier one without its report) and returns at once.
     void CallCheckForUpdate();

@@ -50,12 +50,30 @@ install_missing_packages() {
 # `cmake --install`) and the set-up tools; the tests and the benchmark are left.
 RUN_TARGETS=(dictionary dictionary-icon dict-import dict-apertium-words dict-snapshot)
 
+# CMake's cache and makefiles name the folder they were made in, and CMake
+# refuses a cache made elsewhere. A build folder copied or moved here is
+# configured afresh, keeping the settings that name no folder; make then
+# builds again what the new paths touch, and the import stays (its stamp
+# names no folder). Prints the -D options of the kept settings.
+settings_of_moved_build() {
+  local cache="$BUILD_DIR/CMakeCache.txt" made_in entry
+  [ -f "$cache" ] || return 0
+  made_in="$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")"
+  { [ -z "$made_in" ] || [ "$made_in" -ef "$BUILD_DIR" ]; } && return 0
+  echo "setup: $BUILD_DIR was configured as $made_in; configuring it afresh here" >&2
+  while IFS= read -r entry; do printf '%s\n' "-D${entry/:UNINITIALIZED=/=}"; done < <(
+    grep -E '^[A-Za-z0-9_]+:(BOOL|STRING|FILEPATH|PATH|UNINITIALIZED)=' "$cache" | grep -vF "$made_in")
+  rm -f "$cache"
+}
+
 # Builds the targets given, or everything when none is.
 build_project() {
-  local launcher=() targets=()
+  local launcher=() targets=() kept=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   [ $# -gt 0 ] && targets=(--target "$@")
-  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+  mapfile -t kept < <(settings_of_moved_build)
+  cmake -S "$ROOT" -B "$BUILD_DIR" --no-warn-unused-cli "${kept[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+    >/dev/null
   cmake --build "$BUILD_DIR" -j"${BUILD_JOBS:-$(nproc)}" "${targets[@]}" -- --no-print-directory
 }
 
@@ -64,17 +82,44 @@ installed_versions() {
   dpkg-query -W -f='${Package} ${Version}, ' "${SOURCE_PACKAGES[@]}" 2>/dev/null || true
 }
 
-# What the import is made of: the importer, each source file (size and
-# time; a package upgrade may bring files older than the last import) and
-# the source packages' versions.
+# One line per input: its path below its root (labelled) and a hash of its
+# contents, or "missing".
+content_line() {
+  local label="$1" root="$2" name="$3"
+  if [ -r "$root/$name" ]; then
+    echo "$label/$name $(sha256sum <"$root/$name" | cut -d' ' -f1)"
+  else
+    echo "$label/$name missing"
+  fi
+}
+
+# The same for a program built here, by its code and data alone: its debug
+# information and build id name the folder it was built in.
+program_line() {
+  local name="$1" stripped
+  stripped="$(mktemp)"
+  if objcopy --strip-all --remove-section=.note.gnu.build-id "$BUILD_DIR/$name" "$stripped" 2>/dev/null; then
+    echo "build/$name $(sha256sum <"$stripped" | cut -d' ' -f1)"
+  else
+    echo "build/$name missing"
+  fi
+  rm -f "$stripped"
+}
+
+# What the import is made of: the importer and its Apertium reader, each
+# source file and the reviewed list (by contents: a package upgrade may bring
+# files older than the last import) and the source packages' versions. No
+# line names a folder or a file time, so a build folder copied or moved
+# elsewhere finds its import current.
 import_inputs() {
-  local source
-  for source in "$BUILD_DIR/tools/dict-import" "$BUILD_DIR/tools/dict-apertium-words" \
-                "$DICTD_DIR"/freedict-{eng-spa,spa-eng}.{index,dict.dz} \
-                "$APERTIUM_DIR"/{eng-spa,spa-eng}.{autobil,autogen,automorf}.bin \
-                "$HUNSPELL_DIR"/{es_ES,en_GB,en_US}.{aff,dic} "$REVIEWED_ROWS" "$SUPPLEMENTARY_ROWS"; do
-    stat -L -c '%n %s %Y' "$source" 2>/dev/null || echo "$source missing"
-  done
+  local name
+  program_line tools/dict-import
+  program_line tools/dict-apertium-words
+  for name in freedict-{eng-spa,spa-eng}.{index,dict.dz}; do content_line dictd "$DICTD_DIR" "$name"; done
+  for name in {eng-spa,spa-eng}.{autobil,autogen,automorf}.bin; do content_line apertium "$APERTIUM_DIR" "$name"; done
+  for name in {es_ES,en_GB,en_US}.{aff,dic}; do content_line hunspell "$HUNSPELL_DIR" "$name"; done
+  content_line checkout "$ROOT" "${REVIEWED_ROWS#"$ROOT"/}"
+  content_line checkout "$ROOT" "${SUPPLEMENTARY_ROWS#"$ROOT"/}"
   installed_versions
 }
 

@@ -1,6 +1,8 @@
 // The framework's Collection: ordered keyed text items read by position.
 #include "platform/core/Collection.h"
 
+#include "platform/core/Deflate.h"
+
 #include <QDataStream>
 #include <QIODevice>
 
@@ -35,7 +37,7 @@ void Collection::Pack()
     QDataStream out(&flat, QIODevice::WriteOnly);
     for (const auto& [key, value] : std::as_const(items_))
         out << key.toUtf8() << value.toUtf8();
-    packed_ = qCompress(flat);
+    packed_ = Deflate::compressed(flat);
     packed_.squeeze();
     items_ = {};
 }

@@ -1,10 +1,12 @@
-// TCPSocket on QSslSocket, which also serves plain TCP when not asked to encrypt.
+// TCPSocket on QTcpSocket, or QSslSocket for TLS: making a QSslSocket loads
+// the TLS libraries (some 6 MB), which a plain check has no use for.
 #include "platform/net/TCPSocket.h"
 
 #include "platform/net/SocketErrorCodes.h"
 
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTcpSocket>
 
 TCPSocket::TCPSocket(QObject* parent) : QObject(parent) {}
 
@@ -24,19 +26,24 @@ void TCPSocket::Connect()
     Close();
     m_lastError = 0;
     m_peerNotTrusted = false;
-    m_socket = std::make_unique<QSslSocket>();
-    QSslSocket* socket = m_socket.get();
-    connect(socket, &QAbstractSocket::errorOccurred, this, &TCPSocket::raiseError);
-    connect(socket, &QIODevice::readyRead, this, &TCPSocket::DataAvailable);
     auto connected = [this] {
         m_connected = true;
         emit Connected();
     };
+    auto listen = [this](QAbstractSocket* socket) {
+        connect(socket, &QAbstractSocket::errorOccurred, this, &TCPSocket::raiseError);
+        connect(socket, &QIODevice::readyRead, this, &TCPSocket::DataAvailable);
+    };
     if (!m_tls) {
-        connect(socket, &QAbstractSocket::connected, this, connected);
-        socket->connectToHost(Address, quint16(Port));
+        m_socket = std::make_unique<QTcpSocket>();
+        listen(m_socket.get());
+        connect(m_socket.get(), &QAbstractSocket::connected, this, connected);
+        m_socket->connectToHost(Address, quint16(Port));
         return;
     }
+    auto* socket = new QSslSocket;
+    m_socket.reset(socket);
+    listen(socket);
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
     config.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!m_caFile.isEmpty())

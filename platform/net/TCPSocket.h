@@ -3,7 +3,8 @@
 // Connected, DataAvailable and Error (with the number of SocketErrorCodes.h).
 // With TLS on (the default) Connected means the peer's certificate chain and
 // host name were verified; a peer that fails is an Error (101), never a
-// connection. Plain TCP is for servers configured so, such as test servers.
+// connection. Plain TCP is for servers configured so, such as test servers
+// and http addresses; it loads no TLS library.
 #pragma once
 
 #include <QByteArray>
@@ -11,7 +12,7 @@
 #include <QString>
 #include <memory>
 
-class QSslSocket;
+class QAbstractSocket;
 
 class TCPSocket : public QObject
 {
@@ -48,7 +49,7 @@ signals:
 private:
     void raiseError();
 
-    std::unique_ptr<QSslSocket> m_socket;
+    std::unique_ptr<QAbstractSocket> m_socket;
     bool m_tls = true;
     QString m_caFile;
     bool m_connected = false;

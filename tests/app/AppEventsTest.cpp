@@ -161,16 +161,18 @@ TEST_F(AppEvents, EnablingPassAndCommandsGoThroughTheMenuBar)
 {
     start();
     Menu* bar = Menu::Instance();
-    app->updateCheckInProgress = false;
     MenuDispatch::RunEnablingPass(bar, nullptr);
     for (const char* on : {"MENUAppleAboutThisApplication", "EditPaste", "MENUFileChiudiProgramma", "MENUHelp",
                            "MENUEditPreferences", "MenuFileCheckUpdates"})
         EXPECT_TRUE(bar->Lookup(on)->Enabled()) << on;
     // While a check runs, Check for Updates waits for it.
-    app->updateCheckInProgress = true;
+    {
+        const CheckUnderWay check = CheckUnderWay::begin();
+        MenuDispatch::RunEnablingPass(bar, nullptr);
+        EXPECT_FALSE(bar->Lookup("MenuFileCheckUpdates")->Enabled());
+    }
     MenuDispatch::RunEnablingPass(bar, nullptr);
-    EXPECT_FALSE(bar->Lookup("MenuFileCheckUpdates")->Enabled());
-    app->updateCheckInProgress = false;
+    EXPECT_TRUE(bar->Lookup("MenuFileCheckUpdates")->Enabled()) << "on again once the check has ended";
 
     MenuDispatch::Run(bar->Lookup("MENUHelp"));
     ASSERT_EQ(desktop.urls.size(), 1);

@@ -297,9 +297,6 @@ TEST_F(AppStartup, PreferencesThatCannotBeWrittenAreReportedOnceAndTheRunGoesOn)
     EXPECT_EQ(TolvekPrefs(FolderItem(prefsFile()), "685").getStrValue("MainWDTextFont"), "Baskerville");
 }
 
-// Only what an interrupted write of this program leaves goes; the user's own
-// copies, SQLite's side files and folders named nearly like a build stay,
-// through a start and a quit.
 // Settings that cannot be read are not a first run: the backup's values come
 // back, the user is told once why the settings cannot be saved, and the
 // file (or the link) is left as it is.
@@ -359,6 +356,9 @@ TEST_F(AppStartup, UnreadableSettingsBringBackTheBackupsValues)
     }
 }
 
+// Only what an interrupted write of this program leaves goes; the user's own
+// copies, SQLite's side files and folders named nearly like a build stay,
+// through a start and a quit.
 TEST_F(AppStartup, OnlyLeftoversOfOurOwnInterruptedWritesAreRemoved)
 {
     ASSERT_TRUE(QDir().mkpath(prefsFolder()));

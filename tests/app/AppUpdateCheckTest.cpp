@@ -56,11 +56,11 @@ TEST_F(AppUpdateCheck, CheckForUpdatesRunsFromTheMenuAndIsOffWhileItRuns)
     const double before = PrefsFileChoices::dateToTotalSeconds(QDateTime::currentDateTime());
 
     MenuDispatch::Run(bar->Lookup("MenuFileCheckUpdates"));
-    EXPECT_TRUE(app->updateCheckInProgress);
+    EXPECT_TRUE(app->updateCheckInProgress());
     MenuDispatch::RunEnablingPass(bar, nullptr);
     EXPECT_FALSE(bar->Lookup("MenuFileCheckUpdates")->Enabled());
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !app->updateCheckInProgress; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !app->updateCheckInProgress(); }, 5000));
     ASSERT_EQ(server.requests.size(), 1);
     EXPECT_TRUE(server.requests[0].contains("User-Agent: English-Spanish Dictionary/902 (english)\r\n"));
     ASSERT_EQ(desktop.alerts.size(), 1);
@@ -81,7 +81,7 @@ TEST_F(AppUpdateCheck, AFirstRunsFirstTickChecksQuietly)
 
     app->CheckTimer->Tick();
     ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests.size() == 1; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !app->updateCheckInProgress; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !app->updateCheckInProgress(); }, 5000));
 
     EXPECT_GT(lastUpdateCheck(), 0.0);
     EXPECT_TRUE(desktop.alerts.isEmpty());

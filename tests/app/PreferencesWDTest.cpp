@@ -24,20 +24,22 @@
 #include "preferences/PreferencesWD.h"
 #include "preferences/UpdateCheckContext.h"
 #include "preferences/VersionCheckClass.h"
+#include "preferences/VersionCheckResultsWD.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
-#include "ui/AppFlags.h"
 #include "ui/ResultFace.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -563,7 +565,7 @@ protected:
         UpdateCheckContext::current().showResults = [this](const QString& url, const QString& title,
                                                           const QString& text) {
             shown << QStringList{url, title, text};
-            flagWhileShown = AppFlags::updateCheckInProgress;
+            flagWhileShown = App::updateCheckInProgress();
         };
         PreferencesWD* w = open();
         toolbar(w, "Update");
@@ -609,8 +611,8 @@ TEST_F(CheckNow, EachOutcomeEndsTheCheckWithItsStatusAndABeep)
 
         click(w, "CheckBTN");
         EXPECT_TRUE(checking(w)) << c.what;
-        EXPECT_TRUE(AppFlags::updateCheckInProgress);
-        ASSERT_TRUE(QTest::qWaitFor([] { return !AppFlags::updateCheckInProgress; }, 5000)) << c.what;
+        EXPECT_TRUE(App::updateCheckInProgress());
+        ASSERT_TRUE(QTest::qWaitFor([] { return !App::updateCheckInProgress(); }, 5000)) << c.what;
 
         EXPECT_FALSE(checking(w));
         EXPECT_EQ(control<QLabel>(w, "LastCheckTEXT")->text(), QLatin1String(c.status)) << c.what;
@@ -633,7 +635,7 @@ TEST_F(CheckNow, RefusedConnectionSaysSo)
     }
     PreferencesWD* w = openOn(closedPort);
     click(w, "CheckBTN");
-    ASSERT_TRUE(QTest::qWaitFor([] { return !AppFlags::updateCheckInProgress; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !App::updateCheckInProgress(); }, 5000));
     EXPECT_EQ(control<QLabel>(w, "LastCheckTEXT")->text(), "Status: error opening connection.");
 }
 
@@ -647,7 +649,7 @@ TEST_F(CheckNow, NewerVersionOpensTheResultsWindowWithoutABeep)
     QCoreApplication::processEvents();
     EXPECT_EQ(shown.first(), (QStringList{"https://127.0.0.1/dl", "New version", "Line one\r\nLine two"}));
     EXPECT_TRUE(flagWhileShown) << "the flag holds until the results window has closed";
-    EXPECT_FALSE(AppFlags::updateCheckInProgress);
+    EXPECT_FALSE(App::updateCheckInProgress());
     EXPECT_EQ(desktop.beeps, 0);
     EXPECT_FALSE(checking(w));
 }
@@ -657,17 +659,78 @@ TEST_F(CheckNow, ClosingTheWindowDuringTheCheckEndsItAndClearsTheFlag)
     VersionsServer silent;
     PreferencesWD* w = openOn(silent.port(), 400);
     click(w, "CheckBTN");
-    ASSERT_TRUE(AppFlags::updateCheckInProgress);
+    ASSERT_TRUE(App::updateCheckInProgress());
     // Escape finds Cancel disabled; the close box still closes.
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_TRUE(PreferencesWD::IsOpenNow());
     w->close();
     QCoreApplication::processEvents();
     EXPECT_FALSE(PreferencesWD::IsOpenNow());
-    EXPECT_FALSE(AppFlags::updateCheckInProgress);
+    EXPECT_FALSE(App::updateCheckInProgress());
     QTest::qWait(700);
     EXPECT_EQ(desktop.beeps, 0) << "the ended check reports nothing";
-    EXPECT_FALSE(AppFlags::updateCheckInProgress);
+    EXPECT_FALSE(App::updateCheckInProgress());
+}
+
+// The daily check's results window stays open beside the other windows and
+// counts as a check under way: a Check Now meanwhile ends on its own, and
+// File › Check for Updates waits for both, whichever ends last.
+TEST_F(CheckNow, CheckForUpdatesStaysOffUntilTheDailyWindowAndCheckNowHaveBothEnded)
+{
+    const auto dailyWindow = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<VersionCheckResultsWD*>(w); r && r->isVisible())
+                return QPointer<VersionCheckResultsWD>(r);
+        return QPointer<VersionCheckResultsWD>();
+    };
+    const auto checkForUpdatesOn = [this] {
+        app->Event_EnableMenuItems();
+        return app->MenuBar()->Lookup("MenuFileCheckUpdates")->Enabled();
+    };
+    struct Case
+    {
+        const char* what;
+        int replyPauseMs; // Check Now's server
+        bool windowClosesFirst;
+    } cases[] = {
+        {"Check Now ends first", 0, false},
+        {"the window closes first", 800, true},
+    };
+    VersionsServer checkNowServer;
+    PreferencesWD* w = openOn(checkNowServer.port(), 3000);
+    UpdateCheckContext::current().showResults = nullptr; // the real, unasked window
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VersionsServer dailyServer;
+        dailyServer.script = {VersionsServer::Chunk{0, VersionsServer::reply(VersionsServer::versionsFile("903"))}};
+        UpdateContextFixture::useLoopback(dailyServer.port(), 3000);
+        app->prefs->setValue("LastUpdateCheck", PrefValue(std::make_shared<QDateTime>(PrefsFileChoices::dateFromTotalSeconds(0))));
+        app->CheckTimer->Tick();
+        QPointer<VersionCheckResultsWD> results;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (results = dailyWindow()) != nullptr; }, 5000));
+        EXPECT_FALSE(checkForUpdatesOn()) << "the daily window is up";
+
+        UpdateContextFixture::useLoopback(checkNowServer.port(), 3000);
+        checkNowServer.script = {VersionsServer::Chunk{c.replyPauseMs, VersionsServer::reply(VersionsServer::versionsFile("902"))}};
+        click(w, "CheckBTN");
+        ASSERT_TRUE(checking(w));
+        EXPECT_FALSE(checkForUpdatesOn());
+        if (c.windowClosesFirst) {
+            results->close();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return results.isNull(); }, 5000));
+            EXPECT_TRUE(checking(w));
+            EXPECT_FALSE(checkForUpdatesOn()) << "Check Now still runs";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !checking(w); }, 5000));
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !checking(w); }, 5000));
+            EXPECT_EQ(control<QLabel>(w, "LastCheckTEXT")->text(), "Status: no updates available.");
+            EXPECT_FALSE(checkForUpdatesOn()) << "the daily window is still up";
+            results->close();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return results.isNull(); }, 5000));
+        }
+        EXPECT_TRUE(checkForUpdatesOn()) << "both have ended";
+        EXPECT_FALSE(App::updateCheckInProgress());
+    }
 }
 
 TEST_F(PreferencesWindow, PreferencesCommandIsOnAndShowsTheWindowModally)

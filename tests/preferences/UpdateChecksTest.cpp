@@ -7,6 +7,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/VersionsServer.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,12 +40,12 @@ class MenuCheckErrors : public UpdateContextFixture, public ::testing::WithParam
 TEST_P(MenuCheckErrors, BeepStampAndSayWhatHappened)
 {
     const MenuErrorCase& c = GetParam();
-    AppFlags::updateCheckInProgress = true;
     QPointer<MenuVersionChecker> checker = new MenuVersionChecker;
+    checker->underWay = CheckUnderWay::begin();
 
     checker->Error(c.code);
 
-    EXPECT_FALSE(AppFlags::updateCheckInProgress);
+    EXPECT_FALSE(CheckUnderWay::any());
     EXPECT_EQ(lastUpdateCheck(), now);
     EXPECT_EQ(desktop.beeps, 1);
     if (c.dialog) {
@@ -84,8 +85,8 @@ using UpdateChecks = UpdateContextFixture;
 
 TEST_F(UpdateChecks, MenuCheckShowsANewerVersionWithoutABeepAndClearsTheFlagAfterTheWindow)
 {
-    AppFlags::updateCheckInProgress = true;
     auto* checker = new MenuVersionChecker;
+    checker->underWay = CheckUnderWay::begin();
     checker->updateURL = QStringLiteral("https://example.org/dl");
     checker->updateTitle = QStringLiteral("Version 903");
     checker->updateText = QStringLiteral("New");
@@ -97,7 +98,7 @@ TEST_F(UpdateChecks, MenuCheckShowsANewerVersionWithoutABeepAndClearsTheFlagAfte
     EXPECT_EQ(shown[0].title, "Version 903");
     EXPECT_EQ(shown[0].text, "New");
     EXPECT_TRUE(shown[0].flagWhileShown) << "Check for Updates must stay off while the window is open";
-    EXPECT_FALSE(AppFlags::updateCheckInProgress);
+    EXPECT_FALSE(CheckUnderWay::any());
     EXPECT_EQ(lastUpdateCheck(), now);
     EXPECT_EQ(desktop.beeps, 0);
 }
@@ -105,10 +106,11 @@ TEST_F(UpdateChecks, MenuCheckShowsANewerVersionWithoutABeepAndClearsTheFlagAfte
 TEST_F(UpdateChecks, BackgroundCheckIsSilentButForANewerVersion)
 {
     for (int code : {-1, 0, 1, 101}) {
-        AppFlags::updateCheckInProgress = true;
         now += 10;
-        (new BgVersionCheck)->Error(code);
-        EXPECT_FALSE(AppFlags::updateCheckInProgress) << code;
+        auto* checker = new BgVersionCheck;
+        checker->underWay = CheckUnderWay::begin();
+        checker->Error(code);
+        EXPECT_FALSE(CheckUnderWay::any()) << code;
         EXPECT_EQ(lastUpdateCheck(), now) << code;
     }
     EXPECT_EQ(desktop.beeps, 0);
@@ -116,11 +118,12 @@ TEST_F(UpdateChecks, BackgroundCheckIsSilentButForANewerVersion)
     EXPECT_TRUE(desktop.dialogs.isEmpty());
     EXPECT_TRUE(shown.isEmpty());
 
-    AppFlags::updateCheckInProgress = true;
-    (new BgVersionCheck)->UpdateAvailable();
+    auto* checker = new BgVersionCheck;
+    checker->underWay = CheckUnderWay::begin();
+    checker->UpdateAvailable();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].flagWhileShown);
-    EXPECT_FALSE(AppFlags::updateCheckInProgress);
+    EXPECT_FALSE(CheckUnderWay::any());
 }
 
 TEST_F(UpdateChecks, AMenuCheckThatTimesOutSaysNotConnectedOnce)
@@ -128,16 +131,40 @@ TEST_F(UpdateChecks, AMenuCheckThatTimesOutSaysNotConnectedOnce)
     VersionsServer silent;
     useLoopback(silent.port(), 200);
     auto* checker = newMenuCheck();
-    AppFlags::updateCheckInProgress = true;
+    checker->underWay = CheckUnderWay::begin();
 
     checker->CallCheckForUpdate();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !AppFlags::updateCheckInProgress; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CheckUnderWay::any(); }, 5000));
     QTest::qWait(500);
 
     EXPECT_EQ(desktop.beeps, 1);
     ASSERT_EQ(desktop.dialogs.size(), 1);
     EXPECT_EQ(desktop.dialogs[0].message, kNotConnected);
     EXPECT_TRUE(desktop.alerts.isEmpty());
+}
+
+// A plain-http check has no use for TLS: loading its libraries would add
+// some 6 MB to the run for nothing.
+TEST_F(UpdateChecks, APlainCheckLoadsNoTlsLibrary)
+{
+    const auto tlsLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libssl");
+    };
+    if (tlsLoaded())
+        GTEST_SKIP() << "an earlier test of this process loaded TLS";
+    VersionsServer server;
+    server.script = {VersionsServer::Chunk{0, VersionsServer::reply(VersionsServer::versionsFile("902"))}};
+    useLoopback(server.port(), 2000);
+    auto* checker = newMenuCheck();
+    checker->underWay = CheckUnderWay::begin();
+
+    checker->CallCheckForUpdate();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !CheckUnderWay::any(); }, 5000));
+
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(desktop.alerts.size(), 1) << "the check read the reply";
+    EXPECT_FALSE(tlsLoaded());
 }
 
 struct DailyCase
@@ -182,10 +209,10 @@ TEST_F(UpdateChecks, ATickAfterADayStartsOneBackgroundCheckAtTheServer)
     Cron cron(60000);
 
     cron.Tick();
-    EXPECT_FALSE(AppFlags::updateCheckInProgress) << "the check starts after the tick, not inside it";
-    ASSERT_TRUE(QTest::qWaitFor([] { return AppFlags::updateCheckInProgress; }, 1000));
+    EXPECT_FALSE(CheckUnderWay::any()) << "the check starts after the tick, not inside it";
+    ASSERT_TRUE(QTest::qWaitFor([] { return CheckUnderWay::any(); }, 1000));
     cron.Tick(); // a check is running: nothing more
-    ASSERT_TRUE(QTest::qWaitFor([] { return !AppFlags::updateCheckInProgress; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !CheckUnderWay::any(); }, 5000));
 
     ASSERT_EQ(server.requests.size(), 1);
     EXPECT_TRUE(server.requests[0].contains("User-Agent: English-Spanish Dictionary/902 (english)\r\n"));
@@ -208,7 +235,7 @@ TEST_F(UpdateChecks, AStoreWithoutTheDateWaitsForACheckFromTheMenu)
     cron.Tick();
     QTest::qWait(100);
 
-    EXPECT_FALSE(AppFlags::updateCheckInProgress);
+    EXPECT_FALSE(CheckUnderWay::any());
     EXPECT_TRUE(server.requests.isEmpty());
 }
 

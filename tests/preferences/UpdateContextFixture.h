@@ -1,6 +1,6 @@
 // A test's update-check context: a store in a temporary folder, a clock the
 // test sets, a recording desktop and a recorded results window. The run's
-// context, flag and server configuration come back afterwards.
+// context and server configuration come back afterwards; no check outlives a test.
 #pragma once
 
 #include "platform/desktop/RecordingDesktop.h"
@@ -9,8 +9,8 @@
 #include "preferences/UpdateCheckContext.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
-#include "ui/AppFlags.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -62,15 +62,17 @@ protected:
         context.version = QStringLiteral("902");
         context.now = [this] { return now; };
         context.showResults = [this](const QString& url, const QString& title, const QString& text) {
-            shown.append({url, title, text, AppFlags::updateCheckInProgress});
+            shown.append({url, title, text, CheckUnderWay::any()});
         };
-        AppFlags::updateCheckInProgress = false;
+        ASSERT_FALSE(CheckUnderWay::any()) << "a check left over from an earlier test";
     }
 
     void TearDown() override
     {
+        // A checker that has not reported (deleted later) ends its check now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         UpdateCheckContext::current() = saved;
-        AppFlags::updateCheckInProgress = false;
+        EXPECT_FALSE(CheckUnderWay::any()) << "a check outlives its test";
         ServerConfig::resetCurrent();
     }
 

@@ -5,8 +5,11 @@
 # cleanly on SIGTERM and leave every file where the README says it is.
 # It runs on a build folder of its own, so it never reconfigures, rebuilds or
 # re-imports the one the other tests are using beside it: that folder is
-# configured as the tested one and seeded with the tested one's outputs, so
-# run.sh finds it built and imported, as a user's second run does.
+# configured as the tested one and seeded with the tested one's outputs and
+# import, so run.sh finds it built, as a user's second run does. The import's
+# stamp names no folder and no file time, only the contents of the importer
+# and its sources, so run.sh does not import again either: the test fails if
+# it does.
 #   tests/smoke/run-command.sh BUILD_DIR
 set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -99,6 +102,8 @@ run() {
 }
 
 first=$(run house) || exit 1
+# The set-up keeps each import's output there; the seeded folder has none.
+[ -e "$BUILD_DIR/resources/.import-report" ] && fail "scripts/run.sh imported again in a folder seeded with an import"
 case "$first" in ""|"Found: 0") fail "the look-up of \"house\" showed \"$first\"";; esac
 [ -s "$prefs/Preferences_02" ] || fail "no settings file at $prefs/Preferences_02"
 [ -s "$data/Application Startup Settings PPC" ] || fail "no start-up snapshot in $data"

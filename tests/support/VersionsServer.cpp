@@ -6,6 +6,7 @@
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
 
 VersionsServer::VersionsServer(const QString& certificateName) : m_certificate(certificateName)
@@ -34,7 +35,8 @@ QString VersionsServer::tlsFile(const QString& name)
 
 void VersionsServer::incomingConnection(qintptr descriptor)
 {
-    auto* socket = new QSslSocket(this);
+    // A plain server loads no TLS library, as a plain client does not.
+    QTcpSocket* socket = m_certificate.isEmpty() ? new QTcpSocket(this) : new QSslSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
         return;
@@ -48,7 +50,7 @@ void VersionsServer::incomingConnection(qintptr descriptor)
             return;
         started = true;
         // Send the script chunk by chunk, each after its pause.
-        QPointer<QSslSocket> peer(socket);
+        QPointer<QTcpSocket> peer(socket);
         int at = 0;
         for (const Chunk& chunk : script) {
             at += chunk.pauseMs;
@@ -69,7 +71,8 @@ void VersionsServer::incomingConnection(qintptr descriptor)
         return;
     QFile key(tlsFile(m_certificate + QStringLiteral(".key")));
     key.open(QIODevice::ReadOnly);
-    socket->setPrivateKey(QSslKey(key.readAll(), QSsl::Rsa));
-    socket->setLocalCertificate(QSslCertificate::fromPath(tlsFile(m_certificate + QStringLiteral(".pem"))).value(0));
-    socket->startServerEncryption();
+    auto* tls = static_cast<QSslSocket*>(socket);
+    tls->setPrivateKey(QSslKey(key.readAll(), QSsl::Rsa));
+    tls->setLocalCertificate(QSslCertificate::fromPath(tlsFile(m_certificate + QStringLiteral(".pem"))).value(0));
+    tls->startServerEncryption();
 }

@@ -3,12 +3,16 @@
 #include "platform/internal/desktop/OpenerMessages.h"
 
 #include <QString>
+#include <atomic>
+#include <cstdio>
 
 namespace {
 
-// The handler the filter passes the rest to. Set on the GUI thread only,
-// where URLs are opened, one opener at a time.
-QtMessageHandler s_next = nullptr;
+// The handler the filter passes the rest to. Set on the GUI thread, where
+// URLs are opened, one opener at a time; read by whichever thread logs. It
+// is known only once the filter is in (qInstallMessageHandler hands it
+// back), so for that moment, and while the filter is taken out, it is null.
+std::atomic<QtMessageHandler> s_next = nullptr;
 
 bool toldByTheProgram(QtMsgType type, const QString& message)
 {
@@ -27,19 +31,22 @@ void filter(QtMsgType type, const QMessageLogContext& context, const QString& me
 {
     if (toldByTheProgram(type, message))
         return;
-    if (s_next)
-        s_next(type, context, message);
+    if (const QtMessageHandler next = s_next.load())
+        next(type, context, message);
+    else
+        // Qt's default output: no message is lost meanwhile.
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 } // namespace
 
 OpenerMessagesQuiet::OpenerMessagesQuiet() : m_previous(qInstallMessageHandler(filter))
 {
-    s_next = m_previous;
+    s_next.store(m_previous);
 }
 
 OpenerMessagesQuiet::~OpenerMessagesQuiet()
 {
     qInstallMessageHandler(m_previous);
-    s_next = nullptr;
+    s_next.store(nullptr);
 }
