@@ -150,8 +150,35 @@ void VirtualVolume::addFile(const QString& name, const QByteArray& data)
     pending_.append({name, false, data});
 }
 
-bool VirtualVolume::save(const QString& path, QString* why) const
+namespace {
+
+// The system's reason where the system refused (a read-only folder, a full
+// disk): SQLite's own text ("unable to open database file") names no cause.
+QString writeFailureReason(sqlite3* db)
 {
+    if (!db)
+        return QStringLiteral("out of memory");
+    switch (sqlite3_errcode(db)) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+        if (const int error = sqlite3_system_errno(db); error != 0)
+            return QString::fromLocal8Bit(std::strerror(error));
+        break;
+    default:
+        break;
+    }
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+} // namespace
+
+bool VirtualVolume::save(const QString& linkOrPath, QString* why) const
+{
+    // A link at the path stays a link: the file it leads to is replaced.
+    const QString path = AtomicFile::writeTarget(linkOrPath);
     const QString temp = AtomicFile::temporaryPathFor(path);
     bool ok = false;
     QString failure;
@@ -191,8 +218,7 @@ bool VirtualVolume::save(const QString& path, QString* why) const
             FileStep::announce("commit", temp);
         ok = ok && exec(raw, "COMMIT");
         if (!ok)
-            failure = QStringLiteral("cannot write %1: %2")
-                          .arg(path, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory"));
+            failure = QStringLiteral("cannot write %1: %2").arg(path, writeFailureReason(raw));
     }
     if (ok) {
         FileStep::announce("rename", path);

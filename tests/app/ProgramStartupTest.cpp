@@ -207,7 +207,8 @@ TEST_F(ProgramStartup, BackupPathThatIsAFolderDoesNotStopTheStartUp)
     terminate(program);
     // The user hears of it once, with the path.
     EXPECT_EQ(errorOutput(program).count("alert:"), 1) << errorOutput(program).constData();
-    EXPECT_TRUE(errorOutput(program).contains("alert: Your settings could not be saved.")) << errorOutput(program).constData();
+    EXPECT_TRUE(errorOutput(program).contains("alert: Your settings were saved, but their backup copy could not be made."))
+        << errorOutput(program).constData();
 
     ASSERT_TRUE(QDir(backupFile()).removeRecursively());
     normalRun();
