@@ -28,6 +28,7 @@
 
 #include <QComboBox>
 #include <csignal>
+#include <cstring>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -341,7 +342,7 @@ TEST_F(AppStartup, UnreadableSettingsBringBackTheBackupsValues)
         {
             // Root reads any file unless its overrides are lowered.
             testsupport::PermissionsApply apply;
-            if (c.reason == QLatin1String("Permission denied") && QFile(prefsFile()).open(QIODevice::ReadOnly)) {
+            if (std::strcmp(c.reason, "Permission denied") == 0 && QFile(prefsFile()).open(QIODevice::ReadOnly)) {
                 QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
                 GTEST_SKIP() << "file permissions do not hold here (root without capset)";
             }
