@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -150,31 +152,6 @@ void VirtualVolume::addFile(const QString& name, const QByteArray& data)
     pending_.append({name, false, data});
 }
 
-namespace {
-
-// The system's reason where the system refused (a read-only folder, a full
-// disk): SQLite's own text ("unable to open database file") names no cause.
-QString writeFailureReason(sqlite3* db)
-{
-    if (!db)
-        return QStringLiteral("out of memory");
-    switch (sqlite3_errcode(db)) {
-    case SQLITE_CANTOPEN:
-    case SQLITE_IOERR:
-    case SQLITE_FULL:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-        if (const int error = sqlite3_system_errno(db); error != 0)
-            return QString::fromLocal8Bit(std::strerror(error));
-        break;
-    default:
-        break;
-    }
-    return QString::fromUtf8(sqlite3_errmsg(db));
-}
-
-} // namespace
-
 bool VirtualVolume::save(const QString& linkOrPath, QString* why) const
 {
     // A link at the path stays a link: the file it leads to is replaced.
@@ -182,10 +159,21 @@ bool VirtualVolume::save(const QString& linkOrPath, QString* why) const
     const QString temp = AtomicFile::temporaryPathFor(path);
     bool ok = false;
     QString failure;
+    const QByteArray file = QFile::encodeName(temp);
+    FileStep::announce("create", temp);
+    // Made here, not by SQLite: a folder that takes no file (read-only, full)
+    // is then told by the system's reason, where SQLite's text ("unable to
+    // open database file") names none. An empty file is an empty database.
+    if (const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); fd >= 0) {
+        ::close(fd);
+    } else {
+        failure = QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        if (why)
+            *why = failure;
+        return false;
+    }
     {
         sqlite3* raw = nullptr;
-        const QByteArray file = QFile::encodeName(temp);
-        FileStep::announce("create", temp);
         const int rc = sqlite3_open_v2(file.constData(), &raw,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         std::unique_ptr<sqlite3, Closer> db(raw);
@@ -218,7 +206,8 @@ bool VirtualVolume::save(const QString& linkOrPath, QString* why) const
             FileStep::announce("commit", temp);
         ok = ok && exec(raw, "COMMIT");
         if (!ok)
-            failure = QStringLiteral("cannot write %1: %2").arg(path, writeFailureReason(raw));
+            failure = QStringLiteral("cannot write %1: %2")
+                          .arg(path, raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory"));
     }
     if (ok) {
         FileStep::announce("rename", path);

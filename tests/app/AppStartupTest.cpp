@@ -286,15 +286,19 @@ TEST_F(AppStartup, PreferencesThatCannotBeWrittenAreReportedOnceAndTheRunGoesOn)
         EXPECT_TRUE(MainWindow::Instance()->isVisible());
         quit();
     }
-    // Told at the first failed write, not again at the second (the close).
-    ASSERT_EQ(desktop.alerts.size(), 1);
+    // Told at the first failed write, not again at the second (the close);
+    // the links panel's files, which the full disk kept out too, apart.
+    ASSERT_EQ(desktop.alerts.size(), 2);
+    EXPECT_EQ(desktop.alerts[0].message, "Your settings could not be saved.");
     EXPECT_FALSE(desktop.alerts[0].explanation.isEmpty());
+    EXPECT_EQ(desktop.alerts[1].message,
+              "The links under the result could not be made: the panel stays empty until they can be.");
     EXPECT_TRUE(entriesBelow(prefsFolder()).isEmpty());
 
     // With room again, the next run is a first run that saves.
     start();
     quit();
-    EXPECT_EQ(desktop.alerts.size(), 1);
+    EXPECT_EQ(desktop.alerts.size(), 2);
     EXPECT_EQ(TolvekPrefs(FolderItem(prefsFile()), "685").getStrValue("MainWDTextFont"), "Baskerville");
 }
 
