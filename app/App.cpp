@@ -15,6 +15,7 @@
 #include "platform/desktop/QuitSignals.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuDispatch.h"
+#include "platform/menus/ModalQuitShortcut.h"
 #include "platform/menus/MenuHandlers.h"
 #include "platform/speech/SpeechPlayback.h"
 #include "platform/window/Window.h"
@@ -290,6 +291,8 @@ void App::AddMenuHandlers()
     }
     MenuHandlers::SetEnabler(application, [this] { Event_EnableMenuItems(); });
     MenuDispatch::SetQuitAction([this] { Quit(); });
+    // Quit works from every window, an alert or Preferences in front included.
+    ModalQuitShortcut::Install(MenuBar(), QStringLiteral("MENUFileChiudiProgramma"));
     MenuDispatch::SetApplicationLogCategory(lcApp());
     // Window > Iconize acts through the main window's iconize handler.
     WindowMenuItem::SetIconizeHandlerFactory([] { return std::make_shared<IconizeFunction>(); });

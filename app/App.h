@@ -112,6 +112,10 @@ public:
     void miniWindowOpened(Window* miniWindow);
     void miniWindowClosed();
 
+    // The folder of the settings file ("~/.config/Tolvek/<languages> Dict"),
+    // also where a launch takes its lock when no other place does.
+    static FolderItem settingsFolder(const AppTypeConst& type);
+
     // The help page of an edition on the maker's site; empty for an edition without one.
     static QString helpPageURL(const QString& editionCode);
 
@@ -142,6 +146,9 @@ private:
     void writePreferences();
     // "Your settings could not be saved." with why, once a run.
     void tellPrefsNotSaved(const QString& why);
+    // The backup copy alone failed: told as such, once a run, apart from the
+    // settings' own saves so that a later failed save is still told.
+    void tellPrefsBackupNotMade(const QString& why);
     void setMenuCaptions();
     void applyIconMask();
     void startSpeech();
@@ -168,6 +175,7 @@ private:
     bool m_reopenPending = false;
     bool m_engineStarted = false;
     bool m_toldPrefsNotSaved = false;
+    bool m_toldPrefsBackupNotMade = false;
     QStringList m_boundItems;
     QPointer<Window> m_miniWindow;
 };

@@ -252,6 +252,11 @@ bool App::ensureFolder(const FolderItem& folder)
     return false;
 }
 
+FolderItem App::settingsFolder(const AppTypeConst& type)
+{
+    return Folders::PreferencesFolder().Child(kMakerFolder).Child(type.DictTypeE + kDataFolderSuffix);
+}
+
 bool App::makeDataFolders()
 {
     const FolderItem makerPrefs = Folders::PreferencesFolder().Child(kMakerFolder);
@@ -259,7 +264,7 @@ bool App::makeDataFolders()
     const QString dictFolder = AppType->DictTypeE + kDataFolderSuffix;
     if (!ensureFolder(makerPrefs) || !ensureFolder(makerData))
         return false;
-    EIFolder = makerPrefs.Child(dictFolder);
+    EIFolder = settingsFolder(*AppType);
     if (!ensureFolder(EIFolder))
         return false;
     EIFolder2 = makerData.Child(dictFolder);
@@ -283,7 +288,7 @@ bool App::openPreferences()
     if (m_quitRequested || prefs->foundCorruptFile())
         return false;
     if (!prefs->backupError().isEmpty())
-        tellPrefsNotSaved(prefs->backupError());
+        tellPrefsBackupNotMade(prefs->backupError());
     writePreferences();
     return true;
 }
@@ -306,6 +311,14 @@ void App::tellPrefsNotSaved(const QString& why)
         return;
     m_toldPrefsNotSaved = true;
     Desktop::alert(prefsNotSavedText(), why, 2, QString());
+}
+
+void App::tellPrefsBackupNotMade(const QString& why)
+{
+    if (m_toldPrefsBackupNotMade)
+        return;
+    m_toldPrefsBackupNotMade = true;
+    Desktop::alert(Locales::kPrefsBackupNotMadeTEXT(), why, 2, QString());
 }
 
 void App::showMainWindow()

@@ -41,8 +41,9 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     const QString words = CommandLine::read(qapp);
     StartupProbe::installIfAsked();
-    SingleInstance single(SingleInstance::DefaultKey(QStringLiteral(DICT_EDITION)),
-                          SingleInstance::FallbackKey(QStringLiteral(DICT_EDITION)));
+    const QString edition = QStringLiteral(DICT_EDITION);
+    SingleInstance single(SingleInstance::DefaultKey(edition), SingleInstance::FallbackKey(edition),
+                          SingleInstance::SettingsKey(App::settingsFolder(AppTypeConst()).AbsolutePath(), edition));
     switch (single.Start(kHandOverMs)) {
     case SingleInstance::Role::HandedOver:
         return 0;

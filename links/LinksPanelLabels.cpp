@@ -9,6 +9,7 @@
 #include "platform/core/FolderItem.h"
 #include "platform/desktop/Desktop.h"
 #include "ui/EditionTexts.h"
+#include "ui/Locales.h"
 #include "ui/OpenAddress.h"
 #include "ui/ResourceFile.h"
 
@@ -50,8 +51,15 @@ void LinksPanel::labelOpen(LinkLabel* label, const FolderItem& dataFolder)
         m_linksChecked = true;
         const DefaultLinkFiles::Result made = DefaultLinkFiles::ensure(
             dataFolder, DefaultLinkTexts::editionFiles(QStringLiteral(DICT_EDITION)), defaultLinkTexts());
-        if (made.outcome == DefaultLinkFiles::Outcome::Failed)
+        if (made.outcome == DefaultLinkFiles::Outcome::Failed) {
             qCWarning(lcLinks).noquote() << "Links: the default link files were not made:" << made.error;
+            // After the window has opened: an alert inside its opening would
+            // run a modal loop over a window half made.
+            QMetaObject::invokeMethod(
+                this,
+                [why = made.error] { Desktop::alert(Locales::kLinksNotMadeTEXT(), why, 2, QString()); },
+                Qt::QueuedConnection);
+        }
     }
     const FolderItem links = dataFolder.Child(LinkFolders::linksFolderName());
     const FolderItem folder = LinkFolders::languageFolder(links, EditionTexts::kLangVersion());

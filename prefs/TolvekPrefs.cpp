@@ -101,13 +101,15 @@ QString TolvekPrefs::backupPath(const QString& filePath)
 
 namespace {
 
-// Where a link at path that leads to nothing points; empty for anything else.
-QString danglingLinkTarget(const QString& path)
+// Where a link at path that leads to nothing points; empty for anything
+// else. Only a read that found nothing tells: a link into a folder this user
+// cannot enter does not exist for QFileInfo either, but is no link to nothing.
+QString danglingLinkTarget(const QString& path, RegularFile::Error readError)
 {
-    const QFileInfo info(path);
-    if (!info.isSymLink() || info.exists())
+    if (readError != RegularFile::Error::Missing)
         return QString();
-    return info.symLinkTarget();
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.symLinkTarget() : QString();
 }
 
 // The whole file when it is a plain file within the size cap.
@@ -147,7 +149,7 @@ void TolvekPrefs::readFromFile()
     case RegularFile::Error::Missing:
         // A link to nothing: the settings are out of reach (a disk not
         // mounted, a folder moved), not gone.
-        if (const QString target = danglingLinkTarget(m_file); !target.isEmpty()) {
+        if (const QString target = danglingLinkTarget(m_file, contents.error()); !target.isEmpty()) {
             takeBackupValues(QStringLiteral("%1 is a link to nothing (%2)").arg(m_file, target));
             return;
         }
@@ -190,9 +192,16 @@ void TolvekPrefs::makeBackupCopy(const QByteArray& bytes)
     // A backup that cannot be written now (a full disk) leaves the older
     // one whole, which is still a good copy; the run goes on. One that holds
     // these bytes already is left alone.
-    if (readWhole(backupPath(m_file)) == bytes)
-        return;
     const QString backup = backupPath(m_file);
+    const RegularFile::Contents old = RegularFile::read(backup, kMaxFileBytes);
+    if (old.ok() && old.bytes == bytes)
+        return;
+    // One this user cannot read (its mode changed by hand) may be the only
+    // copy of other settings, or of other versions' sections: it stays.
+    if (old.error() == RegularFile::Error::Unreadable) {
+        qCWarning(lcPrefs).noquote() << "preferences backup left as it is: cannot read" << backup << old.errorText();
+        return;
+    }
     try {
         AtomicFile::write(backup, bytes);
     } catch (const IOException& e) {
@@ -239,15 +248,15 @@ void TolvekPrefs::writeToFile()
 {
     if (m_corrupt || m_keepFile)
         return;
-    // Written through, a link to nothing would make a file wherever it
-    // points; replaced, the user's link would be gone. Neither: it stays.
-    if (const QString target = danglingLinkTarget(m_file); !target.isEmpty())
-        throw IOException(QStringLiteral("%1 is a link to nothing (%2)").arg(m_file, target));
-    QFile current(m_file);
-    const bool existed = current.exists();
     // Read before anything changes: a file that cannot be read holds
     // settings this write would lose, so it stays as it is.
     const RegularFile::Contents contents = RegularFile::read(m_file, kMaxFileBytes);
+    // Written through, a link to nothing would make a file wherever it
+    // points; replaced, the user's link would be gone. Neither: it stays.
+    if (const QString target = danglingLinkTarget(m_file, contents.error()); !target.isEmpty())
+        throw IOException(QStringLiteral("%1 is a link to nothing (%2)").arg(m_file, target));
+    QFile current(m_file);
+    const bool existed = contents.error() != RegularFile::Error::Missing;
     if (existed && contents.error() == RegularFile::Error::Unreadable)
         throw IOException(QStringLiteral("cannot read %1: %2").arg(m_file, contents.errorText()));
     if (existed && !contents.ok())

@@ -197,5 +197,7 @@ QString kSorryValentinaWasNotInitializedTEXT2() { return text("kSorryValentinaWa
 QString kSorryValentinaWasNotInitializedBTN() { return text("kSorryValentinaWasNotInitializedBTN", u"Quit"); }
 QString kSorryNoAvailableDictsQuitBTN() { return text("kSorryNoAvailableDictsQuitBTN", u"Quit"); }
 QString kErrorPref() { return text("kErrorPref", u"An error occured reading the preferences file.\r\rPlease relaunch the application."); }
+QString kLinksNotMadeTEXT() { return text("kLinksNotMadeTEXT", u"The links under the result could not be made: the panel stays empty until they can be."); }
+QString kPrefsBackupNotMadeTEXT() { return text("kPrefsBackupNotMadeTEXT", u"Your settings were saved, but their backup copy could not be made."); }
 
 } // namespace Locales

@@ -187,5 +187,9 @@ QString kSorryValentinaWasNotInitializedTEXT2();
 QString kSorryValentinaWasNotInitializedBTN();
 QString kSorryNoAvailableDictsQuitBTN();
 QString kErrorPref();
+// The settings were saved; only their backup copy (named in the explanation) was not.
+QString kPrefsBackupNotMadeTEXT();
+// The links panel's files could not be made (the reason in the explanation).
+QString kLinksNotMadeTEXT();
 
 } // namespace Locales

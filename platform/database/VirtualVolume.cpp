@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -150,15 +152,28 @@ void VirtualVolume::addFile(const QString& name, const QByteArray& data)
     pending_.append({name, false, data});
 }
 
-bool VirtualVolume::save(const QString& path, QString* why) const
+bool VirtualVolume::save(const QString& linkOrPath, QString* why) const
 {
+    // A link at the path stays a link: the file it leads to is replaced.
+    const QString path = AtomicFile::writeTarget(linkOrPath);
     const QString temp = AtomicFile::temporaryPathFor(path);
     bool ok = false;
     QString failure;
+    const QByteArray file = QFile::encodeName(temp);
+    FileStep::announce("create", temp);
+    // Made here, not by SQLite: a folder that takes no file (read-only, full)
+    // is then told by the system's reason, where SQLite's text ("unable to
+    // open database file") names none. An empty file is an empty database.
+    if (const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); fd >= 0) {
+        ::close(fd);
+    } else {
+        failure = QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        if (why)
+            *why = failure;
+        return false;
+    }
     {
         sqlite3* raw = nullptr;
-        const QByteArray file = QFile::encodeName(temp);
-        FileStep::announce("create", temp);
         const int rc = sqlite3_open_v2(file.constData(), &raw,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         std::unique_ptr<sqlite3, Closer> db(raw);

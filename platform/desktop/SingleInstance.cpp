@@ -35,6 +35,12 @@ SingleInstance::SingleInstance(const QString& key, const QString& fallbackKey, Q
 {
 }
 
+SingleInstance::SingleInstance(const QString& key, const QString& fallbackKey, const QString& settingsKey,
+                               QObject* parent)
+    : QObject(parent), m_key(key), m_fallbackKey(fallbackKey), m_settingsKey(settingsKey)
+{
+}
+
 SingleInstance::~SingleInstance()
 {
     // The server first: a launch that finds the lock free must not find this socket.
@@ -65,6 +71,17 @@ bool makePrivateFolder(const QString& path)
            && (info.st_mode & 077) == 0;
 }
 
+// The user's own folder (the settings folder), made if missing: others may
+// read it, but a lock only the user can put there.
+bool makeOwnFolder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        return false;
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+           && info.st_uid == ::getuid() && (info.st_mode & 022) == 0;
+}
+
 } // namespace
 
 QString SingleInstance::DefaultKey(const QString& edition)
@@ -78,6 +95,11 @@ QString SingleInstance::DefaultKey(const QString& edition)
 QString SingleInstance::FallbackKey(const QString& edition)
 {
     return QDir::temp().filePath(QStringLiteral("dictionary-%1/%2").arg(::getuid()).arg(keyName(edition)));
+}
+
+QString SingleInstance::SettingsKey(const QString& settingsFolder, const QString& edition)
+{
+    return QDir(settingsFolder).filePath(QStringLiteral(".running-%1").arg(edition));
 }
 
 QString SingleInstance::lockPath() const
@@ -103,18 +125,13 @@ SingleInstance::Lock SingleInstance::Claim()
 SingleInstance::Role SingleInstance::Start(int handOverMs)
 {
     Lock lock = Claim();
-    // No lock in the runtime folder (read-only, gone): the fallback place,
-    // where every launch of this user and settings folder looks next.
-    if (lock == Lock::Unavailable && !m_fallbackKey.isEmpty()
-        && makePrivateFolder(QFileInfo(m_fallbackKey).path())) {
-        const QString primary = m_key;
-        qCWarning(lcPlatform).noquote() << "single instance: no lock file at" << lockPath() << "- using"
-                                        << m_fallbackKey;
-        m_key = m_fallbackKey;
-        lock = Claim();
-        if (lock == Lock::Unavailable)
-            m_key = primary;
-    }
+    // No lock in the runtime folder (read-only, gone): the fallback places,
+    // where every launch of this user and settings folder looks next, in
+    // the same order.
+    if (lock == Lock::Unavailable)
+        lock = ClaimAt(m_fallbackKey, makePrivateFolder);
+    if (lock == Lock::Unavailable)
+        lock = ClaimAt(m_settingsKey, makeOwnFolder);
     switch (lock) {
     case Lock::HeldElsewhere:
         return ActivateRunning(handOverMs) ? Role::HandedOver : Role::NoAnswer;
@@ -130,6 +147,24 @@ SingleInstance::Role SingleInstance::Start(int handOverMs)
     if (!Listen())
         qCWarning(lcPlatform).noquote() << "single instance: later launches cannot reach this one at" << m_key;
     return Role::Run;
+}
+
+SingleInstance::Lock SingleInstance::ClaimAt(const QString& key, bool (*usable)(const QString& folder))
+{
+    if (key.isEmpty())
+        return Lock::Unavailable;
+    if (!usable(QFileInfo(key).path())) {
+        qCWarning(lcPlatform).noquote() << "single instance: no lock taken in" << QFileInfo(key).path()
+                                        << "(others may write there, or it cannot be made)";
+        return Lock::Unavailable;
+    }
+    const QString before = m_key;
+    qCWarning(lcPlatform).noquote() << "single instance: no lock file at" << lockPath() << "- using" << key;
+    m_key = key;
+    const Lock lock = Claim();
+    if (lock == Lock::Unavailable)
+        m_key = before;
+    return lock;
 }
 
 bool SingleInstance::ActivateRunning(int timeoutMs) const

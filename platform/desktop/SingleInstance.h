@@ -23,6 +23,13 @@ public:
     // made at key (a read-only runtime folder); its folder is made private
     // to the user when missing, and not used when anybody else could enter it.
     SingleInstance(const QString& key, const QString& fallbackKey, QObject* parent = nullptr);
+    // settingsKey: the last place, when neither of those takes a lock (the
+    // temporary folder read-only, or another user's folder at the fallback's
+    // place): beside the settings file, where whoever can save the settings
+    // can put a lock, so two copies never share one settings file. Its
+    // folder is made when missing, and not used when others may write in it.
+    SingleInstance(const QString& key, const QString& fallbackKey, const QString& settingsKey,
+                   QObject* parent = nullptr);
     // Stops answering and gives the lock up.
     ~SingleInstance() override;
 
@@ -53,6 +60,8 @@ public:
     // The same key in the user's own folder in the temporary folder
     // ("dictionary-<uid>"), for when the runtime folder takes no lock.
     static QString FallbackKey(const QString& edition);
+    // The key in the settings folder, a hidden name there.
+    static QString SettingsKey(const QString& settingsFolder, const QString& edition);
 
 signals:
     // A later launch asked this instance to re-open.
@@ -61,9 +70,13 @@ signals:
 private:
     void AcceptConnections();
     QString lockPath() const;
+    // Claim at another key whose folder passes `usable`; the key stays
+    // this launch's only when a lock file could be made there.
+    Lock ClaimAt(const QString& key, bool (*usable)(const QString& folder));
 
     QString m_key;
     QString m_fallbackKey;
+    QString m_settingsKey;
     QLocalServer* m_server = nullptr;
     std::unique_ptr<QLockFile> m_lock;
 };

@@ -28,6 +28,7 @@
 
 #include <QComboBox>
 #include <csignal>
+#include <cstring>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -285,15 +286,19 @@ TEST_F(AppStartup, PreferencesThatCannotBeWrittenAreReportedOnceAndTheRunGoesOn)
         EXPECT_TRUE(MainWindow::Instance()->isVisible());
         quit();
     }
-    // Told at the first failed write, not again at the second (the close).
-    ASSERT_EQ(desktop.alerts.size(), 1);
+    // Told at the first failed write, not again at the second (the close);
+    // the links panel's files, which the full disk kept out too, apart.
+    ASSERT_EQ(desktop.alerts.size(), 2);
+    EXPECT_EQ(desktop.alerts[0].message, "Your settings could not be saved.");
     EXPECT_FALSE(desktop.alerts[0].explanation.isEmpty());
+    EXPECT_EQ(desktop.alerts[1].message,
+              "The links under the result could not be made: the panel stays empty until they can be.");
     EXPECT_TRUE(entriesBelow(prefsFolder()).isEmpty());
 
     // With room again, the next run is a first run that saves.
     start();
     quit();
-    EXPECT_EQ(desktop.alerts.size(), 1);
+    EXPECT_EQ(desktop.alerts.size(), 2);
     EXPECT_EQ(TolvekPrefs(FolderItem(prefsFile()), "685").getStrValue("MainWDTextFont"), "Baskerville");
 }
 
@@ -302,14 +307,17 @@ TEST_F(AppStartup, PreferencesThatCannotBeWrittenAreReportedOnceAndTheRunGoesOn)
 // file (or the link) is left as it is.
 TEST_F(AppStartup, UnreadableSettingsBringBackTheBackupsValues)
 {
+    const QString closed = dataDir() + "/closed";
     const struct
     {
         const char* name;
         bool link;
+        QString linkTo;
         const char* reason;
     } cases[] = {
-        {"mode_000", false, "Permission denied"},
-        {"link_to_nothing", true, "is a link to nothing"},
+        {"mode_000", false, {}, "Permission denied"},
+        {"link_to_nothing", true, dataDir() + "/unmounted/Preferences_02", "is a link to nothing"},
+        {"link_into_a_closed_folder", true, closed + "/Preferences_02", "Permission denied"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,8 +331,11 @@ TEST_F(AppStartup, UnreadableSettingsBringBackTheBackupsValues)
         ASSERT_EQ(readAll(prefsFile() + " 2"), readAll(prefsFile()));
         const QByteArray mine = readAll(prefsFile());
         if (c.link) {
+            ASSERT_TRUE(QDir().mkpath(closed));
+            writeAll(closed + "/Preferences_02", mine);
+            ASSERT_TRUE(QFile::setPermissions(closed, {}));
             ASSERT_TRUE(QFile::remove(prefsFile()));
-            ASSERT_TRUE(QFile::link(dataDir() + "/unmounted/Preferences_02", prefsFile()));
+            ASSERT_TRUE(QFile::link(c.linkTo, prefsFile()));
         } else {
             ASSERT_TRUE(QFile::setPermissions(prefsFile(), {}));
         }
@@ -332,8 +343,10 @@ TEST_F(AppStartup, UnreadableSettingsBringBackTheBackupsValues)
         {
             // Root reads any file unless its overrides are lowered.
             testsupport::PermissionsApply apply;
-            if (!c.link && QFile(prefsFile()).open(QIODevice::ReadOnly))
+            if (std::strcmp(c.reason, "Permission denied") == 0 && QFile(prefsFile()).open(QIODevice::ReadOnly)) {
+                QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
                 GTEST_SKIP() << "file permissions do not hold here (root without capset)";
+            }
             App* a = start();
             EXPECT_FALSE(a->quitRequested());
             EXPECT_EQ(a->prefs->getStrValue("MainWDTextFont"), "Palatino");
@@ -343,8 +356,12 @@ TEST_F(AppStartup, UnreadableSettingsBringBackTheBackupsValues)
         EXPECT_EQ(desktop.alerts[0].message, "Your settings could not be saved.");
         EXPECT_TRUE(desktop.alerts[0].explanation.contains(c.reason)) << desktop.alerts[0].explanation.toStdString();
         if (c.link) {
+            ASSERT_TRUE(QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                          | QFileDevice::ExeOwner));
             EXPECT_TRUE(QFileInfo(prefsFile()).isSymLink());
+            EXPECT_EQ(QFileInfo(prefsFile()).symLinkTarget(), c.linkTo);
             EXPECT_FALSE(QFileInfo::exists(dataDir() + "/unmounted"));
+            EXPECT_EQ(readAll(closed + "/Preferences_02"), mine);
             QFile::remove(prefsFile());
         } else {
             struct stat info {};
@@ -410,7 +427,7 @@ TEST_F(AppStartup, AFolderWhereAFileIsWrittenIsToldOnceARunNamingIt)
     } cases[] = {
         {"snapshot", dataFolder() + "/Application Startup Settings PPC",
          "The last result could not be saved for the next start."},
-        {"backup", prefsFile() + " 2", "Your settings could not be saved."},
+        {"backup", prefsFile() + " 2", "Your settings were saved, but their backup copy could not be made."},
     };
     start();
     quit();
@@ -433,6 +450,75 @@ TEST_F(AppStartup, AFolderWhereAFileIsWrittenIsToldOnceARunNamingIt)
         }
         ASSERT_TRUE(QDir(c.path).removeRecursively());
     }
+}
+
+// A data folder that takes no file: the last result's failure is told in
+// the program's words with the system's reason, not SQLite's.
+TEST_F(AppStartup, AReadOnlyDataFolderIsToldWithItsReason)
+{
+    const QString snapshot = dataFolder() + "/Application Startup Settings PPC";
+    start();
+    MainWindow* window = MainWindow::Instance();
+    ASSERT_TRUE(FindAndWait(window, "apple"));
+    desktop.alerts.clear();
+    const QFileDevice::Permissions writable = QFile::permissions(dataFolder());
+    ASSERT_TRUE(QFile::setPermissions(dataFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    {
+        // Root writes into any folder unless its overrides are lowered.
+        testsupport::PermissionsApply apply;
+        QFile probe(dataFolder() + "/probe");
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QFile::setPermissions(dataFolder(), writable);
+            GTEST_SKIP() << "folder permissions cannot be made to hold here";
+        }
+        window->close();  // hides it, writing the snapshot
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(QFile::setPermissions(dataFolder(), writable));
+    ASSERT_EQ(desktop.alerts.size(), 1);
+    EXPECT_EQ(desktop.alerts[0].message, "The last result could not be saved for the next start.");
+    const QString why = desktop.alerts[0].explanation;
+    EXPECT_TRUE(why.contains(snapshot)) << why.toStdString();
+    EXPECT_TRUE(why.contains("Permission denied")) << why.toStdString();
+    EXPECT_FALSE(why.contains("database")) << why.toStdString();
+    quit();
+}
+
+// The backup's failure is not the settings': it has its own alert, and a
+// real failure to save later in the run is still told.
+TEST_F(AppStartup, BackupThatCannotBeMadeLeavesALaterSaveFailureTold)
+{
+    const QString backup = prefsFile() + " 2";
+    start();
+    quit();
+    QFile::remove(backup);
+    ASSERT_TRUE(QDir().mkpath(backup + "/inside"));
+    desktop.alerts.clear();
+    App* a = start();
+    ASSERT_EQ(desktop.alerts.size(), 1);
+    EXPECT_EQ(desktop.alerts[0].message, "Your settings were saved, but their backup copy could not be made.");
+    EXPECT_TRUE(desktop.alerts[0].explanation.contains(backup)) << desktop.alerts[0].explanation.toStdString();
+
+    a->prefs->setValue("MainWDTextFont", "Palatino");
+    const QFileDevice::Permissions writable = QFile::permissions(prefsFolder());
+    ASSERT_TRUE(QFile::setPermissions(prefsFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    {
+        // Root writes into any folder unless its overrides are lowered.
+        testsupport::PermissionsApply apply;
+        QFile probe(prefsFolder() + "/probe");
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QFile::setPermissions(prefsFolder(), writable);
+            GTEST_SKIP() << "folder permissions cannot be made to hold here";
+        }
+        quit();
+    }
+    ASSERT_TRUE(QFile::setPermissions(prefsFolder(), writable));
+    ASSERT_EQ(desktop.alerts.size(), 2);
+    EXPECT_EQ(desktop.alerts[1].message, "Your settings could not be saved.");
+    EXPECT_TRUE(desktop.alerts[1].explanation.contains(prefsFolder())) << desktop.alerts[1].explanation.toStdString();
+    EXPECT_TRUE(QFileInfo(backup + "/inside").isDir());
 }
 
 TEST_F(AppStartup, DataFolderThatCannotBeMadeGivesAnAlertAndEndsTheRun)

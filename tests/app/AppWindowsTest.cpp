@@ -4,9 +4,15 @@
 // in front, the application's shortcuts still work.
 #include "app/AboutBox.h"
 #include "app/AppTypeConst.h"
+#include "app/Globals.h"
+#include "app/Menu.h"
 #include "app/CreditsWindow.h"
 #include "app/EISplashScreenWD.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/menus/MenuDispatch.h"
+#include "platform/window/Window.h"
+#include "prefs/TolvekPrefs.h"
 #include "preferences/VersionCheckResultsWD.h"
 #include "suggest/ExampleWD.h"
 #include "suggest/ModifyEntryWD.h"
@@ -15,7 +21,9 @@
 #include "tests/app/AppRun.h"
 #include "ui/ProjectResources.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QImage>
 #include <QPointer>
 #include <QTest>
@@ -104,6 +112,49 @@ TEST_F(AppWindows, ShortcutsWorkWithAWindowWithoutAMenuBarInFront)
         about->Close();
     flushDeletes();
     discard();
+}
+
+// Quit works from every window: with Preferences or an alert in front,
+// Ctrl+Q ends the run as the Quit item does, and the settings are saved.
+TEST_F(AppWindows, CtrlQQuitsWithAModalWindowInFront)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;  // returns once the modal window has gone
+    } cases[] = {
+        {"preferences", [] { MenuDispatch::Run(Menu::Instance()->Lookup("MENUEditPreferences")); }},
+        {"alert",
+         [] {
+             // The real alert, with its own modal loop.
+             Desktop::setForTesting(nullptr);
+             Desktop::alert("Something to tell.", QString(), 2, QString());
+         }},
+    };
+    int dictionary = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++dictionary;
+        QString inFront;
+        const int status = runLoop([&] {
+            Globals::seldict2->arr = {dictionary};
+            QTimer::singleShot(50, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                inFront = modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("nothing");
+                if (modal)
+                    QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Q, Qt::ControlModifier);
+            });
+            c.open();
+        });
+        Desktop::setForTesting(&desktop);
+        EXPECT_NE(inFront, "nothing");
+        ASSERT_EQ(status, 0) << "the loop ended by the quit, not by the guard";
+        EXPECT_TRUE(app->quitRequested());
+        EXPECT_EQ(Window::WindowCount(), 0);
+        app.reset();
+        TolvekPrefs stored(FolderItem(prefsFile()), "685");
+        EXPECT_EQ(stored.getIntArrValue("selectedDictionaries")->arr, QList<qint32>({dictionary}));
+    }
 }
 
 } // namespace

@@ -207,7 +207,8 @@ TEST_F(ProgramStartup, BackupPathThatIsAFolderDoesNotStopTheStartUp)
     terminate(program);
     // The user hears of it once, with the path.
     EXPECT_EQ(errorOutput(program).count("alert:"), 1) << errorOutput(program).constData();
-    EXPECT_TRUE(errorOutput(program).contains("alert: Your settings could not be saved.")) << errorOutput(program).constData();
+    EXPECT_TRUE(errorOutput(program).contains("alert: Your settings were saved, but their backup copy could not be made."))
+        << errorOutput(program).constData();
 
     ASSERT_TRUE(QDir(backupFile()).removeRecursively());
     normalRun();
@@ -312,6 +313,40 @@ TEST_F(ProgramStartup, ReadOnlySettingsFolderKeepsTheLastGoodFileAndSaysSo)
 
 // A copy that is stopped cannot take the request: a launch from the desktop
 // has no terminal, so the user is told in an alert.
+// A settings file linked into a folder the user cannot enter is told by its
+// real reason, not as a link to nothing; the file and the link stay.
+TEST_F(ProgramStartup, ASettingsLinkIntoAClosedFolderIsToldByItsReason)
+{
+    normalRun(true);
+    const QString closed = root.filePath("closed");
+    ASSERT_TRUE(QDir().mkpath(closed));
+    const QByteArray mine = prefsBytes();
+    ASSERT_TRUE(QFile::rename(prefsFile(), closed + "/Preferences_02"));
+    ASSERT_TRUE(QFile::link(closed + "/Preferences_02", prefsFile()));
+    ASSERT_TRUE(QFile::setPermissions(closed, {}));
+    {
+        // Root enters any folder unless its overrides are lowered.
+        testsupport::PermissionsApply apply;
+        if (QFile(prefsFile()).open(QIODevice::ReadOnly)) {
+            QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            GTEST_SKIP() << "folder permissions cannot be made to hold here";
+        }
+    }
+    QProcess program;
+    launch(program, 200, testsupport::dropPermissionOverridesForExec);
+    ASSERT_TRUE(waitForErrorOutput(program, "alert: Your settings could not be saved.")) << errorOutput(program).constData();
+    QThread::msleep(300);
+    terminate(program);
+    ASSERT_TRUE(QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QByteArray written = errorOutput(program);
+    EXPECT_TRUE(written.contains("Permission denied")) << written.constData();
+    EXPECT_FALSE(written.contains("link to nothing")) << written.constData();
+    EXPECT_TRUE(QFileInfo(prefsFile()).isSymLink());
+    QFile stored(closed + "/Preferences_02");
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), mine);
+}
+
 TEST_F(ProgramStartup, ALaunchBesideAStoppedCopySaysSoInAnAlert)
 {
     normalRun(true);

@@ -150,8 +150,15 @@ TEST_F(LinkLabelsTest, UnwritableDataFolderLeavesNoLinksAndTheWindowWorking)
 {
     if (!makeUnwritable(dataFolder(), true))
         GTEST_SKIP() << "this file system cannot make a folder unwritable for this user";
+    RecordingDesktop desktop;
     openWindow();
+    QCoreApplication::processEvents();
     makeUnwritable(dataFolder(), false);
+    // Told in the program's words, with what failed.
+    ASSERT_EQ(desktop.alerts.size(), 1);
+    EXPECT_EQ(desktop.alerts[0].message,
+              "The links under the result could not be made: the panel stays empty until they can be.");
+    EXPECT_TRUE(desktop.alerts[0].explanation.contains(dataFolder())) << desktop.alerts[0].explanation.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dataFolder() + "/Links"));
     EXPECT_TRUE(QDir(dataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_TRUE(window->isVisible());

@@ -11,6 +11,7 @@
 #include "ui/SelectAllEditField.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
@@ -93,6 +94,28 @@ TEST_F(MainWindowSnapshotTest, ResultShownAtClosingComesBackAtTheNextOpening)
     // The style came through: the first headword is bold.
     const auto* run = window->MainFLD()->styleAt(3);
     ASSERT_NE(run, nullptr);
+}
+
+// A snapshot kept elsewhere and linked in stays there, as the settings file
+// does: the link is kept and the file it leads to holds the new result.
+TEST_F(MainWindowSnapshotTest, ALinkAtTheSnapshotsPathIsWrittenThroughAndStaysALink)
+{
+    const QString kept = dir.filePath("kept");
+    ASSERT_TRUE(QDir().mkpath(kept));
+    const QString target = kept + "/snapshot";
+    ASSERT_TRUE(StartupSnapshotFile::write(target, snapshot("house", 2)));
+    ASSERT_TRUE(QFile::link(target, userSnapshot()));
+    openWindow();
+    EXPECT_EQ(window->FindWordFLD()->Text(), "house");
+
+    lookUp("apple", 4);
+    closeWindow();
+    EXPECT_TRUE(QFileInfo(userSnapshot()).isSymLink()) << "the link was replaced by a file";
+    EXPECT_EQ(QFileInfo(userSnapshot()).symLinkTarget(), target);
+    const std::optional<VirtualVolume> written = VirtualVolume::open(target);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->read("MainFLD/text").value_or(""), snapshot("apple", 4).text);
+    EXPECT_EQ(QDir(kept).entryList(QDir::Files | QDir::Hidden), QStringList{"snapshot"});
 }
 
 // A snapshot as earlier versions wrote it, its style spelled out as stored

@@ -33,6 +33,12 @@ namespace {
 using testsupport::readAll;
 using testsupport::writeAll;
 
+mode_t modeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
 class TolvekPrefsTest : public ::testing::Test
 {
 protected:
@@ -212,9 +218,10 @@ TEST_F(TolvekPrefsTest, FailedWriteLeavesTheOldFileByteForByte)
     }
 }
 
-// A settings file that cannot be read (no permission, a link to nothing)
-// is not a first run: the backup's values are used, the reason is named,
-// and no write touches the file, its mode or where a link points.
+// A settings file that cannot be read (no permission, a link to nothing,
+// a link into a folder the user cannot enter) is not a first run: the
+// backup's values are used, the real reason is named, and no write touches
+// the file, its mode or where a link points.
 TEST_F(TolvekPrefsTest, AnUnreadableFileGivesTheBackupsValuesAndStaysAsItIs)
 {
     const QByteArray mineRecord = strRecord("MainWDTextFont", "Mine");
@@ -222,17 +229,22 @@ TEST_F(TolvekPrefsTest, AnUnreadableFileGivesTheBackupsValuesAndStaysAsItIs)
     const QByteArray mine = mineRecord + entry("685", qint32(mineRecord.size()));
     const QByteArray saved = savedRecord + entry("685", qint32(savedRecord.size()));
     ASSERT_TRUE(QDir(dir.path()).mkdir("elsewhere"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("closed"));
     const QString nowhere = dir.filePath("elsewhere/Preferences_02");
+    const QString closedIn = dir.filePath("closed/Preferences_02");
+    writeAll(closedIn, mine);
     const struct
     {
         const char* name;
-        bool link;    // a link to nowhere, else a file of this mode
+        bool link;    // a link to `linkTo`, else a file of this mode
         mode_t mode;
+        QString linkTo;
         const char* reason;
     } cases[] = {
-        {"mode_000", false, 0000, "Permission denied"},
-        {"mode_200", false, 0200, "Permission denied"},
-        {"link_to_nothing", true, 0, "is a link to nothing"},
+        {"mode_000", false, 0000, {}, "Permission denied"},
+        {"mode_200", false, 0200, {}, "Permission denied"},
+        {"link_to_nothing", true, 0, nowhere, "is a link to nothing"},
+        {"link_into_a_closed_folder", true, 0, closedIn, "Permission denied"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,15 +254,18 @@ TEST_F(TolvekPrefsTest, AnUnreadableFileGivesTheBackupsValuesAndStaysAsItIs)
             writeAll(file, mine);
             ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.mode), 0);
         } else {
-            ASSERT_EQ(::symlink(QFile::encodeName(nowhere).constData(), QFile::encodeName(file).constData()), 0);
+            ASSERT_EQ(::symlink(QFile::encodeName(c.linkTo).constData(), QFile::encodeName(file).constData()), 0);
         }
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("closed")).constData(), 0), 0);
         {
             // Root reads any file unless its overrides are lowered.
             testsupport::PermissionsApply apply;
-            if (!c.link) {
+            if (!c.link || c.linkTo == closedIn) {
                 QFile probe(file);
-                if (probe.open(QIODevice::ReadOnly))
+                if (probe.open(QIODevice::ReadOnly)) {
+                    ::chmod(QFile::encodeName(dir.filePath("closed")).constData(), 0700);
                     GTEST_SKIP() << "file permissions do not hold here (root without capset)";
+                }
             }
             TolvekPrefs prefs(FolderItem(file), "685");
             EXPECT_EQ(prefs.getStrValue("MainWDTextFont"), "Times") << "the backup's value";
@@ -266,8 +281,10 @@ TEST_F(TolvekPrefsTest, AnUnreadableFileGivesTheBackupsValuesAndStaysAsItIs)
             }
             // The destructor tries once more, to no effect.
         }
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("closed")).constData(), 0700), 0);
         EXPECT_EQ(corruptCalls, 0);
         EXPECT_EQ(readAll(backup), saved) << "the backup stays a copy of a good read";
+        EXPECT_EQ(readAll(closedIn), mine);
         if (!c.link) {
             struct stat info {};
             ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
@@ -276,11 +293,47 @@ TEST_F(TolvekPrefsTest, AnUnreadableFileGivesTheBackupsValuesAndStaysAsItIs)
             EXPECT_EQ(readAll(file), mine) << "its settings were overwritten";
         } else {
             EXPECT_TRUE(QFileInfo(file).isSymLink()) << "the link was replaced";
+            EXPECT_EQ(QFileInfo(file).symLinkTarget(), c.linkTo);
             EXPECT_FALSE(QFileInfo::exists(nowhere)) << "a file was made where it points";
         }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                   (QStringList{"Preferences_02", "Preferences_02 2"}));
     }
+}
+
+// A backup the user cannot read may hold the only copy of the settings and
+// of other versions' sections: a damaged file beside it, the first run that
+// follows and the good reads after it all leave it as it is.
+TEST_F(TolvekPrefsTest, ABackupThatCannotBeReadIsNeverReplaced)
+{
+    const QByteArray other = boolRecord("AutoCheckForUpdates", false);
+    const QByteArray own = strRecord("MainWDTextFont", "Times");
+    const QByteArray saved = other + own + entry("684", qint32(other.size())) + entry("685", qint32(other.size() + own.size()));
+    writeAll(backup, saved);
+    writeAll(file, "damaged");
+    ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 0), 0);
+    {
+        // Root reads any file unless its overrides are lowered.
+        testsupport::PermissionsApply apply;
+        QFile probe(backup);
+        if (probe.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "file permissions do not hold here (root without capset)";
+        {
+            TolvekPrefs damaged(FolderItem(file), "685");
+            EXPECT_TRUE(damaged.foundCorruptFile());
+        }
+        for (int run = 0; run < 3; ++run) {
+            TolvekPrefs prefs(FolderItem(file), "685");
+            EXPECT_FALSE(prefs.foundCorruptFile()) << run;
+            prefs.setValue("MainWDTextFont", QStringLiteral("Run %1").arg(run));
+        }
+    }
+    EXPECT_EQ(corruptCalls, 1);
+    EXPECT_EQ(modeOf(backup), mode_t(0));
+    ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 0600), 0);
+    EXPECT_EQ(readAll(backup), saved);
+    TolvekPrefs last(FolderItem(file), "685");
+    EXPECT_EQ(last.getStrValue("MainWDTextFont"), "Run 2");
 }
 
 TEST_F(TolvekPrefsTest, AStoreToldToKeepItsFileWritesNothingMore)
@@ -571,16 +624,6 @@ TEST_F(TolvekPrefsTest, AFolderThatCannotBeMovedAsideIsNamedInTheAlert)
         << lastInTheWay.toStdString();
     EXPECT_EQ(readAll(file + "/notes.txt"), "notes");
 }
-
-namespace {
-
-mode_t modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
-} // namespace
 
 // Settings kept with the user's dotfiles and linked in stay there, and a file
 // the user made private stays private.
