@@ -49,24 +49,17 @@ const QString kStartupFileName = QStringLiteral("Application Startup Settings PP
 
 QString prefsNotSavedText()
 {
-    const char* key = "kPrefsNotSavedTEXT";
-    const QString translated = QCoreApplication::translate("App", key);
-    return translated == QLatin1String(key) ? QStringLiteral("Your settings could not be saved.") : translated;
+    return Locales::translated("App", "kPrefsNotSavedTEXT", u"Your settings could not be saved.");
 }
 
 QString folderNotCreatedText()
 {
-    const char* key = "kFolderNotCreatedTEXT";
-    const QString translated = QCoreApplication::translate("App", key);
-    return translated == QLatin1String(key) ? QStringLiteral("The folder \u201c%1\u201d could not be created.")
-                                            : translated;
+    return Locales::translated("App", "kFolderNotCreatedTEXT", u"The folder \u201c%1\u201d could not be created.");
 }
 
 QString startupFailedText()
 {
-    const char* key = "kStartupFailedTEXT";
-    const QString translated = QCoreApplication::translate("App", key);
-    return translated == QLatin1String(key) ? QStringLiteral("The program could not start.") : translated;
+    return Locales::translated("App", "kStartupFailedTEXT", u"The program could not start.");
 }
 
 } // namespace
