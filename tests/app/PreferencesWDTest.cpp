@@ -637,9 +637,8 @@ TEST_F(CheckNow, IsReachedByTabAndPressedBySpace)
     QApplication::setActiveWindow(w);
     auto* check = control<QPushButton>(w, "CheckBTN");
     control<QCheckBox>(w, "AllowCHK")->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 8 && QApplication::focusWidget() != check; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), check);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), check) << "next after the check box";
     QTest::keyClick(check, Qt::Key_Space);
     EXPECT_TRUE(checking(w));
     ASSERT_TRUE(QTest::qWaitFor([] { return !AppFlags::updateCheckInProgress; }, 5000));
