@@ -1,6 +1,7 @@
 // LinkLabel: the class of the main window's label array `AbbreviationsTEXT`.
 // Member 0 is the window's found-count label; members 1 to 12 are the link
-// labels of the links panel, each showing the caption of its link file.
+// labels of the links panel, each showing the caption of its link file; a
+// link label the keyboard is on shows the focus ring around its caption.
 #pragma once
 
 #include <QLabel>
@@ -19,6 +20,9 @@ public:
     // Its help tag, shown as plain text.
     QString HelpTag() const { return m_helpTag; }
     void SetHelpTag(const QString& tag);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_text;

@@ -6,6 +6,7 @@
 #include "platform/window/DisclosureTriangle.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegion>
 #include <QSignalBlocker>
@@ -88,6 +89,8 @@ LinksPanel::LinksPanel(QWidget* parent)
     for (int k = 1; k <= LinkFolders::kLinkCount; ++k) {
         LinkLabel* label = makeControl<LinkLabel>(this, linkLabelDesign(k), origin);
         label->setMouseTracking(true);   // MouseMove sets the cursor again
+        // One Tab stop for the twelve: the arrows go from label to label.
+        label->setFocusPolicy(Qt::TabFocus);
         label->installEventFilter(this);
         m_labels[k] = label;
     }
@@ -204,6 +207,8 @@ bool LinksPanel::eventFilter(QObject* watched, QEvent* event)
     auto* label = dynamic_cast<LinkLabel*>(watched);
     if (!label || !m_labels.contains(label))
         return QWidget::eventFilter(watched, event);
+    if (type == QEvent::KeyPress && label->Index() > 0 && labelKeyPress(label, static_cast<QKeyEvent*>(event)))
+        return true;
     switch (type) {
     case QEvent::Enter:
         emit LabelMouseEnter(label);
@@ -228,4 +233,88 @@ bool LinksPanel::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool LinksPanel::labelKeyPress(LinkLabel* label, const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const int k = label->Index();
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (mods != Qt::NoModifier)
+            return false;
+        // What a press on it does, in its middle; the strip is no part of a key.
+        emit LabelMouseDown(label, label->width() / 2, label->height() / 2);
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        // Past the other labels to the control before or after the panel's links.
+        const bool forward = key->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
+        if (QWidget* next = pastLinks(label, forward))
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (mods != Qt::NoModifier)
+            return false;
+        // Four columns of three: Left and Right change the column, Up and Down the row.
+        const int column = (k - 1) / 3;
+        const int row = (k - 1) % 3;
+        const int toColumn = column + (key->key() == Qt::Key_Right) - (key->key() == Qt::Key_Left);
+        const int toRow = row + (key->key() == Qt::Key_Down) - (key->key() == Qt::Key_Up);
+        if (toColumn >= 0 && toColumn < 4 && toRow >= 0 && toRow < 3)
+            m_labels[toColumn * 3 + toRow + 1]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+QWidget* LinksPanel::pastLinks(LinkLabel* from, bool forward) const
+{
+    const auto isLink = [this](QWidget* w) {
+        auto* label = dynamic_cast<LinkLabel*>(w);
+        return label && label->Index() > 0 && m_labels.contains(label);
+    };
+    // A control that hands its focus to a part of its own is reached at that
+    // part; a part that hands it back up (a text area's viewport) is no stop.
+    const auto reachable = [this](QWidget* w) -> QWidget* {
+        QWidget* target = w;
+        while (target->focusProxy())
+            target = target->focusProxy();
+        const bool takes = target->window() == window() && target->isVisible() && target->isEnabled()
+                           && (target->focusPolicy() & Qt::TabFocus) && (target == w || w->isAncestorOf(target));
+        return takes ? target : nullptr;
+    };
+    // Round the window's focus chain from `from`, forward only (as Qt
+    // itself goes back): after the twelve the first control that takes Tab,
+    // or the last one before they come round again.
+    QWidget* last = nullptr;
+    bool pastThem = false;
+    QWidget* w = from;
+    for (int steps = 0; steps < 10000; ++steps) {
+        w = w->nextInFocusChain();
+        if (!w || w == from)
+            break;
+        if (isLink(w)) {
+            if (pastThem && !forward)
+                return last;
+            continue;
+        }
+        pastThem = true;
+        if (QWidget* target = reachable(w)) {
+            if (forward)
+                return target;
+            last = target;
+        }
+    }
+    return last;
 }

@@ -4,7 +4,8 @@
 // over a label that leads somewhere, opens a label's address on a press, and
 // when the triangle turns, shows or hides the rows and grows or shrinks the
 // window by their height. The window places it and answers the few questions
-// about its height that the triangle asks (HostWindow).
+// about its height that the triangle asks (HostWindow). By keys, the triangle
+// is one Tab stop and the twelve links another, walked by the arrow keys.
 #pragma once
 
 #include "links/LinkLabel.h"
@@ -18,6 +19,7 @@
 
 class DisclosureTriangle;
 class FolderItem;
+class QKeyEvent;
 
 class LinksPanel : public QWidget
 {
@@ -98,6 +100,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The keyboard on a link label: Return, Enter or Space opens it as a
+    // press does; the arrows go to the next label across or down; Tab
+    // leaves the twelve, which are one stop. True: the key is taken.
+    bool labelKeyPress(LinkLabel* label, const QKeyEvent* key);
+    // The control Tab (forward) or Shift+Tab reaches from a link label,
+    // past the other link labels; null when there is none.
+    QWidget* pastLinks(LinkLabel* from, bool forward) const;
     // Only the controls take the mouse and paint: between them the panel lets
     // the window's strip and the found-count label below it show through.
     void updateMask();

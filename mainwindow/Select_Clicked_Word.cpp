@@ -348,20 +348,63 @@ bool Select_Clicked_Word::openSelectedLink()
     return false;
 }
 
+bool Select_Clicked_Word::selectedLink() const
+{
+    const int start = SelStart();
+    const int length = SelLength();
+    for (const Link& link : linksIn(m_model)) {
+        if (link.start == start && link.length == length && length > 0)
+            return true;
+    }
+    return false;
+}
+
+bool Select_Clicked_Word::linkKey(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    const bool forward = key->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
+    const bool onLink = selectedLink();
+    // The caret moves of these keys are no clicks.
+    const QScopedValueRollback<bool> quiet(avoidClickWord, true);
+    // Ctrl+Tab leaves the field wherever the keyboard is in it.
+    if (tab && (mods & Qt::ControlModifier) && !(mods & (Qt::AltModifier | Qt::MetaModifier))) {
+        if (onLink)
+            setSelStart(SelStart());
+        focusNextPrevChild(forward);
+        return true;
+    }
+    if (mods & ~Qt::ShiftModifier)
+        return false;
+    // The field is one Tab stop; on a link, Tab walks the links as in a
+    // browser and leaves the field after the last.
+    if (tab)
+        return onLink && selectNextLink(forward);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        if (onLink)
+            return openSelectedLink();
+        // Off the links, Return goes to the first one from the caret (from
+        // the top after the last); with none it is the window's.
+        if (linksIn(m_model).isEmpty())
+            return false;
+        if (selectNextLink(true))
+            return true;
+        setSelStart(0);
+        return selectNextLink(true);
+    }
+    // Escape leaves the links, the caret at the one it was on.
+    if (key->key() == Qt::Key_Escape && mods == Qt::NoModifier && onLink) {
+        setSelStart(SelStart());
+        return true;
+    }
+    return false;
+}
+
 bool Select_Clicked_Word::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == textEditor() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        // Tab walks the links, as in a browser, and leaves the field after the last.
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-            && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-            const bool forward = key->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
-            if (selectNextLink(forward))
-                return true;
-        }
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier
-            && openSelectedLink())
+        if (linkKey(key))
             return true;
         if (Event_KeyDown(keyText(key)))
             return true;

@@ -10,6 +10,8 @@
 #include <functional>
 #include <limits>
 
+class QKeyEvent;
+
 class Select_Clicked_Word : public SelectAllEditField
 {
     Q_OBJECT
@@ -88,6 +90,8 @@ public:
     // Keyboard: selects the next (or previous) link from the selection;
     // false when there is none that way, so Tab goes on out of the field.
     bool selectNextLink(bool forward);
+    // Whether the selection is one whole link (the keyboard is on the links).
+    bool selectedLink() const;
     // Return on a selected link opens it as a click in it would; false when
     // the selection is no link.
     bool openSelectedLink();
@@ -108,6 +112,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The keys of the links: the field is one Tab stop; Return goes onto the
+    // links (the first from the caret) and opens the one selected, Tab and
+    // Shift+Tab walk them, Escape leaves them, Ctrl+Tab leaves the field.
+    // True: the key is taken.
+    bool linkKey(const QKeyEvent* key);
     void render();
     void showDocument(ResultFieldDocument::DocumentPtr document);
     bool linkAt(int p, const QColor& colour);

@@ -52,9 +52,13 @@ void PreferencesWD::SaveBTN_Action()
 void PreferencesWD::storeVoice()
 {
     const std::shared_ptr<SpeechChannelMBS> current = context.mainSpeechVoice ? context.mainSpeechVoice() : nullptr;
-    if (!current || !context.theSpeech)
-        return;
     TolvekPrefs* prefs = context.prefs;
+    // Without a sound device there is no voice to choose, but the rate
+    // chosen is kept for the next start that has one.
+    if (!current || !context.theSpeech) {
+        prefs->setValue(PrefKeys::VOICErate, PrefValue(qint32(m_SpeechSpeedSLIDE->value())));
+        return;
+    }
     std::shared_ptr<SpeechChannelMBS> channel = current;
     // No voice chosen: the main window keeps its voice (voices count from 1).
     const int row = selectedVoiceRow();

@@ -22,6 +22,10 @@ void PreferencesWD::LoadInitialSpeechPref()
         context.mainSpeechVoice ? context.mainSpeechVoice() : nullptr;
     if (!channel || !context.theSpeech) {
         m_TryBTN->setEnabled(false);
+        // No voice to ask: the slider shows the rate last chosen, still the user's.
+        const long stored = context.prefs ? std::lround(context.prefs->getDblValue(PrefKeys::VOICErate)) : 0;
+        if (stored >= m_SpeechSpeedSLIDE->minimum() && stored <= m_SpeechSpeedSLIDE->maximum())
+            m_SpeechSpeedSLIDE->setValue(int(stored));
         return;
     }
     for (int n = 1; n <= context.theSpeech->VoiceCount(); ++n)

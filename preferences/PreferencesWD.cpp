@@ -298,6 +298,8 @@ void PreferencesWD::PrefToolbar_Open()
     // Ctrl+PgDn (Ctrl+Shift+Tab, Ctrl+PgUp) go to the next (previous) page,
     // as in a tabbed dialog.
     TabOrder::reachToolbar(m_PrefToolbar);
+    // Tab goes through the page on view as it is read (Check Now after its check box).
+    TabOrder::followLayoutWhenShown(this);
     const auto pageKeys = [this, buttons](const QList<QKeySequence>& keys, int step) {
         auto* keyAction = new QAction(this);
         keyAction->setShortcuts(keys);

@@ -2,6 +2,7 @@
 #include "platform/window/DesignValues.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,14 @@ Qt::Alignment Alignment(int textAlign)
     }
 }
 
+// A control the user acts on (a button, a list) that takes no focus from the
+// mouse: a click leaves the keyboard where it was, but Tab still reaches it,
+// as the keyboard must reach every control the mouse can use.
+bool ActsByKeys(const QWidget* control)
+{
+    return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QAbstractItemView*>(control);
+}
+
 void SetTextColor(QWidget* control, QPalette::ColorRole role, const QColor& color)
 {
     QPalette palette = control->palette();
@@ -66,7 +75,7 @@ void ApplyControlDesign(QWidget* control, const ControlDesign& d, const QPoint& 
     if (!d.helpTag.isEmpty())
         control->setToolTip(d.helpTag);
     if (!d.acceptFocus)
-        control->setFocusPolicy(Qt::NoFocus);
+        control->setFocusPolicy(ActsByKeys(control) ? Qt::TabFocus : Qt::NoFocus);
     control->setEnabled(d.enabled);
 
     if (auto* label = qobject_cast<QLabel*>(control)) {

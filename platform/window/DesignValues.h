@@ -64,7 +64,7 @@ struct ControlDesign
     bool multiLine = false;
     bool isDefault = false;         // push button `Default`
     bool isCancel = false;          // push button `Cancel`
-    bool acceptFocus = true;
+    bool acceptFocus = true;        // false: no focus from a click (a button or list is still reached by Tab)
     bool visible = true;
     bool enabled = true;
     bool lockLeft = false;

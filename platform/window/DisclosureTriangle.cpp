@@ -1,14 +1,17 @@
 // DisclosureTriangle: a checkable button drawn as a triangle.
 #include "platform/window/DisclosureTriangle.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionFocusRect>
 
 DisclosureTriangle::DisclosureTriangle(QWidget* parent)
     : QAbstractButton(parent)
 {
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, not focused by a click.
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::toggled, this, &DisclosureTriangle::Action);
 }
 
@@ -33,4 +36,20 @@ void DisclosureTriangle::paintEvent(QPaintEvent*)
     }
     path.closeSubpath();
     p.fillPath(path, isDown() ? palette().color(QPalette::Dark) : palette().color(QPalette::Mid).darker(150));
+    if (hasFocus()) {
+        QStyleOptionFocusRect ring;
+        ring.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &p, this);
+    }
+}
+
+void DisclosureTriangle::keyPressEvent(QKeyEvent* event)
+{
+    // Space turns it (the button's own key); Return and Enter too, as it has no default to press.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

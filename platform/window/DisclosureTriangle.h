@@ -1,5 +1,6 @@
 // DisclosureTriangle: the framework's small triangle that opens and closes a
-// part of a window; Value true means open (pointing down).
+// part of a window; Value true means open (pointing down). Tab reaches it;
+// Space, Return or Enter turns it.
 #pragma once
 
 #include <QAbstractButton>
@@ -22,4 +23,5 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

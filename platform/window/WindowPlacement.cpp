@@ -3,9 +3,11 @@
 // screen scrolls), the controls' anchors and a control grown in place.
 #include "platform/window/Window.h"
 
+#include "platform/window/FocusInView.h"
 #include "platform/window/ScreenFit.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -225,9 +227,14 @@ void Window::FitContentToScreen(const QRect& available)
         m_scroll->setFrameShape(QFrame::NoFrame);
         m_scroll->setFocusPolicy(Qt::NoFocus);
         m_scroll->setWidgetResizable(false);
+        // Moving the content drops its focus: the control the window opens on keeps it.
+        QPointer<QWidget> focused = focusWidget();
         takeCentralWidget();
         m_scroll->setWidget(m_content);
         setCentralWidget(m_scroll);
+        if (focused)
+            focused->setFocus(Qt::OtherFocusReason);
+        FocusInView::follow(m_scroll);
     }
     // A scroll bar takes room across: the other way then needs its extent more.
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);

@@ -75,9 +75,9 @@ TEST_F(AppEditLink, FirstAndLastEditLinksOpenTheSheetWithTheirEntry)
     quit();
 }
 
-// The same link without the mouse: Tab walks the result's links up to the
-// first "Suggest a change", Return opens the sheet, and its first empty field
-// takes the keys.
+// The same link without the mouse: Return goes onto the result's links, Tab
+// walks them up to the first "Suggest a change", Return opens the sheet, and
+// its first empty field takes the keys.
 TEST_F(AppEditLink, TabAndReturnOpenTheEditLink)
 {
     makeDefaultSnapshot();
@@ -87,7 +87,8 @@ TEST_F(AppEditLink, TabAndReturnOpenTheEditLink)
     QTextEdit* area = field->textEditor();
     area->setFocus(Qt::TabFocusReason);
     area->moveCursor(QTextCursor::Start);
-    QStringList walked;
+    QTest::keyClick(area, Qt::Key_Return);
+    QStringList walked = {field->SelText()};
     for (int i = 0; i < 10 && field->SelText() != "Suggest a change"; ++i) {
         QTest::keyClick(area, Qt::Key_Tab);
         walked << field->SelText();

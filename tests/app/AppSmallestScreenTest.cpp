@@ -7,13 +7,17 @@
 #include "platform/window/PagePanel.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/ExampleWD.h"
+#include "suggest/NewEntryWD.h"
 #include "tests/app/AppRun.h"
 #include "tests/app/WindowOpeners.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTest>
 
 namespace {
 
@@ -94,6 +98,35 @@ TEST_F(SmallestScreen, EveryButtonOfEveryWindowCanBeReached)
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    discard();
+}
+
+// The new-entry window does not fit: it opens scrolled, with the keys in
+// its empty English field, which shows; a control Tab or code focuses
+// further down is scrolled into view.
+TEST_F(SmallestScreen, NewEntryOpensOnItsEnglishFieldInView)
+{
+    start();
+    NewEntryWD* entry = NewEntryWD::Instance();
+    QApplication::setActiveWindow(entry);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(entry->ScrollArea()) << "the window is taller than the screen";
+    auto* english = entry->ControlAs<QLineEdit>("WordtoTranslate");
+    EXPECT_EQ(QApplication::focusWidget(), english);
+    EXPECT_EQ(shownPart(english), globalRect(english)) << "the field shows whole";
+    QTest::keyClicks(QApplication::focusWidget(), "dusk");
+    EXPECT_EQ(english->text(), "dusk");
+
+    for (const char* name : {"SubmitButton", "PopupDictionary", "Keys"}) {
+        auto* control = entry->ControlAs<QWidget>(QLatin1String(name));
+        control->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shownPart(control), globalRect(control)) << name << " shows once focused";
+    }
+    entry->Close();
+    if (ExampleWD* example = ExampleWD::OpenInstance())
+        example->Close();
+    QCoreApplication::processEvents();
     discard();
 }
 

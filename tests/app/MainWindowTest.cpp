@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, ControlsCarryTheirDesignTextsFontsAndFlags)
     EXPECT_FALSE(search->lineEditor()->isReadOnly());
 
     EXPECT_TRUE(probe(window).AbbreviationsTRIANGLE()->Value()) << "the links panel starts open";
-    EXPECT_EQ(probe(window).AbbreviationsTRIANGLE()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(probe(window).AbbreviationsTRIANGLE()->focusPolicy(), Qt::TabFocus) << "no focus from a click, but Tab";
     EXPECT_EQ(window->minimumWidth(), 680);
     EXPECT_EQ(window->MenuBar(), Menu::Instance()) << "the menu bar of its context";
 }

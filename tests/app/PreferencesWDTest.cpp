@@ -503,21 +503,31 @@ TEST_F(PreferencesWindow, VoicesInTheSynthesizersOrderAndTrySpeaksTheGreeting)
     EXPECT_EQ(stored().getIntValue("VOICEindex"), 3);
 }
 
-TEST_F(PreferencesWindow, WithoutSpeechTheSpeechPageIsEmptyAndOkStoresNoVoice)
+// With no sound device there is no voice to choose, but the rate the user
+// sets is theirs: OK stores it and the page shows it again after a restart.
+TEST_F(PreferencesWindow, WithoutSpeechTheVoiceListIsEmptyAndOkKeepsTheRate)
 {
     App* a = start(false);
     ASSERT_EQ(a->theSpeech, nullptr);
     PreferencesWD* w = open();
     toolbar(w, "Speech");
     EXPECT_EQ(control<QListWidget>(w, "SpeechVoicesLIST")->count(), 0);
-    EXPECT_EQ(control<QSlider>(w, "SpeechSpeedSLIDE")->value(), 175);
+    auto* slider = control<QSlider>(w, "SpeechSpeedSLIDE");
+    EXPECT_EQ(slider->value(), 175);
+    slider->setValue(240);
     click(w, "TryBTN");
     EXPECT_FALSE(w->TestVoice);
     click(w, "SaveBTN");
     const TolvekPrefs file = stored();
     EXPECT_FALSE(holds<qint32>(file, "VOICEindex"));
-    EXPECT_FALSE(holds<qint32>(file, "VOICErate"));
+    EXPECT_TRUE(holds<qint32>(file, "VOICErate"));
+    EXPECT_EQ(file.getIntValue("VOICErate"), 240);
     EXPECT_EQ(file.getIntValue("LastPanel"), 1);
+
+    discard();
+    start(false);
+    PreferencesWD* again = open();
+    EXPECT_EQ(control<QSlider>(again, "SpeechSpeedSLIDE")->value(), 240) << "not back to the middle";
 }
 
 TEST_F(PreferencesWindow, UpdatesPageShowsTheStoredSettingAndWhenCheckingLastRan)
@@ -624,6 +634,24 @@ TEST_F(CheckNow, EachOutcomeEndsTheCheckWithItsStatusAndABeep)
             << "the interface language's own name";
         discard();
     }
+}
+
+// Check Now takes no focus from a click, but Tab reaches it and Space starts the check.
+TEST_F(CheckNow, IsReachedByTabAndPressedBySpace)
+{
+    VersionsServer server;
+    server.script = {VersionsServer::Chunk{0, VersionsServer::reply(VersionsServer::versionsFile("902"))}};
+    PreferencesWD* w = openOn(server.port());
+    QApplication::setActiveWindow(w);
+    auto* check = control<QPushButton>(w, "CheckBTN");
+    control<QCheckBox>(w, "AllowCHK")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), check) << "next after the check box";
+    QTest::keyClick(check, Qt::Key_Space);
+    EXPECT_TRUE(checking(w));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !AppFlags::updateCheckInProgress; }, 5000));
+    EXPECT_EQ(control<QLabel>(w, "LastCheckTEXT")->text(), "Status: no updates available.");
+    EXPECT_EQ(server.requests.size(), 1);
 }
 
 TEST_F(CheckNow, RefusedConnectionSaysSo)

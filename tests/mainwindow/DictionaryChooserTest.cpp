@@ -261,12 +261,26 @@ TEST_F(DictionaryChooserTest, SheetTicksByTabAndSpace)
     ListBox* list = sheet()->DictionariesLIST();
     sheet()->OkBTN()->setFocus(Qt::TabFocusReason);
     QStringList order;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(order.join(", ").toStdString(), "DictionariesLIST, CancelBTN, OkBTN")
-        << "the list, then the buttons left to right";
+    EXPECT_EQ(order.join(", ").toStdString(), "DictionariesLIST, SelectAllBTN, DeselectAllBTN, CancelBTN, OkBTN")
+        << "the list and All and None beside it, then the buttons left to right";
+
+    // None and All, reached by Tab, act on Space.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), sheet()->DeselectAllBTN());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(ticks(), (QList<bool>{false, false, false, false, false}));
+    EXPECT_FALSE(sheet()->OkBTN()->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), sheet()->SelectAllBTN());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(ticks(), (QList<bool>{true, true, false, true, true}));
+    EXPECT_TRUE(sheet()->OkBTN()->isEnabled());
+
     list->setFocus(Qt::TabFocusReason);
     list->setCurrentRow(0);
 

@@ -1,5 +1,6 @@
 // The suggestion windows by keyboard: each opens with its first empty field
 // taking the keys, and Tab goes through the form as it is read.
+#include "suggest/ExampleWD.h"
 #include "suggest/ModifyEntryWD.h"
 #include "suggest/NewEntryWD.h"
 #include "tests/suggest/SuggestFixture.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -95,6 +97,28 @@ TEST_F(SuggestionKeyboardTest, TabFollowsTheFormTopToBottomLeftToRight)
     ModifyEntryWD* sheet = openModify("espalda", "backs");
     EXPECT_EQ(tabRound(sheet, "WordtoTranslate").join(", ").toStdString(),
               "WordTranslate, Keys, OtherActionButton, CancelButton, SubmitButton, WordtoTranslate");
+}
+
+// Example, which the mouse alone reached, is on the way too once the example
+// window is closed, and Space opens that window again.
+TEST_F(SuggestionKeyboardTest, ExampleIsReachedByTabAndOpensTheExampleBySpace)
+{
+    NewEntryWD* entry = NewEntryWD::Instance();
+    ASSERT_NE(ExampleWD::OpenInstance(), nullptr);
+    ExampleWD::OpenInstance()->Close();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ExampleWD::OpenInstance(), nullptr);
+    ASSERT_TRUE(entry->ExampleBTN()->isEnabled());
+    EXPECT_EQ(tabRound(entry, "PopupDictionary").join(", ").toStdString(),
+              "ExampleBTN, WordtoTranslate, WordTranslate, Keys, OtherActionButton, CancelButton, SubmitButton, "
+              "PopupDictionary");
+
+    entry->PopupDictionary()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(entry->focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(focused(entry), "ExampleBTN");
+    QTest::keyClick(entry->focusWidget(), Qt::Key_Space);
+    EXPECT_NE(ExampleWD::OpenInstance(), nullptr);
+    EXPECT_FALSE(entry->ExampleBTN()->isEnabled());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "suggest/UnfoundWD.h"
 #include "tests/suggest/SuggestFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -60,6 +61,21 @@ TEST_F(UnfoundWDTest, ClearListEmptiesTheStoredList)
     EXPECT_TRUE(prefs->getStringArrValue("UnfoundedWords")->arr.isEmpty());
     CloseAll();
     EXPECT_EQ(UnfoundWD::Instance()->ListBoxUnfoundWords()->count(), 0);
+}
+
+// Clear List takes no focus from a click, but Tab reaches it and Space presses it.
+TEST_F(UnfoundWDTest, ClearListIsReachedByTabAndPressedBySpace)
+{
+    UnfoundWD* unfound = UnfoundWD::Instance();
+    QApplication::setActiveWindow(unfound);
+    auto* clear = unfound->ControlAs<QPushButton>("ClearUnfoundedBTN");
+    unfound->ListBoxUnfoundWords()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 4 && QApplication::focusWidget() != clear; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), clear);
+    QTest::keyClick(clear, Qt::Key_Space);
+    EXPECT_EQ(unfound->ListBoxUnfoundWords()->count(), 0);
+    EXPECT_TRUE(prefs->getStringArrValue("UnfoundedWords")->arr.isEmpty());
 }
 
 TEST_F(UnfoundWDTest, PlaceAndSizeSurviveARestart)
