@@ -86,7 +86,8 @@ struct FurtherDictionaries
 // further dictionary that cannot be read is left out and named in
 // `problems`. FreeDict rows are repaired or left out (FreeDictRepair.h);
 // every book loses the translations the reviewed list names. English
-// headwords get their American spelling as a search key (AmericanSpelling.h).
+// headwords get their American spelling as a search key (AmericanSpelling.h);
+// each row's translations come in the order the books agree on (AgreementOrder.h).
 // Throws ImportError (missing FreeDict source, unwritable output) or
 // VException.
 ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPath,
