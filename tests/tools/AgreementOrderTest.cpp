@@ -25,22 +25,33 @@ Rows fixtureRows()
         { 0, "bed", "1. cuadro; 2. cauce, madre; 3. cama, lecho" },
         { 0, "beer", "cerveza" },
         { 0, "child", "niño" },
+        { 0, "eat", "comerse" },
+        { 0, "industry", "empresa" },
+        { 0, "lunch", "comer" },
         { 0, "make", "cometer, fabricar, hacer" },
         { 0, "mother", "madre" },
         { 0, "rare", "a (b, c), d" },
         { 0, "run", "atropellar" },
         { 0, "run", "correr" },
         { 0, "want", "1. necesidad; 2. deseo" },
+        { 1, "bolsa", "hand-bag" },
         { 1, "cama", "bed" },
         { 1, "cerveza", "ale, beer" },
+        { 1, "comer", "lunch" },
         { 1, "correr", "run" },
+        { 1, "empresa", "industry" },
         { 1, "hacer", "do, make" },
         { 1, "madre", "1. bed, watercourse; 2. mother" },
         { 1, "niño", "bairn, child, infant" },
         { 2, "bed", "n. cama" },
+        { 2, "company", "n. empresa" },
+        { 2, "eat", "v. comer" },
         { 2, "make", "v. hacer" },
         { 2, "want", "v. querer" },
+        { 3, "bolsa", "n. stock exchange" },
         { 3, "cerveza", "n. beer" },
+        { 3, "comer", "v. eat" },
+        { 3, "empresa", "n. company" },
         { 3, "madre", "n. mother" },
         { 3, "niño", "n. child" },
         { 3, "querer", "v. 1. love; 2. want" },
@@ -110,10 +121,17 @@ TEST(AgreementOrder, TheFirstRowShowsTheEverydaySense)
     // A later row of the same book comes first.
     EXPECT_EQ(rowsOf(rows, 0, "run"), QStringList({ "correr", "atropellar" }));
     EXPECT_EQ(counts.movedFirst, 1);
-    // One of another book gives its translation to the first row.
+    // One of another book gives its translation to the first row: more
+    // books agree on it, or as many, and the rows share no translation.
     EXPECT_EQ(rowsOf(rows, 0, "want"), QStringList{ "1. querer; 2. necesidad; 3. deseo" });
     EXPECT_EQ(rowsOf(rows, 2, "want"), QStringList{ "v. querer" });
-    EXPECT_EQ(counts.joined, 1);
+    EXPECT_EQ(rowsOf(rows, 1, "comer"), QStringList{ "1. eat; 2. lunch" });
+    EXPECT_EQ(rowsOf(rows, 1, "empresa"), QStringList{ "1. company; 2. industry" });
+    // "comerse" agrees with "comer" but is another translation.
+    EXPECT_EQ(rowsOf(rows, 0, "eat"), QStringList{ "1. comer; 2. comerse" });
+    // What no other book confirms stays behind.
+    EXPECT_EQ(rowsOf(rows, 1, "bolsa"), QStringList{ "hand-bag" });
+    EXPECT_EQ(counts.joined, 4);
     EXPECT_TRUE(counts.summary().contains(QStringLiteral("want — 1. querer; 2. necesidad; 3. deseo")))
         << counts.summary().toStdString();
 }
@@ -123,9 +141,15 @@ TEST(AgreementOrder, EveryRowKeepsItsTranslations)
     Rows rows = fixtureRows();
     auto before = translationsByHeadword(rows);
     orderByAgreement(rows, kBooks);
-    // The one translation given to a first row, from a later row of its headword.
-    before[{ 0, "want" }] << "querer";
-    before[{ 0, "want" }].sort();
+    // The translations given to first rows, from later rows of their headwords.
+    const std::pair<size_t, const char*> given[] = {
+        { 0, "want" }, { 0, "eat" }, { 1, "comer" }, { 1, "empresa" } };
+    const char* translations[] = { "querer", "comer", "eat", "company" };
+    for (size_t i = 0; i < std::size(given); ++i) {
+        QStringList& had = before[{ given[i].first, QString::fromUtf8(given[i].second) }];
+        had << QString::fromUtf8(translations[i]);
+        had.sort();
+    }
     EXPECT_EQ(translationsByHeadword(rows), before);
 }
 
