@@ -132,6 +132,12 @@ TEST(AgreementOrder, TheFirstRowShowsTheEverydaySense)
     // What no other book confirms stays behind.
     EXPECT_EQ(rowsOf(rows, 1, "bolsa"), QStringList{ "hand-bag" });
     EXPECT_EQ(counts.joined, 4);
+    // Nor does a translation a reader judged wrong in the first row's book.
+    Rows judged = fixtureRows();
+    orderByAgreement(judged, kBooks, [](size_t book, const QString& headword, const QString& translation) {
+        return book == 1 && headword == u"empresa" && translation == u"company";
+    });
+    EXPECT_EQ(rowsOf(judged, 1, "empresa"), QStringList{ "industry" });
     EXPECT_TRUE(counts.summary().contains(QStringLiteral("want — 1. querer; 2. necesidad; 3. deseo")))
         << counts.summary().toStdString();
 }

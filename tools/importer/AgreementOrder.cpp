@@ -231,7 +231,7 @@ QStringList agreementAlternatives(const QString& translation)
 }
 
 AgreementCounts orderByAgreement(std::vector<std::pair<ImportEntry, size_t>>& rows,
-                                 const std::vector<AgreementBook>& books)
+                                 const std::vector<AgreementBook>& books, const RefusedTranslation& refused)
 {
     const SourceAgreement agreement(rows, books);
     AgreementCounts counts;
@@ -296,7 +296,8 @@ AgreementCounts orderByAgreement(std::vector<std::pair<ImportEntry, size_t>>& ro
         }
         const QString firstMark = splitForAgreement(rows[first].first.translation).value_or(SplitTranslation()).mark;
         const QString bestMark = splitForAgreement(rows[best].first.translation).value_or(SplitTranslation()).mark;
-        if (!firstMark.isEmpty() && firstMark != bestMark)
+        if ((!firstMark.isEmpty() && firstMark != bestMark)
+            || (refused && refused(rows[first].second, rows[first].first.headword, firstOf(best))))
             continue;
         if (joinAsFirstSense(rows[first].first, firstOf(best))) {
             ++counts.joined;

@@ -16,6 +16,7 @@
 #include "tools/importer/ImportEntry.h"
 
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -37,10 +38,14 @@ struct AgreementCounts
     QString summary() const;
 };
 
+// Whether a translation may not join a row of that book and headword
+// (a reader judged it wrong there); none: any may.
+using RefusedTranslation = std::function<bool(size_t book, const QString& headword, const QString& translation)>;
+
 // Rows with the index of their book in `books`, in the order they are
 // written (within a book, rows of one headword show in this order).
 AgreementCounts orderByAgreement(std::vector<std::pair<ImportEntry, size_t>>& rows,
-                                 const std::vector<AgreementBook>& books);
+                                 const std::vector<AgreementBook>& books, const RefusedTranslation& refused = {});
 
 // The translations of a row as a reader takes them apart, part-of-speech
 // mark and sense numbers left out, in their order.

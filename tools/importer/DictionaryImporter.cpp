@@ -467,7 +467,10 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
     std::vector<AgreementBook> agreementBooks;
     for (const ImportCounts::Book& book : counts.books)
         agreementBooks.push_back({ languageOf(book.name), book.name.endsWith(QStringLiteral("(Apertium)")) });
-    counts.notes << orderByAgreement(keptRows, agreementBooks).summary();
+    const auto judgedWrongThere = [&](size_t book, const QString& headword, const QString& translation) {
+        return reviewed.judgesWrong(counts.books[book].name, headword, translation);
+    };
+    counts.notes << orderByAgreement(keptRows, agreementBooks, judgedWrongThere).summary();
     for (const auto& [entry, book] : keptRows)
         writer.addEntry(entry, counts.books[book].id);
     for (const QString& line : reviewed.unmatched())
