@@ -251,13 +251,15 @@ AgreementCounts orderByAgreement(std::vector<std::pair<ImportEntry, size_t>>& ro
         ofHeadword[{ language, entry.headword }].push_back(i);
     }
 
-    for (auto& [key, group] : ofHeadword) {
+    for (auto& [languageAndHeadword, group] : ofHeadword) {
         if (group.size() < 2)
             continue;
-        const int language = key.first;
+        // Named apart: clang 14 lets no lambda capture a structured binding.
+        const int language = languageAndHeadword.first;
+        const QString headword = languageAndHeadword.second;
         std::stable_sort(group.begin(), group.end(), [&](size_t a, size_t b) { return rows[a].second < rows[b].second; });
         auto firstOf = [&](size_t row) { return agreementAlternatives(rows[row].first.translation).value(0); };
-        const auto rankOf = [&](size_t row) { return agreement.rank(language, key.second, firstOf(row)); };
+        const auto rankOf = [&](size_t row) { return agreement.rank(language, headword, firstOf(row)); };
         const size_t first = group.front();
         // On a tie a row of another book, which may show what the first lacks.
         auto preference = [&](size_t row) {
@@ -268,8 +270,8 @@ AgreementCounts orderByAgreement(std::vector<std::pair<ImportEntry, size_t>>& ro
         for (size_t row : group)
             if (preference(row) < preference(best))
                 best = row;
-        const int bestBooks = agreement.books(language, key.second, firstOf(best));
-        const int firstBooks = agreement.books(language, key.second, firstOf(first));
+        const int bestBooks = agreement.books(language, headword, firstOf(best));
+        const int firstBooks = agreement.books(language, headword, firstOf(first));
         // More books agree on the later row's translation, or as many, the
         // first row shares no translation with it and another book confirms it.
         const bool otherBook = rows[best].second != rows[first].second;
