@@ -1,5 +1,6 @@
 // DictionaryImporter: routes parsed entries to their books and counts them.
 #include "tools/importer/DictionaryImporter.h"
+#include "tools/importer/AgreementOrder.h"
 #include "tools/importer/AmericanSpelling.h"
 #include "tools/importer/ApertiumFile.h"
 #include "tools/importer/DatabaseWriter.h"
@@ -498,6 +499,13 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
         counts.warnings << warnings;
     }
     counts.notes << replaceLostRows(keptRows, hadRow, counts.books, reviewed);
+    std::vector<AgreementBook> agreementBooks;
+    for (const ImportCounts::Book& book : counts.books)
+        agreementBooks.push_back({ languageOf(book.name), book.name.endsWith(QStringLiteral("(Apertium)")) });
+    const auto judgedWrongThere = [&](size_t book, const QString& headword, const QString& translation) {
+        return reviewed.judgesWrong(counts.books[book].name, headword, translation);
+    };
+    counts.notes << orderByAgreement(keptRows, agreementBooks, judgedWrongThere).summary();
     for (const auto& [entry, book] : keptRows)
         writer.addEntry(entry, counts.books[book].id);
     for (const QString& line : reviewed.unmatched())

@@ -89,8 +89,9 @@ struct FurtherDictionaries
 // further dictionary that cannot be read is left out and named in
 // `problems`. FreeDict rows are repaired or left out (FreeDictRepair.h);
 // every book loses the translations the reviewed list names, and gains
-// those of the supplementary list. English
-// headwords get their American spelling as a search key (AmericanSpelling.h).
+// those of the supplementary list. English headwords get their American
+// spelling as a search key (AmericanSpelling.h); each row's translations
+// come in the order the books agree on (AgreementOrder.h).
 // Throws ImportError (missing FreeDict source, unwritable output) or
 // VException.
 ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPath,

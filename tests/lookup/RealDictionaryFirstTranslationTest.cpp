@@ -1,0 +1,109 @@
+// The dictionary the set-up imports, read for what a learner reads first:
+// the first translation of a word's own entry (its first row, found with
+// "equal" in the books of its language) is its everyday sense, for a table
+// of words a rare sense once led and for the everyday words of
+// tests/data/everyday-first-*.tsv, each with the translations a bilingual
+// reader accepts there. Skipped when no imported dictionary is there.
+#include "lookup/EIdb.h"
+#include "lookup/LookupQuery.h"
+#include "lookup/LookupSelect.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RealDictionaryFirstTranslation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString path =
+            QDir(QStringLiteral(DICT_BUILD_RESOURCES_DIR)).filePath(QStringLiteral("database_01.vdb"));
+        if (!QFileInfo::exists(path))
+            GTEST_SKIP() << "no imported dictionary at " << path.toStdString();
+        db.Open(path);
+        auto cursor = db.SqlSelect(QStringLiteral("SELECT RecID, bookName FROM books"));
+        for (bool on = cursor->FirstRecord(); on; on = cursor->NextRecord()) {
+            const QString book = cursor->VarCharField(2).GetString();
+            const bool ofEnglish = book == u"Main Dictionary" || book.startsWith(QStringLiteral("English"));
+            if (ofEnglish || book.startsWith(QStringLiteral("Spanish")))
+                ownBooks[ofEnglish ? 0 : 1] << qint32(cursor->VarCharField(1).GetString().toInt());
+        }
+    }
+
+    // The first translation of the word's first row in the books of its
+    // language, as "equal" shows them; none without such a row.
+    QString firstTranslation(const QString& word, bool english)
+    {
+        const QString folded = LookupQuery::fold(LookupQuery::escapeString(word));
+        auto cursor = LookupSelect::rows(db, folded, SearchKind::Equal, ownBooks[english ? 0 : 1], 120);
+        for (bool on = cursor->FirstRecord(); on; on = cursor->NextRecord())
+            if (cursor->VarCharField(1).GetString().compare(word, Qt::CaseInsensitive) == 0)
+                return firstOf(cursor->VarCharField(3).GetString());
+        return {};
+    }
+
+    // Without the part-of-speech mark, the sense number and notes in brackets.
+    static QString firstOf(const QString& translation)
+    {
+        static const QRegularExpression lead(QStringLiteral("^(?:[a-z]+\\. )*(?:1\\. )?"));
+        static const QRegularExpression note(QStringLiteral("\\([^)]*\\)"));
+        QString first = translation;
+        first.remove(lead);
+        first = first.left(first.indexOf(QRegularExpression(QStringLiteral(", |; "))));
+        first.remove(note);
+        return first.simplified();
+    }
+
+    EIdb db;
+    QList<qint32> ownBooks[2];
+};
+
+TEST_F(RealDictionaryFirstTranslation, ARareSenseNoLongerLeads)
+{
+    struct Case
+    {
+        const char* word;
+        bool english;
+        const char* first;
+    };
+    const Case cases[] = {
+        { "bed", true, "cama" },      { "niño", false, "child" },   { "cerveza", false, "beer" },
+        { "madre", false, "mother" }, { "make", true, "hacer" },    { "want", true, "querer" },
+        { "eat", true, "comer" },     { "comer", false, "eat" },    { "empresa", false, "company" },
+        { "rico", false, "rich" },    { "drive", true, "conducir" }, { "hacer", false, "do" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(firstTranslation(QString::fromUtf8(c.word), c.english), QString::fromUtf8(c.first)) << c.word;
+}
+
+TEST_F(RealDictionaryFirstTranslation, EverydayWordsShowTheirEverydaySenseFirst)
+{
+    for (const char* file : { "everyday-first-english.tsv", "everyday-first-spanish.tsv" }) {
+        QFile list(QDir(QStringLiteral(DICT_TEST_DATA_DIR)).filePath(QString::fromUtf8(file)));
+        ASSERT_TRUE(list.open(QIODevice::ReadOnly)) << file;
+        const bool english = QString::fromUtf8(file).contains(QStringLiteral("english"));
+        int words = 0;
+        QStringList otherwise;
+        for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n')) {
+            if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+                continue;
+            const QStringList fields = line.split(u'\t');
+            ASSERT_EQ(fields.size(), 2) << line.toStdString();
+            ++words;
+            const QString first = firstTranslation(fields[0], english);
+            if (!fields[1].split(u'|').contains(first, Qt::CaseInsensitive))
+                otherwise << fields[0] + QStringLiteral(" — ") + (first.isEmpty() ? QStringLiteral("(no row)") : first);
+        }
+        ASSERT_GT(words, 0) << file;
+        const double everyday = 100.0 * (words - otherwise.size()) / words;
+        RecordProperty(file, QString::number(everyday, 'f', 1).toStdString());
+        EXPECT_GE(everyday, 97.0) << file << ": " << otherwise.join(", ").toStdString();
+    }
+}
+
+} // namespace
