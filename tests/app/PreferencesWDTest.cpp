@@ -649,7 +649,7 @@ TEST_F(CheckNow, IsReachedByTabAndPressedBySpace)
     ASSERT_EQ(QApplication::focusWidget(), check) << "next after the check box";
     QTest::keyClick(check, Qt::Key_Space);
     EXPECT_TRUE(checking(w));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !AppFlags::updateCheckInProgress; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !App::updateCheckInProgress(); }, 5000));
     EXPECT_EQ(control<QLabel>(w, "LastCheckTEXT")->text(), "Status: no updates available.");
     EXPECT_EQ(server.requests.size(), 1);
 }
