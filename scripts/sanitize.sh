@@ -13,12 +13,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_missing_packages
 SAN_BUILD_DIR="${SAN_BUILD_DIR:-$BUILD_DIR-asan}"
 filter="${1:-*}"
-# The small-screen windows need the 1024x600 offscreen screen their CTest
-# group sets: they run in a process of their own beside the shards.
-small_screen=""
+# The small-screen windows need the offscreen screen their CTest group sets
+# (1024x600, and 800x500 for the smallest): each suite runs in a process of
+# its own beside the shards.
+screen_suites=()
 if [[ "$filter" == "*" ]]; then
-  filter="*-SmallScreen.*"
-  small_screen="SmallScreen.*"
+  filter="*-SmallScreen.*:SmallestScreen.*"
+  screen_suites=("SmallScreen.*=screen-1024x600.json" "SmallestScreen.*=screen-800x500.json")
 fi
 
 for f in database_01.vdb "Application Startup Settings PPC"; do
@@ -65,11 +66,12 @@ for ((i = 0; i < shards; i++)); do
     ./dict_tests --gtest_filter="$filter" >"$logs/shard-$i.log" 2>&1 &
   pids+=($!)
 done
-if [[ -n "$small_screen" ]]; then
-  QT_QPA_PLATFORM="offscreen:configfile=$ROOT/tests/data/screen-1024x600.json" timeout --kill-after=10 1200 \
-    ./dict_tests --gtest_filter="$small_screen" >"$logs/small-screen.log" 2>&1 &
-  small_pid=$!
-fi
+screen_pids=()
+for suite in "${screen_suites[@]}"; do
+  QT_QPA_PLATFORM="offscreen:configfile=$ROOT/tests/data/${suite#*=}" timeout --kill-after=10 1200 \
+    ./dict_tests --gtest_filter="${suite%%=*}" >"$logs/${suite#*=}.log" 2>&1 &
+  screen_pids+=($!)
+done
 status=0
 for ((i = 0; i < shards; i++)); do
   if ! wait "${pids[i]}"; then
@@ -79,13 +81,16 @@ for ((i = 0; i < shards; i++)); do
     tail -n 60 "$logs/shard-$i.log"
   fi
 done
-if [[ -n "$small_screen" ]] && ! wait "$small_pid"; then
-  status=1
-  echo "=== the small-screen cases failed; the end of $logs/small-screen.log:"
-  tail -n 60 "$logs/small-screen.log"
-fi
+for ((i = 0; i < ${#screen_pids[@]}; i++)); do
+  if ! wait "${screen_pids[i]}"; then
+    status=1
+    log="$logs/${screen_suites[i]#*=}.log"
+    echo "=== the cases of ${screen_suites[i]%%=*} failed; the end of $log:"
+    tail -n 60 "$log"
+  fi
+done
 ran=$(cat "$logs"/*.log | grep -c '^\[       OK \]' || true)
-echo "sanitize.sh: $ran test cases passed in $shards shards and the small-screen process"
+echo "sanitize.sh: $ran test cases passed in $shards shards and the small-screen processes"
 
 cd "$SAN_BUILD_DIR"
 ctest --output-on-failure -j"$(nproc)" -R '^fuzz\.replay\.' || status=1
