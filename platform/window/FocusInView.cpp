@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QScrollArea>
 #include <QVariant>
 
@@ -15,28 +14,38 @@ constexpr int kFocusMargin = 8;
 class Follower : public QObject
 {
 public:
-    explicit Follower(QScrollArea* area) : QObject(area), m_area(area)
+    explicit Follower(QScrollArea* scrollArea) : QObject(scrollArea), m_viewport(scrollArea->viewport())
     {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { show(now); });
-        area->viewport()->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (QScrollArea* a = area())
+                show(a, now);
+        });
+        scrollArea->viewport()->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_area->viewport() && event->type() == QEvent::Resize)
-            show(m_area->window()->focusWidget());
+        if (event->type() == QEvent::Resize && watched == m_viewport) {
+            if (QScrollArea* a = area())
+                show(a, a->window()->focusWidget());
+        }
         return false;
     }
 
 private:
-    void show(QWidget* focused)
+    // None once the area is being destroyed: while its children (this one
+    // and the viewport among them) go, it is a plain QWidget, and the focus
+    // may still move.
+    QScrollArea* area() const { return qobject_cast<QScrollArea*>(parent()); }
+
+    static void show(QScrollArea* area, QWidget* focused)
     {
-        QWidget* content = m_area->widget();
+        QWidget* content = area->widget();
         if (focused && content && content->isAncestorOf(focused))
-            m_area->ensureWidgetVisible(focused, kFocusMargin, kFocusMargin);
+            area->ensureWidgetVisible(focused, kFocusMargin, kFocusMargin);
     }
 
-    QScrollArea* m_area;
+    const QObject* m_viewport;
 };
 
 } // namespace
