@@ -3,8 +3,6 @@
 // popups, sliders, fields and the links panel's links.
 #include "links/LinkLabel.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/window/PagePanel.h"
-#include "suggest/ExampleWD.h"
 #include "tests/app/AppRun.h"
 #include "tests/app/WindowOpeners.h"
 
@@ -97,19 +95,10 @@ TEST_F(KeyboardReach, EveryControlTheMouseUsesIsReachedByTab)
         QPointer<Window> window = row.open();
         ASSERT_TRUE(window);
         QCoreApplication::processEvents();
-        if (auto* pages = window->findChild<PagePanel*>()) {
-            for (int page = 0; page < pages->count(); ++page) {
-                pages->SetValue(page);
-                EXPECT_EQ(unreached(window).join(", ").toStdString(), "") << row.name << " page " << page;
-            }
-        } else {
-            EXPECT_EQ(unreached(window).join(", ").toStdString(), "") << row.name;
-        }
-        window->Close();
-        if (ExampleWD* example = ExampleWD::OpenInstance())
-            example->Close();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        forEachPage(window, [&](int page) {
+            EXPECT_EQ(unreached(window).join(", ").toStdString(), "") << row.name << " page " << page;
+        });
+        closeOpened(window);
     }
     discard();
 }

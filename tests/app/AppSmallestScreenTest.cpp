@@ -4,7 +4,6 @@
 // so every button can be brought into view and pressed. CTest runs this
 // suite on that screen (tests/data/screen-800x500.json).
 #include "mainwindow/MainWindow.h"
-#include "platform/window/PagePanel.h"
 #include "prefs/TolvekPrefs.h"
 #include "suggest/ExampleWD.h"
 #include "suggest/NewEntryWD.h"
@@ -79,24 +78,12 @@ TEST_F(SmallestScreen, EveryButtonOfEveryWindowCanBeReached)
         ASSERT_TRUE(window);
         QCoreApplication::processEvents();
         expectFrameOnScreen(window, row.name);
-        // Each page of a window with pages.
         int buttons = 0;
-        if (auto* pages = window->findChild<PagePanel*>()) {
-            for (int page = 0; page < pages->count(); ++page) {
-                pages->SetValue(page);
-                buttons += expectButtonsReachable(window, row.name);
-            }
-        } else {
-            buttons = expectButtonsReachable(window, row.name);
-        }
+        forEachPage(window, [&](int) { buttons += expectButtonsReachable(window, row.name); });
         // The example is a panel of samples, with no button.
         if (std::string(row.name) != "example")
             EXPECT_GT(buttons, 0);
-        window->Close();
-        if (ExampleWD* example = ExampleWD::OpenInstance())
-            example->Close();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeOpened(window);
     }
     discard();
 }

@@ -4,6 +4,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PermissionsApply.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include "app/Globals.h"
 #include "app/Menu.h"
@@ -462,16 +463,10 @@ TEST_F(AppStartup, AReadOnlyDataFolderIsToldWithItsReason)
     ASSERT_TRUE(FindAndWait(window, "apple"));
     desktop.alerts.clear();
     const QFileDevice::Permissions writable = QFile::permissions(dataFolder());
-    ASSERT_TRUE(QFile::setPermissions(dataFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (!testsupport::makeReadOnly(dataFolder()))
+        GTEST_SKIP() << testsupport::kReadOnlyCannotHold;
     {
-        // Root writes into any folder unless its overrides are lowered.
         testsupport::PermissionsApply apply;
-        QFile probe(dataFolder() + "/probe");
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QFile::setPermissions(dataFolder(), writable);
-            GTEST_SKIP() << "folder permissions cannot be made to hold here";
-        }
         window->close();  // hides it, writing the snapshot
         QCoreApplication::processEvents();
     }
@@ -502,16 +497,10 @@ TEST_F(AppStartup, BackupThatCannotBeMadeLeavesALaterSaveFailureTold)
 
     a->prefs->setValue("MainWDTextFont", "Palatino");
     const QFileDevice::Permissions writable = QFile::permissions(prefsFolder());
-    ASSERT_TRUE(QFile::setPermissions(prefsFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (!testsupport::makeReadOnly(prefsFolder()))
+        GTEST_SKIP() << testsupport::kReadOnlyCannotHold;
     {
-        // Root writes into any folder unless its overrides are lowered.
         testsupport::PermissionsApply apply;
-        QFile probe(prefsFolder() + "/probe");
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QFile::setPermissions(prefsFolder(), writable);
-            GTEST_SKIP() << "folder permissions cannot be made to hold here";
-        }
         quit();
     }
     ASSERT_TRUE(QFile::setPermissions(prefsFolder(), writable));

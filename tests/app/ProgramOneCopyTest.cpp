@@ -3,15 +3,13 @@
 // meet at a lock beside the settings file, and the later ones hand over.
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/PermissionsApply.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
-#include <fcntl.h>
 #include <functional>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -20,20 +18,7 @@ using ProgramOneCopy = ProgramFixture;
 
 constexpr int kLaunches = 5;
 
-// Sets or clears the immutable flag: a folder nobody may write to, root
-// included, that still has the runtime folder's own mode (0700).
-bool setImmutable(const QString& path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return ok;
-}
+using testsupport::setImmutable;
 
 // Five launches at once, with a runtime folder that takes no lock and a
 // temporary folder whose fallback cannot be used: one copy runs, the others

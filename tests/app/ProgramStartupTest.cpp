@@ -4,6 +4,7 @@
 // Alerts are answered on their own and written on stderr (DICT_ALERT_ANSWER_MS).
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/PermissionsApply.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include "platform/database/VirtualVolume.h"
 #include "prefs/TolvekPrefs.h"
@@ -282,17 +283,8 @@ TEST_F(ProgramStartup, ReadOnlySettingsFolderKeepsTheLastGoodFileAndSaysSo)
     }
     const QByteArray good = prefsBytes();
     const QFileDevice::Permissions writable = QFile::permissions(prefsFolder());
-    ASSERT_TRUE(QFile::setPermissions(prefsFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    {
-        // As root the folder's bits hold only without root's overrides.
-        testsupport::PermissionsApply apply;
-        QFile probe(prefsFolder() + "/probe");
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QFile::setPermissions(prefsFolder(), writable);
-            GTEST_SKIP() << "folder permissions cannot be made to hold here";
-        }
-    }
+    if (!testsupport::makeReadOnly(prefsFolder()))
+        GTEST_SKIP() << testsupport::kReadOnlyCannotHold;
 
     QProcess program;
     launch(program, 200, testsupport::dropPermissionOverridesForExec);

@@ -12,6 +12,9 @@
 #include "suggest/NewEntryWD.h"
 #include "suggest/UnfoundWD.h"
 
+#include "platform/window/PagePanel.h"
+
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -45,6 +48,28 @@ std::vector<WindowOpener> everyWindowOpener()
         {"find in field", [] { Window* w = FindFieldWindow::Instance(); w->Show(); return w; }},
         {"unfound words", [] { Window* w = UnfoundWD::Instance(); w->Show(); return w; }},
     };
+}
+
+void forEachPage(Window* window, const std::function<void(int page)>& check)
+{
+    auto* pages = window->findChild<PagePanel*>();
+    if (!pages) {
+        check(0);
+        return;
+    }
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->SetValue(page);
+        check(page);
+    }
+}
+
+void closeOpened(Window* window)
+{
+    window->Close();
+    if (ExampleWD* example = ExampleWD::OpenInstance())
+        example->Close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QRect availableArea()

@@ -17,5 +17,13 @@ struct WindowOpener
 // Every window but the main one, which must be open already.
 std::vector<WindowOpener> everyWindowOpener();
 
+// Runs `check` once for a window without pages, else once on each page
+// (the page shown first).
+void forEachPage(Window* window, const std::function<void(int page)>& check);
+
+// Closes a window an opener opened, and the example window it may have
+// opened beside it, and lets both go.
+void closeOpened(Window* window);
+
 // The primary screen's available area.
 QRect availableArea();

@@ -7,6 +7,7 @@
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/LookupSelect.h"
+#include "tests/support/BuiltDictionary.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,17 +22,16 @@ class RealDictionaryFirstTranslation : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString path =
-            QDir(QStringLiteral(DICT_BUILD_RESOURCES_DIR)).filePath(QStringLiteral("database_01.vdb"));
+        const QString path = testsupport::builtDictionaryPath();
         if (!QFileInfo::exists(path))
             GTEST_SKIP() << "no imported dictionary at " << path.toStdString();
         db.Open(path);
         auto cursor = db.SqlSelect(QStringLiteral("SELECT RecID, bookName FROM books"));
         for (bool on = cursor->FirstRecord(); on; on = cursor->NextRecord()) {
-            const QString book = cursor->VarCharField(2).GetString();
-            const bool ofEnglish = book == u"Main Dictionary" || book.startsWith(QStringLiteral("English"));
-            if (ofEnglish || book.startsWith(QStringLiteral("Spanish")))
-                ownBooks[ofEnglish ? 0 : 1] << qint32(cursor->VarCharField(1).GetString().toInt());
+            const testsupport::Headwords holds = testsupport::headwordsOf(cursor->VarCharField(2).GetString());
+            if (holds != testsupport::Headwords::Both)
+                ownBooks[holds == testsupport::Headwords::English ? 0 : 1]
+                    << qint32(cursor->VarCharField(1).GetString().toInt());
         }
     }
 

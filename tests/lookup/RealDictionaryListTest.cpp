@@ -3,6 +3,7 @@
 // the rows it judged wrong are gone) and American spellings finding the
 // British headwords with each kind of look-up. Skipped when no imported
 // dictionary is there.
+#include "tests/support/BuiltDictionary.h"
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/LookupSelect.h"
@@ -24,7 +25,7 @@ class RealDictionaryList : public ::testing::Test
 protected:
     void SetUp() override
     {
-        path = QDir(QStringLiteral(DICT_BUILD_RESOURCES_DIR)).filePath(QStringLiteral("database_01.vdb"));
+        path = testsupport::builtDictionaryPath();
         if (!QFileInfo::exists(path))
             GTEST_SKIP() << "no imported dictionary at " << path.toStdString();
         db.Open(path);

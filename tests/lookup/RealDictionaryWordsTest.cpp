@@ -6,6 +6,7 @@
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/LookupSelect.h"
+#include "tests/support/BuiltDictionary.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,8 +29,7 @@ class RealDictionaryWords : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString path =
-            QDir(QStringLiteral(DICT_BUILD_RESOURCES_DIR)).filePath(QStringLiteral("database_01.vdb"));
+        const QString path = testsupport::builtDictionaryPath();
         if (!QFileInfo::exists(path))
             GTEST_SKIP() << "no imported dictionary at " << path.toStdString();
         db.Open(path);

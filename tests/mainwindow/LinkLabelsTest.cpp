@@ -6,12 +6,10 @@
 #include "links/LinkFolders.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QTest>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -133,17 +131,7 @@ bool makeUnwritable(const QString& path, bool on)
 {
     QFile::setPermissions(path, on ? QFile::ReadOwner | QFile::ExeOwner
                                    : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (::geteuid() != 0)
-        return true;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return ok;
+    return ::geteuid() != 0 || testsupport::setImmutable(path, on);
 }
 
 TEST_F(LinkLabelsTest, UnwritableDataFolderLeavesNoLinksAndTheWindowWorking)

@@ -3,6 +3,7 @@
 #include "platform/desktop/SingleInstance.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PermissionsApply.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -126,14 +127,8 @@ TEST(SingleInstance, ARuntimeFolderThatTakesNoLockFallsBackToAPrivateFolder)
     QTemporaryDir runtime;
     QTemporaryDir temp;
     ASSERT_TRUE(runtime.isValid() && temp.isValid());
-    ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    {
-        // Root writes anywhere unless its overrides are lowered.
-        testsupport::PermissionsApply apply;
-        QFile probe(runtime.filePath("probe"));
-        if (probe.open(QIODevice::WriteOnly))
-            GTEST_SKIP() << "folder permissions cannot be made to hold here";
-    }
+    if (!testsupport::makeReadOnly(runtime.path()))
+        GTEST_SKIP() << testsupport::kReadOnlyCannotHold;
     const QString key = runtime.filePath("dictionary-es902");
     const QString fallback = temp.filePath("dictionary-fallback/dictionary-es902");
     const auto launch = [&](SingleInstance& instance) {

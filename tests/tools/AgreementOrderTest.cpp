@@ -2,6 +2,7 @@
 // books' (FreeDict's alphabetical synonyms, Apertium's numbered
 // translations), and on the imported dictionary: the everyday translation
 // first, and every row keeps its translations.
+#include "tests/support/BuiltDictionary.h"
 #include "tests/support/DictdFixture.h"
 #include "tools/importer/AgreementOrder.h"
 
@@ -163,8 +164,7 @@ TEST(AgreementOrder, EveryRowKeepsItsTranslations)
 // translation but what a later row of its headword gives.
 TEST(AgreementOrder, TheImportedDictionaryKeepsEveryTranslation)
 {
-    const QString path =
-        QDir(QStringLiteral(DICT_BUILD_RESOURCES_DIR)).filePath(QStringLiteral("database_01.vdb"));
+    const QString path = testsupport::builtDictionaryPath();
     if (!QFileInfo::exists(path))
         GTEST_SKIP() << "no imported dictionary at " << path.toStdString();
     Rows rows;

@@ -3,6 +3,7 @@
 // the same first 120 rows in the same order, on the real
 // dictionary and on a generated one of 50,000 entries, for a table of hard
 // words and 500 words drawn from the data.
+#include "tests/support/BuiltDictionary.h"
 #include "lookup/CandidatePlan.h"
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
@@ -24,7 +25,7 @@ constexpr int kShown = 120;
 
 QString realDatabase()
 {
-    return QDir(QStringLiteral(DICT_BUILD_RESOURCES_DIR)).filePath(QStringLiteral("database_01.vdb"));
+    return testsupport::builtDictionaryPath();
 }
 
 // Separators inside, apostrophes, regex and SQL specials, accents and case,

@@ -3,7 +3,7 @@
 // with their "se", the words no source gave (the supplementary list), and
 // no American key made inside a word. Skipped when no imported dictionary
 // is there.
-#include "tests/support/DictdFixture.h"
+#include "tests/support/BuiltDictionary.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,30 +12,17 @@
 
 namespace {
 
-QString learnerDatabase()
-{
-    return QDir(QStringLiteral(DICT_BUILD_RESOURCES_DIR)).filePath(QStringLiteral("database_01.vdb"));
-}
+using testsupport::builtDictionaryPath;
 
 // The translations of the rows whose headword is `word` (any case) in the
-// books of its language, each without its part-of-speech mark.
+// books of its language and the phrase books, each without its
+// part-of-speech mark.
 QStringList learnerRows(const QString& word, bool english)
 {
-    static const QStringList rows = readRows(
-        learnerDatabase(), QStringLiteral("SELECT b.bookName, d.original, d.translated FROM Dictionary d, books b "
-                                          "WHERE d.myBook=b.RecID"));
     static const QRegularExpression mark(QStringLiteral("^(?:[a-z]+\\. )+"));
-    QStringList translations;
-    for (const QString& row : rows) {
-        const QStringList fields = row.split(u'|');
-        const QString& book = fields[0];
-        const bool ofEnglish = book == u"Main Dictionary" || book.startsWith(QStringLiteral("English"));
-        const bool ofSpanish = book.startsWith(QStringLiteral("Spanish"));
-        // A phrase's own book holds the phrases of both languages.
-        const bool phrase = book.startsWith(QStringLiteral("Phrase Book"));
-        if ((phrase || (english ? ofEnglish : ofSpanish)) && fields[1].compare(word, Qt::CaseInsensitive) == 0)
-            translations << fields.mid(2).join(u'|').remove(mark);
-    }
+    QStringList translations = testsupport::builtTranslationsOf(word, english, true);
+    for (QString& translation : translations)
+        translation.remove(mark);
     return translations;
 }
 
@@ -54,8 +41,8 @@ class RealImportLearnerWords : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!QFileInfo::exists(learnerDatabase()))
-            GTEST_SKIP() << "no imported dictionary at " << learnerDatabase().toStdString();
+        if (!QFileInfo::exists(builtDictionaryPath()))
+            GTEST_SKIP() << "no imported dictionary at " << builtDictionaryPath().toStdString();
     }
 };
 
@@ -116,7 +103,7 @@ TEST_F(RealImportLearnerWords, NoAmericanKeyIsMadeInsideAWord)
 {
     QStringList inside;
     bool centre = false;
-    for (const QString& row : readRows(learnerDatabase(), QStringLiteral("SELECT original, searchAlt FROM Dictionary"))) {
+    for (const QString& row : readRows(builtDictionaryPath(), QStringLiteral("SELECT original, searchAlt FROM Dictionary"))) {
         if (row.contains(QStringLiteral("imperscriptible")))
             inside << row;
         // A key from a changed ending still finds the British headword.

@@ -2,7 +2,7 @@
 // row of their own: cognates both ways, pronouns and demonstratives in each
 // form; and no row anywhere shows a lexicon tag. Skipped when no imported
 // dictionary is there.
-#include "tests/support/DictdFixture.h"
+#include "tests/support/BuiltDictionary.h"
 #include "tools/importer/ApertiumEntry.h"
 
 #include <QDir>
@@ -12,29 +12,14 @@
 
 namespace {
 
-QString importedDatabase()
-{
-    return QDir(QStringLiteral(DICT_BUILD_RESOURCES_DIR)).filePath(QStringLiteral("database_01.vdb"));
-}
+using testsupport::builtDictionaryPath;
 
 // The translations of the rows whose headword is `word` (any case) in the
 // books of its language: "Main Dictionary" and "English-Spanish (Apertium)"
 // for English, the two Spanish-English books for Spanish.
 QStringList ownRows(const QString& word, bool english)
 {
-    static const QStringList rows = readRows(
-        importedDatabase(), QStringLiteral("SELECT b.bookName, d.original, d.translated FROM Dictionary d, books b "
-                                       "WHERE d.myBook=b.RecID"));
-    QStringList translations;
-    for (const QString& row : rows) {
-        const QStringList fields = row.split(u'|');
-        const QString& book = fields[0];
-        const bool ofEnglish = book == u"Main Dictionary" || book.startsWith(QStringLiteral("English"));
-        if ((english ? ofEnglish : book.startsWith(QStringLiteral("Spanish")))
-            && fields[1].compare(word, Qt::CaseInsensitive) == 0)
-            translations << fields.mid(2).join(u'|');
-    }
-    return translations;
+    return testsupport::builtTranslationsOf(word, english);
 }
 
 bool hasWords(const QString& text, const QString& words)
@@ -44,8 +29,8 @@ bool hasWords(const QString& text, const QString& words)
 
 TEST(RealImportWords, CognatesAndPronounsHaveRowsOfTheirOwn)
 {
-    if (!QFileInfo::exists(importedDatabase()))
-        GTEST_SKIP() << "no imported dictionary at " << importedDatabase().toStdString();
+    if (!QFileInfo::exists(builtDictionaryPath()))
+        GTEST_SKIP() << "no imported dictionary at " << builtDictionaryPath().toStdString();
     struct Case
     {
         const char* word;
@@ -78,11 +63,11 @@ TEST(RealImportWords, CognatesAndPronounsHaveRowsOfTheirOwn)
 
 TEST(RealImportWords, NoRowShowsALexiconTag)
 {
-    if (!QFileInfo::exists(importedDatabase()))
-        GTEST_SKIP() << "no imported dictionary at " << importedDatabase().toStdString();
+    if (!QFileInfo::exists(builtDictionaryPath()))
+        GTEST_SKIP() << "no imported dictionary at " << builtDictionaryPath().toStdString();
     const QRegularExpression separator(QStringLiteral("; \\d+\\. |^\\d+\\. |, |; |^(?:[a-z]+\\. )+"));
     QStringList tagged;
-    for (const QString& row : readRows(importedDatabase(), QStringLiteral("SELECT original, translated FROM Dictionary"))) {
+    for (const QString& row : readRows(builtDictionaryPath(), QStringLiteral("SELECT original, translated FROM Dictionary"))) {
         const qsizetype bar = row.indexOf(u'|');
         const QString headword = row.left(bar);
         const QStringList alternatives = row.mid(bar + 1).split(separator, Qt::SkipEmptyParts);
