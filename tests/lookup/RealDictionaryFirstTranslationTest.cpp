@@ -7,7 +7,7 @@
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/LookupSelect.h"
-#include "tests/support/BuiltDictionary.h"
+#include "tests/lookup/BuiltDictionaryFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,15 +17,14 @@
 
 namespace {
 
-class RealDictionaryFirstTranslation : public ::testing::Test
+class RealDictionaryFirstTranslation : public BuiltDictionaryFixture
 {
 protected:
     void SetUp() override
     {
-        const QString path = testsupport::builtDictionaryPath();
-        if (!QFileInfo::exists(path))
-            GTEST_SKIP() << "no imported dictionary at " << path.toStdString();
-        db.Open(path);
+        BuiltDictionaryFixture::SetUp();
+        if (IsSkipped())
+            return;
         auto cursor = db.SqlSelect(QStringLiteral("SELECT RecID, bookName FROM books"));
         for (bool on = cursor->FirstRecord(); on; on = cursor->NextRecord()) {
             const testsupport::Headwords holds = testsupport::headwordsOf(cursor->VarCharField(2).GetString());
@@ -59,7 +58,6 @@ protected:
         return first.simplified();
     }
 
-    EIdb db;
     QList<qint32> ownBooks[2];
 };
 

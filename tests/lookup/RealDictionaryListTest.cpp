@@ -3,7 +3,7 @@
 // the rows it judged wrong are gone) and American spellings finding the
 // British headwords with each kind of look-up. Skipped when no imported
 // dictionary is there.
-#include "tests/support/BuiltDictionary.h"
+#include "tests/lookup/BuiltDictionaryFixture.h"
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/LookupSelect.h"
@@ -20,17 +20,9 @@
 
 namespace {
 
-class RealDictionaryList : public ::testing::Test
+class RealDictionaryList : public BuiltDictionaryFixture
 {
 protected:
-    void SetUp() override
-    {
-        path = testsupport::builtDictionaryPath();
-        if (!QFileInfo::exists(path))
-            GTEST_SKIP() << "no imported dictionary at " << path.toStdString();
-        db.Open(path);
-    }
-
     // headword|translation|book of each row `kind` finds, in all the books.
     QStringList lookUp(const QString& word, SearchKind kind)
     {
@@ -42,9 +34,6 @@ protected:
                     + cursor->VarCharField(4).GetString();
         return rows;
     }
-
-    QString path;
-    EIdb db;
 };
 
 TEST_F(RealDictionaryList, ReadmeCountsAreTheDatabases)

@@ -6,7 +6,7 @@
 #include "lookup/EIdb.h"
 #include "lookup/LookupQuery.h"
 #include "lookup/LookupSelect.h"
-#include "tests/support/BuiltDictionary.h"
+#include "tests/lookup/BuiltDictionaryFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,17 +24,9 @@ struct Row
     QString book;
 };
 
-class RealDictionaryWords : public ::testing::Test
+class RealDictionaryWords : public BuiltDictionaryFixture
 {
 protected:
-    void SetUp() override
-    {
-        const QString path = testsupport::builtDictionaryPath();
-        if (!QFileInfo::exists(path))
-            GTEST_SKIP() << "no imported dictionary at " << path.toStdString();
-        db.Open(path);
-    }
-
     std::vector<Row> lookUp(const QString& word, SearchKind kind = SearchKind::Equal)
     {
         const QString folded = LookupQuery::fold(LookupQuery::escapeString(word));
@@ -91,7 +83,6 @@ protected:
         return words == 0 ? 0 : 100.0 * (words - missing.size()) / words;
     }
 
-    EIdb db;
     QSet<QString> own[2];
 };
 
