@@ -118,18 +118,26 @@ void Window::WatchForFrame()
     watch->start();
 }
 
+namespace {
+
+// One edge or size of a window's geometry changed, the rest kept.
+void changeGeometry(QWidget* window, void (QRect::*change)(int), int value)
+{
+    QRect r = window->geometry();
+    (r.*change)(value);
+    window->setGeometry(r);
+}
+
+} // namespace
+
 void Window::SetLeft(int left)
 {
-    QRect r = geometry();
-    r.moveLeft(left);
-    setGeometry(r);
+    changeGeometry(this, &QRect::moveLeft, left);
 }
 
 void Window::SetTop(int top)
 {
-    QRect r = geometry();
-    r.moveTop(top);
-    setGeometry(r);
+    changeGeometry(this, &QRect::moveTop, top);
 }
 
 void Window::SetWidth(int width)
@@ -137,18 +145,14 @@ void Window::SetWidth(int width)
     // A window the user cannot resize keeps the size code gives it.
     if (!m_design.resizeable)
         setFixedWidth(width);
-    QRect r = geometry();
-    r.setWidth(width);
-    setGeometry(r);
+    changeGeometry(this, &QRect::setWidth, width);
 }
 
 void Window::SetHeight(int height)
 {
     if (!m_design.resizeable)
         setFixedHeight(height);
-    QRect r = geometry();
-    r.setHeight(height);
-    setGeometry(r);
+    changeGeometry(this, &QRect::setHeight, height);
 }
 
 QRect Window::ScreenAvailable(int index)
