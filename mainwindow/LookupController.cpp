@@ -82,7 +82,7 @@ void LookupController::start()
         return;
     m_preparation = std::move(preparation);
     m_word = r.typedText;
-    field->avoidClickWord = true;
+    field->setBeingReplaced(true);
     m_host->SearchArrowsManager(true);
 }
 
@@ -97,7 +97,7 @@ void LookupController::abandon()
         return;
     m_thread->interrupt();
     m_preparation.reset();
-    m_parts.resultField->avoidClickWord = false;
+    m_parts.resultField->setBeingReplaced(false);
     m_host->SearchArrowsManager(false);
 }
 
@@ -166,7 +166,7 @@ void LookupController::showNotFound()
 void LookupController::finish()
 {
     GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { m_parts.searchField->selectAll(); });
-    m_parts.resultField->avoidClickWord = false;
+    m_parts.resultField->setBeingReplaced(false);
     GuardedCall(lcMainWindow(), QStringLiteral("look-up final steps"), [&] { m_host->SearchArrowsManager(false); });
     GuardedCall(lcMainWindow(), QStringLiteral("showing the history entry again"), [&] {
         // With no history entry (no start-up snapshot) the field stays empty.

@@ -45,11 +45,11 @@ void LookupController::showHistoryEntry(int k, bool withWord)
     if (!entry)
         return;
     Select_Clicked_Word* field = m_parts.resultField;
-    const bool guard = field->avoidClickWord;
-    field->avoidClickWord = true;
-    const QByteArray text = entry->text.bytes();
-    field->SetTextAndStyle(text, ResultRestyle::restyled(currentLook(), text, entry->scrap.bytes()));
-    field->avoidClickWord = guard;
+    {
+        const auto quiet = field->ignoreSelectionChanges();
+        const QByteArray text = entry->text.bytes();
+        field->SetTextAndStyle(text, ResultRestyle::restyled(currentLook(), text, entry->scrap.bytes()));
+    }
     // The entry's own counts come back with it (the snapshot written at
     // closing stores them), and its label as it read, the same text but where
     // no counts were ever given.

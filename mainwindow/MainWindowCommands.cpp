@@ -90,7 +90,7 @@ void MainWindow::openFindFieldWindow()
     }
     // The caret goes to the top as a plain selection change, but a
     // double-click mark left from before must not turn it into a look-up.
-    m_MainFLD->doppioclick = false;
+    m_MainFLD->forgetDoubleClick();
     m_MainFLD->setSelStart(0);
     m_MainFLD->setSelLength(0);
     showFindFieldWindow();
@@ -113,21 +113,17 @@ void MainWindow::FindFieldWindow_Find(const QString& text)
 void MainWindow::findField(const QString& text)
 {
     // Kept as it was: a look-up running now still has clicks ignored after the find.
-    const bool guard = m_MainFLD->avoidClickWord;
-    m_MainFLD->avoidClickWord = true;
+    const auto quiet = m_MainFLD->ignoreSelectionChanges();
     selectNextHit(text, m_MainFLD->SelStart());
-    m_MainFLD->avoidClickWord = guard;
 }
 
 bool MainWindow::_MenuEditFindAgain_Action()
 {
-    const bool guard = m_MainFLD->avoidClickWord;
-    m_MainFLD->avoidClickWord = true;
+    const auto quiet = m_MainFLD->ignoreSelectionChanges();
     if (searchedString.isEmpty())
         showFindFieldWindow();
     else
         selectNextHit(searchedString, m_MainFLD->SelStart() + m_MainFLD->SelLength());
-    m_MainFLD->avoidClickWord = guard;
     return false;
 }
 

@@ -108,9 +108,6 @@ void MainWindow::_CreateControls0()
     m_MainFLD->setAcceptTabs(false);
     m_MainFLD->setTextFont(ResultFace::textFont(result.textFont, result.textSize));
     m_MainFLD->setTextColors(QColor(0, 0, 0), QColor(255, 255, 255));
-    m_MainFLD->SelByKey = false;
-    m_MainFLD->avoidClickWord = false;
-    m_MainFLD->doppioclick = false;
 
     // FindWordFLD: the search field.
     m_FindWordFLD = CreateControl<SelectAllEditField>({.name = QStringLiteral("FindWordFLD"), .left = 475, .top = 12,

@@ -211,9 +211,9 @@ void MainWindow::updatedPrefs()
         return;
     const QByteArray scrap = ResultRestyle::restyled(look, shown.utf8(), shown.scrap());
     const int line = m_MainFLD->ScrollPosition();
-    const bool guard = m_MainFLD->avoidClickWord;
-    m_MainFLD->avoidClickWord = true;
-    m_MainFLD->SetTextAndStyle(QByteArray(shown.utf8()), scrap);
-    m_MainFLD->avoidClickWord = guard;
+    {
+        const auto quiet = m_MainFLD->ignoreSelectionChanges();
+        m_MainFLD->SetTextAndStyle(QByteArray(shown.utf8()), scrap);
+    }
     m_MainFLD->setScrollPosition(line);
 }

@@ -81,18 +81,18 @@ void MainWindow::loadStartup_Found(const SnapshotLoadPlan& plan)
 void MainWindow::loadStartup_MainFLD(const SnapshotLoadPlan& plan)
 {
     // The reader's own text and selection changes are not the user's clicks.
-    const bool guard = m_MainFLD->avoidClickWord;
-    m_MainFLD->avoidClickWord = true;
-    // Shown in the current look; the history keeps the scrap as stored.
-    if (plan.showText)
-        m_MainFLD->SetTextAndStyle(plan.text, ResultRestyle::restyled(m_lookup->currentLook(), plan.text, plan.scrap));
-    if (plan.replaceRecords)
-        cParallela = plan.records;
-    if (plan.resetScroll) {
-        m_MainFLD->setScrollPosition(0);
-        m_MainFLD->setSelLength(0);
+    {
+        const auto quiet = m_MainFLD->ignoreSelectionChanges();
+        // Shown in the current look; the history keeps the scrap as stored.
+        if (plan.showText)
+            m_MainFLD->SetTextAndStyle(plan.text, ResultRestyle::restyled(m_lookup->currentLook(), plan.text, plan.scrap));
+        if (plan.replaceRecords)
+            cParallela = plan.records;
+        if (plan.resetScroll) {
+            m_MainFLD->setScrollPosition(0);
+            m_MainFLD->setSelLength(0);
+        }
     }
-    m_MainFLD->avoidClickWord = guard;
     if (plan.setWord) {
         m_FindWordFLD->setText(plan.word);
         addHistoryEntry(plan.text, plan.scrap);

@@ -7,6 +7,7 @@
 #include "mainwindow/ResultFieldModel.h"
 #include "ui/SelectAllEditField.h"
 
+#include <QScopedValueRollback>
 #include <functional>
 #include <limits>
 
@@ -48,9 +49,20 @@ public:
     int ScrollPosition() const;
     void setScrollPosition(int line);
 
-    bool SelByKey = false;
-    bool avoidClickWord = false;   // while true, selection changes are ignored
-    bool doppioclick = false;
+    // Selection changes made by code (a result shown, a find) are not the
+    // user's: they are ignored while the returned guard lives.
+    [[nodiscard]] QScopedValueRollback<bool> ignoreSelectionChanges()
+    {
+        return QScopedValueRollback<bool>(avoidClickWord, true);
+    }
+    // A look-up replacing the result: its clicks and selection changes are
+    // ignored from its start to its end.
+    void setBeingReplaced(bool replacing) { avoidClickWord = replacing; }
+    bool ignoresSelectionChanges() const { return avoidClickWord; }
+    // A double-click waiting for its selection change, to look the word up.
+    bool doubleClickPending() const { return doppioclick; }
+    void forgetDoubleClick() { doppioclick = false; }
+    bool selectedByKey() const { return SelByKey; }
     // Milliseconds on the click clock; far in the past before the first click.
     qint64 mLastClickTicks = std::numeric_limits<qint64>::min() / 2;
     qint32 startLetter = 0;
@@ -122,6 +134,9 @@ private:
     bool linkAt(int p, const QColor& colour);
 
     bool m_inSelChange = false;   // the handler's own caret moves raise no second run
+    bool SelByKey = false;         // the next selection change comes from an arrow key
+    bool avoidClickWord = false;   // while true, selection changes are ignored
+    bool doppioclick = false;
 
     ResultFieldModel m_model;
 };

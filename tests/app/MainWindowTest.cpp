@@ -101,9 +101,9 @@ TEST_F(MainWindowTest, ControlsCarryTheirDesignTextsFontsAndFlags)
     EXPECT_EQ(result->textEditor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(result->textEditor()->document()->defaultFont().pixelSize(), 16);
     EXPECT_TRUE(result->textEditor()->document()->defaultFont().families().contains(QStringLiteral("Baskerville")));
-    EXPECT_FALSE(result->avoidClickWord);
-    EXPECT_FALSE(result->doppioclick);
-    EXPECT_FALSE(result->SelByKey);
+    EXPECT_FALSE(result->ignoresSelectionChanges());
+    EXPECT_FALSE(result->doubleClickPending());
+    EXPECT_FALSE(result->selectedByKey());
 
     SelectAllEditField* search = window->FindWordFLD();
     EXPECT_FALSE(search->MultiLine());

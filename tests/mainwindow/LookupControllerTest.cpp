@@ -145,7 +145,7 @@ TEST_F(LookupControllerTest, AFoundResultIsShownWholeAndBecomesAHistoryEntry)
     EXPECT_EQ(entry->searchedWord, QStringLiteral("casa"));
     EXPECT_EQ(entry->foundLabel, QStringLiteral("Found: 3"));
     EXPECT_EQ(entry->records, host.records) << "the history keeps the shown collection itself";
-    EXPECT_FALSE(result.avoidClickWord);
+    EXPECT_FALSE(result.ignoresSelectionChanges());
     EXPECT_TRUE(busy.isHidden());
     EXPECT_EQ(search.SelLength(), 4) << "the search field's text ends selected";
     EXPECT_EQ(desktop.beeps, 0);
@@ -205,7 +205,7 @@ TEST_F(LookupControllerTest, TheBusyStateLastsExactlyWhileTheLookUpRuns)
     ASSERT_TRUE(held.waitUntilStarted());
     EXPECT_TRUE(controller.isRunning());
     EXPECT_FALSE(busy.isHidden());
-    EXPECT_TRUE(result.avoidClickWord);
+    EXPECT_TRUE(result.ignoresSelectionChanges());
     EXPECT_FALSE(enabled("RecentSx"));
     EXPECT_FALSE(enabled("RecentDx"));
 
@@ -213,7 +213,7 @@ TEST_F(LookupControllerTest, TheBusyStateLastsExactlyWhileTheLookUpRuns)
     ASSERT_TRUE(done.wait(10000));
     EXPECT_FALSE(controller.isRunning());
     EXPECT_TRUE(busy.isHidden());
-    EXPECT_FALSE(result.avoidClickWord);
+    EXPECT_FALSE(result.ignoresSelectionChanges());
     EXPECT_TRUE(enabled("RecentSx"));
     EXPECT_FALSE(enabled("RecentDx"));
     EXPECT_EQ(controller.history().position(), 3);
@@ -251,7 +251,7 @@ TEST_F(LookupControllerTest, AnAbandonedLookUpEndsItsBusyStateAndShowsNothing)
     controller.abandon();
     EXPECT_FALSE(controller.isRunning());
     EXPECT_TRUE(busy.isHidden());
-    EXPECT_FALSE(result.avoidClickWord);
+    EXPECT_FALSE(result.ignoresSelectionChanges());
     held.release();
     QTest::qWait(150);
     EXPECT_EQ(done.count(), 0);

@@ -58,7 +58,7 @@ TEST_F(MainWindowLookupTest, FindShowsTheEntriesAndTheirCount)
     EXPECT_EQ(probe(window).history().position(), 1);
     EXPECT_TRUE(probe(window).NOsearch());
     EXPECT_FALSE(probe(window).WorkingARROWS()->isVisible());
-    EXPECT_FALSE(window->MainFLD()->avoidClickWord);
+    EXPECT_FALSE(window->MainFLD()->ignoresSelectionChanges());
     EXPECT_EQ(window->FindWordFLD()->SelLength(), 4) << "the search field's text ends selected";
     EXPECT_EQ(desktop.beeps, 0);
 

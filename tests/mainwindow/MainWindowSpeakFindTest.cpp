@@ -200,7 +200,11 @@ TEST_F(MainWindowSpeakFindTest, FindMovesTheCaretWithoutStartingALookUp)
 {
     RecordingDesktop desktop;
     ASSERT_TRUE(find(QStringLiteral("perro")));
-    field()->doppioclick = true;   // a double-click that raised no selection change
+    field()->setSelStart(3);
+    // A double-click that raised no selection change.
+    field()->Event_MouseDown(0, 0);
+    field()->Event_MouseDown(0, 0);
+    ASSERT_TRUE(field()->doubleClickPending());
     probe(window).openFindFieldWindow();
     EXPECT_EQ(field()->SelStart(), 0);
     EXPECT_FALSE(probe(window).theSearchTHREAD()->isRunning());

@@ -250,7 +250,7 @@ TEST_F(ResultFieldClickTest, DoubleClickLooksUpTheWordUnderIt)
         ASSERT_EQ(words.count(), 1);
         EXPECT_EQ(words.at(0).at(0).toString(), c.word);
         EXPECT_EQ(field.SelText(), c.word);
-        EXPECT_FALSE(field.doppioclick);
+        EXPECT_FALSE(field.doubleClickPending());
     }
 }
 
@@ -318,13 +318,13 @@ TEST_F(ResultFieldClickTest, ArrowKeysOntoALinkOpenNothing)
 
 TEST_F(ResultFieldClickTest, IgnoredWhileTheResultIsBeingReplaced)
 {
-    field.avoidClickWord = true;
+    field.setBeingReplaced(true);
     doubleClick(pos(QStringLiteral("coffee")) + 1);
     click(pos(QStringLiteral("Google")) + 2);
-    field.avoidClickWord = false;
+    field.setBeingReplaced(false);
     EXPECT_EQ(words.count(), 0);
     EXPECT_EQ(searches.count(), 0);
-    EXPECT_FALSE(field.doppioclick) << "no double-click is left pending for later";
+    EXPECT_FALSE(field.doubleClickPending()) << "no double-click is left pending for later";
 }
 
 TEST_F(ResultFieldClickTest, DoubleClickNeedsTheSecondDownWithinTheInterval)
@@ -332,11 +332,11 @@ TEST_F(ResultFieldClickTest, DoubleClickNeedsTheSecondDownWithinTheInterval)
     field.Event_MouseDown(0, 0);
     now += 500;
     field.Event_MouseDown(0, 0);
-    EXPECT_TRUE(field.doppioclick) << "exactly the interval apart";
-    field.doppioclick = false;
+    EXPECT_TRUE(field.doubleClickPending()) << "exactly the interval apart";
+    field.forgetDoubleClick();
     now += 501;
     field.Event_MouseDown(0, 0);
-    EXPECT_FALSE(field.doppioclick);
+    EXPECT_FALSE(field.doubleClickPending());
 }
 
 TEST_F(ResultFieldClickTest, OnlyASelectionOfMoreThan250CharactersIsOffered)
