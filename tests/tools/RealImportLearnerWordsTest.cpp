@@ -4,6 +4,9 @@
 // no American key made inside a word. Skipped when no imported dictionary
 // is there.
 #include "tests/support/DictdFixture.h"
+#include "tools/importer/ApertiumEntry.h"
+#include "tools/importer/Books.h"
+#include "tools/importer/RowText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,29 +27,22 @@ QStringList learnerRows(const QString& word, bool english)
     static const QStringList rows = readRows(
         learnerDatabase(), QStringLiteral("SELECT b.bookName, d.original, d.translated FROM Dictionary d, books b "
                                           "WHERE d.myBook=b.RecID"));
-    static const QRegularExpression mark(QStringLiteral("^(?:[a-z]+\\. )+"));
     QStringList translations;
     for (const QString& row : rows) {
         const QStringList fields = row.split(u'|');
-        const QString& book = fields[0];
-        const bool ofEnglish = book == u"Main Dictionary" || book.startsWith(QStringLiteral("English"));
-        const bool ofSpanish = book.startsWith(QStringLiteral("Spanish"));
+        const Book* book = bookNamed(fields[0]);
+        if (!book) {
+            ADD_FAILURE() << "no such book: " << fields[0].toStdString();
+            continue;
+        }
         // A phrase's own book holds the phrases of both languages.
-        const bool phrase = book.startsWith(QStringLiteral("Phrase Book"));
-        if ((phrase || (english ? ofEnglish : ofSpanish)) && fields[1].compare(word, Qt::CaseInsensitive) == 0)
-            translations << fields.mid(2).join(u'|').remove(mark);
+        const bool ofLanguage = !book->language || *book->language == (english ? Language::English : Language::Spanish);
+        if (ofLanguage && fields[1].compare(word, Qt::CaseInsensitive) == 0) {
+            const QString translation = fields.mid(2).join(u'|');
+            translations << translation.mid(partOfSpeechMark(translation).size());
+        }
     }
     return translations;
-}
-
-// The alternatives of a translation in their order: senses and synonyms apart.
-QStringList alternativesOfRow(const QString& translation)
-{
-    static const QRegularExpression separator(QStringLiteral("; \\d+\\. |^\\d+\\. |, |; "));
-    QStringList alternatives;
-    for (const QString& part : translation.split(separator, Qt::SkipEmptyParts))
-        alternatives << part.trimmed();
-    return alternatives;
 }
 
 class RealImportLearnerWords : public ::testing::Test
@@ -91,7 +87,7 @@ TEST_F(RealImportLearnerWords, EverydayWordsShowTheirEverydayTranslation)
         const QStringList rows = learnerRows(QString::fromUtf8(c.word), c.english);
         QStringList alternatives;
         for (const QString& row : rows)
-            alternatives << alternativesOfRow(row);
+            alternatives << splitAlternatives(row);
         EXPECT_TRUE(alternatives.contains(QString::fromUtf8(c.shows)))
             << c.word << " should show " << c.shows << ": " << rows.join(" | ").toStdString();
         if (c.never) {
@@ -101,7 +97,7 @@ TEST_F(RealImportLearnerWords, EverydayWordsShowTheirEverydayTranslation)
     }
     // Every row of "remember" starts with a verb Spanish says so.
     for (const QString& row : learnerRows(QStringLiteral("remember"), true)) {
-        const QString first = alternativesOfRow(row).value(0);
+        const QString first = splitAlternatives(row).value(0);
         EXPECT_TRUE(first == u"recordar" || first == u"acordarse") << row.toStdString();
     }
     // Words that had no row of their own have one now.

@@ -4,6 +4,8 @@
 // dictionary is there.
 #include "tests/support/DictdFixture.h"
 #include "tools/importer/ApertiumEntry.h"
+#include "tools/importer/Books.h"
+#include "tools/importer/RowText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,8 +20,7 @@ QString importedDatabase()
 }
 
 // The translations of the rows whose headword is `word` (any case) in the
-// books of its language: "Main Dictionary" and "English-Spanish (Apertium)"
-// for English, the two Spanish-English books for Spanish.
+// books of words of its language.
 QStringList ownRows(const QString& word, bool english)
 {
     static const QStringList rows = readRows(
@@ -28,9 +29,12 @@ QStringList ownRows(const QString& word, bool english)
     QStringList translations;
     for (const QString& row : rows) {
         const QStringList fields = row.split(u'|');
-        const QString& book = fields[0];
-        const bool ofEnglish = book == u"Main Dictionary" || book.startsWith(QStringLiteral("English"));
-        if ((english ? ofEnglish : book.startsWith(QStringLiteral("Spanish")))
+        const Book* book = bookNamed(fields[0]);
+        if (!book) {
+            ADD_FAILURE() << "no such book: " << fields[0].toStdString();
+            continue;
+        }
+        if (book->language == (english ? Language::English : Language::Spanish)
             && fields[1].compare(word, Qt::CaseInsensitive) == 0)
             translations << fields.mid(2).join(u'|');
     }
@@ -80,12 +84,11 @@ TEST(RealImportWords, NoRowShowsALexiconTag)
 {
     if (!QFileInfo::exists(importedDatabase()))
         GTEST_SKIP() << "no imported dictionary at " << importedDatabase().toStdString();
-    const QRegularExpression separator(QStringLiteral("; \\d+\\. |^\\d+\\. |, |; |^(?:[a-z]+\\. )+"));
     QStringList tagged;
     for (const QString& row : readRows(importedDatabase(), QStringLiteral("SELECT original, translated FROM Dictionary"))) {
         const qsizetype bar = row.indexOf(u'|');
         const QString headword = row.left(bar);
-        const QStringList alternatives = row.mid(bar + 1).split(separator, Qt::SkipEmptyParts);
+        const QStringList alternatives = splitAlternatives(row.mid(bar + 1));
         if (isLexiconTag(headword)
             || std::any_of(alternatives.begin(), alternatives.end(), [](const QString& a) { return isLexiconTag(a); }))
             tagged << row;
