@@ -42,6 +42,8 @@ std::vector<ImportedBook> importedBooks(const SourceRows& sources)
     return books;
 }
 
+// Takes the sources' rows into their books: adds them, counts them in their
+// book and notes the headwords that had a row.
 class Router
 {
 public:
@@ -52,6 +54,7 @@ public:
     {
     }
 
+    // A headword of one word keeps the book it first had a row in.
     void noteHeadword(const QString& headword, size_t book)
     {
         const std::optional<Language> language = m_out.books[book].book->language;
@@ -73,6 +76,8 @@ public:
         ++m_out.books[book].entries;
     }
 
+    // The American spelling as a further key, where there is one and the
+    // keys have room for it; whether it was added.
     bool addAmericanKey(ImportEntry& entry)
     {
         const QString key = m_american ? m_american->keyFor(entry.headword) : QString();
