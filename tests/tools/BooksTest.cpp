@@ -2,6 +2,7 @@
 // source, is found by them and by its name, and the lists' names find it.
 #include "tools/importer/Books.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,6 +2,7 @@
 // DicTable::add.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
