@@ -106,20 +106,25 @@ program_line() {
   rm -f "$stripped"
 }
 
-# What the import is made of: the importer and its Apertium reader, each
-# source file and the reviewed list (by contents: a package upgrade may bring
-# files older than the last import) and the source packages' versions. No
-# line names a folder or a file time, so a build folder copied or moved
-# elsewhere finds its import current.
-import_inputs() {
+# The data an import reads: each source file and the reviewed and
+# supplementary lists, by contents (a package upgrade may bring files older
+# than the last import). tools/import-digest.sh names them too.
+import_data() {
   local name
-  program_line tools/dict-import
-  program_line tools/dict-apertium-words
   for name in freedict-{eng-spa,spa-eng}.{index,dict.dz}; do content_line dictd "$DICTD_DIR" "$name"; done
   for name in {eng-spa,spa-eng}.{autobil,autogen,automorf}.bin; do content_line apertium "$APERTIUM_DIR" "$name"; done
   for name in {es_ES,en_GB,en_US}.{aff,dic}; do content_line hunspell "$HUNSPELL_DIR" "$name"; done
   content_line checkout "$ROOT" "${REVIEWED_ROWS#"$ROOT"/}"
   content_line checkout "$ROOT" "${SUPPLEMENTARY_ROWS#"$ROOT"/}"
+}
+
+# What the import is made of: the importer and its Apertium reader, its
+# data and the source packages' versions. No line names a folder or a file
+# time, so a build folder copied or moved elsewhere finds its import current.
+import_inputs() {
+  program_line tools/dict-import
+  program_line tools/dict-apertium-words
+  import_data
   installed_versions
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/BuiltDictionary.h"
 #include "tests/support/DictdFixture.h"
 #include "tools/importer/AgreementOrder.h"
+#include "tools/importer/RowText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,7 +80,7 @@ std::map<std::pair<size_t, QString>, QStringList> translationsByHeadword(const R
 {
     std::map<std::pair<size_t, QString>, QStringList> all;
     for (const auto& [entry, book] : rows)
-        all[{ book, entry.headword }] << agreementAlternatives(entry.translation);
+        all[{ book, entry.headword }] << splitAlternatives(entry.translation);
     for (auto& [key, translations] : all)
         translations.sort();
     return all;

@@ -79,7 +79,7 @@ protected:
     FurtherDictionaries further(const QString& engSpaPath, const QString& spaEngPath) const
     {
         return { DICT_APERTIUM_READER_PATH,
-                 { { "English-Spanish (Apertium)", engSpaPath }, { "Spanish-English (Apertium)", spaEngPath } },
+                 { { Language::English, engSpaPath }, { Language::Spanish, spaEngPath } },
                  30000 };
     }
 

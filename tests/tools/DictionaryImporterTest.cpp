@@ -132,9 +132,15 @@ TEST_F(DictionaryImporterTest, ProgramPrintsCountsPerDictionary)
 
 TEST_F(DictionaryImporterTest, EnglishHeadwordsSpeltTheBritishWayGetTheirAmericanSpellingAsKey)
 {
+    // Keys of 249 letters, which the American key would take past the field's 255.
+    QByteArrayList abbreviations;
+    for (char letter = 'a'; letter < 'a' + 25; ++letter)
+        abbreviations << QByteArray(9, letter);
+    const QString keys = QString::fromLatin1(abbreviations.join(' '));
     writeDictd(dir.path(), "freedict-eng-spa", {
         { "centre", "centre /sɛntə/\ncentro\n" },
         { "color", "color /kʌlə/\ncolor\n" },
+        { "colour", "colour /kʌlə/ (" + abbreviations.join(") (") + ")\ncolor\n" },
         { "grey", "grey /ɡreɪ/\ngris\n" },
         { "grey matter", "grey matter /ɡreɪmætə/\nmateria gris\n" },
     });
@@ -155,10 +161,12 @@ TEST_F(DictionaryImporterTest, EnglishHeadwordsSpeltTheBritishWayGetTheirAmerica
     EXPECT_EQ(counts.sources[0].changes.at("key added: American spelling"), 3);
     EXPECT_EQ(counts.sources[1].changes.count("key added: American spelling"), 0u);
     // The source's headword is shown; the key ends in a blank so "equal" finds it last in searchIn.
+    // Keys with no room for it go without it.
     EXPECT_EQ(readRows(output, "SELECT original, translated, searchAlt, searchIn FROM Dictionary ORDER BY RecID"),
               QStringList({
                   "centre|centro|center |centre centro center ",
                   "color|color||color color ",
+                  "colour|color|" + keys + "|colour color " + keys,
                   "grey|gris|gray |grey gris gray ",
                   "gris|grey||gris grey ",
                   "grey matter|materia gris|gray matter |grey matter materia gris gray matter ",

@@ -3,37 +3,27 @@
 // with their "se", the words no source gave (the supplementary list), and
 // no American key made inside a word. Skipped when no imported dictionary
 // is there.
-#include "tests/support/BuiltDictionary.h"
+#include "tests/tools/BuiltBookRows.h"
+#include "tools/importer/ApertiumEntry.h"
+#include "tools/importer/Books.h"
+#include "tools/importer/RowText.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
 
-using testsupport::builtDictionaryPath;
-
 // The translations of the rows whose headword is `word` (any case) in the
 // books of its language and the phrase books, each without its
 // part-of-speech mark.
 QStringList learnerRows(const QString& word, bool english)
 {
-    static const QRegularExpression mark(QStringLiteral("^(?:[a-z]+\\. )+"));
-    QStringList translations = testsupport::builtTranslationsOf(word, english, true);
+    QStringList translations =
+        builtTranslationsOf(word, english ? Language::English : Language::Spanish, true);
     for (QString& translation : translations)
-        translation.remove(mark);
+        translation.remove(0, partOfSpeechMark(translation).size());
     return translations;
-}
-
-// The alternatives of a translation in their order: senses and synonyms apart.
-QStringList alternativesOfRow(const QString& translation)
-{
-    static const QRegularExpression separator(QStringLiteral("; \\d+\\. |^\\d+\\. |, |; "));
-    QStringList alternatives;
-    for (const QString& part : translation.split(separator, Qt::SkipEmptyParts))
-        alternatives << part.trimmed();
-    return alternatives;
 }
 
 class RealImportLearnerWords : public ::testing::Test
@@ -41,8 +31,8 @@ class RealImportLearnerWords : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!QFileInfo::exists(builtDictionaryPath()))
-            GTEST_SKIP() << "no imported dictionary at " << builtDictionaryPath().toStdString();
+        if (!QFileInfo::exists(testsupport::builtDictionaryPath()))
+            GTEST_SKIP() << "no imported dictionary at " << testsupport::builtDictionaryPath().toStdString();
     }
 };
 
@@ -78,7 +68,7 @@ TEST_F(RealImportLearnerWords, EverydayWordsShowTheirEverydayTranslation)
         const QStringList rows = learnerRows(QString::fromUtf8(c.word), c.english);
         QStringList alternatives;
         for (const QString& row : rows)
-            alternatives << alternativesOfRow(row);
+            alternatives << splitAlternatives(row);
         EXPECT_TRUE(alternatives.contains(QString::fromUtf8(c.shows)))
             << c.word << " should show " << c.shows << ": " << rows.join(" | ").toStdString();
         if (c.never) {
@@ -88,7 +78,7 @@ TEST_F(RealImportLearnerWords, EverydayWordsShowTheirEverydayTranslation)
     }
     // Every row of "remember" starts with a verb Spanish says so.
     for (const QString& row : learnerRows(QStringLiteral("remember"), true)) {
-        const QString first = alternativesOfRow(row).value(0);
+        const QString first = splitAlternatives(row).value(0);
         EXPECT_TRUE(first == u"recordar" || first == u"acordarse") << row.toStdString();
     }
     // Words that had no row of their own have one now.
@@ -103,7 +93,7 @@ TEST_F(RealImportLearnerWords, NoAmericanKeyIsMadeInsideAWord)
 {
     QStringList inside;
     bool centre = false;
-    for (const QString& row : readRows(builtDictionaryPath(), QStringLiteral("SELECT original, searchAlt FROM Dictionary"))) {
+    for (const QString& row : readRows(testsupport::builtDictionaryPath(), QStringLiteral("SELECT original, searchAlt FROM Dictionary"))) {
         if (row.contains(QStringLiteral("imperscriptible")))
             inside << row;
         // A key from a changed ending still finds the British headword.

@@ -2,24 +2,22 @@
 // row of their own: cognates both ways, pronouns and demonstratives in each
 // form; and no row anywhere shows a lexicon tag. Skipped when no imported
 // dictionary is there.
-#include "tests/support/BuiltDictionary.h"
+#include "tests/tools/BuiltBookRows.h"
 #include "tools/importer/ApertiumEntry.h"
+#include "tools/importer/Books.h"
+#include "tools/importer/RowText.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
 
-using testsupport::builtDictionaryPath;
-
 // The translations of the rows whose headword is `word` (any case) in the
-// books of its language: "Main Dictionary" and "English-Spanish (Apertium)"
-// for English, the two Spanish-English books for Spanish.
+// books of words of its language.
 QStringList ownRows(const QString& word, bool english)
 {
-    return testsupport::builtTranslationsOf(word, english);
+    return builtTranslationsOf(word, english ? Language::English : Language::Spanish);
 }
 
 bool hasWords(const QString& text, const QString& words)
@@ -29,8 +27,8 @@ bool hasWords(const QString& text, const QString& words)
 
 TEST(RealImportWords, CognatesAndPronounsHaveRowsOfTheirOwn)
 {
-    if (!QFileInfo::exists(builtDictionaryPath()))
-        GTEST_SKIP() << "no imported dictionary at " << builtDictionaryPath().toStdString();
+    if (!QFileInfo::exists(testsupport::builtDictionaryPath()))
+        GTEST_SKIP() << "no imported dictionary at " << testsupport::builtDictionaryPath().toStdString();
     struct Case
     {
         const char* word;
@@ -63,14 +61,13 @@ TEST(RealImportWords, CognatesAndPronounsHaveRowsOfTheirOwn)
 
 TEST(RealImportWords, NoRowShowsALexiconTag)
 {
-    if (!QFileInfo::exists(builtDictionaryPath()))
-        GTEST_SKIP() << "no imported dictionary at " << builtDictionaryPath().toStdString();
-    const QRegularExpression separator(QStringLiteral("; \\d+\\. |^\\d+\\. |, |; |^(?:[a-z]+\\. )+"));
+    if (!QFileInfo::exists(testsupport::builtDictionaryPath()))
+        GTEST_SKIP() << "no imported dictionary at " << testsupport::builtDictionaryPath().toStdString();
     QStringList tagged;
-    for (const QString& row : readRows(builtDictionaryPath(), QStringLiteral("SELECT original, translated FROM Dictionary"))) {
+    for (const QString& row : readRows(testsupport::builtDictionaryPath(), QStringLiteral("SELECT original, translated FROM Dictionary"))) {
         const qsizetype bar = row.indexOf(u'|');
         const QString headword = row.left(bar);
-        const QStringList alternatives = row.mid(bar + 1).split(separator, Qt::SkipEmptyParts);
+        const QStringList alternatives = splitAlternatives(row.mid(bar + 1));
         if (isLexiconTag(headword)
             || std::any_of(alternatives.begin(), alternatives.end(), [](const QString& a) { return isLexiconTag(a); }))
             tagged << row;

@@ -3,6 +3,7 @@
 // of its lines matched no row and which package versions differ from the
 // ones it was read against; a malformed list or one naming an alternative
 // twice stops the import.
+#include "tools/importer/Books.h"
 #include "tools/importer/ImportEntry.h"
 #include "tools/importer/ImportError.h"
 #include "tools/importer/ReviewedRows.h"
@@ -13,51 +14,58 @@
 
 namespace {
 
+const Book& mainDictionary = wordBook(BookSource::FreeDict, Language::English);
+const Book& spanishEnglish = wordBook(BookSource::FreeDict, Language::Spanish);
+const Book& englishSpanishApertium = wordBook(BookSource::Apertium, Language::English);
+const Book& spanishEnglishApertium = wordBook(BookSource::Apertium, Language::Spanish);
+const Book& phraseBookFreeDict = phraseBook(BookSource::FreeDict);
+const Book& phraseBookApertium = phraseBook(BookSource::Apertium);
+
 TEST(ReviewedRows, TakesOutTheNamedTranslationsAsEachBookShowsThem)
 {
     ReviewedRows reviewed;
-    reviewed.add("Spanish-English", "mantequilla", "blueberry");
-    reviewed.add("Spanish-English", "tela", "1. bit");
-    reviewed.add("Spanish-English", "tela", "lump");
-    reviewed.add("Spanish-English", "tela", "piece");
-    reviewed.add("Main Dictionary", "rumor", "*");
-    reviewed.add("English-Spanish (Apertium)", "hereby", "de ahora en adelante");
-    reviewed.add("Spanish-English (Apertium)", "banco", "n. bench");
-    reviewed.add("Spanish-English (Apertium)", "Nicosia", "Nikosea");
-    reviewed.add("Phrase Book (Apertium)", "Super Puma", "prop. n. Super Cougar");
-    reviewed.add("Phrase Book (Apertium)", "dar", "prop. n. give");
+    reviewed.add(spanishEnglish, "mantequilla", "blueberry");
+    reviewed.add(spanishEnglish, "tela", "1. bit");
+    reviewed.add(spanishEnglish, "tela", "lump");
+    reviewed.add(spanishEnglish, "tela", "piece");
+    reviewed.add(mainDictionary, "rumor", "*");
+    reviewed.add(englishSpanishApertium, "hereby", "de ahora en adelante");
+    reviewed.add(spanishEnglishApertium, "banco", "n. bench");
+    reviewed.add(spanishEnglishApertium, "Nicosia", "Nikosea");
+    reviewed.add(phraseBookApertium, "Super Puma", "prop. n. Super Cougar");
+    reviewed.add(phraseBookApertium, "dar", "prop. n. give");
     const struct {
-        const char* book;
+        const Book* book;
         const char* headword;
         const char* translation;
         ReviewedRows::Kept kept;
         const char* shown;
     } cases[] = {
-        {"Spanish-English", "mantequilla", "1. butter; 2. blueberry", ReviewedRows::Kept::Some, "butter"},
-        {"Spanish-English", "tela", "1. bit, lump, piece; 2. cloth, material", ReviewedRows::Kept::Some,
+        {&spanishEnglish, "mantequilla", "1. butter; 2. blueberry", ReviewedRows::Kept::Some, "butter"},
+        {&spanishEnglish, "tela", "1. bit, lump, piece; 2. cloth, material", ReviewedRows::Kept::Some,
          "cloth, material"},
-        {"Spanish-English", "tela", "bit, cloth", ReviewedRows::Kept::Some, "cloth"},
-        {"Main Dictionary", "rumor", "hambre", ReviewedRows::Kept::None, ""},
-        {"English-Spanish (Apertium)", "hereby", "adv. de ahora en adelante", ReviewedRows::Kept::None, ""},
-        {"Spanish-English (Apertium)", "banco", "n. 1. bank; 2. bench; 3. shoal", ReviewedRows::Kept::Some,
+        {&spanishEnglish, "tela", "bit, cloth", ReviewedRows::Kept::Some, "cloth"},
+        {&mainDictionary, "rumor", "hambre", ReviewedRows::Kept::None, ""},
+        {&englishSpanishApertium, "hereby", "adv. de ahora en adelante", ReviewedRows::Kept::None, ""},
+        {&spanishEnglishApertium, "banco", "n. 1. bank; 2. bench; 3. shoal", ReviewedRows::Kept::Some,
          "n. 1. bank; 2. shoal"},
-        {"Spanish-English (Apertium)", "banco", "n. 1. bank; 2. bench", ReviewedRows::Kept::Some, "n. bank"},
+        {&spanishEnglishApertium, "banco", "n. 1. bank; 2. bench", ReviewedRows::Kept::Some, "n. bank"},
         // A mark of two words is a mark too.
-        {"Spanish-English (Apertium)", "Nicosia", "prop. n. Nikosea", ReviewedRows::Kept::None, ""},
-        {"Phrase Book (Apertium)", "Super Puma", "prop. n. Super Cougar", ReviewedRows::Kept::None, ""},
-        {"Spanish-English (Apertium)", "Nicosia", "prop. n. 1. Nicosia; 2. Nikosea", ReviewedRows::Kept::Some,
+        {&spanishEnglishApertium, "Nicosia", "prop. n. Nikosea", ReviewedRows::Kept::None, ""},
+        {&phraseBookApertium, "Super Puma", "prop. n. Super Cougar", ReviewedRows::Kept::None, ""},
+        {&spanishEnglishApertium, "Nicosia", "prop. n. 1. Nicosia; 2. Nikosea", ReviewedRows::Kept::Some,
          "prop. n. Nicosia"},
         // Only a label the rows are given is a mark: "prop." alone is not one.
-        {"Phrase Book (Apertium)", "dar", "v. prop. give", ReviewedRows::Kept::All, "v. prop. give"},
+        {&phraseBookApertium, "dar", "v. prop. give", ReviewedRows::Kept::All, "v. prop. give"},
         // Another book, another headword or a translation only alike: untouched.
-        {"Phrase Book", "mantequilla", "blueberry", ReviewedRows::Kept::All, "blueberry"},
-        {"Spanish-English", "Mantequilla", "blueberry", ReviewedRows::Kept::All, "blueberry"},
-        {"Spanish-English", "mantequilla", "blueberry jam", ReviewedRows::Kept::All, "blueberry jam"},
+        {&phraseBookFreeDict, "mantequilla", "blueberry", ReviewedRows::Kept::All, "blueberry"},
+        {&spanishEnglish, "Mantequilla", "blueberry", ReviewedRows::Kept::All, "blueberry"},
+        {&spanishEnglish, "mantequilla", "blueberry jam", ReviewedRows::Kept::All, "blueberry jam"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.book) + " / " + c.translation);
+        SCOPED_TRACE(c.book->name.toStdString() + " / " + c.translation);
         ImportEntry entry{c.headword, c.translation, QString()};
-        EXPECT_EQ(reviewed.apply(entry, c.book), c.kept);
+        EXPECT_EQ(reviewed.apply(entry, *c.book), c.kept);
         if (c.kept != ReviewedRows::Kept::None)
             EXPECT_EQ(entry.translation, c.shown);
     }
@@ -76,10 +84,13 @@ TEST(ReviewedRows, ReadsItsFileAndRefusesAMalformedLine)
           "Main Dictionary\tintimate\tc\xC3\xB3modo\twrong\t\"\xC3\xADntimo\"\n");
     ReviewedRows reviewed = ReviewedRows::load(path);
     ImportEntry entry{"intimate", QString::fromUtf8("c\xC3\xB3modo, \xC3\xADntimo"), QString()};
-    EXPECT_EQ(reviewed.apply(entry, "Main Dictionary"), ReviewedRows::Kept::Some);
+    EXPECT_EQ(reviewed.apply(entry, mainDictionary), ReviewedRows::Kept::Some);
     EXPECT_EQ(entry.translation, QString::fromUtf8("\xC3\xADntimo"));
 
     write("Main Dictionary\tintimate\n");
+    EXPECT_THROW(ReviewedRows::load(path), ImportError);
+    // A book the import does not write would match nothing, silently.
+    write("Main Dictionary (old)\tintimate\tc\xC3\xB3modo\twrong\n");
     EXPECT_THROW(ReviewedRows::load(path), ImportError);
     EXPECT_THROW(ReviewedRows::load(dir.filePath("missing.tsv")), ImportError);
 }
@@ -112,36 +123,36 @@ TEST(ReviewedRows, RefusesAnAlternativeListedTwice)
     }
     // Another book, headword or alternative is another line.
     ReviewedRows reviewed;
-    reviewed.add("Main Dictionary", "rather", "poco");
-    EXPECT_NO_THROW(reviewed.add("Phrase Book", "rather", "poco"));
-    EXPECT_NO_THROW(reviewed.add("Main Dictionary", "Rather", "poco"));
-    EXPECT_NO_THROW(reviewed.add("Main Dictionary", "rather", "poquito"));
+    reviewed.add(mainDictionary, "rather", "poco");
+    EXPECT_NO_THROW(reviewed.add(phraseBookFreeDict, "rather", "poco"));
+    EXPECT_NO_THROW(reviewed.add(mainDictionary, "Rather", "poco"));
+    EXPECT_NO_THROW(reviewed.add(mainDictionary, "rather", "poquito"));
 }
 
 TEST(ReviewedRows, SaysWhichLinesMatchedNoRow)
 {
     ReviewedRows reviewed;
-    reviewed.add("Main Dictionary", "rather", "poco", "list:3");
-    reviewed.add("Main Dictionary", "rather", "algo", "list:4");
-    reviewed.add("Main Dictionary", "gone", "*", "list:5");
-    reviewed.add("Spanish-English (Apertium)", "Nicosia", "Nikosea", "list:6");
-    reviewed.add("English-Spanish (Apertium)", "Nikosea", "*", "list:7");
-    reviewed.add("Spanish-English", "tela", "bit", "list:8");
+    reviewed.add(mainDictionary, "rather", "poco", "list:3");
+    reviewed.add(mainDictionary, "rather", "algo", "list:4");
+    reviewed.add(mainDictionary, "gone", "*", "list:5");
+    reviewed.add(spanishEnglishApertium, "Nicosia", "Nikosea", "list:6");
+    reviewed.add(englishSpanishApertium, "Nikosea", "*", "list:7");
+    reviewed.add(spanishEnglish, "tela", "bit", "list:8");
     EXPECT_EQ(reviewed.unmatched().size(), 6);
 
     const struct {
-        const char* book;
+        const Book* book;
         const char* headword;
         const char* translation;
     } rows[] = {
-        {"Main Dictionary", "rather", "bastante, poco"},
-        {"Spanish-English (Apertium)", "Nicosia", "prop. n. Nikosea"},
-        {"Spanish-English", "tela", "1. bit, lump; 2. cloth"},
-        {"Spanish-English", "tela", "cloth"}, // a row with nothing to take out matches no line
+        {&mainDictionary, "rather", "bastante, poco"},
+        {&spanishEnglishApertium, "Nicosia", "prop. n. Nikosea"},
+        {&spanishEnglish, "tela", "1. bit, lump; 2. cloth"},
+        {&spanishEnglish, "tela", "cloth"}, // a row with nothing to take out matches no line
     };
     for (const auto& row : rows) {
         ImportEntry entry{row.headword, row.translation, QString()};
-        reviewed.apply(entry, row.book);
+        reviewed.apply(entry, *row.book);
     }
     EXPECT_EQ(reviewed.unmatched(),
               QStringList({"list:4: Main Dictionary\trather\talgo", "list:5: Main Dictionary\tgone\t*",

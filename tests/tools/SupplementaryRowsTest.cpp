@@ -1,6 +1,7 @@
 // The supplementary list gives a row its further sense (of the same
 // part-of-speech mark in an Apertium book) or a row of its own, says which
 // lines gave nothing, and refuses a malformed list or a line given twice.
+#include "tools/importer/Books.h"
 #include "tools/importer/ImportError.h"
 #include "tools/importer/SupplementaryRows.h"
 
@@ -10,20 +11,31 @@
 
 namespace {
 
-const QStringList kBooks = { "Main Dictionary", "Spanish-English", "English-Spanish (Apertium)",
-                             "Spanish-English (Apertium)" };
+const Book& kMain = wordBook(BookSource::FreeDict, Language::English);
+const Book& kSpanishEnglish = wordBook(BookSource::FreeDict, Language::Spanish);
+const Book& kEnglishApertium = wordBook(BookSource::Apertium, Language::English);
+const Book& kSpanishApertium = wordBook(BookSource::Apertium, Language::Spanish);
+// The books imported, by the index the rows give.
+const std::vector<const Book*> kImportedBooks = { &kMain, &kSpanishEnglish, &kEnglishApertium,
+                                          &kSpanishApertium };
 
 TEST(SupplementaryRows, ExtendsTheRowOrAddsOne)
 {
+    const struct
+    {
+        const Book& book;
+        const char* headword;
+        const char* translation;
+    } lines[] = {
+        { kEnglishApertium, "remember", "v. acordarse" }, { kSpanishApertium, "acordarse", "v. remember" },
+        { kSpanishEnglish, "conmigo", "with me" },        { kSpanishEnglish, "pelo", "fur" },
+        { kEnglishApertium, "mine", "pron. mía" },        { kMain, "that", "ese, eso" },
+        { kMain, "house", "casa" }, // there already
+        { phraseBook(BookSource::FreeDict), "with me", "conmigo" }, // no such book imported
+    };
     SupplementaryRows supplementary;
-    supplementary.add("English-Spanish (Apertium)", "remember", "v. acordarse", "list:1");
-    supplementary.add("Spanish-English (Apertium)", "acordarse", "v. remember", "list:2");
-    supplementary.add("Spanish-English", "conmigo", "with me", "list:3");
-    supplementary.add("Spanish-English", "pelo", "fur", "list:4");
-    supplementary.add("English-Spanish (Apertium)", "mine", "pron. mía", "list:5");
-    supplementary.add("Main Dictionary", "that", "ese, eso", "list:6");
-    supplementary.add("Main Dictionary", "house", "casa", "list:7");   // there already
-    supplementary.add("Phrase Book", "with me", "conmigo", "list:8"); // no such book imported
+    for (size_t i = 0; i < std::size(lines); ++i)
+        supplementary.add(lines[i].book, lines[i].headword, lines[i].translation, QStringLiteral("list:%1").arg(i + 1));
     std::vector<SupplementaryRows::Row> rows = {
         { { "remember", "v. recordar", {} }, 2 },
         { { "mine", "n. mina", {} }, 2 },
@@ -34,7 +46,7 @@ TEST(SupplementaryRows, ExtendsTheRowOrAddsOne)
     };
     QStringList added;
     const SupplementaryRows::Applied applied =
-        supplementary.applyTo(rows, kBooks, [&](SupplementaryRows::Row& row) { added << row.first.headword; });
+        supplementary.applyTo(rows, kImportedBooks, [&](SupplementaryRows::Row& row) { added << row.first.headword; });
     EXPECT_EQ(applied.added, 2);
     EXPECT_EQ(applied.extended, 4);
     EXPECT_EQ(added, QStringList({ "acordarse", "conmigo" }));
@@ -65,6 +77,8 @@ TEST(SupplementaryRows, ReadsItsFileAndRefusesAMalformedLineOrOneGivenTwice)
     write("# book\theadword\ttranslation\tnote\n\nSpanish-English\tconmigo\twith me\tcon + m\xC3\xAD\n");
     EXPECT_EQ(SupplementaryRows::load(path).size(), 1);
     write("Spanish-English\tconmigo\n");
+    EXPECT_THROW(SupplementaryRows::load(path), ImportError);
+    write("Spanish English\tconmigo\twith me\n");
     EXPECT_THROW(SupplementaryRows::load(path), ImportError);
     write("Spanish-English\tconmigo\twith me\nSpanish-English\tconmigo\twith me\tagain\n");
     try {

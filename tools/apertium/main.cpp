@@ -36,6 +36,8 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -499,17 +501,22 @@ std::vector<UString> generateAll(const char* generatorPath, const std::vector<st
     return result;
 }
 
-struct Expanded
+// One line of output: a pair and, with the generators, the form each
+// side's tags call for.
+struct WordRow
 {
     Pair pair;
     UString sourceForm;
     UString targetForm;
-    bool targetAsBefore = false;
+    // Forms still to be made the usual way (forms()): both sides of a pair
+    // as the lexicon gives it, the target of an adjective's variant.
+    bool makeSource = false;
+    bool makeTarget = false;
 };
 
-// Replaces each pair that has forms of its own by one pair per form both
+// Replaces each pair that has forms of its own by one row per form both
 // sides make; a pair none of whose variants is made stays as it was.
-std::vector<Expanded> expandForms(std::vector<Pair>& pairs, const char* sourceGenerator, const char* targetGenerator)
+std::vector<WordRow> expandForms(std::vector<Pair>& pairs, const char* sourceGenerator, const char* targetGenerator)
 {
     std::vector<std::vector<Variant>> all(pairs.size());
     std::vector<std::string> sourceLines;
@@ -525,7 +532,7 @@ std::vector<Expanded> expandForms(std::vector<Pair>& pairs, const char* sourceGe
     }
     const std::vector<UString> sourceMade = generateAll(sourceGenerator, sourceLines);
     const std::vector<UString> targetMade = generateAll(targetGenerator, targetLines);
-    std::vector<Expanded> expanded;
+    std::vector<WordRow> expanded;
     std::vector<Pair> kept;
     size_t s = 0;
     size_t t = 0;
@@ -558,7 +565,7 @@ std::vector<Expanded> expandForms(std::vector<Pair>& pairs, const char* sourceGe
             if (!seen.insert(key).second)
                 continue;
             any = true;
-            expanded.push_back({ v.pair, sourceForm, targetForm, v.targetAsBefore });
+            expanded.push_back({ v.pair, sourceForm, targetForm, false, v.targetAsBefore });
         }
         if (!any)
             kept.push_back(std::move(pairs[i]));
@@ -575,86 +582,96 @@ std::string joined(const std::vector<UString>& tags)
     return utf8(out);
 }
 
-int printWordPairs(const char* path, const char* sourceGenerator, const char* targetGenerator)
+// The rows of the pairs with the forms the generators make: first the
+// pairs with no forms of their own, then one row per form of the others.
+std::vector<WordRow> rowsWithForms(std::vector<Pair> pairs, const char* sourceGenerator, const char* targetGenerator)
+{
+    std::vector<WordRow> variants = expandForms(pairs, sourceGenerator, targetGenerator);
+    std::vector<WordRow> rows;
+    for (Pair& pair : pairs)
+        rows.push_back({ std::move(pair), UString(), UString(), true, true });
+    rows.insert(rows.end(), std::make_move_iterator(variants.begin()), std::make_move_iterator(variants.end()));
+    for (const bool source : { true, false }) {
+        std::vector<const Side*> sides;
+        std::vector<UString*> into;
+        for (WordRow& row : rows)
+            if (source ? row.makeSource : row.makeTarget) {
+                sides.push_back(source ? &row.pair.source : &row.pair.target);
+                into.push_back(source ? &row.sourceForm : &row.targetForm);
+            }
+        const std::vector<UString> made = forms(source ? sourceGenerator : targetGenerator, sides);
+        for (size_t i = 0; i < made.size(); ++i)
+            *into[i] = made[i];
+    }
+    return rows;
+}
+
+// A failure whose message says all: the file is no word list.
+struct NoWordList : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+// The pairs of the file's word list; throws NoWordList, or another
+// exception for a file lttoolbox cannot read.
+std::vector<Pair> readWordList(const char* path)
 {
     FILE* file = std::fopen(path, "rb");
-    if (!file) {
-        std::fprintf(stderr, "cannot read %s\n", path);
-        return 1;
-    }
+    if (!file)
+        throw NoWordList(std::string("cannot read ") + path);
+    std::set<UChar32> letters;
+    Alphabet alphabet;
+    std::map<UString, Transducer> sections;
     try {
-        std::set<UChar32> letters;
-        Alphabet alphabet;
-        std::map<UString, Transducer> sections;
         readTransducerSet(file, letters, alphabet, sections);
-        // lttoolbox reads past the end of a cut file without complaint.
-        const bool cut = std::feof(file) || std::ferror(file);
+    } catch (...) {
         std::fclose(file);
-        file = nullptr;
-        if (cut) {
-            std::fprintf(stderr, "%s is damaged: it ends too early\n", path);
-            return 1;
-        }
-        std::vector<Pair> pairs;
-        bool lexicon = false;
-        for (auto& [name, transducer] : sections) {
-            // Apertium's word list is the section "main"; the others hold
-            // patterns (numbers, centuries) rather than words.
-            const size_t at = name.find(u'@');
-            if (name.substr(0, at) != u"main")
-                continue;
-            lexicon = true;
-            collectPaths(transducer, alphabet, pairs);
-        }
-        if (!lexicon || pairs.empty()) {
-            std::fprintf(stderr, "%s holds no word list\n", path);
-            return 1;
-        }
-        std::vector<Expanded> expanded;
-        if (sourceGenerator && targetGenerator) {
-            expanded = expandForms(pairs, sourceGenerator, targetGenerator);
-            // An adjective's translation is made the usual way below.
-            for (const Expanded& e : expanded)
-                if (e.targetAsBefore)
-                    pairs.push_back(e.pair);
-        }
-        std::vector<UString> sourceForms(pairs.size());
-        std::vector<UString> targetForms(pairs.size());
-        if (sourceGenerator && targetGenerator) {
-            std::vector<const Side*> sources;
-            std::vector<const Side*> targets;
-            for (const Pair& pair : pairs) {
-                sources.push_back(&pair.source);
-                targets.push_back(&pair.target);
-            }
-            sourceForms = forms(sourceGenerator, sources);
-            targetForms = forms(targetGenerator, targets);
-        }
-        // The adjectives' variants were put back at the end, in order.
-        size_t adjective = pairs.size();
-        for (auto it = expanded.rbegin(); it != expanded.rend(); ++it)
-            if (it->targetAsBefore)
-                it->targetForm = targetForms.at(--adjective);
-        pairs.resize(adjective);
-        for (const Expanded& e : expanded) {
-            pairs.push_back(e.pair);
-            sourceForms.resize(pairs.size());
-            targetForms.resize(pairs.size());
-            sourceForms.back() = e.sourceForm;
-            targetForms.back() = e.targetForm;
-        }
-        for (size_t i = 0; i < pairs.size(); ++i) {
-            const Pair& pair = pairs[i];
-            std::string line = utf8(pair.source.letters) + '\t' + joined(pair.source.tags) + '\t'
-                + utf8(pair.target.letters) + '\t' + joined(pair.target.tags);
-            if (sourceGenerator && targetGenerator)
-                line += '\t' + utf8(sourceForms[i]) + '\t' + utf8(targetForms[i]);
+        throw;
+    }
+    // lttoolbox reads past the end of a cut file without complaint.
+    const bool cut = std::feof(file) || std::ferror(file);
+    std::fclose(file);
+    if (cut)
+        throw NoWordList(std::string(path) + " is damaged: it ends too early");
+    std::vector<Pair> pairs;
+    bool lexicon = false;
+    for (auto& [name, transducer] : sections) {
+        // Apertium's word list is the section "main"; the others hold
+        // patterns (numbers, centuries) rather than words.
+        const size_t at = name.find(u'@');
+        if (name.substr(0, at) != u"main")
+            continue;
+        lexicon = true;
+        collectPaths(transducer, alphabet, pairs);
+    }
+    if (!lexicon || pairs.empty())
+        throw NoWordList(std::string(path) + " holds no word list");
+    return pairs;
+}
+
+int printWordPairs(const char* path, const char* sourceGenerator, const char* targetGenerator)
+{
+    const bool withForms = sourceGenerator && targetGenerator;
+    try {
+        std::vector<Pair> pairs = readWordList(path);
+        std::vector<WordRow> rows;
+        if (withForms)
+            rows = rowsWithForms(std::move(pairs), sourceGenerator, targetGenerator);
+        else
+            for (Pair& pair : pairs)
+                rows.push_back({ std::move(pair), UString(), UString() });
+        for (const WordRow& row : rows) {
+            std::string line = utf8(row.pair.source.letters) + '\t' + joined(row.pair.source.tags) + '\t'
+                + utf8(row.pair.target.letters) + '\t' + joined(row.pair.target.tags);
+            if (withForms)
+                line += '\t' + utf8(row.sourceForm) + '\t' + utf8(row.targetForm);
             line += '\n';
             std::fputs(line.c_str(), stdout);
         }
+    } catch (const NoWordList& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
     } catch (const std::exception& e) {
-        if (file)
-            std::fclose(file);
         std::fprintf(stderr, "%s is damaged: %s\n", path, e.what());
         return 1;
     }

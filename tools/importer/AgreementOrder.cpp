@@ -3,6 +3,8 @@
 // unchanged would not give its text again (a comma inside brackets, an odd
 // numbering), so no translation can be lost or split.
 #include "tools/importer/AgreementOrder.h"
+#include "tools/importer/ApertiumEntry.h"
+#include "tools/importer/RowText.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -32,15 +34,10 @@ struct SplitTranslation
 
 std::optional<SplitTranslation> splitForAgreement(const QString& translation)
 {
-    static const QRegularExpression markPattern(QStringLiteral("^(?:[a-z]+\\. )+"));
     static const QRegularExpression numberPattern(QStringLiteral("^(\\d+)\\. "));
     SplitTranslation split;
-    QString rest = translation;
-    const QRegularExpressionMatch mark = markPattern.match(translation);
-    if (mark.hasMatch()) {
-        split.mark = mark.captured();
-        rest = translation.mid(mark.capturedLength());
-    }
+    split.mark = partOfSpeechMark(translation);
+    const QString rest = translation.mid(split.mark.size());
     const QStringList pieces = rest.split(QStringLiteral("; "));
     split.numbered = pieces.first().startsWith(QStringLiteral("1. "));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
@@ -102,7 +99,7 @@ public:
             const QString headword = entry.headword.toLower();
             countWords(headword);
             countWords(entry.translation.toLower());
-            const QStringList alternatives = agreementAlternatives(entry.translation);
+            const QStringList alternatives = splitAlternatives(entry.translation);
             for (qsizetype i = 0; i < alternatives.size(); ++i) {
                 const QString translation = agreementKey(alternatives[i]);
                 if (from.language < 0) {
@@ -193,9 +190,9 @@ bool reorderByAgreement(ImportEntry& entry, int language, const SourceAgreement&
 bool sharesNoTranslation(const ImportEntry& a, const ImportEntry& b)
 {
     QSet<QString> keys;
-    for (const QString& alternative : agreementAlternatives(a.translation))
+    for (const QString& alternative : splitAlternatives(a.translation))
         keys.insert(agreementKey(alternative));
-    const QStringList others = agreementAlternatives(b.translation);
+    const QStringList others = splitAlternatives(b.translation);
     return std::none_of(others.begin(), others.end(),
                         [&](const QString& alternative) { return keys.contains(agreementKey(alternative)); });
 }
@@ -210,25 +207,34 @@ bool joinAsFirstSense(ImportEntry& first, const QString& joined)
     split->senses.insert(split->senses.begin(), QStringList{ joined });
     split->numbered = true;
     const QString text = split->text();
-    if (text.toUcs4().size() > kTranslationMax)
+    if (!fitsField(text, kTranslationMax))
         return false;
     first.translation = text;
     return true;
 }
 
-} // namespace
-
-QStringList agreementAlternatives(const QString& translation)
+// Puts the row `best` first among the rows of its headword in its book
+// (`group`, ascending), the others after it in their order; returns the
+// place it now has.
+size_t moveFirstInBook(std::vector<std::pair<ImportEntry, size_t>>& rows, const std::vector<size_t>& group, size_t best)
 {
-    static const QRegularExpression label(QStringLiteral("^(?:[a-z]+\\. )+"));
-    static const QRegularExpression separator(QStringLiteral("; \\d+\\. |^\\d+\\. |, |; "));
-    QString text = translation;
-    text.remove(label);
-    QStringList alternatives;
-    for (const QString& part : text.split(separator, Qt::SkipEmptyParts))
-        alternatives << part.trimmed();
-    return alternatives;
+    // Rows of one headword in one book show in the order they are written.
+    std::vector<size_t> sameBook;
+    for (size_t row : group)
+        if (rows[row].second == rows[best].second)
+            sameBook.push_back(row);
+    const std::vector<size_t> places = sameBook; // ascending, as the group
+    const auto at = std::find(sameBook.begin(), sameBook.end(), best);
+    std::rotate(sameBook.begin(), at, std::next(at));
+    std::vector<std::pair<ImportEntry, size_t>> moved;
+    for (size_t row : sameBook)
+        moved.push_back(rows[row]);
+    for (size_t i = 0; i < places.size(); ++i)
+        rows[places[i]] = moved[i];
+    return places.front();
 }
+
+} // namespace
 
 AgreementCounts orderByAgreement(std::vector<std::pair<ImportEntry, size_t>>& rows,
                                  const std::vector<AgreementBook>& books, const RefusedTranslation& refused)
@@ -258,7 +264,7 @@ AgreementCounts orderByAgreement(std::vector<std::pair<ImportEntry, size_t>>& ro
         const int language = languageAndHeadword.first;
         const QString headword = languageAndHeadword.second;
         std::stable_sort(group.begin(), group.end(), [&](size_t a, size_t b) { return rows[a].second < rows[b].second; });
-        auto firstOf = [&](size_t row) { return agreementAlternatives(rows[row].first.translation).value(0); };
+        auto firstOf = [&](size_t row) { return splitAlternatives(rows[row].first.translation).value(0); };
         const auto rankOf = [&](size_t row) { return agreement.rank(language, headword, firstOf(row)); };
         const size_t first = group.front();
         // On a tie a row of another book, which may show what the first lacks.
@@ -278,22 +284,9 @@ AgreementCounts orderByAgreement(std::vector<std::pair<ImportEntry, size_t>>& ro
         if (!(bestBooks > firstBooks
               || (otherBook && bestBooks == firstBooks && bestBooks >= 2 && sharesNoTranslation(rows[first].first, rows[best].first))))
             continue;
-        if (rows[best].second == rows[first].second) {
-            // Rows of one headword in one book show in the order they are written.
-            std::vector<size_t> sameBook;
-            for (size_t row : group)
-                if (rows[row].second == rows[first].second)
-                    sameBook.push_back(row);
-            const std::vector<size_t> places = sameBook; // ascending, as the group
-            const auto at = std::find(sameBook.begin(), sameBook.end(), best);
-            std::rotate(sameBook.begin(), at, std::next(at));
-            std::vector<std::pair<ImportEntry, size_t>> moved;
-            for (size_t row : sameBook)
-                moved.push_back(rows[row]);
-            for (size_t i = 0; i < places.size(); ++i)
-                rows[places[i]] = moved[i];
+        if (!otherBook) {
             ++counts.movedFirst;
-            example(rows[places.front()].first);
+            example(rows[moveFirstInBook(rows, group, best)].first);
             continue;
         }
         const QString firstMark = splitForAgreement(rows[first].first.translation).value_or(SplitTranslation()).mark;

@@ -47,6 +47,3 @@ using RefusedTranslation = std::function<bool(size_t book, const QString& headwo
 AgreementCounts orderByAgreement(std::vector<std::pair<ImportEntry, size_t>>& rows,
                                  const std::vector<AgreementBook>& books, const RefusedTranslation& refused = {});
 
-// The translations of a row as a reader takes them apart, part-of-speech
-// mark and sense numbers left out, in their order.
-QStringList agreementAlternatives(const QString& translation);

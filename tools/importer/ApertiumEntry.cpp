@@ -116,11 +116,6 @@ bool hasDigit(const QString& s)
     return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
 }
 
-bool fits(const QString& s, int max)
-{
-    return s.toUcs4().size() <= max;
-}
-
 bool before(const QString& a, const QString& b)
 {
     return compareDictionaryOrder(a.toUtf8(), b.toUtf8()) < 0;
@@ -164,87 +159,118 @@ std::optional<ApertiumPair> parseApertiumLine(const QString& line)
                          fields[3].split(u' ', Qt::SkipEmptyParts), fields.value(4), fields.value(5) };
 }
 
+namespace {
+
+struct LexiconRow
+{
+    QString headword;
+    QString label;
+    QStringList translations;
+};
+
+// Keyed by headword and part of speech (its label, or the tag itself
+// when it has none), so "hungry<adj>" and "hungry<adj><sint>" share a row.
+using LexiconRows = std::map<std::pair<QString, QString>, LexiconRow>;
+
+// Gives the pair's translation to the row of its headword and part of
+// speech, or counts the pair as left out.
+void addPair(const ApertiumPair& pair, const WordOfBoth& wordOfBoth, LexiconRows& rows, ApertiumRows& result)
+{
+    const QString headword = shown(pair.source, pair.sourceTags, pair.sourceForm);
+    const QString translation = shown(pair.target, pair.targetTags, pair.targetForm);
+    const QString tag = pair.sourceTags.value(0);
+    const bool numeral = pair.sourceTags.contains(QStringLiteral("num")) && hasDigit(headword);
+    if (isLexiconTag(headword) || isLexiconTag(translation)) {
+        ++result.leftOut;
+        ++result.reasons[kLexiconTag];
+        return;
+    }
+    if (headword.compare(translation, Qt::CaseInsensitive) == 0 && !numeral) {
+        if (!wordOfBoth || !cognateCandidate(pair) || !wordOfBoth(headword)) {
+            ++result.leftOut;
+            ++result.reasons[kSameReading];
+            return;
+        }
+        ++result.reasons[kCognate];
+    }
+    if (headword.isEmpty() || translation.isEmpty() || numeral || cutShort(headword) || cutShort(translation)
+        || !fitsField(headword, kHeadwordMax)) {
+        ++result.leftOut;
+        return;
+    }
+    const QString label = partOfSpeechLabel(tag);
+    LexiconRow& row = rows[{ headword, label.isEmpty() ? tag : label }];
+    row.headword = headword;
+    row.label = label;
+    QStringList translations;
+    if (reflexiveIntoSpanish(pair))
+        translations << translation + u' ' + spanishSelf(pair.targetTags)
+                     << spanishReflexive(pair.targetTags) + QStringLiteral(" (reflexive)");
+    else
+        translations << translation;
+    for (const QString& t : translations)
+        if (!row.translations.contains(t))
+            row.translations << t;
+}
+
+// The row's label, then its translations, numbered when several: whole
+// translations only, as many as the field holds.
+QString lexiconRowText(const LexiconRow& row)
+{
+    const QString lead = row.label.isEmpty() ? QString() : row.label + u' ';
+    if (row.translations.size() == 1)
+        return lead + row.translations.first();
+    QString text;
+    for (qsizetype i = 0; i < row.translations.size(); ++i) {
+        const QString next =
+            (i == 0 ? lead : text + QStringLiteral("; ")) + QStringLiteral("%1. ").arg(i + 1) + row.translations[i];
+        if (!fitsField(next, kTranslationMax))
+            break;
+        text = next;
+    }
+    return text;
+}
+
+} // namespace
+
 ApertiumRows apertiumRows(const std::vector<ApertiumPair>& pairs, const WordOfBoth& wordOfBoth)
 {
-    struct Row
-    {
-        QString headword;
-        QString label;
-        QStringList translations;
-    };
-    // Keyed by headword and part of speech (its label, or the tag itself
-    // when it has none), so "hungry<adj>" and "hungry<adj><sint>" share a row.
-    std::map<std::pair<QString, QString>, Row> rows;
+    LexiconRows rows;
     ApertiumRows result;
-    for (const ApertiumPair& pair : pairs) {
-        const QString headword = shown(pair.source, pair.sourceTags, pair.sourceForm);
-        QString translation = shown(pair.target, pair.targetTags, pair.targetForm);
-        const QString tag = pair.sourceTags.value(0);
-        const bool numeral = pair.sourceTags.contains(QStringLiteral("num")) && hasDigit(headword);
-        if (isLexiconTag(headword) || isLexiconTag(translation)) {
-            ++result.leftOut;
-            ++result.reasons[kLexiconTag];
-            continue;
-        }
-        if (headword.compare(translation, Qt::CaseInsensitive) == 0 && !numeral) {
-            if (!wordOfBoth || !cognateCandidate(pair) || !wordOfBoth(headword)) {
-                ++result.leftOut;
-                ++result.reasons[kSameReading];
-                continue;
-            }
-            ++result.reasons[kCognate];
-        }
-        if (headword.isEmpty() || translation.isEmpty() || numeral || cutShort(headword) || cutShort(translation)
-            || !fits(headword, kHeadwordMax)) {
-            ++result.leftOut;
-            continue;
-        }
-        const QString label = partOfSpeechLabel(tag);
-        Row& row = rows[{ headword, label.isEmpty() ? tag : label }];
-        row.headword = headword;
-        row.label = label;
-        QStringList translations;
-        if (reflexiveIntoSpanish(pair))
-            translations << translation + u' ' + spanishSelf(pair.targetTags)
-                         << spanishReflexive(pair.targetTags) + QStringLiteral(" (reflexive)");
-        else
-            translations << translation;
-        for (const QString& t : translations)
-            if (!row.translations.contains(t))
-                row.translations << t;
-    }
+    for (const ApertiumPair& pair : pairs)
+        addPair(pair, wordOfBoth, rows, result);
 
-    std::vector<Row> ordered;
+    std::vector<LexiconRow> ordered;
     for (auto& [key, row] : rows)
         ordered.push_back(std::move(row));
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Row& a, const Row& b) {
+    std::stable_sort(ordered.begin(), ordered.end(), [](const LexiconRow& a, const LexiconRow& b) {
         if (a.headword != b.headword)
             return before(a.headword, b.headword);
         return a.label < b.label;
     });
-    for (Row& row : ordered) {
+    for (LexiconRow& row : ordered) {
         std::sort(row.translations.begin(), row.translations.end(), before);
-        const QString lead = row.label.isEmpty() ? QString() : row.label + u' ';
-        QString text;
-        if (row.translations.size() == 1) {
-            text = lead + row.translations.first();
-        } else {
-            // Whole translations only, as many as the field holds.
-            for (qsizetype i = 0; i < row.translations.size(); ++i) {
-                const QString next = (i == 0 ? lead : text + QStringLiteral("; "))
-                    + QStringLiteral("%1. ").arg(i + 1) + row.translations[i];
-                if (!fits(next, kTranslationMax))
-                    break;
-                text = next;
-            }
-        }
-        if (text.isEmpty() || !fits(text, kTranslationMax)) {
+        const QString text = lexiconRowText(row);
+        if (text.isEmpty() || !fitsField(text, kTranslationMax)) {
             ++result.leftOut;
             continue;
         }
         (row.headword.contains(u' ') ? result.phrases : result.entries).push_back({ row.headword, text, QString() });
     }
     return result;
+}
+
+bool turnsRound(const ApertiumPair& pair)
+{
+    // A reflexive turned round would read "ellas — themselves".
+    return closedClass(pair.sourceTags) && closedClass(pair.targetTags) && !pair.sourceForm.isEmpty()
+        && !pair.targetForm.isEmpty() && !pair.sourceTags.contains(QStringLiteral("ref"))
+        && !pair.targetTags.contains(QStringLiteral("ref"));
+}
+
+ApertiumPair turnedRound(const ApertiumPair& pair)
+{
+    return { pair.target, pair.targetTags, pair.source, pair.sourceTags, pair.targetForm, pair.sourceForm };
 }
 
 QString partOfSpeechMark(const QString& row)

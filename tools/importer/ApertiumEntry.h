@@ -50,6 +50,12 @@ using WordOfBoth = std::function<bool(const QString&)>;
 
 ApertiumRows apertiumRows(const std::vector<ApertiumPair>& pairs, const WordOfBoth& wordOfBoth = {});
 
+// Whether the pair is a pronoun's or determiner's form on both sides, no
+// reflexive, which the other direction's book takes turned round
+// ("ese prn tn m pl → that": "those → esos"), as the forms are few.
+bool turnsRound(const ApertiumPair& pair);
+ApertiumPair turnedRound(const ApertiumPair& pair);
+
 // Whether the pair reads the same on both sides and is no name: the words
 // to ask WordOfBoth about.
 bool cognateCandidate(const ApertiumPair& pair);

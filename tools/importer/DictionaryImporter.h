@@ -4,6 +4,8 @@
 // file. Entries that cannot be parsed are skipped and counted.
 #pragma once
 
+#include "tools/importer/Books.h"
+
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -18,14 +20,14 @@ struct ImportCounts
         int skipped = 0; // of those, not imported
         std::map<QString, int> changes; // rows left out or repaired, by reason
     };
-    struct Book
+    struct BookCount
     {
         QString name;
         qint32 id = 0; // RecID in "books"
         int entries = 0;
     };
     std::vector<Source> sources;
-    std::vector<Book> books;
+    std::vector<BookCount> books;
     // Further dictionaries that could not be imported, one message each;
     // the others are in the database all the same.
     QStringList problems;
@@ -44,8 +46,8 @@ struct ImportCounts
 // A further dictionary from a compiled Apertium bilingual file.
 struct ApertiumSource
 {
-    QString bookName; // e.g. "English-Spanish (Apertium)"
-    QString path;     // e.g. ".../eng-spa.autobil.bin"
+    Language language; // of its headwords: its words go to that Apertium book
+    QString path;      // e.g. ".../eng-spa.autobil.bin"
     // The source language's and the target language's generators
     // (".../spa-eng.autogen.bin", ".../eng-spa.autogen.bin"); none: lemmas.
     QStringList generators;
@@ -80,18 +82,15 @@ struct FurtherDictionaries
     QString americanSpelling;
 };
 
-// Books, by RecID, single words before phrases (the look-up lists by book,
-// so a word comes before the phrases that hold it): "Main Dictionary"
-// (English-Spanish entries of one word), "Spanish-English" (Spanish-English
-// ones), one book per further dictionary that could be read, in the order
-// given, then "Phrase Book" (FreeDict's headwords of more than one word,
-// both files) and "Phrase Book (Apertium)" (the further dictionaries'). A
-// further dictionary that cannot be read is left out and named in
-// `problems`. FreeDict rows are repaired or left out (FreeDictRepair.h);
-// every book loses the translations the reviewed list names, and gains
-// those of the supplementary list. English headwords get their American
-// spelling as a search key (AmericanSpelling.h); each row's translations
-// come in the order the books agree on (AgreementOrder.h).
+// Books (Books.h), by RecID, single words before phrases (the look-up lists
+// by book, so a word comes before the phrases that hold it): FreeDict's
+// English and Spanish words, one book per further dictionary that could be
+// read, in the order given, then FreeDict's headwords of more than one word
+// (both files) and the further dictionaries'. A further dictionary that
+// cannot be read is left out and named in `problems`. Four steps: the
+// sources read (ReadSources.h), FreeDict's rows repaired (RepairSources.h),
+// every row routed to its book through the reviewed and supplementary lists
+// and put in the order the books agree on (RouteRows.h), and written.
 // Throws ImportError (missing FreeDict source, unwritable output) or
 // VException.
 ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPath,

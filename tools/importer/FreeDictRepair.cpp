@@ -50,13 +50,6 @@ int sounds(const QString& pronunciation)
     return int(plain.toUcs4().size());
 }
 
-QString plainHyphens(QString text)
-{
-    text.replace(QChar(0x2010), u'-');
-    text.replace(QChar(0x2011), u'-');
-    return text;
-}
-
 const QRegularExpression& letterRun()
 {
     static const QRegularExpression run(QStringLiteral("\\p{L}+"));
@@ -72,6 +65,13 @@ QStringList matches(const QRegularExpression& pattern, const QString& text)
 }
 
 } // namespace
+
+QString plainHyphens(QString text)
+{
+    text.replace(QChar(0x2010), u'-');
+    text.replace(QChar(0x2011), u'-');
+    return text;
+}
 
 QStringList letterRuns(const QString& text)
 {
@@ -161,6 +161,44 @@ const QRegularExpression& wordPattern()
     return word;
 }
 
+// The pieces of `asked` a split may use; `counts` gains those the spelling
+// dictionary alone vouches for.
+// A piece of three letters or more may also be a word of the other books
+// ("martes de carnestolendas") or of the spelling dictionary; a shorter
+// one must be the lexicon's, as the vocabulary mixes both languages
+// ("camino sin salida", not "caminos in").
+// With a spelling dictionary, every piece must be its word (the lexicon
+// and the vocabulary know odd ones), and a short one (four letters or
+// fewer) one the books use ("tol" in "carnes tol en das", "hone" in
+// "gram mop hone" are none); a longer one they never hold counts as
+// seen a fifth of a time ("set a trap", not "seta trap"). Where no such
+// split is, the word stays and goes as misspelt. Without, a vocabulary
+// word must be one of the language's where there are counts.
+QSet<QString> splitPieces(const QSet<QString>& asked, const RepairRules& rules, WordCounts& counts)
+{
+    QSet<QString> knownPieces;
+    if (rules.spelt) {
+        for (const QString& piece : asked) {
+            const QString lower = piece.toLower();
+            const bool used = rules.counts.isEmpty() || rules.counts.contains(lower);
+            if (piece.size() < 2 || (!used && piece.size() <= kLongestUnusedPiece) || !rules.spelt(piece))
+                continue;
+            knownPieces.insert(piece);
+            if (!used)
+                counts.insert(lower, kSpeltOnly);
+        }
+        return knownPieces;
+    }
+    knownPieces = rules.known(QStringList(asked.begin(), asked.end()));
+    for (const QString& piece : asked) {
+        const QString lower = piece.toLower();
+        if (piece.size() >= kShortestVocabularyPiece && rules.vocabulary.contains(lower)
+            && (counts.isEmpty() || counts.contains(lower)))
+            knownPieces.insert(piece);
+    }
+    return knownPieces;
+}
+
 void splitWords(std::vector<ImportEntry>& kept, const RepairRules& rules, RepairCounts& changes)
 {
     QSet<QString> words;
@@ -180,38 +218,8 @@ void splitWords(std::vector<ImportEntry>& kept, const RepairRules& rules, Repair
         if (candidate(token) && !knownTokens.contains(token))
             for (const QString& piece : pieces(token))
                 asked.insert(piece);
-    // A piece of three letters or more may also be a word of the other books
-    // ("martes de carnestolendas") or of the spelling dictionary; a shorter
-    // one must be the lexicon's, as the vocabulary mixes both languages
-    // ("camino sin salida", not "caminos in").
-    // With a spelling dictionary, every piece must be its word (the lexicon
-    // and the vocabulary know odd ones), and a short one (four letters or
-    // fewer) one the books use ("tol" in "carnes tol en das", "hone" in
-    // "gram mop hone" are none); a longer one they never hold counts as
-    // seen a fifth of a time ("set a trap", not "seta trap"). Where no such
-    // split is, the word stays and goes as misspelt. Without, a vocabulary
-    // word must be one of the language's where there are counts.
-    QSet<QString> knownPieces = rules.known(QStringList(asked.begin(), asked.end()));
     WordCounts counts = rules.counts;
-    if (rules.spelt) {
-        knownPieces.clear();
-        for (const QString& piece : std::as_const(asked)) {
-            const QString lower = piece.toLower();
-            const bool used = rules.counts.isEmpty() || rules.counts.contains(lower);
-            if (piece.size() < 2 || (!used && piece.size() <= kLongestUnusedPiece) || !rules.spelt(piece))
-                continue;
-            knownPieces.insert(piece);
-            if (!used)
-                counts.insert(lower, kSpeltOnly);
-        }
-    } else {
-        for (const QString& piece : std::as_const(asked)) {
-            const QString lower = piece.toLower();
-            if (piece.size() >= kShortestVocabularyPiece && rules.vocabulary.contains(lower)
-                && (counts.isEmpty() || counts.contains(lower)))
-                knownPieces.insert(piece);
-        }
-    }
+    const QSet<QString> knownPieces = splitPieces(asked, rules, counts);
 
     for (ImportEntry& entry : kept) {
         QString repaired;
@@ -230,7 +238,7 @@ void splitWords(std::vector<ImportEntry>& kept, const RepairRules& rules, Repair
             done = match.capturedEnd();
         }
         repaired += entry.translation.mid(done);
-        if (repaired != entry.translation && repaired.toUcs4().size() <= 400) {
+        if (repaired != entry.translation && fitsField(repaired, kTranslationMax)) {
             entry.translation = repaired;
             ++changes[kSplit];
         }

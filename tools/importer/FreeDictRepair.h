@@ -91,6 +91,9 @@ std::vector<ImportEntry> repairFreeDict(const std::vector<FreeDictRow>& rows, co
 QStringList splitRunTogether(const QString& token, const QSet<QString>& known, const QString& singleLetterWords,
                              const WordCounts& counts = {}, std::optional<double> wholeSeen = std::nullopt);
 
+// The text with the hyphens U+2010 and U+2011 as "-", as a keyboard types them.
+QString plainHyphens(QString text);
+
 // The words of a text: its runs of letters.
 QStringList letterRuns(const QString& text);
 // Its words with their apostrophes ("Year's").

@@ -16,14 +16,9 @@ namespace {
 
 const QString kReadAgainst = QStringLiteral("# read against: ");
 
-QString keyOf(const QString& book, const QString& headword)
+QString keyOf(const Book& book, const QString& headword)
 {
-    return book + u'\t' + headword;
-}
-
-bool isApertium(const QString& book)
-{
-    return book.endsWith(QStringLiteral("(Apertium)"));
+    return book.name + u'\t' + headword;
 }
 
 // "2. " in front of a sense.
@@ -58,25 +53,28 @@ ReviewedRows ReviewedRows::load(const QString& path)
         const QStringList fields = line.split(u'\t');
         if (fields.size() < 3 || fields[0].isEmpty() || fields[1].isEmpty() || fields[2].isEmpty())
             throw ImportError(QStringLiteral("%1:%2: want book, headword and alternative").arg(path).arg(lineNumber));
-        reviewed.add(fields[0], fields[1], fields[2], QStringLiteral("%1:%2").arg(name).arg(lineNumber));
+        const Book* book = bookNamed(fields[0]);
+        if (!book)
+            throw ImportError(QStringLiteral("%1:%2: no book is called \"%3\"").arg(path).arg(lineNumber).arg(fields[0]));
+        reviewed.add(*book, fields[1], fields[2], QStringLiteral("%1:%2").arg(name).arg(lineNumber));
     }
     return reviewed;
 }
 
-void ReviewedRows::add(const QString& book, const QString& headword, const QString& alternative, const QString& where)
+void ReviewedRows::add(const Book& book, const QString& headword, const QString& alternative, const QString& where)
 {
     QString shown = withoutNumber(alternative.trimmed());
-    if (isApertium(book))
+    if (book.isApertium())
         shown.remove(0, partOfSpeechMark(shown).size());
     shown = withoutNumber(shown);
     Line& line = m_out[keyOf(book, headword)][shown];
     if (line.order != 0)
         throw ImportError(QStringLiteral("%1: \"%2\" of %3 / %4 is listed already at %5")
-                              .arg(where, shown, book, headword, line.where));
+                              .arg(where, shown, book.name, headword, line.where));
     line = { where, keyOf(book, headword) + u'\t' + alternative.trimmed(), ++m_lines, false };
 }
 
-bool ReviewedRows::judgesWrong(const QString& book, const QString& headword, const QString& alternative)
+bool ReviewedRows::matchWrongLine(const Book& book, const QString& headword, const QString& alternative)
 {
     const auto found = m_out.find(keyOf(book, headword));
     if (found == m_out.end() || found->contains(QStringLiteral("*")))
@@ -88,7 +86,7 @@ bool ReviewedRows::judgesWrong(const QString& book, const QString& headword, con
     return true;
 }
 
-ReviewedRows::Kept ReviewedRows::apply(ImportEntry& entry, const QString& book)
+ReviewedRows::Kept ReviewedRows::apply(ImportEntry& entry, const Book& book)
 {
     const auto found = m_out.find(keyOf(book, entry.headword));
     if (found == m_out.end())
@@ -106,7 +104,7 @@ ReviewedRows::Kept ReviewedRows::apply(ImportEntry& entry, const QString& book)
         return Kept::None;
 
     QString text = entry.translation;
-    const QString mark = isApertium(book) ? partOfSpeechMark(text) : QString();
+    const QString mark = book.isApertium() ? partOfSpeechMark(text) : QString();
     text.remove(0, mark.size());
     // An Apertium sense is one translation, a FreeDict one a list of them.
     QStringList senses;

@@ -8,6 +8,8 @@
 // read in ("dict-freedict-eng-spa 2024.10.10-1, apertium-eng-spa 0.8.0-1").
 #pragma once
 
+#include "tools/importer/Books.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -23,23 +25,24 @@ public:
     using Versions = std::map<QString, QString>;
 
     // Throws ImportError when the file cannot be read, a line is malformed
-    // or two lines name the same alternative of the same row.
+    // or names no book of Books.h, or two lines name the same alternative
+    // of the same row.
     static ReviewedRows load(const QString& path);
 
     // Takes the reviewed alternatives out of the entry of `book`: a
     // numbered list left with one sense loses its number; the Apertium
     // books' part-of-speech mark ("n. ", "prop. n. ") stays in front.
-    Kept apply(ImportEntry& entry, const QString& book);
+    Kept apply(ImportEntry& entry, const Book& book);
 
-    // Whether the list names `alternative` of the row as wrong (a whole row
-    // judged wrong names none). A line that says so has matched: it kept a
-    // wrong translation out of a row made from the other books.
-    bool judgesWrong(const QString& book, const QString& headword, const QString& alternative);
+    // Marks the line that names `alternative` of the row as wrong as
+    // matched, as it kept a wrong translation out of a row made from the
+    // other books; whether there is one (a whole row judged wrong names none).
+    bool matchWrongLine(const Book& book, const QString& headword, const QString& alternative);
 
     bool isEmpty() const { return m_out.isEmpty(); }
     // `where` names the line in messages ("reviewed-rows.tsv:12"). Throws
     // ImportError when the alternative is listed already.
-    void add(const QString& book, const QString& headword, const QString& alternative, const QString& where = {});
+    void add(const Book& book, const QString& headword, const QString& alternative, const QString& where = {});
 
     // The lines that took nothing out of the rows applied so far, as
     // "where: book<TAB>headword<TAB>alternative", in list order.
@@ -64,6 +67,5 @@ private:
     // book + '\t' + headword → alternative ("*": all of them) → its line.
     QHash<QString, QHash<QString, Line>> m_out;
     Versions m_readAgainst;
-    QString m_path;
     int m_lines = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "tools/importer/ApertiumEntry.h"
 #include "tools/importer/ImportError.h"
+#include "tools/importer/RowText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,31 +13,16 @@
 
 namespace {
 
-bool isApertiumBook(const QString& book)
-{
-    return book.endsWith(QStringLiteral("(Apertium)"));
-}
-
 // The part-of-speech mark of an Apertium book's text, "" for the others.
-QString markOf(const QString& book, const QString& text)
+QString markOf(const Book& book, const QString& text)
 {
-    return isApertiumBook(book) ? partOfSpeechMark(text) : QString();
+    return book.isApertium() ? partOfSpeechMark(text) : QString();
 }
 
 const QRegularExpression& numberedSense()
 {
     static const QRegularExpression number(QStringLiteral("^\\d+\\. |; \\d+\\. "));
     return number;
-}
-
-// The alternatives of a text without its mark: senses and synonyms apart.
-QStringList alternativesIn(const QString& text)
-{
-    static const QRegularExpression separator(QStringLiteral("; \\d+\\. |^\\d+\\. |, |; "));
-    QStringList alternatives;
-    for (const QString& part : text.split(separator, Qt::SkipEmptyParts))
-        alternatives << part.trimmed();
-    return alternatives;
 }
 
 // `senses` (without mark) with `sense` as its last, numbered.
@@ -66,42 +52,47 @@ SupplementaryRows SupplementaryRows::load(const QString& path)
         const QStringList fields = line.split(u'\t');
         if (fields.size() < 3 || fields[0].isEmpty() || fields[1].isEmpty() || fields[2].trimmed().isEmpty())
             throw ImportError(QStringLiteral("%1:%2: want book, headword and translation").arg(path).arg(lineNumber));
-        rows.add(fields[0], fields[1], fields[2].trimmed(), QStringLiteral("%1:%2").arg(name).arg(lineNumber));
+        const Book* book = bookNamed(fields[0]);
+        if (!book)
+            throw ImportError(QStringLiteral("%1:%2: no book is called \"%3\"").arg(path).arg(lineNumber).arg(fields[0]));
+        rows.add(*book, fields[1], fields[2].trimmed(), QStringLiteral("%1:%2").arg(name).arg(lineNumber));
     }
     return rows;
 }
 
-void SupplementaryRows::add(const QString& book, const QString& headword, const QString& translation,
+void SupplementaryRows::add(const Book& book, const QString& headword, const QString& translation,
                             const QString& where)
 {
-    if (translation.size() > kTranslationMax || headword.size() > kHeadwordMax)
+    if (!fitsField(translation, kTranslationMax) || !fitsField(headword, kHeadwordMax))
         throw ImportError(QStringLiteral("%1: \"%2\" is longer than a row holds").arg(where, headword));
     for (const Line& line : m_lines)
-        if (line.book == book && line.headword == headword && line.translation == translation)
+        if (line.book == &book && line.headword == headword && line.translation == translation)
             throw ImportError(QStringLiteral("%1: \"%2\" of %3 / %4 is listed already at %5")
-                                  .arg(where, translation, book, headword, line.where));
-    m_lines.push_back({ book, headword, translation, where });
+                                  .arg(where, translation, book.name, headword, line.where));
+    m_lines.push_back({ &book, headword, translation, where });
 }
 
-SupplementaryRows::Applied SupplementaryRows::applyTo(std::vector<Row>& rows, const QStringList& bookNames,
+SupplementaryRows::Applied SupplementaryRows::applyTo(std::vector<Row>& rows, const std::vector<const Book*>& books,
                                                       const std::function<void(Row&)>& newRow) const
 {
     Applied applied;
     for (const Line& line : m_lines) {
-        const qsizetype book = bookNames.indexOf(line.book);
-        const QString said = line.where.isEmpty() ? line.book + u'\t' + line.headword : line.where;
-        if (book < 0) {
-            applied.unused << said + QStringLiteral(": no book \"%1\" was imported").arg(line.book);
+        const Book& ofBook = *line.book;
+        const auto found = std::find(books.begin(), books.end(), &ofBook);
+        const size_t book = size_t(found - books.begin());
+        const QString said = line.where.isEmpty() ? ofBook.name + u'\t' + line.headword : line.where;
+        if (found == books.end()) {
+            applied.unused << said + QStringLiteral(": no book \"%1\" was imported").arg(ofBook.name);
             continue;
         }
-        const QString mark = markOf(line.book, line.translation);
+        const QString mark = markOf(ofBook, line.translation);
         const QString sense = line.translation.mid(mark.size());
         auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) {
-            return r.second == size_t(book) && r.first.headword == line.headword
-                && (!isApertiumBook(line.book) || markOf(line.book, r.first.translation) == mark);
+            return r.second == book && r.first.headword == line.headword
+                && (!ofBook.isApertium() || markOf(ofBook, r.first.translation) == mark);
         });
         if (row == rows.end()) {
-            rows.push_back({ ImportEntry{ line.headword, line.translation, QString() }, size_t(book) });
+            rows.push_back({ ImportEntry{ line.headword, line.translation, QString() }, book });
             if (newRow)
                 newRow(rows.back());
             ++applied.added;
@@ -109,14 +100,14 @@ SupplementaryRows::Applied SupplementaryRows::applyTo(std::vector<Row>& rows, co
         }
         QString& text = row->first.translation;
         const QString senses = text.mid(mark.size());
-        const QStringList present = alternativesIn(senses);
-        const QStringList given = alternativesIn(sense);
+        const QStringList present = splitAlternatives(senses);
+        const QStringList given = splitAlternatives(sense);
         if (std::all_of(given.begin(), given.end(), [&](const QString& a) { return present.contains(a); })) {
             applied.unused << said + QStringLiteral(": the row holds \"%1\" already").arg(sense);
             continue;
         }
         const QString longer = mark + withSense(senses, sense);
-        if (longer.size() > kTranslationMax) {
+        if (!fitsField(longer, kTranslationMax)) {
             applied.unused << said + QStringLiteral(": the row would grow past its field");
             continue;
         }

@@ -6,6 +6,7 @@
 // Lines starting with "#" are comments.
 #pragma once
 
+#include "tools/importer/Books.h"
 #include "tools/importer/ImportEntry.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ class SupplementaryRows
 public:
     struct Line
     {
-        QString book;
+        const Book* book = nullptr;
         QString headword;
         QString translation;
         QString where; // "supplementary-rows.tsv:12"
@@ -27,10 +28,11 @@ public:
     using Row = std::pair<ImportEntry, size_t>;
 
     // Throws ImportError when the file cannot be read, a line is malformed
-    // or two lines give the same translation of the same headword.
+    // or names no book of Books.h, or two lines give the same translation
+    // of the same headword.
     static SupplementaryRows load(const QString& path);
 
-    void add(const QString& book, const QString& headword, const QString& translation, const QString& where = {});
+    void add(const Book& book, const QString& headword, const QString& translation, const QString& where = {});
 
     struct Applied
     {
@@ -44,10 +46,10 @@ public:
 
     // Gives each line's translation to the row of its headword in its book
     // (of the same part-of-speech mark, where the line has one) as a further
-    // sense, or a row of its own where the book has none. `bookNames` by
-    // index as the rows refer to them; `newRow` is told of each row added
-    // (its book counts it, an English headword gets its search keys).
-    Applied applyTo(std::vector<Row>& rows, const QStringList& bookNames,
+    // sense, or a row of its own where the book has none. `books` by index
+    // as the rows refer to them; `newRow` is told of each row added (its
+    // book counts it, an English headword gets its search keys).
+    Applied applyTo(std::vector<Row>& rows, const std::vector<const Book*>& books,
                     const std::function<void(Row&)>& newRow) const;
 
     int size() const { return int(m_lines.size()); }

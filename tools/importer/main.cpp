@@ -18,7 +18,9 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -32,11 +34,8 @@ int usage()
     return 2;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+struct Options
 {
-    QCoreApplication app(argc, argv);
     QString freedict;
     QString tsv;
     QString apertium;
@@ -45,51 +44,53 @@ int main(int argc, char** argv)
     QString reviewed;
     QString installed;
     QString supplementary;
-    const QStringList args = app.arguments().mid(1);
-    for (qsizetype i = 0; i + 1 < args.size(); i += 2) {
-        const QString& option = args[i];
-        if (option == u"--freedict")
-            freedict = args[i + 1];
-        else if (option == u"--apertium")
-            apertium = args[i + 1];
-        else if (option == u"--tsv")
-            tsv = args[i + 1];
-        else if (option == u"--spelling")
-            spelling = args[i + 1];
-        else if (option == u"--reviewed")
-            reviewed = args[i + 1];
-        else if (option == u"--supplementary")
-            supplementary = args[i + 1];
-        else if (option == u"--installed")
-            installed = args[i + 1];
-        else if (option == u"--output")
-            output = args[i + 1];
-        else
-            return usage();
-    }
-    if (args.size() % 2 != 0)
-        return usage();
-    if (output.isEmpty() || freedict.isEmpty() == tsv.isEmpty() || (!apertium.isEmpty() && freedict.isEmpty()))
-        return usage();
+};
 
+// None when the arguments make no import.
+std::optional<Options> parseOptions(const QStringList& args)
+{
+    Options options;
+    const std::pair<const char*, QString*> named[] = {
+        { "--freedict", &options.freedict }, { "--apertium", &options.apertium },
+        { "--tsv", &options.tsv },           { "--spelling", &options.spelling },
+        { "--reviewed", &options.reviewed }, { "--supplementary", &options.supplementary },
+        { "--installed", &options.installed }, { "--output", &options.output },
+    };
+    if (args.size() % 2 != 0)
+        return std::nullopt;
+    for (qsizetype i = 0; i + 1 < args.size(); i += 2) {
+        const auto option = std::find_if(std::begin(named), std::end(named),
+                                          [&](const auto& o) { return args[i] == QLatin1String(o.first); });
+        if (option == std::end(named))
+            return std::nullopt;
+        *option->second = args[i + 1];
+    }
+    if (options.output.isEmpty() || options.freedict.isEmpty() == options.tsv.isEmpty()
+        || (!options.apertium.isEmpty() && options.freedict.isEmpty()))
+        return std::nullopt;
+    return options;
+}
+
+FurtherDictionaries furtherDictionaries(const Options& options)
+{
     FurtherDictionaries further;
     further.reader = QCoreApplication::applicationDirPath() + QStringLiteral("/dict-apertium-words");
-    further.reviewedRows = reviewed;
-    further.supplementaryRows = supplementary;
-    further.installedVersions = installed;
+    further.reviewedRows = options.reviewed;
+    further.supplementaryRows = options.supplementary;
+    further.installedVersions = options.installed;
+    const QString& apertium = options.apertium;
     if (!apertium.isEmpty()) {
         // eng-spa's generator makes Spanish words, spa-eng's English ones.
         const QString english = apertium + QStringLiteral("/spa-eng.autogen.bin");
         const QString spanish = apertium + QStringLiteral("/eng-spa.autogen.bin");
         further.apertium = {
-            { QStringLiteral("English-Spanish (Apertium)"), apertium + QStringLiteral("/eng-spa.autobil.bin"),
-              { english, spanish } },
-            { QStringLiteral("Spanish-English (Apertium)"), apertium + QStringLiteral("/spa-eng.autobil.bin"),
-              { spanish, english } },
+            { Language::English, apertium + QStringLiteral("/eng-spa.autobil.bin"), { english, spanish } },
+            { Language::Spanish, apertium + QStringLiteral("/spa-eng.autobil.bin"), { spanish, english } },
         };
         further.spanishAnalyser = apertium + QStringLiteral("/spa-eng.automorf.bin");
         further.englishAnalyser = apertium + QStringLiteral("/eng-spa.automorf.bin");
     }
+    const QString& spelling = options.spelling;
     if (!spelling.isEmpty()) {
         // FreeDict's English is mostly British ("omelette", "gaol").
         further.spanishSpelling = { spelling + QStringLiteral("/es_ES") };
@@ -97,9 +98,22 @@ int main(int argc, char** argv)
         further.britishSpelling = spelling + QStringLiteral("/en_GB");
         further.americanSpelling = spelling + QStringLiteral("/en_US");
     }
+    return further;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const std::optional<Options> options = parseOptions(app.arguments().mid(1));
+    if (!options)
+        return usage();
+    const QString& output = options->output;
     try {
-        const ImportCounts counts =
-            freedict.isEmpty() ? importTsv(tsv, output) : importFreeDict(freedict, output, further);
+        const ImportCounts counts = options->freedict.isEmpty()
+            ? importTsv(options->tsv, output)
+            : importFreeDict(options->freedict, output, furtherDictionaries(*options));
         std::fputs(counts.summary(output).toLocal8Bit().constData(), stdout);
         for (const QString& warning : counts.warnings)
             std::fprintf(stderr, "dict-import: warning: %s\n", warning.toLocal8Bit().constData());

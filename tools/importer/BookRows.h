@@ -1,0 +1,31 @@
+// BookRows: the rows an import writes, each with the index of its book,
+// and the books in the order of their RecIDs.
+#pragma once
+
+#include "tools/importer/Books.h"
+#include "tools/importer/ImportEntry.h"
+
+#include <QDateTime>
+#include <utility>
+#include <vector>
+
+struct ImportedBook
+{
+    const Book* book = nullptr;
+    QDateTime modified; // of its source
+    int entries = 0;
+};
+
+// A row and the index of its book in BookRows::books.
+using BookRow = std::pair<ImportEntry, size_t>;
+
+struct BookRows
+{
+    std::vector<ImportedBook> books;
+    std::vector<BookRow> rows; // in the order they are written
+
+    // The index of the book; the book must be imported.
+    size_t indexOf(const Book& book) const;
+    // The books as the supplementary list finds them.
+    std::vector<const Book*> bookList() const;
+};

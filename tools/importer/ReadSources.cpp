@@ -1,0 +1,122 @@
+// ReadSources: each source file read once; the Apertium rows are made here,
+// as telling a name from a word both languages share needs both files.
+#include "tools/importer/ReadSources.h"
+#include "tools/importer/ApertiumFile.h"
+#include "tools/importer/DictdFile.h"
+#include "tools/importer/DictionaryImporter.h"
+#include "tools/importer/ImportError.h"
+#include "tools/importer/WordCheckers.h"
+
+#include <algorithm>
+
+namespace {
+
+FreeDictSource readFreeDict(const QString& folder, const QString& name, Language language)
+{
+    const DictdFile file = readDictdFile(folder, name);
+    FreeDictSource source{ file.name, file.modified, language, {}, {}, 0 };
+    for (const DictdRecord& record : file.records) {
+        source.keys << record.key;
+        std::optional<FreeDictRow> row = record.valid ? parseFreeDictRow(record.text, record.key) : std::nullopt;
+        if (row)
+            source.rows.push_back(std::move(*row));
+        else
+            ++source.unparsed;
+    }
+    return source;
+}
+
+struct ApertiumRead
+{
+    Language language;
+    ApertiumFile file;
+};
+
+std::vector<ApertiumRead> readApertiumFiles(const FurtherDictionaries& further, QStringList& problems)
+{
+    std::vector<ApertiumRead> read;
+    for (const ApertiumSource& source : further.apertium) {
+        try {
+            read.push_back({ source.language,
+                             readApertiumFile(further.reader, source.path, further.timeoutMs, source.generators) });
+        } catch (const ImportError& e) {
+            problems << QStringLiteral("\"%1\" not imported: %2")
+                            .arg(wordBook(BookSource::Apertium, source.language).name, QString::fromUtf8(e.what()));
+        }
+    }
+    return read;
+}
+
+// Whether every word of a phrase is spelt right; "internet": the
+// dictionaries spell some nouns with a capital.
+bool speltAsPhrase(const SpeltWord& speller, const QString& phrase)
+{
+    if (!speller)
+        return false;
+    const QStringList parts = phrase.split(u' ', Qt::SkipEmptyParts);
+    return !parts.isEmpty() && std::all_of(parts.begin(), parts.end(), [&](const QString& part) {
+        return speller(part) || speller(part.left(1).toUpper() + part.mid(1));
+    });
+}
+
+// The words that read the same in both languages and that each language
+// knows: Spanish by its analyser or its spelling dictionary, English by its
+// spelling dictionaries (every word of a phrase), since the package's
+// English analyser also holds the Spanish and Basque words it leaves
+// untranslated ("ikastola").
+WordOfBoth cognates(const std::vector<ApertiumRead>& files, const WordCheckers& checkers)
+{
+    QSet<QString> candidates;
+    for (const ApertiumRead& read : files)
+        for (const ApertiumPair& pair : read.file.pairs)
+            if (cognateCandidate(pair))
+                candidates.insert(pair.sourceForm.isEmpty() ? pair.source : pair.sourceForm);
+    const QStringList words(candidates.begin(), candidates.end());
+    const KnownWords spanishLexicon = checkers.known(Language::Spanish);
+    const QSet<QString> spanishKnown = spanishLexicon ? spanishLexicon(words) : QSet<QString>();
+    const SpeltWord spanishSpelt = checkers.spelt(Language::Spanish);
+    const SpeltWord englishSpelt = checkers.spelt(Language::English);
+    QSet<QString> both;
+    for (const QString& word : words)
+        if ((spanishKnown.contains(word) || speltAsPhrase(spanishSpelt, word)) && speltAsPhrase(englishSpelt, word))
+            both.insert(word);
+    return [both](const QString& word) { return both.contains(word); };
+}
+
+std::vector<ApertiumSourceRows> readApertium(const FurtherDictionaries& further, const WordCheckers& checkers,
+                                             QStringList& problems)
+{
+    const std::vector<ApertiumRead> files = readApertiumFiles(further, problems);
+    const WordOfBoth wordOfBoth = cognates(files, checkers);
+    std::vector<ApertiumSourceRows> sources;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const ApertiumFile& file = files[i].file;
+        std::vector<ApertiumPair> pairs = file.pairs;
+        // The pronouns and determiners of the other direction, turned round
+        // ("ese prn tn m pl → that": "those → esos"), as the forms are few.
+        if (files.size() == 2)
+            for (const ApertiumPair& other : files[1 - i].file.pairs)
+                if (turnsRound(other))
+                    pairs.push_back(turnedRound(other));
+        sources.push_back({ files[i].language, file.name, file.modified, int(file.pairs.size()),
+                            apertiumRows(pairs, wordOfBoth) });
+    }
+    return sources;
+}
+
+} // namespace
+
+SourceRows readSources(const QString& dictdFolder, const FurtherDictionaries& further, const WordCheckers& checkers,
+                       ImportCounts& counts)
+{
+    SourceRows sources;
+    sources.freeDict.push_back(readFreeDict(dictdFolder, QStringLiteral("freedict-eng-spa"), Language::English));
+    sources.freeDict.push_back(readFreeDict(dictdFolder, QStringLiteral("freedict-spa-eng"), Language::Spanish));
+    if (!further.reviewedRows.isEmpty())
+        sources.reviewed = ReviewedRows::load(further.reviewedRows);
+    counts.warnings << sources.reviewed.versionWarnings(ReviewedRows::parseVersions(further.installedVersions));
+    if (!further.supplementaryRows.isEmpty())
+        sources.supplementary = SupplementaryRows::load(further.supplementaryRows);
+    sources.apertium = readApertium(further, checkers, counts.problems);
+    return sources;
+}

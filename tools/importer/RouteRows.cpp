@@ -1,0 +1,191 @@
+// RouteRows: a headword counts as having had a row before the reviewed
+// list had its say, so a headword the list leaves with none can take one
+// from the other language's books (LostRows.h).
+#include "tools/importer/RouteRows.h"
+#include "tools/importer/AgreementOrder.h"
+#include "tools/importer/DictionaryImporter.h"
+#include "tools/importer/LostRows.h"
+#include "tools/importer/ReadSources.h"
+#include "tools/importer/WordCheckers.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kReviewedRow = QStringLiteral("left out: judged wrong by a reader");
+const QString kReviewedTranslation = QStringLiteral("repaired: translation judged wrong by a reader left out");
+const QString kAmericanKey = QStringLiteral("key added: American spelling");
+
+bool isMultiWord(const QString& headword)
+{
+    return std::any_of(headword.begin(), headword.end(), [](QChar c) { return c.isSpace(); });
+}
+
+// The books in the order of their RecIDs: single words before phrases, as
+// the look-up lists by book and a word should come before the phrases that
+// hold it; Apertium's phrase book only where a file gives phrases.
+std::vector<ImportedBook> importedBooks(const SourceRows& sources)
+{
+    std::vector<ImportedBook> books;
+    QDateTime phrasesModified = sources.freeDict.front().modified;
+    for (const FreeDictSource& source : sources.freeDict) {
+        books.push_back({ &wordBook(BookSource::FreeDict, source.language), source.modified });
+        phrasesModified = std::max(phrasesModified, source.modified);
+    }
+    for (const ApertiumSourceRows& source : sources.apertium)
+        books.push_back({ &wordBook(BookSource::Apertium, source.language), source.modified });
+    books.push_back({ &phraseBook(BookSource::FreeDict), phrasesModified });
+    const auto withPhrases = std::find_if(sources.apertium.begin(), sources.apertium.end(),
+                                          [](const ApertiumSourceRows& source) { return !source.rows.phrases.empty(); });
+    if (withPhrases != sources.apertium.end())
+        books.push_back({ &phraseBook(BookSource::Apertium), withPhrases->modified });
+    return books;
+}
+
+// Takes the sources' rows into their books: adds them, counts them in their
+// book and notes the headwords that had a row.
+class Router
+{
+public:
+    Router(BookRows& out, ReviewedRows& reviewed, AmericanSpelling* american)
+        : m_out(out)
+        , m_reviewed(reviewed)
+        , m_american(american)
+    {
+    }
+
+    // A headword of one word keeps the book it first had a row in.
+    void noteHeadword(const QString& headword, size_t book)
+    {
+        const std::optional<Language> language = m_out.books[book].book->language;
+        if (language && !isMultiWord(headword))
+            m_hadRow[*language].insert({ headword.toLower(), { headword, book } });
+    }
+
+    // Through the reviewed list into the book, an English headword with its American key.
+    void route(ImportEntry entry, size_t book, Language headwordLanguage, ImportCounts::Source& source)
+    {
+        noteHeadword(entry.headword, book);
+        if (!keptAfterReview(entry, *m_out.books[book].book, source.changes)) {
+            ++source.skipped;
+            return;
+        }
+        if (headwordLanguage == Language::English && addAmericanKey(entry))
+            ++source.changes[kAmericanKey];
+        m_out.rows.push_back({ std::move(entry), book });
+        ++m_out.books[book].entries;
+    }
+
+    // The American spelling as a further key, where there is one and the
+    // keys have room for it; whether it was added.
+    bool addAmericanKey(ImportEntry& entry)
+    {
+        const QString key = m_american ? m_american->keyFor(entry.headword) : QString();
+        const std::optional<QString> keys = key.isEmpty() ? std::nullopt : keysWith(entry.keys, key);
+        if (keys)
+            entry.keys = *keys;
+        return keys.has_value();
+    }
+
+    const HadRow& hadRow() const { return m_hadRow; }
+
+private:
+    bool keptAfterReview(ImportEntry& entry, const Book& book, RepairCounts& changes)
+    {
+        switch (m_reviewed.apply(entry, book)) {
+        case ReviewedRows::Kept::All:
+            return true;
+        case ReviewedRows::Kept::Some:
+            ++changes[kReviewedTranslation];
+            return true;
+        case ReviewedRows::Kept::None:
+            ++changes[kReviewedRow];
+            return false;
+        }
+        return true;
+    }
+
+    BookRows& m_out;
+    ReviewedRows& m_reviewed;
+    AmericanSpelling* m_american;
+    HadRow m_hadRow;
+};
+
+void routeSources(Router& router, const BookRows& out, const SourceRows& sources,
+                  std::vector<std::vector<ImportEntry>>& repaired, ImportCounts& counts)
+{
+    // Every parsed headword had a row, though a rule took it out.
+    for (const FreeDictSource& source : sources.freeDict)
+        for (const FreeDictRow& row : source.rows)
+            router.noteHeadword(row.entry.headword, out.indexOf(wordBook(BookSource::FreeDict, source.language)));
+    size_t at = 0;
+    for (const FreeDictSource& source : sources.freeDict) {
+        const size_t words = out.indexOf(wordBook(BookSource::FreeDict, source.language));
+        const size_t phrases = out.indexOf(phraseBook(BookSource::FreeDict));
+        for (ImportEntry& entry : repaired[at]) {
+            const size_t book = isMultiWord(entry.headword) ? phrases : words;
+            router.route(std::move(entry), book, source.language, counts.sources[at]);
+        }
+        ++at;
+    }
+    for (const ApertiumSourceRows& source : sources.apertium) {
+        const size_t words = out.indexOf(wordBook(BookSource::Apertium, source.language));
+        for (const ImportEntry& entry : source.rows.entries)
+            router.route(entry, words, source.language, counts.sources[at]);
+        for (const ImportEntry& entry : source.rows.phrases)
+            router.route(entry, out.indexOf(phraseBook(BookSource::Apertium)), source.language, counts.sources[at]);
+        ++at;
+    }
+}
+
+// The supplementary list's rows, counted in their books, an English
+// headword with its American key.
+void addSupplementaryRows(const SupplementaryRows& supplementary, BookRows& out, Router& router,
+                          ImportCounts& counts)
+{
+    const SupplementaryRows::Applied applied =
+        supplementary.applyTo(out.rows, out.bookList(), [&](BookRow& row) {
+            ++out.books[row.second].entries;
+            if (out.books[row.second].book->language == Language::English)
+                router.addAmericanKey(row.first);
+        });
+    counts.notes << QStringLiteral("rows from the supplementary list: %1 added, %2 given a further sense (%3 lines)")
+                        .arg(applied.added)
+                        .arg(applied.extended)
+                        .arg(supplementary.size());
+    for (const QString& line : applied.unused)
+        counts.warnings << QStringLiteral("supplementary line gave nothing: %1").arg(line);
+}
+
+// Each row's translations in the order the books agree on, never joining a
+// translation the list judged wrong in the row's book.
+void orderRows(BookRows& out, ReviewedRows& reviewed, ImportCounts& counts)
+{
+    std::vector<AgreementBook> agreementBooks;
+    for (const ImportedBook& imported : out.books) {
+        const std::optional<Language> language = imported.book->language;
+        agreementBooks.push_back({ !language ? -1 : *language == Language::English ? 0 : 1,
+                                   imported.book->isApertium() });
+    }
+    const auto judgedWrongThere = [&](size_t book, const QString& headword, const QString& translation) {
+        return reviewed.matchWrongLine(*out.books[book].book, headword, translation);
+    };
+    counts.notes << orderByAgreement(out.rows, agreementBooks, judgedWrongThere).summary();
+}
+
+} // namespace
+
+BookRows routeRows(SourceRows& sources, std::vector<std::vector<ImportEntry>> repaired, WordCheckers& checkers,
+                   ImportCounts& counts)
+{
+    BookRows out{ importedBooks(sources), {} };
+    Router router(out, sources.reviewed, checkers.american());
+    routeSources(router, out, sources, repaired, counts);
+    if (sources.supplementary)
+        addSupplementaryRows(*sources.supplementary, out, router, counts);
+    counts.notes << replaceLostRows(out, router.hadRow(), sources.reviewed);
+    orderRows(out, sources.reviewed, counts);
+    for (const QString& line : sources.reviewed.unmatched())
+        counts.warnings << QStringLiteral("reviewed line matched no row: %1").arg(line);
+    return out;
+}

@@ -1,0 +1,11 @@
+// RowText: a row's translation as a reader takes it apart: an Apertium
+// row's part-of-speech mark in front ("prop. n. "), senses apart by "; "
+// and numbered when several ("1. "), synonyms apart by ", ".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The alternatives in their order, without the mark and the sense numbers;
+// the mark (with its blank, or none) in `mark`.
+QStringList splitAlternatives(const QString& translation, QString* mark = nullptr);
