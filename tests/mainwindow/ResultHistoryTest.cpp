@@ -214,17 +214,17 @@ TEST(ResultHistory, APackHandedBackGoesOnlyIntoTheEntryItWasMadeFrom)
          [](ResultHistory& h) {
              h.historyBack();
              h.historyBack();
-             h.addHistoryEntry(lookup("three"));   // in place of "one"
-             h.addHistoryEntry(lookup("four"));    // "three" left, not packed
+             h.addHistoryEntry(lookup("ten"));    // in place of "one", as long
+             h.addHistoryEntry(lookup("four"));   // "ten" left, not packed
          },
-         "three", false, false},
+         "ten", false, false},
         {"cleared and refilled",
          [](ResultHistory& h) {
              h.clear();
-             for (const char* word : {"six", "seven", "eight"})
+             for (const char* word : {"ten", "six", "sun"})
                  h.addHistoryEntry(lookup(word));
          },
-         "seven", false, false},
+         "six", false, false},
     };
     for (const HandBackCase& c : cases) {
         SCOPED_TRACE(c.what);
