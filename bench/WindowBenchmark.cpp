@@ -5,6 +5,8 @@
 
 #include "bench/Median.h"
 #include "bench/QueryBenchmark.h"
+#include "bench/ThreadClock.h"
+#include "bench/TimedApplication.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "ui/SelectAllEditField.h"
@@ -17,18 +19,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 namespace {
-
-// The window's thread's processor time, in ms.
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 // Makes the first paint once armed, and notes when it has ended.
 class PaintWatch : public QObject
@@ -46,6 +39,8 @@ protected:
         watched->event(event);
         painted = true;
         paintedCpuMs = threadCpuMs();
+        if (TimedApplication* timed = TimedApplication::running())
+            timed->startFromNow();
         return true;
     }
 };
@@ -93,6 +88,8 @@ WindowBenchmark::Once WindowBenchmark::lookUpOnce(const QString& word)
     QTimer::singleShot(100, &settle, &QEventLoop::quit);
     settle.exec();
     once.busyAfterPaintMs = watch.painted ? threadCpuMs() - watch.paintedCpuMs : 0;
+    const TimedApplication* timed = TimedApplication::running();
+    once.longestAfterPaintMs = watch.painted && timed ? timed->longestMs() : 0;
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QCoreApplication::sendEvent(field, &release);
     return once;
@@ -100,16 +97,18 @@ WindowBenchmark::Once WindowBenchmark::lookUpOnce(const QString& word)
 
 WindowTiming WindowBenchmark::returnToPainted(const QString& word, int repetitions)
 {
-    std::vector<double> painted, busy;
+    std::vector<double> painted, busy, longest;
     for (int i = 0; i < std::max(1, repetitions); ++i) {
         const Once once = lookUpOnce(word);
         painted.push_back(once.returnToPaintedMs);
         busy.push_back(once.busyAfterPaintMs);
+        longest.push_back(once.longestAfterPaintMs);
     }
     WindowTiming timing;
     timing.word = word;
     timing.returnToPaintedMs = median(painted);
     timing.busyAfterPaintMs = median(busy);
+    timing.longestAfterPaintMs = median(longest);
     return timing;
 }
 

@@ -13,6 +13,9 @@ struct WindowTiming
     // The window's thread's time spent after the first paint has ended
     // (packing the history, layout left ...), until 100 ms later; median.
     double busyAfterPaintMs = 0;
+    // Of that, the longest single event (with what it sent on): the longest
+    // an input event waited then; median.
+    double longestAfterPaintMs = 0;
 };
 
 struct HistoryGrowth
@@ -40,6 +43,7 @@ private:
     {
         double returnToPaintedMs = 0;
         double busyAfterPaintMs = 0;
+        double longestAfterPaintMs = 0;
     };
     Once lookUpOnce(const QString& word);
 

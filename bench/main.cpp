@@ -12,6 +12,7 @@
 #include "bench/FieldBenchmark.h"
 #include "bench/LookupBenchmark.h"
 #include "bench/QueryBenchmark.h"
+#include "bench/TimedApplication.h"
 #include "bench/WindowBenchmark.h"
 #include "lookup/EIdb.h"
 #include "platform/database/VException.h"
@@ -101,13 +102,13 @@ void run(const QString& path, const QStringList& words, int repetitions)
     }
 
     WindowBenchmark window(path);
-    std::printf("# in the main window, \"begin with\": Return until the result is painted, and the window's\n"
-                "# thread's time spent after that paint, median ms\n");
-    std::printf("%-20s %10s %5s %10s %5s\n", "word", "painted", "goal", "after", "goal");
+    std::printf("# in the main window, \"begin with\": Return until the result is painted, the window's thread's\n"
+                "# time spent after that paint (100 ms), and of that the longest single event, median ms\n");
+    std::printf("%-20s %10s %5s %10s %5s %10s %5s\n", "word", "painted", "goal", "after", "goal", "longest", "goal");
     for (const QString& word : words) {
         const WindowTiming t = window.returnToPainted(word, repetitions);
-        std::printf("%-20s %10.3f %5.0f %10.3f %5.1f\n", t.word.toUtf8().constData(), t.returnToPaintedMs,
-                    kFrameGoalMs, t.busyAfterPaintMs, kAfterPaintGoalMs);
+        std::printf("%-20s %10.3f %5.0f %10.3f %5.1f %10.3f %5.1f\n", t.word.toUtf8().constData(), t.returnToPaintedMs,
+                    kFrameGoalMs, t.busyAfterPaintMs, kAfterPaintGoalMs, t.longestAfterPaintMs, kAfterPaintGoalMs);
     }
     if (!finding.isEmpty()) {
         const HistoryGrowth g = window.historyGrowth(finding, kHistoryLookups);
@@ -125,7 +126,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     int repetitions = 0;
     QString generate;

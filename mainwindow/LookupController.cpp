@@ -4,6 +4,7 @@
 #include "mainwindow/LookupController.h"
 
 #include "lookup/SearchThread.h"
+#include "mainwindow/HistoryPacker.h"
 #include "mainwindow/LookupCaptions.h"
 #include "mainwindow/MainWindowContext.h"
 #include "mainwindow/MainWindowLog.h"
@@ -21,6 +22,7 @@
 LookupController::LookupController(QObject* parent)
     : QObject(parent)
     , m_thread(new SearchThread(this))
+    , m_packer(new HistoryPacker(this))
 {
     m_thread->setObjectName(QStringLiteral("theSearchTHREAD"));
     m_thread->setProperty("Index", kNoIndex);
@@ -29,11 +31,17 @@ LookupController::LookupController(QObject* parent)
         const std::shared_ptr<ResultFieldPreparation> preparation = std::exchange(m_preparation, nullptr);
         apply(result, preparation ? preparation->take() : nullptr);
     });
+    connect(m_packer, &HistoryPacker::packed, this, [this](const HistoryPacks& packs) {
+        for (const HistoryPack& pack : packs)
+            m_history.adoptPacked(pack);
+    });
 }
 
 LookupController::~LookupController()
 {
     delete m_thread;
+    // Before the history goes: a pack in flight then never reaches it.
+    delete m_packer;
 }
 
 void LookupController::attach(const Parts& parts, Host& host)

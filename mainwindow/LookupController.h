@@ -1,5 +1,5 @@
 // LookupController: the main window's look-up, apart from the window. It owns
-// the search thread and the result history; it builds a request from the
+// the search thread and the result history with its packer; it builds a request from the
 // look-up strip, applies the whole result with the final steps, keeps the busy
 // state and enables the history's Back and Forward buttons. The window hands
 // it its controls and keeps the names its callers use as forwarders.
@@ -17,6 +17,7 @@
 #include <memory>
 #include <utility>
 
+class HistoryPacker;
 class QComboBox;
 class QLabel;
 class QToolBar;
@@ -68,6 +69,7 @@ public:
     void attach(const Parts& parts, Host& host);
 
     SearchThread* searchThread() const { return m_thread; }
+    HistoryPacker* historyPacker() const { return m_packer; }
     const ResultHistory& history() const { return m_history; }
     void clearHistory() { m_history.clear(); }
 
@@ -107,11 +109,12 @@ private:
     void showFound(const LookupResult& result, std::unique_ptr<ResultFieldDocument::Prepared> prepared);
     void showNotFound();
     void finish();
-    void packLeftSoon();
+    void packLeftOnWorker();
 
     Parts m_parts;
     Host* m_host = nullptr;
     SearchThread* m_thread = nullptr;   // a child: found by name as the window's control
+    HistoryPacker* m_packer = nullptr;  // packs the entries left, off the window's thread
     // Went with the running (or last) look-up; its document is taken once.
     std::shared_ptr<ResultFieldPreparation> m_preparation;
     ResultHistory m_history;

@@ -3,21 +3,21 @@
 // their toolbar buttons.
 #include "mainwindow/LookupController.h"
 
+#include "mainwindow/HistoryPacker.h"
 #include "mainwindow/ResultRestyle.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QTimer>
 #include <QToolBar>
 #include <tuple>
 
-// The entry left is packed at the next turn of the event loop, after the
-// result shown now has been painted.
-void LookupController::packLeftSoon()
+// The entry left is packed on the packer's worker; the window's thread only
+// hands over its parts (shared, not copied) and takes the packed forms back.
+void LookupController::packLeftOnWorker()
 {
-    QTimer::singleShot(0, this, [this] { m_history.packLeft(); });
+    m_packer->pack(m_history.takeLeft());
 }
 
 void LookupController::addHistoryEntry(const QByteArray& text, const QByteArray& scrap)
@@ -31,7 +31,7 @@ void LookupController::addHistoryEntry(const QByteArray& text, const QByteArray&
     entry.records = m_host->shownRecords();
     const bool dropped = m_history.forwardEnabled();
     m_history.addHistoryEntry(std::move(entry));
-    packLeftSoon();
+    packLeftOnWorker();
     if (m_history.position() == 2)
         setHistoryButton(HistoryButton::Back, true);
     // Entries after the shown one were dropped: nothing lies ahead any more.
@@ -66,7 +66,7 @@ void LookupController::historyBack()
 {
     if (!m_history.historyBack())
         return;
-    packLeftSoon();
+    packLeftOnWorker();
     showHistoryEntry(m_history.position(), true);
     setHistoryButton(HistoryButton::Forward, true);
     if (m_history.position() == 1)
@@ -77,7 +77,7 @@ void LookupController::historyForward()
 {
     if (!m_history.historyForward())
         return;
-    packLeftSoon();
+    packLeftOnWorker();
     showHistoryEntry(m_history.position(), true);
     setHistoryButton(HistoryButton::Back, true);
     if (m_history.position() == m_history.Count())

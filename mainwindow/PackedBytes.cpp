@@ -13,7 +13,24 @@ void PackedBytes::pack()
 {
     if (m_packed || m_bytes.isEmpty())
         return;
-    m_bytes = Deflate::compressed(m_bytes);
-    m_bytes.squeeze();
+    adoptPacked(m_bytes, packedForm(m_bytes));
+}
+
+QByteArray PackedBytes::packedForm(const QByteArray& bytes)
+{
+    QByteArray packed = Deflate::compressed(bytes);
+    packed.squeeze();
+    return packed;
+}
+
+bool PackedBytes::adoptPacked(const QByteArray& bytes, const QByteArray& packed)
+{
+    // The bytes are only ever replaced whole, and the caller's copy keeps
+    // their storage alive: the same storage means the same bytes.
+    if (m_packed || bytes.isEmpty() || packed.isEmpty() || m_bytes.constData() != bytes.constData()
+        || m_bytes.size() != bytes.size())
+        return false;
+    m_bytes = packed;
     m_packed = true;
+    return true;
 }

@@ -4,6 +4,8 @@
 // Invariants:
 //  1. bytes() gives exactly the bytes given, packed or not.
 //  2. Packing happens once; a later pack changes nothing.
+//  3. A packed form made elsewhere (packedForm on another thread) goes in only
+//     while this still holds, unpacked, the very bytes it was made from.
 #pragma once
 
 #include <QByteArray>
@@ -19,6 +21,15 @@ public:
     void pack();
     bool isPacked() const { return m_packed; }
     qsizetype storedSize() const { return m_bytes.size(); }
+
+    // The bytes while unpacked, shared (not copied), for a pack made on
+    // another thread; empty once packed.
+    QByteArray bytesToPack() const { return m_packed ? QByteArray() : m_bytes; }
+    // The packed form of bytes; touches nothing else, so any thread may.
+    static QByteArray packedForm(const QByteArray& bytes);
+    // Keeps packed (made from bytes) from now on when this still holds those
+    // very bytes unpacked. False, and no change, otherwise.
+    bool adoptPacked(const QByteArray& bytes, const QByteArray& packed);
 
 private:
     QByteArray m_bytes;   // as given, or deflated once packed

@@ -2,14 +2,17 @@
 // word, result text, style scrap (the field's own bytes), found-count label
 // and counts, and records.
 // Every entry is kept for the run, so the entries left (not shown) keep their
-// text, styles and records deflated; packLeft does it, off the look-up's way.
+// text, styles and records deflated: takeLeft gives what to pack, which any
+// thread may pack (HistoryPack::pack), and adoptPacked puts it back.
 //
 // Invariants:
 //  1. position() is 0 exactly when the history is empty, else 1..Count().
 //  2. Entries after the shown one are dropped when one is added, so every
 //     entry's word, text, styles and records come from one look-up.
 //  3. Only entries left (no longer shown) are packed; the shown one stays
-//     whole, and reading a packed entry gives the same bytes as before.
+//     whole, and reading a packed entry gives the same bytes as before. A
+//     pack made elsewhere goes into its entry only while that entry is not
+//     shown and still holds the very parts the pack was made from.
 //  4. records is the very collection the window showed (shared, never
 //     copied): packing it packs the window's too, until the next read.
 #pragma once
@@ -29,6 +32,21 @@ struct HistoryEntry {
     PackedBytes text;        // the result text, UTF-8 with CR line breaks
     PackedBytes scrap;       // the style scrap, as the result field takes it
     CollectionRef records;   // the result's record collection, shared, never copied
+};
+
+// What of one left entry is still unpacked, taken on the history's thread
+// (the parts are shared, not copied), and its packed forms once packed.
+struct HistoryPack {
+    int entry = 0;   // 1-based number of the entry when taken
+    QByteArray text;
+    QByteArray scrap;
+    Collection::Items records;
+    QByteArray packedText;
+    QByteArray packedScrap;
+    QByteArray packedRecords;
+
+    // Touches only this pack, so any thread may run it.
+    void pack();
 };
 
 class ResultHistory {
@@ -53,7 +71,14 @@ public:
     bool backEnabled() const { return position_ > 1; }
     bool forwardEnabled() const { return position_ < Count(); }
 
-    // Packs the entries left since the last call; the shown one stays whole.
+    // What to pack of the entries left since the last call, the shown one
+    // and what is packed already left out.
+    std::vector<HistoryPack> takeLeft();
+    // Keeps each packed part whose entry is not shown and still holds the
+    // part it was made from; anything else of the pack is dropped.
+    void adoptPacked(const HistoryPack& pack);
+    // Packs the entries left since the last call, here and now; the shown
+    // one stays whole.
     void packLeft();
 
     void clear();

@@ -18,7 +18,7 @@ QString Collection::Item(int index) const
     if (index < 1 || index > Count())
         return QString();
     unpack();
-    return items_[index - 1].second;
+    return items_.at(index - 1).second;   // at(): a read must not detach shared items
 }
 
 QString Collection::Key(int index) const
@@ -26,20 +26,37 @@ QString Collection::Key(int index) const
     if (index < 1 || index > Count())
         return QString();
     unpack();
-    return items_[index - 1].first;
+    return items_.at(index - 1).first;
 }
 
 void Collection::Pack()
 {
-    if (items_.isEmpty())
+    if (items_.isEmpty() || !packed_.isEmpty())
         return;
+    adoptPacked(items_, packedForm(items_));
+}
+
+QByteArray Collection::packedForm(const Items& items)
+{
     QByteArray flat;
     QDataStream out(&flat, QIODevice::WriteOnly);
-    for (const auto& [key, value] : std::as_const(items_))
+    for (const auto& [key, value] : items)
         out << key.toUtf8() << value.toUtf8();
-    packed_ = Deflate::compressed(flat);
-    packed_.squeeze();
+    QByteArray packed = Deflate::compressed(flat);
+    packed.squeeze();
+    return packed;
+}
+
+bool Collection::adoptPacked(const Items& items, const QByteArray& packed)
+{
+    // The caller's copy keeps the items' storage alive, and an Add since
+    // would have detached from it: the same storage means the same items.
+    if (items.isEmpty() || packed.isEmpty() || !packed_.isEmpty() || items_.constData() != items.constData()
+        || items_.size() != items.size())
+        return false;
+    packed_ = packed;
     items_ = {};
+    return true;
 }
 
 void Collection::unpack() const

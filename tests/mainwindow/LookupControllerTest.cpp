@@ -2,6 +2,7 @@
 // applied whole, a given-up look-up's late result dropped, the busy state
 // while a look-up runs, and the history's Back and Forward with their buttons.
 #include "lookup/SearchThread.h"
+#include "mainwindow/HistoryPacker.h"
 #include "mainwindow/LookupController.h"
 #include "mainwindow/MainWindowContext.h"
 #include "mainwindow/Select_Clicked_Word.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -335,6 +337,49 @@ TEST_F(LookupControllerTest, BackAndForwardAreAvailableExactlyWhereTheyLead)
         EXPECT_EQ(host.records->Item(1), word) << "the shown entry's own records";
     }
     EXPECT_EQ(controller.history().Count(), 3);
+}
+
+// The entry left is packed on the packer's worker while the user goes on:
+// shown again before its pack comes back, it stays whole and shows its own
+// text and records; left again, it is packed then, and reads back the same.
+TEST_F(LookupControllerTest, AnEntryShownAgainWhileItsPackIsInFlightStaysWhole)
+{
+    QSemaphore started, release;
+    controller.historyPacker()->setPack([&](HistoryPack& pack) {
+        started.release();
+        release.acquire();
+        pack.pack();
+    });
+    QSignalSpy handedBack(controller.historyPacker(), &HistoryPacker::packed);
+    showFound(QStringLiteral("one"));
+    showFound(QStringLiteral("two"));   // "one" left: its pack starts
+    ASSERT_TRUE(started.tryAcquire(1, 10000));
+
+    controller.historyBack();   // "one" shown again while it is packed
+    release.release(2);         // that pack, and the one of "two", now left
+    while (handedBack.count() < 2)
+        ASSERT_TRUE(handedBack.wait(10000));
+    const ResultHistory& history = controller.history();
+    ASSERT_EQ(history.position(), 1);
+    EXPECT_FALSE(history.entry(1)->text.isPacked()) << "the shown entry stays whole";
+    EXPECT_EQ(result.Text(), QStringLiteral("\r  one\r"));
+    ASSERT_TRUE(host.records);
+    EXPECT_EQ(host.records->Item(1), QStringLiteral("one"));
+    EXPECT_TRUE(history.entry(2)->text.isPacked()) << "the entry left is packed";
+
+    controller.historyForward();   // "one" left again: packed this time
+    release.release();
+    ASSERT_TRUE(handedBack.wait(10000));
+    EXPECT_TRUE(history.entry(1)->text.isPacked());
+    EXPECT_EQ(history.entry(1)->text.bytes(), QByteArray("\r  one\r"));
+    EXPECT_EQ(result.Text(), QStringLiteral("\r  two\r"));
+    EXPECT_EQ(host.records->Item(1), QStringLiteral("two"));
+    controller.historyBack();
+    EXPECT_EQ(result.Text(), QStringLiteral("\r  one\r"));
+    EXPECT_EQ(host.records->Item(1), QStringLiteral("one"));
+    EXPECT_EQ(host.records->Item(5), QStringLiteral("one"));
+    release.release();   // "two", left again: nothing may still run when the test ends
+    ASSERT_TRUE(handedBack.wait(10000));
 }
 
 } // namespace

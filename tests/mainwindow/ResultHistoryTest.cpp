@@ -3,6 +3,8 @@
 #include "mainwindow/ResultHistory.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -135,7 +137,7 @@ TEST(ResultHistory, EntriesComeBackWholeFromTheirCompactForm)
     QByteArray text;
     auto records = std::make_shared<Collection>();
     for (int e = 1; e <= 120; ++e) {
-        const QString head = QString::fromUtf8("palabra %1 \xC3\xB1and\xC3\xBA \xF0\x9F\x93\x96").arg(e);
+        const QString head = QString::fromUtf8("palabra %1 \xC3\xB1" "and\xC3\xBA \xF0\x9F\x93\x96").arg(e);
         text += "  " + head.toUtf8() + "\r\t    1. word; 2. other word\r\t    [Main Dictionary] Google | Images\r";
         records->Add(head, "W");
         records->Add(QStringLiteral("word; other word"), "T");
@@ -167,7 +169,7 @@ TEST(ResultHistory, EntriesComeBackWholeFromTheirCompactForm)
     EXPECT_EQ(kept->text.bytes(), text);
     EXPECT_EQ(kept->scrap.bytes(), scrap);
     ASSERT_EQ(records->Count(), 481);
-    EXPECT_EQ(records->Item(1), QString::fromUtf8("palabra 1 \xC3\xB1and\xC3\xBA \xF0\x9F\x93\x96"));
+    EXPECT_EQ(records->Item(1), QString::fromUtf8("palabra 1 \xC3\xB1" "and\xC3\xBA \xF0\x9F\x93\x96"));
     EXPECT_EQ(records->Key(2), QStringLiteral("T"));
     EXPECT_EQ(records->Item(7), QStringLiteral("with\0nul"));
     EXPECT_EQ(records->Item(480), QStringLiteral("Main Dictionary"));
@@ -181,6 +183,77 @@ TEST(ResultHistory, EntriesComeBackWholeFromTheirCompactForm)
     EXPECT_EQ(records->Count(), 482);
     EXPECT_EQ(records->Item(481), QStringLiteral("palabra"));
     EXPECT_EQ(records->Item(482), QStringLiteral("more"));
+}
+
+// A pack made elsewhere comes back after the user went on: it goes into its
+// entry only while that entry is left and still holds what the pack was made
+// from, so no entry ever shows another's bytes and a shown one stays whole.
+struct HandBackCase {
+    const char* what;
+    std::function<void(ResultHistory&)> meanwhile;
+    const char* word;   // what entry 2 holds afterwards, whole
+    bool textPacked;
+    bool recordsPacked;
+};
+
+TEST(ResultHistory, APackHandedBackGoesOnlyIntoTheEntryItWasMadeFrom)
+{
+    const HandBackCase cases[] = {
+        {"nothing happened", [](ResultHistory&) {}, "one", true, true},
+        {"read meanwhile", [](ResultHistory& h) { expectWhole(h.entry(2), "one"); }, "one", true, true},
+        {"shown again", [](ResultHistory& h) { h.historyBack(); }, "one", false, false},
+        {"records added to", [](ResultHistory& h) { h.entry(2)->records->Add("late", "X"); }, "one", true, false},
+        {"packed here first",
+         [](ResultHistory& h) {
+             h.historyBack();
+             h.historyForward();
+             h.packLeft();
+         },
+         "one", true, true},
+        {"dropped and replaced",
+         [](ResultHistory& h) {
+             h.historyBack();
+             h.historyBack();
+             h.addHistoryEntry(lookup("ten"));    // in place of "one", as long
+             h.addHistoryEntry(lookup("four"));   // "ten" left, not packed
+         },
+         "ten", false, false},
+        {"cleared and refilled",
+         [](ResultHistory& h) {
+             h.clear();
+             for (const char* word : {"ten", "six", "sun"})
+                 h.addHistoryEntry(lookup(word));
+         },
+         "six", false, false},
+    };
+    for (const HandBackCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultHistory h;
+        h.addHistoryEntry(lookup("zero"));
+        h.addHistoryEntry(lookup("one"));
+        h.packLeft();
+        h.addHistoryEntry(lookup("two"));
+        std::vector<HistoryPack> packs = h.takeLeft();
+        ASSERT_EQ(packs.size(), 1u);
+        ASSERT_EQ(packs[0].entry, 2);
+        packs[0].pack();   // as the worker does, the history untouched
+        c.meanwhile(h);
+        h.adoptPacked(packs[0]);
+
+        const HistoryEntry* e = h.entry(2);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->text.isPacked(), c.textPacked);
+        EXPECT_EQ(e->scrap.isPacked(), c.textPacked);
+        // Packed records hold no items until they are read again.
+        EXPECT_EQ(e->records->itemsToPack().isEmpty(), c.recordsPacked);
+        EXPECT_FALSE(h.current()->text.isPacked()) << "the shown entry stays whole";
+        const QString word = QString::fromLatin1(c.word);
+        EXPECT_EQ(e->searchedWord, word);
+        EXPECT_EQ(e->text.bytes(), "  " + word.toUtf8() + "\r");
+        EXPECT_EQ(e->scrap.bytes(), styleOf(word));
+        EXPECT_EQ(e->records->Item(1), word);
+        EXPECT_EQ(e->records->Item(5), word);
+    }
 }
 
 TEST(ResultHistory, MoreThanNineEntriesWalkToTheEnd)
