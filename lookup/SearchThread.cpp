@@ -12,18 +12,12 @@ SearchThread::SearchThread(QObject* parent)
     : QObject(parent)
 {
     qRegisterMetaType<LookupResult>();
-    m_thread.setObjectName(QStringLiteral("SearchThread"));
-    m_worker = new QObject;
-    m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_thread.start();
 }
 
 SearchThread::~SearchThread()
 {
     interrupt();
-    m_thread.quit();
-    m_thread.wait();
+    m_thread.stop();
 }
 
 void SearchThread::setDatabase(const QString& path)
@@ -53,7 +47,7 @@ bool SearchThread::Run(const LookupRequest& request, std::shared_ptr<ResultPrepa
     m_running = true;
     const quint64 serial = ++*m_awaited;
     QPointer<SearchThread> self(this);
-    QMetaObject::invokeMethod(m_worker, [self, work = m_work, prepare = std::move(prepare), awaited = m_awaited, request,
+    QMetaObject::invokeMethod(m_thread.worker(), [self, work = m_work, prepare = std::move(prepare), awaited = m_awaited, request,
                                           serial] {
         LookupResult result;
         const std::optional<QString> failure = CaughtException(

@@ -20,12 +20,12 @@
 //     and is deleted on it, whoever drops it last.
 #pragma once
 
+#include "platform/core/WorkerThread.h"
 #include "lookup/LookupRequest.h"
 #include "lookup/LookupResult.h"
 #include "lookup/ResultPreparation.h"
 
 #include <QObject>
-#include <QThread>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -76,6 +76,5 @@ private:
     // The serial of the look-up whose result is awaited; shared with the
     // worker, whose look-up is given up once it no longer matches.
     std::shared_ptr<std::atomic<quint64>> m_awaited = std::make_shared<std::atomic<quint64>>(0);
-    QThread m_thread;
-    QObject* m_worker = nullptr;              // lives on m_thread
+    WorkerThread m_thread{QStringLiteral("SearchThread")};
 };

@@ -8,26 +8,20 @@
 HistoryPacker::HistoryPacker(QObject* parent)
     : QObject(parent)
 {
-    m_thread.setObjectName(QStringLiteral("HistoryPacker"));
-    m_worker = new QObject;
-    m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_thread.start();
 }
 
 HistoryPacker::~HistoryPacker()
 {
     // The worker ends its current pack first; what it then queues here is
     // dropped with this object's pending events.
-    m_thread.quit();
-    m_thread.wait();
+    m_thread.stop();
 }
 
 void HistoryPacker::pack(HistoryPacks packs)
 {
     if (packs.empty())
         return;
-    QMetaObject::invokeMethod(m_worker, [this, work = m_pack, packs = std::move(packs)]() mutable {
+    QMetaObject::invokeMethod(m_thread.worker(), [this, work = m_pack, packs = std::move(packs)]() mutable {
         for (HistoryPack& pack : packs) {
             // An entry that cannot be packed stays whole; the rest go on.
             if (const std::optional<QString> failure = CaughtException([&] { work(pack); })) {

@@ -13,10 +13,10 @@
 //     back is dropped with everything it holds.
 #pragma once
 
+#include "platform/core/WorkerThread.h"
 #include "mainwindow/ResultHistory.h"
 
 #include <QObject>
-#include <QThread>
 #include <functional>
 #include <vector>
 
@@ -43,6 +43,5 @@ signals:
 
 private:
     Pack m_pack = [](HistoryPack& pack) { pack.pack(); };
-    QThread m_thread;
-    QObject* m_worker = nullptr;   // lives on m_thread
+    WorkerThread m_thread{QStringLiteral("HistoryPacker")};
 };
