@@ -83,6 +83,28 @@ protected:
                  30000 };
     }
 
+    // The fixture's FreeDict files and a bilingual file of its own, with the
+    // two lexicons compiled into the generators that make the forms.
+    ImportCounts importWithForms(const char* bilingualText, const char* spanishText, const char* englishText)
+    {
+        const QString bilingual = dir.filePath("forms.dix");
+        const QString spanish = dir.filePath("spa-forms.dix");
+        const QString english = dir.filePath("eng-forms.dix");
+        testsupport::writeAll(bilingual, bilingualText);
+        testsupport::writeAll(spanish, spanishText);
+        testsupport::writeAll(english, englishText);
+        compile(bilingual, "lr", engSpa);
+        compile(bilingual, "rl", spaEng);
+        const QString spanishGenerator = dir.filePath("eng-spa.autogen.bin");
+        const QString englishGenerator = dir.filePath("spa-eng.autogen.bin");
+        compile(spanish, "rl", spanishGenerator);
+        compile(english, "rl", englishGenerator);
+        FurtherDictionaries withForms = further(engSpa, spaEng);
+        withForms.apertium[0].generators = { englishGenerator, spanishGenerator };
+        withForms.apertium[1].generators = { spanishGenerator, englishGenerator };
+        return importFreeDict(dir.path(), output, withForms);
+    }
+
     QStringList books() const { return readRows(output, "SELECT RecID, bookName FROM books ORDER BY RecID"); }
 
     QTemporaryDir dir;
@@ -261,23 +283,7 @@ const char kEnglishLexicon[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 TEST_F(ApertiumImportTest, EachSideShowsTheFormItsTagsCallFor)
 {
-    const QString bilingual = dir.filePath("gender.dix");
-    const QString spanish = dir.filePath("spa.dix");
-    const QString english = dir.filePath("eng.dix");
-    testsupport::writeAll(bilingual, kGenderBilingual);
-    testsupport::writeAll(spanish, kSpanishLexicon);
-    testsupport::writeAll(english, kEnglishLexicon);
-    compile(bilingual, "lr", engSpa);
-    compile(bilingual, "rl", spaEng);
-    const QString spanishGenerator = dir.filePath("eng-spa.autogen.bin");
-    const QString englishGenerator = dir.filePath("spa-eng.autogen.bin");
-    compile(spanish, "rl", spanishGenerator);
-    compile(english, "rl", englishGenerator);
-    FurtherDictionaries withForms = further(engSpa, spaEng);
-    withForms.apertium[0].generators = { englishGenerator, spanishGenerator };
-    withForms.apertium[1].generators = { spanishGenerator, englishGenerator };
-
-    const ImportCounts counts = importFreeDict(dir.path(), output, withForms);
+    const ImportCounts counts = importWithForms(kGenderBilingual, kSpanishLexicon, kEnglishLexicon);
     EXPECT_TRUE(counts.problems.isEmpty()) << counts.problems.join('\n').toStdString();
     EXPECT_EQ(readRows(output, "SELECT original, translated FROM Dictionary WHERE myBook=3 ORDER BY RecID"),
               QStringList({ "boy|n. chico", "chest|n. cofre", "girl|n. chica", "lad|n. chico",
@@ -329,23 +335,7 @@ const char kEnglishPossessives[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 TEST_F(ApertiumImportTest, PossessivesComeInEachFormTheGeneratorsMake)
 {
-    const QString bilingual = dir.filePath("possessive.dix");
-    const QString spanish = dir.filePath("spa-pos.dix");
-    const QString english = dir.filePath("eng-pos.dix");
-    testsupport::writeAll(bilingual, kPossessiveBilingual);
-    testsupport::writeAll(spanish, kSpanishPossessives);
-    testsupport::writeAll(english, kEnglishPossessives);
-    compile(bilingual, "lr", engSpa);
-    compile(bilingual, "rl", spaEng);
-    const QString spanishGenerator = dir.filePath("eng-spa.autogen.bin");
-    const QString englishGenerator = dir.filePath("spa-eng.autogen.bin");
-    compile(spanish, "rl", spanishGenerator);
-    compile(english, "rl", englishGenerator);
-    FurtherDictionaries withForms = further(engSpa, spaEng);
-    withForms.apertium[0].generators = { englishGenerator, spanishGenerator };
-    withForms.apertium[1].generators = { spanishGenerator, englishGenerator };
-
-    const ImportCounts counts = importFreeDict(dir.path(), output, withForms);
+    const ImportCounts counts = importWithForms(kPossessiveBilingual, kSpanishPossessives, kEnglishPossessives);
     EXPECT_TRUE(counts.problems.isEmpty()) << counts.problems.join('\n').toStdString();
     EXPECT_EQ(readRows(output, "SELECT original, translated FROM Dictionary WHERE myBook=3 ORDER BY RecID"),
               QStringList({ "my|det. 1. mi; 2. mis", "your|det. 1. tu; 2. tus" }));
