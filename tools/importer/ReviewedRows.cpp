@@ -5,9 +5,8 @@
 #include "tools/importer/ApertiumEntry.h"
 #include "tools/importer/ImportEntry.h"
 #include "tools/importer/ImportError.h"
+#include "tools/importer/ReaderList.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -37,27 +36,14 @@ QString withoutNumber(QString text)
 
 ReviewedRows ReviewedRows::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ImportError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     ReviewedRows reviewed;
-    const QString name = QFileInfo(path).fileName();
-    int lineNumber = 0;
-    while (!file.atEnd()) {
-        ++lineNumber;
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(kReadAgainst.trimmed()))
-            reviewed.m_readAgainst = parseVersions(line.mid(kReadAgainst.size()));
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList fields = line.split(u'\t');
-        if (fields.size() < 3 || fields[0].isEmpty() || fields[1].isEmpty() || fields[2].isEmpty())
-            throw ImportError(QStringLiteral("%1:%2: want book, headword and alternative").arg(path).arg(lineNumber));
-        const Book* book = bookNamed(fields[0]);
-        if (!book)
-            throw ImportError(QStringLiteral("%1:%2: no book is called \"%3\"").arg(path).arg(lineNumber).arg(fields[0]));
-        reviewed.add(*book, fields[1], fields[2], QStringLiteral("%1:%2").arg(name).arg(lineNumber));
-    }
+    readReaderList(
+        path, { QStringLiteral("book"), QStringLiteral("headword"), QStringLiteral("alternative") },
+        [&](const ReaderListLine& line) { reviewed.add(line.book, line.fields[1], line.fields[2], line.where); },
+        [&](const QString& note) {
+            if (note.startsWith(kReadAgainst.trimmed()))
+                reviewed.m_readAgainst = parseVersions(note.mid(kReadAgainst.size()));
+        });
     return reviewed;
 }
 

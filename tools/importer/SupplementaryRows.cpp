@@ -3,10 +3,9 @@
 
 #include "tools/importer/ApertiumEntry.h"
 #include "tools/importer/ImportError.h"
+#include "tools/importer/ReaderList.h"
 #include "tools/importer/RowText.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -38,25 +37,11 @@ QString withSense(const QString& senses, const QString& sense)
 
 SupplementaryRows SupplementaryRows::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ImportError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     SupplementaryRows rows;
-    const QString name = QFileInfo(path).fileName();
-    int lineNumber = 0;
-    while (!file.atEnd()) {
-        ++lineNumber;
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList fields = line.split(u'\t');
-        if (fields.size() < 3 || fields[0].isEmpty() || fields[1].isEmpty() || fields[2].trimmed().isEmpty())
-            throw ImportError(QStringLiteral("%1:%2: want book, headword and translation").arg(path).arg(lineNumber));
-        const Book* book = bookNamed(fields[0]);
-        if (!book)
-            throw ImportError(QStringLiteral("%1:%2: no book is called \"%3\"").arg(path).arg(lineNumber).arg(fields[0]));
-        rows.add(*book, fields[1], fields[2].trimmed(), QStringLiteral("%1:%2").arg(name).arg(lineNumber));
-    }
+    readReaderList(path, { QStringLiteral("book"), QStringLiteral("headword"), QStringLiteral("translation") },
+                   [&](const ReaderListLine& line) {
+                       rows.add(line.book, line.fields[1], line.fields[2].trimmed(), line.where);
+                   });
     return rows;
 }
 
