@@ -3,6 +3,7 @@
 // of its lines matched no row and which package versions differ from the
 // ones it was read against; a malformed list or one naming an alternative
 // twice stops the import.
+#include "tests/support/FileBytes.h"
 #include "tools/importer/Books.h"
 #include "tools/importer/ImportEntry.h"
 #include "tools/importer/ImportError.h"
@@ -75,11 +76,7 @@ TEST(ReviewedRows, ReadsItsFileAndRefusesAMalformedLine)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("reviewed.tsv");
-    auto write = [&](const QByteArray& text) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    };
+    auto write = [&](const QByteArray& text) { testsupport::writeAll(path, text); };
     write("# book\theadword\talternative\tverdict\tnote\n\n"
           "Main Dictionary\tintimate\tc\xC3\xB3modo\twrong\t\"\xC3\xADntimo\"\n");
     ReviewedRows reviewed = ReviewedRows::load(path);

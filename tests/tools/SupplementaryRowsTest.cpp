@@ -1,6 +1,7 @@
 // The supplementary list gives a row its further sense (of the same
 // part-of-speech mark in an Apertium book) or a row of its own, says which
 // lines gave nothing, and refuses a malformed list or a line given twice.
+#include "tests/support/FileBytes.h"
 #include "tools/importer/Books.h"
 #include "tools/importer/ImportError.h"
 #include "tools/importer/SupplementaryRows.h"
@@ -69,11 +70,7 @@ TEST(SupplementaryRows, ReadsItsFileAndRefusesAMalformedLineOrOneGivenTwice)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("supplementary.tsv");
-    auto write = [&](const QByteArray& text) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    };
+    auto write = [&](const QByteArray& text) { testsupport::writeAll(path, text); };
     write("# book\theadword\ttranslation\tnote\n\nSpanish-English\tconmigo\twith me\tcon + m\xC3\xAD\n");
     EXPECT_EQ(SupplementaryRows::load(path).size(), 1);
     write("Spanish-English\tconmigo\n");
