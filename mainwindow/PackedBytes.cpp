@@ -9,13 +9,6 @@ QByteArray PackedBytes::bytes() const
     return m_packed ? qUncompress(m_bytes) : m_bytes;
 }
 
-void PackedBytes::pack()
-{
-    if (m_packed || m_bytes.isEmpty())
-        return;
-    adoptPacked(m_bytes, packedForm(m_bytes));
-}
-
 QByteArray PackedBytes::packedForm(const QByteArray& bytes)
 {
     QByteArray packed = Deflate::compressed(bytes);

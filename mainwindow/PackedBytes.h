@@ -3,9 +3,8 @@
 //
 // Invariants:
 //  1. bytes() gives exactly the bytes given, packed or not.
-//  2. Packing happens once; a later pack changes nothing.
-//  3. A packed form made elsewhere (packedForm on another thread) goes in only
-//     while this still holds, unpacked, the very bytes it was made from.
+//  2. Packing happens once: a packed form (packedForm, on any thread) goes in
+//     only while this still holds, unpacked, the very bytes it was made from.
 #pragma once
 
 #include <QByteArray>
@@ -17,8 +16,6 @@ public:
     PackedBytes(const QByteArray& bytes) : m_bytes(bytes) {}   // implicit: stands where the bytes stood
 
     QByteArray bytes() const;
-    // Deflates the bytes from now on; reading them still gives them whole.
-    void pack();
     bool isPacked() const { return m_packed; }
     qsizetype storedSize() const { return m_bytes.size(); }
 

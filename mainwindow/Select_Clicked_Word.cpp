@@ -321,7 +321,7 @@ bool Select_Clicked_Word::selectNextLink(bool forward)
     if (!chosen)
         return false;
     // Selecting by key is no click in the link.
-    const QScopedValueRollback<bool> quiet(avoidClickWord, true);
+    const auto quiet = ignoreSelectionChanges();
     setSelStart(chosen->start);
     setSelLength(chosen->length);
     textEditor()->ensureCursorVisible();
@@ -337,7 +337,7 @@ bool Select_Clicked_Word::openSelectedLink()
             continue;
         // The caret inside the link, as a click leaves it, then the click's
         // own action; these caret moves are no clicks of their own.
-        const QScopedValueRollback<bool> quiet(avoidClickWord, true);
+        const auto quiet = ignoreSelectionChanges();
         setSelStart(link.start + 1);
         selectWord(true, link.kind);
         // The link stays selected for the next Tab or Return.
@@ -366,7 +366,7 @@ bool Select_Clicked_Word::linkKey(const QKeyEvent* key)
     const bool forward = key->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
     const bool onLink = selectedLink();
     // The caret moves of these keys are no clicks.
-    const QScopedValueRollback<bool> quiet(avoidClickWord, true);
+    const auto quiet = ignoreSelectionChanges();
     // Ctrl+Tab leaves the field wherever the keyboard is in it.
     if (tab && (mods & Qt::ControlModifier) && !(mods & (Qt::AltModifier | Qt::MetaModifier))) {
         if (onLink)

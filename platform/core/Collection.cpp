@@ -29,13 +29,6 @@ QString Collection::Key(int index) const
     return items_.at(index - 1).first;
 }
 
-void Collection::Pack()
-{
-    if (items_.isEmpty() || !packed_.isEmpty())
-        return;
-    adoptPacked(items_, packedForm(items_));
-}
-
 QByteArray Collection::packedForm(const Items& items)
 {
     QByteArray flat;

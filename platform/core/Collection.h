@@ -27,10 +27,8 @@ public:
     QString Item(int index) const;
     QString Key(int index) const;
 
-    // Keeps the items deflated until the next read, which restores them:
-    // for collections kept long and read seldom (the result history's).
-    void Pack();
-
+    // A collection kept long and read seldom (the result history's) keeps
+    // its items deflated until the next read, which restores them.
     // The items while unpacked, shared (not copied), for a pack made on
     // another thread; empty while packed.
     Items itemsToPack() const { return packed_.isEmpty() ? items_ : Items(); }

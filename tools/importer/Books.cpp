@@ -19,27 +19,26 @@ const std::array<Book, 6>& allBooks()
 namespace {
 
 template <typename Matches>
-const Book& bookWhere(Matches matches)
+const Book* bookWhere(Matches matches)
 {
     const auto& books = allBooks();
-    return *std::find_if(books.begin(), books.end(), matches);
+    const auto found = std::find_if(books.begin(), books.end(), matches);
+    return found == books.end() ? nullptr : &*found;
 }
 
 } // namespace
 
 const Book& wordBook(BookSource source, Language language)
 {
-    return bookWhere([&](const Book& book) { return book.source == source && book.language == language; });
+    return *bookWhere([&](const Book& book) { return book.source == source && book.language == language; });
 }
 
 const Book& phraseBook(BookSource source)
 {
-    return bookWhere([&](const Book& book) { return book.source == source && !book.language; });
+    return *bookWhere([&](const Book& book) { return book.source == source && !book.language; });
 }
 
 const Book* bookNamed(const QString& name)
 {
-    const auto& books = allBooks();
-    const auto found = std::find_if(books.begin(), books.end(), [&](const Book& book) { return book.name == name; });
-    return found == books.end() ? nullptr : &*found;
+    return bookWhere([&](const Book& book) { return book.name == name; });
 }
