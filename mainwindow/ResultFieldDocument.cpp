@@ -3,6 +3,7 @@
 #include "mainwindow/ResultFieldDocument.h"
 
 #include "mainwindow/ResultFieldLayout.h"
+#include "platform/window/LazyDocumentLayout.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -41,6 +42,7 @@ Look lookOf(const QTextDocument& document)
     look.font = document.defaultFont();
     look.option = document.defaultTextOption();
     look.margin = document.documentMargin();
+    look.width = document.pageSize().width();
     return look;
 }
 
@@ -51,8 +53,7 @@ DocumentPtr build(const ResultFieldModel& model, const Look& look)
     document->setDefaultFont(look.font);
     document->setDefaultTextOption(look.option);
     document->setDocumentMargin(look.margin);
-    // No width yet: giving the document a layout then lays out nothing.
-    document->setPageSize(QSizeF(0, 0));
+    document->setPageSize(QSizeF(look.width, -1));
 
     // One CR is one paragraph break, so positions stay those of the text.
     QString text = model.text();
@@ -79,6 +80,7 @@ DocumentPtr build(const ResultFieldModel& model, const Look& look)
     insert(done, int(text.size()), plain);
     cursor.endEditBlock();
     ResultFieldLayout::apply(*document);
+    document->setDocumentLayout(new LazyDocumentLayout(document.get(), LazyDocumentLayout::measure(*document)));
     return document;
 }
 

@@ -1,8 +1,9 @@
 // ResultFieldDocument: the result field's text document, built from the
 // field's model apart from any widget. The field swaps a finished document
-// in, and a document handed to a text area whole is laid out lazily: only
-// what shows before the first paint, the rest in steps after it. Building
-// one in place, insert by insert, lays out every line at once instead.
+// in; its paragraphs' heights are measured where it is built (on the
+// look-up's worker), so the text area shapes only the lines it draws and has
+// nothing left to lay out after its first paint. Building one in place,
+// insert by insert, would lay out every line at once instead.
 #pragma once
 
 #include "mainwindow/ResultFieldModel.h"
@@ -23,6 +24,7 @@ struct Look
     QFont font;
     QTextOption option;
     qreal margin = 4;
+    qreal width = -1;   // the page's, as the text area last set it
 };
 
 Look lookOf(const QTextDocument& document);
@@ -47,8 +49,8 @@ std::unique_ptr<Prepared> prepare(const QByteArray& text, const QByteArray& scra
 
 // The model's text with its runs as character formats; CR becomes a
 // paragraph break, so positions stay those of the model's text. Touches no
-// widget; the document has no layout yet, nor a page size, so the text area
-// it goes to lays it out once, at its own width.
+// widget; every paragraph's height is measured at the look's width, so the
+// text area it goes to at that width shapes only the lines it draws.
 DocumentPtr build(const ResultFieldModel& model, const Look& look);
 
 } // namespace ResultFieldDocument

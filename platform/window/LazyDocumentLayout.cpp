@@ -1,0 +1,306 @@
+// Lazy document layout: one paragraph rule for measuring and for drawing, so
+// a height measured apart is the height the drawn lines take. A paragraph is
+// laid out on first need and keeps its lines until the text or the look
+// changes; every paragraph's top is kept, so finding the ones a rectangle
+// or a point touches is a search, not a walk.
+#include "platform/window/LazyDocumentLayout.h"
+
+#include <QEvent>
+#include <QHash>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Laid
+{
+    qreal height = 0;
+    qreal widest = 0;
+};
+
+bool sameOption(const QTextOption& a, const QTextOption& b)
+{
+    return a.wrapMode() == b.wrapMode() && a.alignment() == b.alignment() && a.flags() == b.flags()
+        && a.tabStopDistance() == b.tabStopDistance() && a.textDirection() == b.textDirection();
+}
+
+// Qt's layout counts in 64ths of a pixel.
+qreal fixed(qreal x)
+{
+    return std::round(x * 64) / 64;
+}
+
+// Lays the lines of one paragraph out as Qt's document layout does for a
+// left-to-right paragraph: within the margins, the first line moved by its
+// indent; a word wider than its line broken anywhere, once, and the rest of
+// the paragraph wrapped at words only.
+Laid layOutLines(QTextLayout& layout, const QTextBlockFormat& format, const LazyDocumentLayout::Look& look)
+{
+    QTextOption option = look.option;
+    option.setTabs(format.tabPositions());
+    if (format.hasProperty(QTextFormat::BlockAlignment))
+        option.setAlignment(format.alignment());
+    if (format.nonBreakableLines() || look.width < 0)
+        option.setWrapMode(QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    const bool wordOrAnywhere = option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
+    const qreal left = fixed(look.margin + format.leftMargin());
+    const qreal right = fixed(std::max<qreal>(look.width, 0) - look.margin - format.rightMargin());
+    Laid laid;
+    qreal y = format.topMargin();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        const qreal x = line.textStart() == 0 ? left + fixed(format.textIndent()) : left;
+        line.setLineWidth(right - x);
+        if (fixed(line.naturalTextWidth()) > right - x) {
+            if (wordOrAnywhere) {
+                option.setWrapMode(QTextOption::WrapAnywhere);
+                layout.setTextOption(option);
+            }
+            line.setLineWidth(std::max(line.naturalTextWidth(), right - x));
+            if (wordOrAnywhere) {
+                option.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(option);
+            }
+        }
+        line.setPosition(QPointF(x, y));
+        y += line.height();
+        laid.widest = std::max(laid.widest, x + line.naturalTextWidth());
+    }
+    layout.endLayout();
+    laid.height = y + format.bottomMargin();
+    return laid;
+}
+
+LazyDocumentLayout::Look lookOf(const QTextDocument& document)
+{
+    LazyDocumentLayout::Look look;
+    look.width = document.pageSize().width();
+    look.margin = document.documentMargin();
+    look.font = document.defaultFont();
+    look.option = document.defaultTextOption();
+    return look;
+}
+
+void forgetLines(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.clearLayout();
+}
+
+} // namespace
+
+bool LazyDocumentLayout::Look::operator==(const Look& other) const
+{
+    return width == other.width && margin == other.margin && font == other.font && sameOption(option, other.option);
+}
+
+LazyDocumentLayout::Heights LazyDocumentLayout::measure(const QTextDocument& document)
+{
+    Heights measured;
+    measured.look = lookOf(document);
+    measured.heights.reserve(size_t(document.blockCount()));
+    measured.widths.reserve(size_t(document.blockCount()));
+    // A result repeats many of its paragraphs word for word (rules, the
+    // dictionaries' lines): each is shaped once.
+    struct Seen
+    {
+        QList<QTextLayout::FormatRange> formats;
+        QTextBlockFormat format;
+        Laid laid;
+    };
+    QHash<QString, std::vector<Seen>> seen;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QList<QTextLayout::FormatRange> formats = block.textFormats();
+        const QTextBlockFormat format = block.blockFormat();
+        std::vector<Seen>& same = seen[text];
+        auto found = std::find_if(same.begin(), same.end(),
+                                  [&](const Seen& s) { return s.formats == formats && s.format == format; });
+        if (found == same.end()) {
+            QTextLayout copy(text, measured.look.font);
+            copy.setFormats(formats);
+            same.push_back({std::move(formats), format, layOutLines(copy, format, measured.look)});
+            found = same.end() - 1;
+        }
+        measured.heights.push_back(found->laid.height);
+        measured.widths.push_back(found->laid.widest);
+    }
+    return measured;
+}
+
+LazyDocumentLayout::LazyDocumentLayout(QTextDocument* document, Heights measured)
+    : QAbstractTextDocumentLayout(document), m_measured(std::move(measured))
+{
+    // Tells a change of the text apart from a change of the look: both come
+    // to documentChanged, only the text's comes through here first (and so
+    // does the document taking this layout, which is no change).
+    connect(document, &QTextDocument::contentsChange, this, [this] { m_textChanged = m_installed; });
+}
+
+bool LazyDocumentLayout::event(QEvent* event)
+{
+    // Lines hold the fonts of the thread that shaped them: a document handed
+    // to another thread takes none along.
+    if (event->type() == QEvent::ThreadChange)
+        forgetLines(*document());
+    return QAbstractTextDocumentLayout::event(event);
+}
+
+LazyDocumentLayout::LazyDocumentLayout(QTextDocument* document) : LazyDocumentLayout(document, Heights()) {}
+
+void LazyDocumentLayout::documentChanged(int, int, int)
+{
+    const bool fits = !m_textChanged && m_measured.look == lookOf(*document())
+        && m_measured.heights.size() == size_t(document()->blockCount());
+    m_textChanged = false;
+    m_installed = true;
+    const QSizeF before = documentSize();
+    if (!fits) {
+        // Another text or look: measured again, and the lines already laid
+        // out are laid out anew when drawn.
+        m_measured = measure(*document());
+        forgetLines(*document());
+    }
+    placeBlocks();
+    if (documentSize() != before)
+        emit documentSizeChanged(documentSize());
+    emit update();
+}
+
+void LazyDocumentLayout::placeBlocks()
+{
+    m_widest = m_measured.widths.empty() ? 0 : *std::max_element(m_measured.widths.begin(), m_measured.widths.end());
+    m_tops.assign(1, m_measured.look.margin);
+    qreal top = m_measured.look.margin;
+    for (qreal height : m_measured.heights)
+        m_tops.push_back(top += height);
+}
+
+QTextLayout* LazyDocumentLayout::laidOut(const QTextBlock& block) const
+{
+    QTextLayout* layout = block.layout();
+    const size_t index = size_t(block.blockNumber());
+    // Placed on each use: a paragraph above may have moved it.
+    layout->setPosition(QPointF(0, index < m_tops.size() ? m_tops[index] : 0));
+    if (layout->lineCount() > 0)
+        return layout;
+    const Laid laid = layOutLines(*layout, block.blockFormat(), m_measured.look);
+    if (index < m_measured.heights.size() && laid.height != m_measured.heights[index]) {
+        // Measured apart with another answer (it should not be): the lines
+        // drawn win, and what lies below moves.
+        auto* self = const_cast<LazyDocumentLayout*>(this);
+        self->m_measured.heights[index] = laid.height;
+        self->m_measured.widths[index] = laid.widest;
+        self->placeBlocks();
+        QMetaObject::invokeMethod(self, [self] {
+            emit self->documentSizeChanged(self->documentSize());
+            emit self->update();
+        }, Qt::QueuedConnection);
+    }
+    return layout;
+}
+
+int LazyDocumentLayout::blockIndexAt(qreal y) const
+{
+    if (m_tops.size() < 2)
+        return -1;
+    const auto after = std::upper_bound(m_tops.begin(), m_tops.end() - 1, y);
+    return int(std::clamp<qsizetype>(after - m_tops.begin() - 1, 0, qsizetype(m_tops.size()) - 2));
+}
+
+void LazyDocumentLayout::draw(QPainter* painter, const PaintContext& context)
+{
+    const int first = blockIndexAt(context.clip.isValid() ? context.clip.top() : 0);
+    if (first < 0)
+        return;
+    const qreal bottom = context.clip.isValid() ? context.clip.bottom() : m_tops.back();
+    const QVariant cursorWidth = property("cursorWidth");
+    const QPen pen = painter->pen();
+    for (QTextBlock block = document()->findBlockByNumber(first);
+         block.isValid() && m_tops[size_t(block.blockNumber())] <= bottom; block = block.next()) {
+        QTextLayout* layout = laidOut(block);
+        const int start = block.position();
+        const int length = block.length();
+        QList<QTextLayout::FormatRange> selections;
+        for (const Selection& selection : context.selections) {
+            const int from = selection.cursor.selectionStart() - start;
+            const int to = selection.cursor.selectionEnd() - start;
+            if (from < length && to > 0 && to > from)
+                selections.append({from, to - from, selection.format});
+        }
+        painter->setPen(context.palette.color(QPalette::Text));
+        layout->draw(painter, QPointF(), selections, context.clip);
+        if (context.cursorPosition >= start && context.cursorPosition < start + length)
+            layout->drawCursor(painter, QPointF(), context.cursorPosition - start,
+                               cursorWidth.isValid() ? cursorWidth.toInt() : 1);
+    }
+    painter->setPen(pen);
+}
+
+int LazyDocumentLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const
+{
+    // As Qt's layout answers: above the text its start, below it its end, a
+    // point on the line between two paragraphs the end of the upper one.
+    if (m_tops.size() < 2)
+        return -1;
+    const bool exact = accuracy == Qt::ExactHit;
+    if (point.y() < m_tops.front())
+        return exact ? -1 : 0;
+    if (point.y() > m_tops.back())
+        return exact ? -1 : document()->characterCount() - 1;
+    const auto bottom = std::lower_bound(m_tops.begin() + 1, m_tops.end(), point.y());
+    const QTextBlock block = document()->findBlockByNumber(int(bottom - m_tops.begin()) - 1);
+    const QTextLayout* layout = laidOut(block);
+    const QPointF inside = point - layout->position();
+    int offset = 0;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const QRectF rect = line.naturalTextRect();
+        if (rect.top() > inside.y()) {
+            offset = std::min(offset, line.textStart());
+        } else if (rect.bottom() <= inside.y()) {
+            offset = std::max(offset, line.textStart() + line.textLength());
+        } else {
+            if (exact && (inside.x() < rect.left() || inside.x() > rect.right()))
+                return -1;
+            offset = line.xToCursor(inside.x(), exact ? QTextLine::CursorOnCharacter
+                                                      : QTextLine::CursorBetweenCharacters);
+            return block.position() + offset;
+        }
+    }
+    return exact ? -1 : block.position() + offset;
+}
+
+int LazyDocumentLayout::pageCount() const
+{
+    return 1;
+}
+
+QSizeF LazyDocumentLayout::documentSize() const
+{
+    if (m_tops.empty())
+        return QSizeF();
+    const qreal margin = m_measured.look.margin;
+    return QSizeF(std::max(m_measured.look.width, m_widest + margin), m_tops.back() + margin);
+}
+
+QRectF LazyDocumentLayout::frameBoundingRect(QTextFrame*) const
+{
+    return QRectF(QPointF(), documentSize());
+}
+
+QRectF LazyDocumentLayout::blockBoundingRect(const QTextBlock& block) const
+{
+    if (!block.isValid() || size_t(block.blockNumber()) >= m_measured.heights.size())
+        return QRectF();
+    const QTextLayout* layout = laidOut(block);
+    const size_t index = size_t(block.blockNumber());
+    return QRectF(layout->position(), QSizeF(documentSize().width(), m_measured.heights[index]));
+}
