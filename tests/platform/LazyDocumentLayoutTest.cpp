@@ -144,8 +144,8 @@ void showIn(QTextEdit& area, QTextDocument* document)
 // A long document made and measured on a worker, as the look-up does, then
 // shown beside the same document under Qt's own layout: the scroll range is
 // the same, only the paragraphs painted or asked about have lines, and at the
-// top, at the end and with a selection across paragraphs the two look the
-// same to the pixel and answer a click with the same place.
+// top, with a selection across paragraphs, at the end and in a narrower
+// field the two look the same to the pixel and answer a click alike.
 TEST(LazyDocumentLayout, AMeasuredDocumentShowsAsQtsOwnLayoutWouldLayingOutOnlyWhatShows)
 {
     QTextEdit qts;
@@ -158,6 +158,8 @@ TEST(LazyDocumentLayout, AMeasuredDocumentShowsAsQtsOwnLayoutWouldLayingOutOnlyW
     std::unique_ptr<QThread> worker(QThread::create([&] {
         auto document = longSample(width, wrap);
         document->setDocumentLayout(new LazyDocumentLayout(document.get(), LazyDocumentLayout::measure(*document)));
+        // Lines shaped here hold this thread's fonts, gone with it: they must not travel.
+        document->documentLayout()->blockBoundingRect(document->lastBlock());
         document->moveToThread(qts.thread());
         made = document.release();
     }));
@@ -179,7 +181,7 @@ TEST(LazyDocumentLayout, AMeasuredDocumentShowsAsQtsOwnLayoutWouldLayingOutOnlyW
         SCOPED_TRACE(where);
         EXPECT_EQ(ours.viewport()->grab().toImage(), qts.viewport()->grab().toImage()) << "they look different";
         for (int y = 6; y < ours.viewport()->height(); y += 23) {
-            for (const int x : {6, 60, 250, 470}) {
+            for (const int x : {6, 60, 250, ours.viewport()->width() - 4}) {
                 EXPECT_EQ(ours.cursorForPosition(QPoint(x, y)).position(), qts.cursorForPosition(QPoint(x, y)).position())
                     << "a click at " << x << "," << y;
             }
@@ -198,6 +200,16 @@ TEST(LazyDocumentLayout, AMeasuredDocumentShowsAsQtsOwnLayoutWouldLayingOutOnlyW
     sameToThePixel("the end");
     EXPECT_GT(made->lastBlock().layout()->lineCount(), 0);
     EXPECT_EQ(made->size().height(), qts.document()->size().height()) << "a paragraph drawn took another height";
+
+    // A narrower field measures again here; the lines laid out at the old width go.
+    for (QTextEdit* area : {&qts, &ours}) {
+        area->resize(260, 300);
+        area->document()->size();
+        QCoreApplication::processEvents();
+        area->verticalScrollBar()->setValue(0);
+    }
+    EXPECT_EQ(ours.verticalScrollBar()->maximum(), qts.verticalScrollBar()->maximum());
+    sameToThePixel("narrower, at the top again");
 }
 
 } // namespace
