@@ -80,7 +80,7 @@ DocumentPtr build(const ResultFieldModel& model, const Look& look)
     insert(done, int(text.size()), plain);
     cursor.endEditBlock();
     ResultFieldLayout::apply(*document);
-    document->setDocumentLayout(new LazyDocumentLayout(document.get(), LazyDocumentLayout::measure(*document)));
+    document->setDocumentLayout(new LazyDocumentLayout(document.get()));
     return document;
 }
 

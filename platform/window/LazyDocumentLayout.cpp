@@ -1,8 +1,8 @@
 // Lazy document layout: one paragraph rule for measuring and for drawing, so
-// a height measured apart is the height the drawn lines take. A paragraph is
-// laid out on first need and keeps its lines until the text or the look
-// changes; every paragraph's top is kept, so finding the ones a rectangle
-// or a point touches is a search, not a walk.
+// a height measured on one thread is the height the lines drawn on another
+// take. A paragraph is laid out on first need on the drawing thread and keeps
+// its lines until the text or the look changes; every paragraph's top is
+// kept, so finding the ones a rectangle or a point touches is a search.
 #include "platform/window/LazyDocumentLayout.h"
 
 #include <QEvent>
@@ -108,25 +108,23 @@ LazyDocumentLayout::Heights LazyDocumentLayout::measure(const QTextDocument& doc
     measured.heights.reserve(size_t(document.blockCount()));
     measured.widths.reserve(size_t(document.blockCount()));
     // A result repeats many of its paragraphs word for word (rules, the
-    // dictionaries' lines): each is shaped once.
+    // dictionaries' lines): only the first of each is laid out, the others
+    // when they are drawn. Formats are told apart by their index.
     struct Seen
     {
-        QList<QTextLayout::FormatRange> formats;
-        QTextBlockFormat format;
+        std::vector<int> formats;
         Laid laid;
     };
     QHash<QString, std::vector<Seen>> seen;
+    std::vector<int> formats;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text();
-        QList<QTextLayout::FormatRange> formats = block.textFormats();
-        const QTextBlockFormat format = block.blockFormat();
-        std::vector<Seen>& same = seen[text];
-        auto found = std::find_if(same.begin(), same.end(),
-                                  [&](const Seen& s) { return s.formats == formats && s.format == format; });
+        formats.assign({block.blockFormatIndex(), block.charFormatIndex()});
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+            formats.insert(formats.end(), {it.fragment().charFormatIndex(), it.fragment().length()});
+        std::vector<Seen>& same = seen[block.text()];
+        auto found = std::find_if(same.begin(), same.end(), [&](const Seen& s) { return s.formats == formats; });
         if (found == same.end()) {
-            QTextLayout copy(text, measured.look.font);
-            copy.setFormats(formats);
-            same.push_back({std::move(formats), format, layOutLines(copy, format, measured.look)});
+            same.push_back({formats, layOutLines(*block.layout(), block.blockFormat(), measured.look)});
             found = same.end() - 1;
         }
         measured.heights.push_back(found->laid.height);
@@ -135,8 +133,7 @@ LazyDocumentLayout::Heights LazyDocumentLayout::measure(const QTextDocument& doc
     return measured;
 }
 
-LazyDocumentLayout::LazyDocumentLayout(QTextDocument* document, Heights measured)
-    : QAbstractTextDocumentLayout(document), m_measured(std::move(measured))
+LazyDocumentLayout::LazyDocumentLayout(QTextDocument* document) : QAbstractTextDocumentLayout(document)
 {
     // Tells a change of the text apart from a change of the look: both come
     // to documentChanged, only the text's comes through here first (and so
@@ -146,14 +143,12 @@ LazyDocumentLayout::LazyDocumentLayout(QTextDocument* document, Heights measured
 
 bool LazyDocumentLayout::event(QEvent* event)
 {
-    // Lines hold the fonts of the thread that shaped them: a document handed
-    // to another thread takes none along.
+    // Lines hold the fonts of the thread that shaped them (the worker's, when
+    // it measured): a document handed to another thread takes none along.
     if (event->type() == QEvent::ThreadChange)
         forgetLines(*document());
     return QAbstractTextDocumentLayout::event(event);
 }
-
-LazyDocumentLayout::LazyDocumentLayout(QTextDocument* document) : LazyDocumentLayout(document, Heights()) {}
 
 void LazyDocumentLayout::documentChanged(int, int, int)
 {
@@ -163,10 +158,9 @@ void LazyDocumentLayout::documentChanged(int, int, int)
     m_installed = true;
     const QSizeF before = documentSize();
     if (!fits) {
-        // Another text or look: measured again, and the lines already laid
-        // out are laid out anew when drawn.
-        m_measured = measure(*document());
+        // Another text or look: lines laid out before go, and all is measured again.
         forgetLines(*document());
+        m_measured = measure(*document());
     }
     placeBlocks();
     if (documentSize() != before)
@@ -193,8 +187,8 @@ QTextLayout* LazyDocumentLayout::laidOut(const QTextBlock& block) const
         return layout;
     const Laid laid = layOutLines(*layout, block.blockFormat(), m_measured.look);
     if (index < m_measured.heights.size() && laid.height != m_measured.heights[index]) {
-        // Measured apart with another answer (it should not be): the lines
-        // drawn win, and what lies below moves.
+        // Measured on another thread with another answer (it should not
+        // be): the lines drawn win, and what lies below moves.
         auto* self = const_cast<LazyDocumentLayout*>(this);
         self->m_measured.heights[index] = laid.height;
         self->m_measured.widths[index] = laid.widest;

@@ -1,7 +1,7 @@
 // LazyDocumentLayout: a text document's layout that knows every paragraph's
 // height but shapes only the paragraphs that are drawn or asked about. Qt's
 // own layout shapes the whole document after the first paint, in steps, to
-// learn its height; here the heights can be measured where the document is
+// learn its height; here the heights are measured where the document is
 // made (on a worker), so the text area has nothing left to do once painted.
 // Lines break and lie where Qt's own layout puts them, for the formats a
 // result uses: left margin, first-line indent, unbreakable lines.
@@ -29,22 +29,10 @@ public:
         bool operator==(const Look& other) const;
     };
 
-    // Each paragraph's height and widest line at the document's look.
-    struct Heights
-    {
-        Look look;
-        std::vector<qreal> heights;
-        std::vector<qreal> widths;
-    };
-
-    // Lays out copies of the paragraphs, never the document's own lines, so
-    // it may run on a thread the document is then handed away from.
-    static Heights measure(const QTextDocument& document);
-
-    // With `measured` heights that still fit the document, nothing is
-    // measured again; either way a paragraph's lines are laid out when it is
-    // first drawn or asked about.
-    LazyDocumentLayout(QTextDocument* document, Heights measured);
+    // Measures the document when it takes this layout, and again when its
+    // text or look changes. That may happen on a thread the document is then
+    // handed away from: the lines laid out there stay behind, only the
+    // heights travel, and what is drawn is laid out where it is drawn.
     explicit LazyDocumentLayout(QTextDocument* document);
 
     void draw(QPainter* painter, const PaintContext& context) override;
@@ -59,6 +47,17 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Each paragraph's height and widest line at the document's look.
+    struct Heights
+    {
+        Look look;
+        std::vector<qreal> heights;
+        std::vector<qreal> widths;
+    };
+
+    // Lays out the document's paragraphs (of those repeated word for word,
+    // the first) and keeps their heights.
+    static Heights measure(const QTextDocument& document);
     // The block's lines, laid out here on first need.
     QTextLayout* laidOut(const QTextBlock& block) const;
     void placeBlocks();

@@ -157,8 +157,9 @@ TEST(LazyDocumentLayout, AMeasuredDocumentShowsAsQtsOwnLayoutWouldLayingOutOnlyW
     QTextDocument* made = nullptr;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         auto document = longSample(width, wrap);
-        document->setDocumentLayout(new LazyDocumentLayout(document.get(), LazyDocumentLayout::measure(*document)));
-        // Lines shaped here hold this thread's fonts, gone with it: they must not travel.
+        // Measuring lays out lines here; they hold this thread's fonts, gone
+        // with it, and must not travel.
+        document->setDocumentLayout(new LazyDocumentLayout(document.get()));
         document->documentLayout()->blockBoundingRect(document->lastBlock());
         document->moveToThread(qts.thread());
         made = document.release();
