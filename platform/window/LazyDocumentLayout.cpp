@@ -106,7 +106,6 @@ LazyDocumentLayout::Heights LazyDocumentLayout::measure(const QTextDocument& doc
     Heights measured;
     measured.look = lookOf(document);
     measured.heights.reserve(size_t(document.blockCount()));
-    measured.widths.reserve(size_t(document.blockCount()));
     // A result repeats many of its paragraphs word for word (rules, the
     // dictionaries' lines): only the first of each is laid out, the others
     // when they are drawn. Formats are told apart by their index.
@@ -128,7 +127,7 @@ LazyDocumentLayout::Heights LazyDocumentLayout::measure(const QTextDocument& doc
             found = same.end() - 1;
         }
         measured.heights.push_back(found->laid.height);
-        measured.widths.push_back(found->laid.widest);
+        measured.widest = std::max(measured.widest, found->laid.widest);
     }
     return measured;
 }
@@ -170,7 +169,6 @@ void LazyDocumentLayout::documentChanged(int, int, int)
 
 void LazyDocumentLayout::placeBlocks()
 {
-    m_widest = m_measured.widths.empty() ? 0 : *std::max_element(m_measured.widths.begin(), m_measured.widths.end());
     m_tops.assign(1, m_measured.look.margin);
     qreal top = m_measured.look.margin;
     for (qreal height : m_measured.heights)
@@ -191,7 +189,7 @@ QTextLayout* LazyDocumentLayout::laidOut(const QTextBlock& block) const
         // be): the lines drawn win, and what lies below moves.
         auto* self = const_cast<LazyDocumentLayout*>(this);
         self->m_measured.heights[index] = laid.height;
-        self->m_measured.widths[index] = laid.widest;
+        self->m_measured.widest = std::max(m_measured.widest, laid.widest);
         self->placeBlocks();
         QMetaObject::invokeMethod(self, [self] {
             emit self->documentSizeChanged(self->documentSize());
@@ -282,7 +280,7 @@ QSizeF LazyDocumentLayout::documentSize() const
     if (m_tops.empty())
         return QSizeF();
     const qreal margin = m_measured.look.margin;
-    return QSizeF(std::max(m_measured.look.width, m_widest + margin), m_tops.back() + margin);
+    return QSizeF(std::max(m_measured.look.width, m_measured.widest + margin), m_tops.back() + margin);
 }
 
 QRectF LazyDocumentLayout::frameBoundingRect(QTextFrame*) const

@@ -47,12 +47,12 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Each paragraph's height and widest line at the document's look.
+    // Each paragraph's height, and the widest line, at the document's look.
     struct Heights
     {
         Look look;
         std::vector<qreal> heights;
-        std::vector<qreal> widths;
+        qreal widest = 0;
     };
 
     // Lays out the document's paragraphs (of those repeated word for word,
@@ -65,7 +65,6 @@ private:
 
     Heights m_measured;
     std::vector<qreal> m_tops;   // each paragraph's top, then the end of the last
-    qreal m_widest = 0;
     bool m_textChanged = false;
     bool m_installed = false;
 };
