@@ -71,8 +71,8 @@ App::App(Options options) : m_options(std::move(options))
     QGuiApplication::setDesktopFileName(QStringLiteral("english-spanish-dictionary"));
     // A corrupt preferences file ends the run through the application's own
     // quit, so a start-up in progress stops there too.
-    TolvekPrefs::setCorruptFileHandler([](const QString& inTheWay) {
-        Desktop::alert(Locales::kErrorPref(), inTheWay, 3, QString());
+    TolvekPrefs::setCorruptFileHandler([](const QString& why) {
+        Desktop::alert(Locales::kErrorPref(), why, 3, QString());
         if (s_instance)
             s_instance->Quit();
     });

@@ -282,6 +282,9 @@ bool App::openPreferences()
         return false;
     if (!prefs->backupError().isEmpty())
         tellPrefsBackupNotMade(prefs->backupError());
+    // The run goes on, on defaults; the user hears once why they stay unsaved.
+    if (!prefs->savingHeldReason().isEmpty())
+        Desktop::alert(prefsNotSavedText(), prefs->savingHeldReason(), 2, QString());
     writePreferences();
     return true;
 }

@@ -36,6 +36,8 @@ void PreferencesWD::SaveBTN_Action()
     const qint32 sizeBefore = prefs->getIntValue(PrefKeys::MainWDTextSize);
     storeFont();
     prefs->setValue(PrefKeys::LastPanel, PrefValue(qint32(m_Panel->Value())));
+    // The user's own choice: worth saving even over settings out of reach.
+    prefs->releaseSaving();
     // A file that cannot be written does not undo OK: the values hold for
     // this run, the window closes and the user hears of it from the writer.
     if (context.writePreferences)

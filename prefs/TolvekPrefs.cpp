@@ -7,6 +7,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/FileStep.h"
 #include "platform/core/PathObstacle.h"
+#include "platform/core/PathReach.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/RuntimeException.h"
 #include "platform/core/Val.h"
@@ -21,12 +22,12 @@
 
 namespace {
 
-void defaultCorruptFileHandler(const QString& inTheWay)
+void defaultCorruptFileHandler(const QString& why)
 {
-    if (inTheWay.isEmpty())
+    if (why.isEmpty())
         qCWarning(lcPrefs) << "preferences file corrupt: replaced by its backup";
     else
-        qCWarning(lcPrefs) << "preferences file corrupt:" << inTheWay;
+        qCWarning(lcPrefs).noquote() << "preferences file corrupt:" << why;
 }
 
 TolvekPrefs::CorruptFileHandler& handlerSlot()
@@ -66,7 +67,7 @@ TolvekPrefs::TolvekPrefs(const FolderItem& file, const QString& version, const Q
     : TolvekPrefs(file, version)
 {
     // An unreadable file is left alone, migrated or not.
-    if (!isEmpty() || m_corrupt || !m_unreadable.isEmpty())
+    if (!isEmpty() || m_corrupt || !m_unreadable.isEmpty() || !m_savingHeld.isEmpty())
         return;
     m_version = previousVersion;
     readFromFile();
@@ -112,28 +113,65 @@ QString danglingLinkTarget(const QString& path, RegularFile::Error readError)
     return info.isSymLink() ? info.symLinkTarget() : QString();
 }
 
-// The whole file when it is a plain file within the size cap.
-std::optional<QByteArray> readWhole(const QString& path)
+// "cannot read <path>: <why>", the why naming a closed folder on the way.
+QString cannotRead(const QString& path, const RegularFile::Contents& contents)
 {
-    RegularFile::Contents contents = RegularFile::read(path, TolvekPrefs::kMaxFileBytes);
-    if (!contents.ok())
-        return std::nullopt;
-    return std::move(contents.bytes);
+    return QStringLiteral("cannot read %1: %2").arg(path, PathReach::whyUnreachable(path, contents.errorText()));
 }
+
+// What stands at the backup's path, read once.
+struct Backup
+{
+    enum class State
+    {
+        Good,        // bytes and values hold it
+        Absent,      // nothing there
+        Damaged,     // there, but its values can never be read
+        OutOfReach,  // there, but not readable now (no permission, a link to nothing)
+    };
+    State state = State::Absent;
+    QByteArray bytes;
+    PrefsMap values;
+    QString why;  // for any state but Good
+};
 
 // A copy is put in place only when it reads: restoring a damaged one would
 // only lead to the same alert at every start.
-std::optional<QByteArray> readableCopy(const QString& path, const QString& version, PrefsMap& values)
+Backup readBackup(const QString& path, const QString& version)
 {
-    std::optional<QByteArray> bytes = readWhole(path);
-    if (!bytes)
-        return std::nullopt;
-    try {
-        values = PrefsFileFormat::readSection(*bytes, version);
-    } catch (const PrefsFileCorrupt&) {
-        return std::nullopt;
+    Backup backup;
+    RegularFile::Contents contents = RegularFile::read(path, TolvekPrefs::kMaxFileBytes);
+    switch (contents.error()) {
+    case RegularFile::Error::None:
+        try {
+            backup.values = PrefsFileFormat::readSection(contents.bytes, version);
+            backup.bytes = std::move(contents.bytes);
+            backup.state = Backup::State::Good;
+        } catch (const PrefsFileCorrupt&) {
+            backup.state = Backup::State::Damaged;
+            backup.why = QStringLiteral("its backup %1 is damaged too").arg(path);
+        }
+        break;
+    case RegularFile::Error::Missing:
+        if (const QString target = danglingLinkTarget(path, contents.error()); !target.isEmpty()) {
+            backup.state = Backup::State::OutOfReach;
+            backup.why = QStringLiteral("its backup %1 is a link to nothing (%2)").arg(path, target);
+        } else {
+            backup.why = QStringLiteral("it has no backup (%1)").arg(path);
+        }
+        break;
+    case RegularFile::Error::Unreadable:
+        backup.state = Backup::State::OutOfReach;
+        backup.why = QStringLiteral("its backup %1 cannot be read: %2")
+                         .arg(path, PathReach::whyUnreachable(path, contents.errorText()));
+        break;
+    case RegularFile::Error::NotRegular:
+    case RegularFile::Error::TooLarge:
+        backup.state = Backup::State::Damaged;
+        backup.why = QStringLiteral("its backup %1 is not a plain file within %2 bytes").arg(path).arg(TolvekPrefs::kMaxFileBytes);
+        break;
     }
-    return bytes;
+    return backup;
 }
 
 } // namespace
@@ -153,8 +191,8 @@ void TolvekPrefs::readFromFile()
             takeBackupValues(QStringLiteral("%1 is a link to nothing (%2)").arg(m_file, target));
             return;
         }
-        // A first run, even with a backup at hand: the user may have deleted
-        // the file to start afresh.
+        // A first run only with no backup either.
+        recoverMissingFile();
         return;
     case RegularFile::Error::NotRegular:
     case RegularFile::Error::TooLarge:
@@ -163,7 +201,7 @@ void TolvekPrefs::readFromFile()
         return;
     case RegularFile::Error::Unreadable:
         // No backup is made: it must stay a copy of a file that read well.
-        takeBackupValues(QStringLiteral("cannot read %1: %2").arg(m_file, contents.errorText()));
+        takeBackupValues(cannotRead(m_file, contents));
         return;
     }
     try {
@@ -178,9 +216,9 @@ void TolvekPrefs::readFromFile()
 void TolvekPrefs::takeBackupValues(const QString& reason)
 {
     m_unreadable = reason;
-    PrefsMap values;
-    if (readableCopy(backupPath(m_file), m_version, values)) {
-        m_read = std::move(values);
+    Backup backup = readBackup(backupPath(m_file), m_version);
+    if (backup.state == Backup::State::Good) {
+        m_read = std::move(backup.values);
         qCWarning(lcPrefs).noquote() << "preferences file unreadable, the backup's values used:" << reason;
     } else {
         qCWarning(lcPrefs).noquote() << "preferences file unreadable and no good backup:" << reason;
@@ -206,10 +244,11 @@ void TolvekPrefs::makeBackupCopy(const QByteArray& bytes)
         AtomicFile::write(backup, bytes);
     } catch (const IOException& e) {
         qCWarning(lcPrefs) << "preferences backup not made:" << e.what();
-        // A folder or the like at its place fails at every start and leaves
-        // no good copy at all: that much the user hears of.
+        // A folder, a link to nothing or the like at its place fails at
+        // every start and leaves no good copy at all: that much the user
+        // hears of.
         const QFileInfo there(backup);
-        if (there.exists() && !there.isFile())
+        if (there.isSymLink() || (there.exists() && !there.isFile()))
             m_backupError = e.Message();
     }
 }
@@ -227,26 +266,61 @@ void TolvekPrefs::recoverFromCorruptFile()
     }
     // One rename puts the backup's bytes over the damaged file, so a kill at
     // any moment leaves one or the other; the backup itself stays.
-    PrefsMap ignored;
-    bool restored = false;
-    if (const std::optional<QByteArray> saved = readableCopy(backupPath(m_file), m_version, ignored)) {
+    const Backup backup = readBackup(backupPath(m_file), m_version);
+    QString why = backup.why;
+    if (backup.state == Backup::State::Good) {
         try {
-            AtomicFile::write(m_file, *saved);
-            restored = true;
+            AtomicFile::write(m_file, backup.bytes);
+            handlerSlot()(QString());
+            return;
         } catch (const IOException& e) {
             qCWarning(lcPrefs) << "preferences backup not restored:" << e.what();
+            why = QStringLiteral("its backup could not be put in its place: %1").arg(e.Message());
         }
     }
-    if (!restored) {
-        FileStep::announce("remove", m_file);
-        QFile::remove(m_file);
+    // Not deleted: the damaged file may be all that is left of the settings,
+    // and the next start must find no damaged file in its place.
+    QString reason = QStringLiteral("%1 is damaged, and %2.").arg(m_file, why);
+    if (QFileInfo(m_file).isFile()) {
+        QString movedTo;
+        const QString stays = PathObstacle::moveAside(m_file, &movedTo);
+        reason += stays.isEmpty() ? QStringLiteral(" It was moved to %1.").arg(movedTo) : QStringLiteral(" %1.").arg(stays);
     }
-    handlerSlot()(QString());
+    handlerSlot()(reason);
+}
+
+void TolvekPrefs::recoverMissingFile()
+{
+    Backup backup = readBackup(backupPath(m_file), m_version);
+    switch (backup.state) {
+    case Backup::State::Absent:
+    case Backup::State::Damaged:
+        // A first run: there is nothing to keep.
+        return;
+    case Backup::State::Good:
+        // Its bytes go back in place, other versions' sections with them.
+        qCWarning(lcPrefs).noquote() << "preferences file missing: its backup put back," << m_file;
+        m_read = std::move(backup.values);
+        try {
+            AtomicFile::write(m_file, backup.bytes);
+        } catch (const IOException& e) {
+            qCWarning(lcPrefs) << "preferences backup not put back:" << e.what();
+        }
+        return;
+    case Backup::State::OutOfReach:
+        // Defaults saved now would be taken for good settings at the first
+        // read, and rotated over the backup once it can be read again.
+        m_savingHeld = QStringLiteral("%1 is missing, and %2. The default settings are used and none are saved "
+                                      "until the backup can be read again or you change a setting.")
+                           .arg(m_file, backup.why);
+        qCWarning(lcPrefs).noquote() << "preferences not saved this run:" << m_savingHeld;
+        return;
+    }
 }
 
 void TolvekPrefs::writeToFile()
 {
-    if (m_corrupt || m_keepFile)
+    if (m_corrupt || m_keepFile || !m_savingHeld.isEmpty())
         return;
     // Read before anything changes: a file that cannot be read holds
     // settings this write would lose, so it stays as it is.
@@ -258,7 +332,7 @@ void TolvekPrefs::writeToFile()
     QFile current(m_file);
     const bool existed = contents.error() != RegularFile::Error::Missing;
     if (existed && contents.error() == RegularFile::Error::Unreadable)
-        throw IOException(QStringLiteral("cannot read %1: %2").arg(m_file, contents.errorText()));
+        throw IOException(cannotRead(m_file, contents));
     if (existed && !contents.ok())
         throw IOException(QStringLiteral("cannot read the preferences file %1: not a plain file within %2 bytes")
                               .arg(m_file)

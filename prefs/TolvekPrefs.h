@@ -1,8 +1,8 @@
 // The preferences store: a typed key/value map tied to one file and one
 // store version. It reads and writes only its own version's section of the
 // file and keeps a backup copy ("<file> 2") of the last file it read well,
-// which replaces the file when it turns out corrupt. A missing file is a
-// first run.
+// which replaces the file when it turns out corrupt or missing. A missing
+// file is a first run only when there is no backup, or a damaged one.
 #pragma once
 
 #include "platform/core/FolderItem.h"
@@ -14,11 +14,13 @@
 class TolvekPrefs
 {
 public:
-    // Called after a corrupt file was replaced by its backup. The application
-    // tells the user and quits; with no handler the store only logs it.
-    // `inTheWay` is empty, or says what stands at the file's path that could
-    // not be cleared (a folder that cannot be moved aside).
-    using CorruptFileHandler = std::function<void(const QString& inTheWay)>;
+    // Called after a corrupt file was met. The application tells the user
+    // and quits; with no handler the store only logs it. `why` is empty when
+    // the backup took the file's place, else says why it did not and where
+    // the damaged file went (moved aside, never deleted), or what stands at
+    // the file's path that could not be cleared (a folder that cannot be
+    // moved aside).
+    using CorruptFileHandler = std::function<void(const QString& why)>;
 
     // A file over this size, or anything but a plain file, reads as corrupt:
     // real settings stay far below it.
@@ -68,8 +70,16 @@ public:
     // and a write fails while the file stays so, leaving it as it is.
     QString unreadableReason() const { return m_unreadable; }
     // Why the backup copy could not be made when something that is not a
-    // plain file (a folder) stands at its place; empty otherwise.
+    // plain file (a folder, a link to nothing) stands at its place; empty
+    // otherwise.
     QString backupError() const { return m_backupError; }
+    // Why nothing is written: the file is missing and its backup is out of
+    // reach (no permission, a link to nothing), so the values are only
+    // defaults that a later read would take for the user's and copy over
+    // the backup. Empty when writing goes on.
+    QString savingHeldReason() const { return m_savingHeld; }
+    // The user changed a setting: from now on the values are worth saving.
+    void releaseSaving() { m_savingHeld.clear(); }
 
     // One routine both hides and restores a text (the byte map is its own inverse).
     static QString scrambleKey(const QString& text);
@@ -80,6 +90,7 @@ private:
     void makeBackupCopy(const QByteArray& bytes);
     void takeBackupValues(const QString& reason);
     void recoverFromCorruptFile();
+    void recoverMissingFile();
 
     QString m_version;
     QString m_file;
@@ -90,4 +101,5 @@ private:
     bool m_keepFile = false;
     QString m_unreadable;
     QString m_backupError;
+    QString m_savingHeld;
 };

@@ -3,6 +3,7 @@
 #include "platform/core/AtomicFile.h"
 
 #include "platform/core/FileStep.h"
+#include "platform/core/PathReach.h"
 #include "platform/core/RuntimeException.h"
 
 #include <QDir>
@@ -48,16 +49,31 @@ bool writeAll(int fd, const char* data, qsizetype size, int& error)
 
 } // namespace
 
-QString writeTarget(const QString& path)
+QString writeTarget(const QString& path, QString* refusal)
 {
     // As many links as the system itself follows.
     constexpr int kMaxLinks = 40;
+    const auto refuse = [&](const QString& why) {
+        if (refusal)
+            *refusal = why;
+        return QString();
+    };
     QString at = path;
     for (int links = 0; links < kMaxLinks; ++links) {
-        const QFileInfo info(at);
-        if (!info.isSymLink())
-            return links > 0 && info.isFile() ? at : path;
-        const QString next = info.symLinkTarget();
+        struct stat entry {};
+        if (::lstat(QFile::encodeName(at).constData(), &entry) != 0) {
+            const int error = errno;
+            if (links == 0 && error != EACCES)
+                return path;  // a new file, or a path the write itself fails on
+            if (error == ENOENT)
+                return refuse(QStringLiteral("%1 is a link to nothing (%2)").arg(path, at));
+            const QString reason = QString::fromLocal8Bit(std::strerror(error));
+            return refuse(QStringLiteral("cannot write %1: %2")
+                              .arg(path, error == EACCES ? PathReach::whyUnreachable(at, reason) : reason));
+        }
+        if (!S_ISLNK(entry.st_mode))
+            return links > 0 && S_ISREG(entry.st_mode) ? at : path;
+        const QString next = QFileInfo(at).symLinkTarget();
         if (next.isEmpty())
             return path;
         at = next;
@@ -74,15 +90,19 @@ QString temporaryPathFor(const QString& path)
 
 void write(const QString& linkOrPath, const QByteArray& bytes)
 {
-    const QString path = writeTarget(linkOrPath);
+    QString refusal;
+    const QString path = writeTarget(linkOrPath, &refusal);
+    if (path.isEmpty())
+        throw IOException(refusal);
     const QString temp = temporaryPathFor(path);
     const QByteArray tempName = QFile::encodeName(temp);
     struct stat replaced {};
     const bool replacing = ::stat(QFile::encodeName(path).constData(), &replaced) == 0 && S_ISREG(replaced.st_mode);
     FileStep::announce("create", temp);
     const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    // Told by the file the user knows: the temporary one is ours alone.
     if (fd < 0)
-        fail("cannot create", temp, errno);
+        fail("cannot write", path, errno);
     int error = 0;
     bool ok = true;
     if (replacing && ::fchmod(fd, replaced.st_mode & 07777) != 0) {

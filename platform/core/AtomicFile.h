@@ -10,15 +10,20 @@
 
 namespace AtomicFile {
 
-// Throws IOException naming the failure; the target is then untouched and
-// the temporary file gone. A link at path that leads to a plain file stays:
-// the file it leads to is replaced. A file replaced keeps its permissions;
-// a new one is readable by its owner only.
+// Throws IOException naming the failure and path (never the temporary
+// file); the target is then untouched and the temporary file gone. A link at
+// path that leads to a plain file stays: the file it leads to is replaced. A
+// link that leads to nothing, or into a folder this user cannot enter, stays
+// as it is and the write fails. A file replaced keeps its permissions; a new
+// one is readable by its owner only.
 void write(const QString& path, const QByteArray& bytes);
 
 // Where a write of path puts the bytes: the plain file that a link (or a
-// chain of links) at path leads to, else path itself.
-QString writeTarget(const QString& path);
+// chain of links) at path leads to, else path itself. Empty, with the reason
+// in *refusal, for a link whose chain ends in nothing (a disk not mounted: a
+// file made there would be lost from sight) or in a folder that cannot be
+// entered; replacing the link instead would lose the user's own link.
+QString writeTarget(const QString& path, QString* refusal = nullptr);
 
 // The temporary file a write of path uses: ".<name>.<32 hex>.tmp" beside it.
 QString temporaryPathFor(const QString& path);

@@ -37,7 +37,7 @@ QString stays(const QString& path, const struct stat& entry, const char* what, i
 }
 
 // "<name> (moved aside)", numbered from 2 when that is taken.
-bool moveAside(const QString& path, int& error)
+bool moveAside(const QString& path, int& error, QString* movedTo = nullptr)
 {
     constexpr int kTries = 100;
     const QByteArray from = QFile::encodeName(path);
@@ -48,8 +48,11 @@ bool moveAside(const QString& path, int& error)
         if (::lstat(QFile::encodeName(to).constData(), &taken) == 0)
             continue;
         FileStep::announce("rename", path);
-        if (std::rename(from.constData(), QFile::encodeName(to).constData()) == 0)
+        if (std::rename(from.constData(), QFile::encodeName(to).constData()) == 0) {
+            if (movedTo)
+                *movedTo = to;
             return true;
+        }
         error = errno;
         return false;
     }
@@ -79,6 +82,14 @@ QString clear(const QString& path)
     if (::unlink(name.constData()) == 0)
         return QString();
     return stays(path, entry, "removed", errno);
+}
+
+QString moveAside(const QString& path, QString* movedTo)
+{
+    int error = 0;
+    if (moveAside(path, error, movedTo))
+        return QString();
+    return QStringLiteral("%1 cannot be moved aside: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 } // namespace PathObstacle

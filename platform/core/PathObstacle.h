@@ -15,4 +15,9 @@ namespace PathObstacle {
 // and why it stays ("… is a folder and cannot be moved aside: …").
 QString clear(const QString& path);
 
+// Renames whatever is at path "<name> (moved aside)" (numbered from 2 when
+// taken), keeping it whole; returns an empty string and the new path in
+// *movedTo, else why it stays.
+QString moveAside(const QString& path, QString* movedTo = nullptr);
+
 } // namespace PathObstacle

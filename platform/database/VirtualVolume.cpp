@@ -154,8 +154,15 @@ void VirtualVolume::addFile(const QString& name, const QByteArray& data)
 
 bool VirtualVolume::save(const QString& linkOrPath, QString* why) const
 {
-    // A link at the path stays a link: the file it leads to is replaced.
-    const QString path = AtomicFile::writeTarget(linkOrPath);
+    // A link at the path stays a link: the file it leads to is replaced; a
+    // link to nothing is left as it is.
+    QString refusal;
+    const QString path = AtomicFile::writeTarget(linkOrPath, &refusal);
+    if (path.isEmpty()) {
+        if (why)
+            *why = refusal;
+        return false;
+    }
     const QString temp = AtomicFile::temporaryPathFor(path);
     bool ok = false;
     QString failure;

@@ -42,7 +42,8 @@ public:
     // Writes the built entries to a temporary file beside path and renames it
     // over path, so a failure leaves the previous file untouched; why, when
     // given, then says what failed, naming the path. A link at path stays a
-    // link, as AtomicFile keeps it: the plain file it leads to is replaced.
+    // link, as AtomicFile keeps it: the plain file it leads to is replaced; a
+    // link to nothing, or into a folder that cannot be entered, fails and stays.
     bool save(const QString& path, QString* why = nullptr) const;
 
 private:

@@ -277,6 +277,58 @@ TEST_F(AppStartup, CorruptPreferencesFileIsReplacedByItsBackupAndTheRunEnds)
     EXPECT_EQ(desktop.alerts.size(), 1);
 }
 
+// A damaged file beside a backup the user cannot read: the file is moved
+// aside and the alert says why; the next run is no first run, says once why
+// nothing is saved and saves nothing, so the backup's values come back as
+// soon as it can be read.
+TEST_F(AppStartup, ACorruptFileBesideAnUnreadableBackupLosesNothing)
+{
+    start();
+    app->prefs->setValue("MainWDTextFont", "Palatino");
+    quit();
+    start();  // a good read leaves the backup
+    quit();
+    const QByteArray good = readAll(prefsFile());
+    const QString backup = prefsFile() + " 2";
+    ASSERT_EQ(readAll(backup), good);
+    writeAll(prefsFile(), good.left(good.size() - 1));
+    ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 0), 0);
+    desktop.alerts.clear();
+    {
+        // Root reads any file unless its overrides are lowered.
+        testsupport::PermissionsApply apply;
+        if (QFile(backup).open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "file permissions do not hold here (root without capset)";
+        App* a = start();
+        EXPECT_TRUE(a->quitRequested());
+        quit();
+        ASSERT_EQ(desktop.alerts.size(), 1);
+        EXPECT_EQ(desktop.alerts[0].message, Locales::kErrorPref());
+        EXPECT_TRUE(desktop.alerts[0].explanation.contains(backup + " cannot be read: Permission denied"))
+            << desktop.alerts[0].explanation.toStdString();
+        EXPECT_TRUE(desktop.alerts[0].explanation.contains(prefsFile() + " (moved aside)"));
+
+        for (int run = 0; run < 2; ++run) {
+            desktop.alerts.clear();
+            a = start();
+            EXPECT_FALSE(a->quitRequested()) << "the run goes on";
+            quit();
+            ASSERT_EQ(desktop.alerts.size(), 1) << run;
+            EXPECT_EQ(desktop.alerts[0].message, "Your settings could not be saved.");
+            EXPECT_TRUE(desktop.alerts[0].explanation.contains(backup)) << desktop.alerts[0].explanation.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(prefsFile())) << "defaults were saved as the settings, run " << run;
+        }
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 0600), 0);
+    EXPECT_EQ(readAll(backup), good);
+    desktop.alerts.clear();
+    App* a = start();
+    EXPECT_EQ(a->prefs->getStrValue("MainWDTextFont"), "Palatino");
+    quit();
+    EXPECT_TRUE(desktop.alerts.isEmpty());
+    EXPECT_EQ(readAll(prefsFile() + " (moved aside)"), good.left(good.size() - 1));
+}
+
 TEST_F(AppStartup, PreferencesThatCannotBeWrittenAreReportedOnceAndTheRunGoesOn)
 {
     {

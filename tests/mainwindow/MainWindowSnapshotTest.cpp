@@ -6,6 +6,7 @@
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/core/Base64.h"
 #include "platform/database/VirtualVolume.h"
+#include "platform/desktop/RecordingDesktop.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/MainWindowProbe.h"
 #include "ui/SelectAllEditField.h"
@@ -116,6 +117,26 @@ TEST_F(MainWindowSnapshotTest, ALinkAtTheSnapshotsPathIsWrittenThroughAndStaysAL
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->read("MainFLD/text").value_or(""), snapshot("apple", 4).text);
     EXPECT_EQ(QDir(kept).entryList(QDir::Files | QDir::Hidden), QStringList{"snapshot"});
+}
+
+// A link to nothing at the snapshot's path (a disk not mounted) is left as
+// the settings file's is: no file in its place, none made where it points;
+// the user hears once why the result was not kept.
+TEST_F(MainWindowSnapshotTest, ALinkToNothingAtTheSnapshotsPathStaysALink)
+{
+    const QString target = dir.filePath("unmounted/snapshot");
+    ASSERT_TRUE(QFile::link(target, userSnapshot()));
+    ASSERT_TRUE(StartupSnapshotFile::write(defaultSnapshot(), snapshot("house", 2)));
+    RecordingDesktop desktop;
+    openWindow();
+    lookUp("apple", 4);
+    closeWindow();
+    EXPECT_TRUE(QFileInfo(userSnapshot()).isSymLink()) << "the link was replaced by a file";
+    EXPECT_EQ(QFileInfo(userSnapshot()).symLinkTarget(), target);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("unmounted"))) << "something was made where it points";
+    ASSERT_EQ(desktop.alerts.size(), 1);
+    EXPECT_TRUE(desktop.alerts[0].explanation.contains("is a link to nothing"))
+        << desktop.alerts[0].explanation.toStdString();
 }
 
 // A snapshot as earlier versions wrote it, its style spelled out as stored

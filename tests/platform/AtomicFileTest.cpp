@@ -4,6 +4,7 @@
 #include "platform/core/RuntimeException.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/PermissionsApply.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,68 @@ TEST(AtomicFile, ReadOnlyFolderFailsWithoutTouchingTheFile)
     // Root ignores folder permissions; a missing folder fails for everyone.
     EXPECT_THROW(AtomicFile::write(dir.filePath("missing/Preferences_02"), "x"), IOException);
     EXPECT_EQ(readAll(path), "old settings");
+}
+
+// A link that cannot be followed to a file takes no write: it stays as it is
+// and nothing is made where it points, and the failure names what to mend.
+// A write that cannot even start names the user's file, never the hidden
+// temporary one.
+TEST(AtomicFile, LinksThatLeadNowhereStayAndFailuresNameTheUsersFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Preferences_02");
+    const QString closed = dir.filePath("closed");
+    const QString readOnly = dir.filePath("readonly");
+    ASSERT_TRUE(QDir().mkpath(closed) && QDir().mkpath(readOnly));
+    writeAll(closed + "/Preferences_02", "kept");
+    writeAll(readOnly + "/Preferences_02", "kept");
+    const struct
+    {
+        const char* name;
+        QString at;          // written
+        QStringList links;   // made first: at -> links[0] -> links[1] ...
+        QString named;       // in the failure
+    } cases[] = {
+        {"link_to_nothing", path, {dir.filePath("unmounted/Preferences_02")}, "is a link to nothing"},
+        {"chain_to_nothing", path, {dir.filePath("second"), dir.filePath("unmounted/Preferences_02")},
+         "is a link to nothing"},
+        {"link_into_a_closed_folder", path, {closed + "/Preferences_02"},
+         "the folder " + closed + " cannot be entered (Permission denied)"},
+        {"read_only_folder", readOnly + "/Preferences_02", {}, "cannot write " + readOnly + "/Preferences_02: "},
+    };
+    ASSERT_TRUE(QFile::setPermissions(closed, {}));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString from = c.at;
+        for (const QString& to : c.links) {
+            QFile::remove(from);
+            ASSERT_TRUE(QFile::link(to, from));
+            from = to;
+        }
+        // Root passes any folder's permissions unless its overrides are lowered.
+        testsupport::PermissionsApply apply;
+        if (QFile(closed + "/Preferences_02").open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "folder permissions cannot be made to hold here";
+        try {
+            AtomicFile::write(c.at, "new");
+            ADD_FAILURE() << "the write went through";
+        } catch (const IOException& e) {
+            EXPECT_TRUE(e.Message().contains(c.named)) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(c.at)) << e.Message().toStdString();
+            EXPECT_FALSE(e.Message().contains(".tmp")) << e.Message().toStdString();
+        }
+        if (!c.links.isEmpty()) {
+            EXPECT_TRUE(QFileInfo(c.at).isSymLink()) << "the link was replaced by a file";
+            EXPECT_EQ(QFileInfo(c.at).symLinkTarget(), c.links[0]);
+        }
+    }
+    ASSERT_TRUE(QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("unmounted"))) << "something was made where a link points";
+    EXPECT_EQ(readAll(closed + "/Preferences_02"), "kept");
+    EXPECT_EQ(readAll(readOnly + "/Preferences_02"), "kept");
+    EXPECT_EQ(QDir(readOnly).entryList(QDir::Files | QDir::Hidden), QStringList{"Preferences_02"});
 }
 
 TEST(AtomicFile, LeftoversOfOurOwnNamesOnlyAreRemoved)

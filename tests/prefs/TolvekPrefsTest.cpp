@@ -112,13 +112,24 @@ TEST_F(TolvekPrefsTest, CorruptFileIsReplacedByTheBackupAndTheHandlerIsCalled)
     EXPECT_EQ(readAll(file), good);
 }
 
-TEST_F(TolvekPrefsTest, CorruptFileWithoutBackupIsDeleted)
+// Never deleted: with no backup to take its place, the damaged file is moved
+// aside and the alert says so; the next start is a first run.
+TEST_F(TolvekPrefsTest, CorruptFileWithoutBackupIsMovedAside)
 {
-    writeAll(file, hex("00 0B 01 03 6C 62 6F 00 00 00 09"));  // D past the end
-    TolvekPrefs prefs(FolderItem(file), "685");
-    EXPECT_EQ(corruptCalls, 1);
+    const QByteArray damaged = hex("00 0B 01 03 6C 62 6F 00 00 00 09");  // D past the end
+    writeAll(file, damaged);
+    {
+        TolvekPrefs prefs(FolderItem(file), "685");
+        EXPECT_EQ(corruptCalls, 1);
+    }
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_FALSE(QFile::exists(backup));
+    EXPECT_EQ(readAll(file + " (moved aside)"), damaged);
+    EXPECT_TRUE(lastInTheWay.contains("has no backup")) << lastInTheWay.toStdString();
+    EXPECT_TRUE(lastInTheWay.contains(file + " (moved aside)")) << lastInTheWay.toStdString();
+    TolvekPrefs next(FolderItem(file), "685");
+    EXPECT_TRUE(next.isEmpty());
+    EXPECT_TRUE(next.savingHeldReason().isEmpty()) << "a first run";
 }
 
 TEST_F(TolvekPrefsTest, BackupIsOnlyEverACopyOfAFileThatReadWell)
@@ -271,6 +282,10 @@ TEST_F(TolvekPrefsTest, AnUnreadableFileGivesTheBackupsValuesAndStaysAsItIs)
             EXPECT_EQ(prefs.getStrValue("MainWDTextFont"), "Times") << "the backup's value";
             EXPECT_FALSE(prefs.foundCorruptFile());
             EXPECT_TRUE(prefs.unreadableReason().contains(c.reason)) << prefs.unreadableReason().toStdString();
+            // What the user must open is the folder, not the link.
+            const QString closedNamed = "the folder " + dir.filePath("closed") + " cannot be entered";
+            EXPECT_EQ(prefs.unreadableReason().contains(closedNamed), c.linkTo == closedIn)
+                << prefs.unreadableReason().toStdString();
             prefs.setValue("MainWDTextFont", QStringLiteral("Palatino"));
             try {
                 prefs.writeToFile();
@@ -278,6 +293,7 @@ TEST_F(TolvekPrefsTest, AnUnreadableFileGivesTheBackupsValuesAndStaysAsItIs)
             } catch (const IOException& e) {
                 EXPECT_TRUE(e.Message().contains(c.reason)) << e.Message().toStdString();
                 EXPECT_TRUE(e.Message().contains(file)) << e.Message().toStdString();
+                EXPECT_EQ(e.Message().contains(closedNamed), c.linkTo == closedIn) << e.Message().toStdString();
             }
             // The destructor tries once more, to no effect.
         }
@@ -302,38 +318,67 @@ TEST_F(TolvekPrefsTest, AnUnreadableFileGivesTheBackupsValuesAndStaysAsItIs)
 }
 
 // A backup the user cannot read may hold the only copy of the settings and
-// of other versions' sections: a damaged file beside it, the first run that
-// follows and the good reads after it all leave it as it is.
+// of other versions' sections. A damaged file beside it is moved aside, with
+// the reason told; the runs that follow are no first run and save nothing, so
+// once the backup can be read again its values come back whole. A setting the
+// user changes meanwhile is saved, and the backup still stays as it is.
 TEST_F(TolvekPrefsTest, ABackupThatCannotBeReadIsNeverReplaced)
 {
     const QByteArray other = boolRecord("AutoCheckForUpdates", false);
     const QByteArray own = strRecord("MainWDTextFont", "Times");
     const QByteArray saved = other + own + entry("684", qint32(other.size())) + entry("685", qint32(other.size() + own.size()));
-    writeAll(backup, saved);
-    writeAll(file, "damaged");
-    ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 0), 0);
-    {
-        // Root reads any file unless its overrides are lowered.
-        testsupport::PermissionsApply apply;
-        QFile probe(backup);
-        if (probe.open(QIODevice::ReadOnly))
-            GTEST_SKIP() << "file permissions do not hold here (root without capset)";
+    for (const bool userChanges : {false, true}) {
+        SCOPED_TRACE(userChanges ? "the user changes a setting" : "nothing changed by the user");
+        QFile::remove(file);
+        QFile::remove(file + " (moved aside)");
+        corruptCalls = 0;
+        writeAll(backup, saved);
+        writeAll(file, "damaged");
+        ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 0), 0);
         {
-            TolvekPrefs damaged(FolderItem(file), "685");
-            EXPECT_TRUE(damaged.foundCorruptFile());
+            // Root reads any file unless its overrides are lowered.
+            testsupport::PermissionsApply apply;
+            QFile probe(backup);
+            if (probe.open(QIODevice::ReadOnly))
+                GTEST_SKIP() << "file permissions do not hold here (root without capset)";
+            {
+                TolvekPrefs damaged(FolderItem(file), "685");
+                EXPECT_TRUE(damaged.foundCorruptFile());
+            }
+            EXPECT_EQ(corruptCalls, 1);
+            EXPECT_TRUE(lastInTheWay.contains(backup + " cannot be read: Permission denied"))
+                << lastInTheWay.toStdString();
+            EXPECT_TRUE(lastInTheWay.contains(file + " (moved aside)")) << lastInTheWay.toStdString();
+            EXPECT_EQ(readAll(file + " (moved aside)"), "damaged") << "the damaged file was not kept";
+            for (int run = 0; run < 2; ++run) {
+                TolvekPrefs prefs(FolderItem(file), "685");
+                EXPECT_FALSE(prefs.foundCorruptFile()) << run;
+                EXPECT_TRUE(prefs.savingHeldReason().contains(backup)) << prefs.savingHeldReason().toStdString();
+                EXPECT_TRUE(prefs.savingHeldReason().contains("Permission denied"));
+                prefs.setValue("MainWDTextFont", QStringLiteral("Default"));  // a first run's values
+                prefs.writeToFile();
+                EXPECT_FALSE(QFile::exists(file)) << "defaults were saved as the settings, run " << run;
+            }
+            if (userChanges) {
+                TolvekPrefs prefs(FolderItem(file), "685");
+                prefs.setValue("MainWDTextFont", QStringLiteral("Chosen"));
+                prefs.releaseSaving();
+            }
         }
-        for (int run = 0; run < 3; ++run) {
-            TolvekPrefs prefs(FolderItem(file), "685");
-            EXPECT_FALSE(prefs.foundCorruptFile()) << run;
-            prefs.setValue("MainWDTextFont", QStringLiteral("Run %1").arg(run));
+        EXPECT_EQ(corruptCalls, 1);
+        EXPECT_EQ(modeOf(backup), mode_t(0));
+        ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 0600), 0);
+        EXPECT_EQ(readAll(backup), saved);
+        {
+            TolvekPrefs readable(FolderItem(file), "685");
+            EXPECT_EQ(readable.getStrValue("MainWDTextFont"), userChanges ? "Chosen" : "Times");
+            EXPECT_TRUE(readable.savingHeldReason().isEmpty());
+        }
+        if (!userChanges) {
+            EXPECT_EQ(readAll(file), saved) << "the backup put back whole";
+            EXPECT_EQ(readAll(backup), saved);
         }
     }
-    EXPECT_EQ(corruptCalls, 1);
-    EXPECT_EQ(modeOf(backup), mode_t(0));
-    ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 0600), 0);
-    EXPECT_EQ(readAll(backup), saved);
-    TolvekPrefs last(FolderItem(file), "685");
-    EXPECT_EQ(last.getStrValue("MainWDTextFont"), "Run 2");
 }
 
 TEST_F(TolvekPrefsTest, AStoreToldToKeepItsFileWritesNothingMore)
@@ -368,9 +413,10 @@ TEST_F(TolvekPrefsTest, CorruptFileWithADamagedBackupStartsAfreshInsteadOfLoopin
     }
 }
 
-// A user who deletes the settings file starts afresh: the backup of the old
-// file is not put back, and the first good read of the new file replaces it.
-TEST_F(TolvekPrefsTest, MissingFileIsAFirstRunEvenWithAGoodBackup)
+// A missing file beside a good backup is no first run: the backup is put
+// back whole, other versions' sections with it. Only with neither does a run
+// start afresh.
+TEST_F(TolvekPrefsTest, AMissingFileBesideAGoodBackupIsPutBack)
 {
     const QByteArray other = boolRecord("kept", true);
     const QByteArray own = strRecord("MainWDTextFont", "Times");
@@ -379,17 +425,20 @@ TEST_F(TolvekPrefsTest, MissingFileIsAFirstRunEvenWithAGoodBackup)
     writeAll(backup, good);
     {
         TolvekPrefs prefs(FolderItem(file), "685");
-        EXPECT_TRUE(prefs.isEmpty());
+        EXPECT_FALSE(prefs.isEmpty());
+        EXPECT_EQ(prefs.getStrValue("MainWDTextFont"), "Times");
         EXPECT_EQ(corruptCalls, 0);
-        EXPECT_FALSE(QFile::exists(file)) << "nothing put back";
+        EXPECT_EQ(readAll(file), good) << "the backup put back";
         prefs.setValue("MainWDTextSize", 14);
         prefs.writeToFile();
     }
-    EXPECT_TRUE(PrefsFileFormat::readSection(readAll(file), "684").empty()) << "nothing of the old file carried over";
-    TolvekPrefs again(FolderItem(file), "685");
-    EXPECT_EQ(again.getStrValue("MainWDTextFont"), "");
-    EXPECT_EQ(again.getIntValue("MainWDTextSize"), 14);
-    EXPECT_EQ(readAll(backup), readAll(file)) << "the backup follows the new file once it read well";
+    EXPECT_FALSE(PrefsFileFormat::readSection(readAll(file), "684").empty()) << "the other sections carried over";
+    EXPECT_EQ(readAll(backup), good);
+    QFile::remove(file);
+    QFile::remove(backup);
+    TolvekPrefs afresh(FolderItem(file), "685");
+    EXPECT_TRUE(afresh.isEmpty());
+    EXPECT_TRUE(afresh.savingHeldReason().isEmpty());
 }
 
 TEST_F(TolvekPrefsTest, GettersConvertAndFallBackToTheirDefaults)
@@ -649,6 +698,36 @@ TEST_F(TolvekPrefsTest, ALinkedFileIsWrittenThroughItsLinkAndEveryFileKeepsItsMo
     EXPECT_EQ(readAll(target), boolRecord("a", true) + entry("685", 4));
     EXPECT_EQ(modeOf(target), mode_t(0640));
     EXPECT_EQ(QDir(dir.filePath("dotfiles")).entryList(QDir::Files | QDir::Hidden), QStringList{"Preferences_02"});
+}
+
+// The backup linked elsewhere is kept as the settings file's link is: a link
+// to nothing stays one, with nothing made in its place or where it points, and
+// the store says why no backup was made; once its target is there again, the
+// backup goes through the link.
+TEST_F(TolvekPrefsTest, ALinkToNothingAtTheBackupsPathStaysALink)
+{
+    const QByteArray good = boolRecord("a", true) + entry("685", 4);
+    writeAll(file, good);
+    const QString nowhere = dir.filePath("unmounted/Preferences_02 2");
+    ASSERT_TRUE(QFile::link(nowhere, backup));
+    {
+        TolvekPrefs prefs(FolderItem(file), "685");
+        EXPECT_TRUE(prefs.getBoolValue("a"));
+        EXPECT_TRUE(prefs.backupError().contains(backup + " is a link to nothing")) << prefs.backupError().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(backup).isSymLink()) << "the link was replaced by a file";
+    EXPECT_EQ(QFileInfo(backup).symLinkTarget(), nowhere);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("unmounted")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Preferences_02"});
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir("unmounted"));
+    writeAll(nowhere, "an older backup");
+    {
+        TolvekPrefs prefs(FolderItem(file), "685");
+        EXPECT_TRUE(prefs.backupError().isEmpty()) << prefs.backupError().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(backup).isSymLink());
+    EXPECT_EQ(readAll(nowhere), good);
 }
 
 TEST_F(TolvekPrefsTest, ALargeFileIsWrittenOncePerChangeAndItsBackupOncePerContent)
