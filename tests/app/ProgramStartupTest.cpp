@@ -305,8 +305,9 @@ TEST_F(ProgramStartup, ReadOnlySettingsFolderKeepsTheLastGoodFileAndSaysSo)
 
 // A copy that is stopped cannot take the request: a launch from the desktop
 // has no terminal, so the user is told in an alert.
-// A settings file linked into a folder the user cannot enter is told by its
-// real reason, not as a link to nothing; the file and the link stay.
+// A settings file linked into a folder the user cannot enter is told once by
+// its real reason, the folder named, not as a link to nothing; the file and
+// the link stay.
 TEST_F(ProgramStartup, ASettingsLinkIntoAClosedFolderIsToldByItsReason)
 {
     normalRun(true);
@@ -332,6 +333,9 @@ TEST_F(ProgramStartup, ASettingsLinkIntoAClosedFolderIsToldByItsReason)
     ASSERT_TRUE(QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     const QByteArray written = errorOutput(program);
     EXPECT_TRUE(written.contains("Permission denied")) << written.constData();
+    // The folder to open, not only the link that leads there.
+    EXPECT_TRUE(written.contains(("the folder " + closed + " cannot be entered").toUtf8())) << written.constData();
+    EXPECT_EQ(written.count("alert:"), 1) << written.constData();
     EXPECT_FALSE(written.contains("link to nothing")) << written.constData();
     EXPECT_TRUE(QFileInfo(prefsFile()).isSymLink());
     QFile stored(closed + "/Preferences_02");
