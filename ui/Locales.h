@@ -167,6 +167,10 @@ QString kSuggestionNotSentAtQuitExplanation();
 // %1 the program's name.
 QString kRunningCopyNoAnswerMessage();
 QString kRunningCopyNoAnswerExplanation();
+// %1 the program's name.
+QString kRunningCopyUnreachableMessage();
+// %1 why no folder took the lock.
+QString kRunningCopyUnreachableExplanation();
 QString kModifyEntryLinkLABEL();
 QString kModifyEntryLinkTEXT();
 

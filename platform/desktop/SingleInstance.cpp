@@ -2,6 +2,7 @@
 // launch sends one line and waits for the running instance's reply before
 // it exits.
 #include "platform/desktop/SingleInstance.h"
+#include "platform/desktop/PrivateGroup.h"
 #include "platform/internal/core/PlatformLog.h"
 
 #include <QCryptographicHash>
@@ -16,6 +17,9 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +50,8 @@ SingleInstance::~SingleInstance()
     // The server first: a launch that finds the lock free must not find this socket.
     delete m_server;
     m_lock.reset();
+    if (m_folderLock >= 0)
+        ::close(m_folderLock);
 }
 
 namespace {
@@ -59,27 +65,46 @@ QString keyName(const QString& edition)
     return QStringLiteral("dictionary-%1-%2-%3").arg(edition).arg(::getuid()).arg(QString::fromLatin1(tag));
 }
 
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 // A folder only this user can enter, made if missing: in a folder shared by
-// all users anybody could put a lock or a socket of that name first.
-bool makePrivateFolder(const QString& path)
+// all users anybody could put a lock or a socket of that name first. Empty
+// when it may hold the lock, else why not.
+QString privateFolderRefusal(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
+        return QStringLiteral("%1 cannot be made (%2)").arg(path, systemReason(errno));
     struct stat info {};
-    return ::lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
-           && (info.st_mode & 077) == 0;
+    if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return QStringLiteral("%1 is not a folder").arg(path);
+    if (info.st_uid != ::getuid())
+        return QStringLiteral("%1 belongs to another user").arg(path);
+    if ((info.st_mode & 077) != 0)
+        return QStringLiteral("others may enter %1").arg(path);
+    return QString();
 }
 
 // The user's own folder (the settings folder), made if missing: others may
-// read it, but a lock only the user can put there.
-bool makeOwnFolder(const QString& path)
+// read it, but a lock only the user can put there. Its group may write in
+// it when that group is the user's private one (a umask of 002).
+QString ownFolderRefusal(const QString& path)
 {
     if (!QDir().mkpath(path))
-        return false;
+        return QStringLiteral("%1 cannot be made").arg(path);
     struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
-           && info.st_uid == ::getuid() && (info.st_mode & 022) == 0;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return QStringLiteral("%1 is not a folder").arg(path);
+    if (info.st_uid != ::getuid())
+        return QStringLiteral("%1 belongs to another user").arg(path);
+    if ((info.st_mode & S_IWOTH) != 0)
+        return QStringLiteral("anybody may write in %1").arg(path);
+    if ((info.st_mode & S_IWGRP) != 0 && !PrivateGroup::isUsersOwn(info.st_gid))
+        return QStringLiteral("other members of its group may write in %1").arg(path);
+    return QString();
 }
 
 } // namespace
@@ -102,10 +127,19 @@ QString SingleInstance::SettingsKey(const QString& settingsFolder, const QString
     return QDir(settingsFolder).filePath(QStringLiteral(".running-%1").arg(edition));
 }
 
+QString SingleInstance::socketPath() const
+{
+    return QDir::isAbsolutePath(m_key) ? m_key : QDir::temp().filePath(m_key);
+}
+
 QString SingleInstance::lockPath() const
 {
-    const QString socket = QDir::isAbsolutePath(m_key) ? m_key : QDir::temp().filePath(m_key);
-    return socket + QStringLiteral(".lock");
+    return socketPath() + QStringLiteral(".lock");
+}
+
+QString SingleInstance::WhyNoLock() const
+{
+    return m_noLock.join(QStringLiteral("; "));
 }
 
 SingleInstance::Lock SingleInstance::Claim()
@@ -119,7 +153,13 @@ SingleInstance::Lock SingleInstance::Claim()
         m_lock = std::move(lock);
         return Lock::Taken;
     }
-    return lock->error() == QLockFile::LockFailedError ? Lock::HeldElsewhere : Lock::Unavailable;
+    if (lock->error() == QLockFile::LockFailedError)
+        return Lock::HeldElsewhere;
+    const QString folder = QFileInfo(lockPath()).path();
+    m_noLock << (lock->error() == QLockFile::PermissionError
+                     ? QStringLiteral("%1 takes no file (read-only, or no permission)").arg(folder)
+                     : QStringLiteral("no lock file can be written in %1").arg(folder));
+    return Lock::Unavailable;
 }
 
 SingleInstance::Role SingleInstance::Start(int handOverMs)
@@ -129,11 +169,21 @@ SingleInstance::Role SingleInstance::Start(int handOverMs)
     // where every launch of this user and settings folder looks next, in
     // the same order.
     if (lock == Lock::Unavailable)
-        lock = ClaimAt(m_fallbackKey, makePrivateFolder);
+        lock = ClaimAt(m_fallbackKey, privateFolderRefusal);
     if (lock == Lock::Unavailable)
-        lock = ClaimAt(m_settingsKey, makeOwnFolder);
+        lock = ClaimAt(m_settingsKey, ownFolderRefusal);
+    bool byFolder = false;
+    if (lock == Lock::Unavailable) {
+        lock = ClaimSettingsFolder();
+        byFolder = lock != Lock::Unavailable;
+    }
     switch (lock) {
     case Lock::HeldElsewhere:
+        if (byFolder) {
+            // The running copy answers only where it could listen, the
+            // runtime folder; where it could not, this launch says why.
+            return ActivateRunning(kUnlockedWaitMs) ? Role::HandedOver : Role::Unreachable;
+        }
         return ActivateRunning(handOverMs) ? Role::HandedOver : Role::NoAnswer;
     case Lock::Unavailable:
         // Without a lock file the socket alone tells whether a copy runs.
@@ -144,18 +194,21 @@ SingleInstance::Role SingleInstance::Start(int handOverMs)
     case Lock::Taken:
         break;
     }
+    if (byFolder)
+        qCWarning(lcPlatform).noquote() << "single instance: no lock file anywhere (" << WhyNoLock()
+                                        << ") - the settings folder itself is locked";
     if (!Listen())
         qCWarning(lcPlatform).noquote() << "single instance: later launches cannot reach this one at" << m_key;
     return Role::Run;
 }
 
-SingleInstance::Lock SingleInstance::ClaimAt(const QString& key, bool (*usable)(const QString& folder))
+SingleInstance::Lock SingleInstance::ClaimAt(const QString& key, QString (*refusal)(const QString& folder))
 {
     if (key.isEmpty())
         return Lock::Unavailable;
-    if (!usable(QFileInfo(key).path())) {
-        qCWarning(lcPlatform).noquote() << "single instance: no lock taken in" << QFileInfo(key).path()
-                                        << "(others may write there, or it cannot be made)";
+    if (const QString why = refusal(QFileInfo(key).path()); !why.isEmpty()) {
+        qCWarning(lcPlatform).noquote() << "single instance: no lock taken:" << why;
+        m_noLock << why;
         return Lock::Unavailable;
     }
     const QString before = m_key;
@@ -165,6 +218,30 @@ SingleInstance::Lock SingleInstance::ClaimAt(const QString& key, bool (*usable)(
     if (lock == Lock::Unavailable)
         m_key = before;
     return lock;
+}
+
+SingleInstance::Lock SingleInstance::ClaimSettingsFolder()
+{
+    if (m_settingsKey.isEmpty())
+        return Lock::Unavailable;
+    // A lock on the folder itself needs no file, no space and no write
+    // permission; it goes with the process, however that ends.
+    const QString folder = QFileInfo(m_settingsKey).path();
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        m_noLock << QStringLiteral("%1 cannot be opened (%2)").arg(folder, systemReason(errno));
+        return Lock::Unavailable;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        m_folderLock = fd;
+        return Lock::Taken;
+    }
+    const int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK)
+        return Lock::HeldElsewhere;
+    m_noLock << QStringLiteral("%1 cannot be locked (%2)").arg(folder, systemReason(error));
+    return Lock::Unavailable;
 }
 
 bool SingleInstance::ActivateRunning(int timeoutMs) const

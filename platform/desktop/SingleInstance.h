@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QLocalServer;
@@ -27,7 +28,11 @@ public:
     // temporary folder read-only, or another user's folder at the fallback's
     // place): beside the settings file, where whoever can save the settings
     // can put a lock, so two copies never share one settings file. Its
-    // folder is made when missing, and not used when others may write in it.
+    // folder is made when missing, and not used when others may write in it
+    // (its group may, when that is the user's private group). Where no lock
+    // file can be made there either, the settings folder itself is locked:
+    // one copy runs, and a later launch it cannot answer is told so
+    // (Role::Unreachable) and ends before touching the settings.
     SingleInstance(const QString& key, const QString& fallbackKey, const QString& settingsKey,
                    QObject* parent = nullptr);
     // Stops answering and gives the lock up.
@@ -46,13 +51,18 @@ public:
     // Starts answering later launches; false when the socket cannot be made.
     bool Listen();
 
-    enum class Role { Run, HandedOver, NoAnswer };
+    enum class Role { Run, HandedOver, NoAnswer, Unreachable };
     // This launch's part, decided once: Run (it holds the lock, or none can
     // be made and nobody answered; it now answers later launches),
-    // HandedOver (the running copy took a re-open; this launch ends) or
+    // HandedOver (the running copy took a re-open; this launch ends),
     // NoAnswer (a running copy holds the lock but did not take the request
-    // within handOverMs; this launch ends all the same).
+    // within handOverMs; this launch ends all the same) or Unreachable (a
+    // running copy holds the settings folder's lock, no lock file could be
+    // made anywhere, and it does not listen where this launch looks;
+    // WhyNoLock() says why; this launch ends).
     Role Start(int handOverMs);
+    // Why each place took no lock file, for the user; empty when one did.
+    QString WhyNoLock() const;
 
     // The key of this program for the current user, settings folder and
     // edition: a socket path in the user's runtime folder.
@@ -69,14 +79,20 @@ signals:
 
 private:
     void AcceptConnections();
+    QString socketPath() const;
     QString lockPath() const;
-    // Claim at another key whose folder passes `usable`; the key stays
-    // this launch's only when a lock file could be made there.
-    Lock ClaimAt(const QString& key, bool (*usable)(const QString& folder));
+    // Claim at another key whose folder `refusal` finds nothing against (an
+    // empty reason); the key stays this launch's only when a lock file
+    // could be made there.
+    Lock ClaimAt(const QString& key, QString (*refusal)(const QString& folder));
+    // The last resort: a lock on the settings folder itself.
+    Lock ClaimSettingsFolder();
 
     QString m_key;
     QString m_fallbackKey;
     QString m_settingsKey;
     QLocalServer* m_server = nullptr;
     std::unique_ptr<QLockFile> m_lock;
+    int m_folderLock = -1;
+    QStringList m_noLock;
 };

@@ -1,6 +1,9 @@
 // One running copy per settings file, whatever the runtime and temporary
-// folders allow: with neither able to hold the lock, launches made at once
-// meet at a lock beside the settings file, and the later ones hand over.
+// folders and the umask allow: with neither folder able to hold the lock,
+// launches made at once meet at a lock beside the settings file, and the
+// later ones hand over; with no place for a lock file at all, the settings
+// folder's own lock lets one run, and the later ones say why they end.
+#include "platform/desktop/PrivateGroup.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/PermissionsApply.h"
 #include "tests/support/ReadOnlyFolder.h"
@@ -10,6 +13,7 @@
 #include <QFile>
 #include <cstdio>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -22,18 +26,31 @@ using testsupport::setImmutable;
 
 // Five launches at once, with a runtime folder that takes no lock and a
 // temporary folder whose fallback cannot be used: one copy runs, the others
-// hand it their request and end, and its settings are saved at its quit.
+// hand it their request and end (or, where no lock file can be made
+// anywhere, say why and end), and its settings are saved at its quit.
 TEST_F(ProgramOneCopy, NoUsableRuntimeOrTemporaryFolderStillRunsOneCopy)
 {
     const QString runtime = root.filePath("runtime");
     const QString temporary = root.filePath("tmp");
     const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
     const QFileDevice::Permissions open = readOnly | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions settingsOpen = QFile::permissions(prefsFolder());
+    const auto foreignFallback = [&] {
+        const QString taken = temporary + QStringLiteral("/dictionary-%1").arg(::getuid());
+        return ::geteuid() == 0 && QDir().mkdir(taken)
+               && ::chown(QFile::encodeName(taken).constData(), 65534, 65534) == 0 && QFile::setPermissions(taken, open);
+    };
+    const auto settingsFolderMode = [&](mode_t mode, gid_t group) {
+        const QByteArray folder = QFile::encodeName(prefsFolder());
+        return ::chown(folder.constData(), ::getuid(), group) == 0 && ::chmod(folder.constData(), mode) == 0;
+    };
     const struct
     {
         const char* name;
         std::function<bool()> prepare;  // false: cannot be made to hold here
         std::function<void()> mend;
+        bool umask002 = false;          // the launches run with umask 002
+        bool reached = true;            // the later launches reach the running copy
     } cases[] = {
         // The desktop's runtime folder read-only, and no folder of the
         // user's can be made in the temporary folder.
@@ -52,13 +69,34 @@ TEST_F(ProgramOneCopy, NoUsableRuntimeOrTemporaryFolderStillRunsOneCopy)
         // A runtime folder as the desktop makes it (0700) that takes no
         // file, and another user's folder where the fallback goes.
         {"fallback_folder_of_another_user",
+         [&] { return foreignFallback() && testsupport::setImmutable(runtime, true); },
+         [&] { testsupport::setImmutable(runtime, false); }},
+        // The same with umask 002: the settings folder is writable by the
+        // user's private group, which is the user's alone. (A read-only
+        // folder of another mode Qt would not take as the runtime folder.)
+        {"umask_002_private_group",
          [&] {
-             const QString taken = temporary + QStringLiteral("/dictionary-%1").arg(::getuid());
-             return ::geteuid() == 0 && QDir().mkdir(taken)
-                    && ::chown(QFile::encodeName(taken).constData(), 65534, 65534) == 0
-                    && QFile::setPermissions(taken, open) && setImmutable(runtime, true);
+             return PrivateGroup::isUsersOwn(::getgid()) && foreignFallback()
+                    && settingsFolderMode(0775, ::getgid()) && testsupport::setImmutable(runtime, true);
          },
-         [&] { setImmutable(runtime, false); }},
+         [&] {
+             testsupport::setImmutable(runtime, false);
+             QFile::setPermissions(prefsFolder(), settingsOpen);
+         },
+         true},
+        // A group of others may write in the settings folder: no place
+        // takes a lock file, the folder's own lock lets one copy run.
+        {"no_place_for_a_lock_file",
+         [&] {
+             return !PrivateGroup::isUsersOwn(65534) && foreignFallback() && settingsFolderMode(0775, 65534)
+                    && testsupport::setImmutable(runtime, true);
+         },
+         [&] {
+             testsupport::setImmutable(runtime, false);
+             settingsFolderMode(0755, ::getgid());
+             QFile::setPermissions(prefsFolder(), settingsOpen);
+         },
+         true, false},
     };
     normalRun(true);
     for (const auto& c : cases) {
@@ -67,7 +105,7 @@ TEST_F(ProgramOneCopy, NoUsableRuntimeOrTemporaryFolderStillRunsOneCopy)
         ASSERT_TRUE(QDir().mkpath(runtime) && QDir().mkpath(temporary));
         if (!c.prepare()) {
             c.mend();
-            std::fprintf(stderr, "%s: skipped, cannot be made to hold here\n", c.name);
+            std::fprintf(stderr, "%s: skipped, cannot be made to hold here (needs root)\n", c.name);
             continue;
         }
         QFile::remove(backupFile());
@@ -75,9 +113,14 @@ TEST_F(ProgramOneCopy, NoUsableRuntimeOrTemporaryFolderStillRunsOneCopy)
         env.insert("XDG_RUNTIME_DIR", runtime);
         env.insert("TMPDIR", temporary);
         env.insert("DICT_ALERT_ANSWER_MS", "200");
+        const std::function<void()> inChild = c.umask002 ? std::function<void()>([] {
+            testsupport::dropPermissionOverridesForExec();
+            ::umask(002);
+        })
+                                                         : std::function<void()>(testsupport::dropPermissionOverridesForExec);
         QProcess launches[kLaunches];
         for (QProcess& launch : launches)
-            start(launch, {.readErrors = true, .env = env, .inChild = testsupport::dropPermissionOverridesForExec});
+            start(launch, {.readErrors = true, .env = env, .inChild = inChild});
 
         const auto running = [&] {
             int count = 0;
@@ -103,17 +146,54 @@ TEST_F(ProgramOneCopy, NoUsableRuntimeOrTemporaryFolderStillRunsOneCopy)
                 continue;
             }
             EXPECT_EQ(launch.exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(launch.exitCode(), 0) << errorOutput(launch).constData();
+            const QByteArray said = errorOutput(launch);
+            if (c.reached) {
+                EXPECT_EQ(launch.exitCode(), 0) << said.constData();
+                continue;
+            }
+            // Told once, by its cause, and gone before reading any setting.
+            EXPECT_EQ(launch.exitCode(), 1) << said.constData();
+            EXPECT_EQ(said.count("alert:"), 1) << said.constData();
+            EXPECT_TRUE(said.contains("alert: English-Spanish Dictionary is already running, but this launch cannot reach it."))
+                << said.constData();
+            EXPECT_TRUE(said.contains("other members of its group may write in " + QFile::encodeName(prefsFolder())))
+                << said.constData();
         }
         ASSERT_NE(runner, nullptr);
         EXPECT_TRUE(waitUntilStarted(*runner, false)) << errorOutput(*runner).constData();
-        EXPECT_EQ(entries(prefsFolder()).filter(".lock").size(), 1) << entries(prefsFolder()).join(", ").toStdString();
+        EXPECT_EQ(entries(prefsFolder()).filter(".lock").size(), c.reached ? 1 : 0)
+            << entries(prefsFolder()).join(", ").toStdString();
         terminate(*runner);
         EXPECT_FALSE(errorOutput(*runner).contains("alert:")) << errorOutput(*runner).constData();
 
         c.mend();
         expectGoodSettings();  // the lock gone with the copy
     }
+}
+
+// The rule for a group-writable settings folder: only a group that can hold
+// nobody but the user counts as the user's own.
+TEST(PrivateGroup, OnlyTheUsersOwnGroupWithNoOneElseIn)
+{
+    const PrivateGroup::Facts own{"ana", 1000, "ana", {}, false};
+    const struct
+    {
+        const char* name;
+        unsigned gid;
+        PrivateGroup::Facts facts;
+        bool isPrivate;
+    } cases[] = {
+        {"own_group", 1000, own, true},
+        {"own_group_listing_the_user", 1000, {"ana", 1000, "ana", {"ana"}, false}, true},
+        {"not_the_primary_group", 1001, {"ana", 1000, "ana", {}, false}, false},
+        {"shared_name", 1000, {"ana", 1000, "users", {}, false}, false},
+        {"another_member", 1000, {"ana", 1000, "ana", {"ana", "bob"}, false}, false},
+        {"another_accounts_primary", 1000, {"ana", 1000, "ana", {}, true}, false},
+        {"no_group_entry", 1000, {"ana", 1000, "", {}, false}, false},
+        {"no_user_entry", 1000, {"", 1000, "", {}, false}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrivateGroup::isPrivate(c.gid, c.facts), c.isPrivate) << c.name;
 }
 
 } // namespace
