@@ -65,7 +65,7 @@ QString keyName(const QString& edition)
     return QStringLiteral("dictionary-%1-%2-%3").arg(edition).arg(::getuid()).arg(QString::fromLatin1(tag));
 }
 
-QString systemReason(int error)
+QString lockErrorText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
@@ -77,7 +77,7 @@ QString privateFolderRefusal(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
-        return QStringLiteral("%1 cannot be made (%2)").arg(path, systemReason(errno));
+        return QStringLiteral("%1 cannot be made (%2)").arg(path, lockErrorText(errno));
     struct stat info {};
     if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return QStringLiteral("%1 is not a folder").arg(path);
@@ -229,7 +229,7 @@ SingleInstance::Lock SingleInstance::ClaimSettingsFolder()
     const QString folder = QFileInfo(m_settingsKey).path();
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        m_noLock << QStringLiteral("%1 cannot be opened (%2)").arg(folder, systemReason(errno));
+        m_noLock << QStringLiteral("%1 cannot be opened (%2)").arg(folder, lockErrorText(errno));
         return Lock::Unavailable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
@@ -240,7 +240,7 @@ SingleInstance::Lock SingleInstance::ClaimSettingsFolder()
     ::close(fd);
     if (error == EWOULDBLOCK)
         return Lock::HeldElsewhere;
-    m_noLock << QStringLiteral("%1 cannot be locked (%2)").arg(folder, systemReason(error));
+    m_noLock << QStringLiteral("%1 cannot be locked (%2)").arg(folder, lockErrorText(error));
     return Lock::Unavailable;
 }
 

@@ -164,6 +164,44 @@ TEST(SingleInstance, ARuntimeFolderThatTakesNoLockFallsBackToAPrivateFolder)
     QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+// No place takes a lock file (the runtime folder read-only, the fallback
+// open to others, the settings folder writable by anybody): the settings
+// folder's own lock lets one launch run, and a later one that cannot reach it
+// is told why, not run beside it. The lock goes with its holder.
+TEST(SingleInstance, WithNoPlaceForALockFileTheSettingsFolderItselfIsLocked)
+{
+    QTemporaryDir runtime;
+    QTemporaryDir temp;
+    ASSERT_TRUE(runtime.isValid() && temp.isValid());
+    if (!testsupport::makeReadOnly(runtime.path()))
+        GTEST_SKIP() << testsupport::kReadOnlyCannotHold;
+    const QString open = temp.filePath("open");
+    const QString settings = temp.filePath("settings");
+    ASSERT_TRUE(QDir().mkdir(open) && QDir().mkdir(settings));
+    ASSERT_TRUE(QFile::setPermissions(open, QFileDevice::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(settings, QFileDevice::Permissions(0x7777)));
+    const QString key = runtime.filePath("dictionary-es902");
+    const QString fallback = open + "/dictionary-es902";
+    const QString settingsKey = SingleInstance::SettingsKey(settings, "es902");
+    const auto launch = [&](SingleInstance& instance) {
+        testsupport::PermissionsApply apply;
+        return instance.Start(1000);
+    };
+    {
+        SingleInstance running(key, fallback, settingsKey);
+        ASSERT_EQ(launch(running), SingleInstance::Role::Run);
+        SingleInstance later(key, fallback, settingsKey);
+        EXPECT_EQ(runBeside([&] { return launch(later); }), SingleInstance::Role::Unreachable);
+        EXPECT_TRUE(later.WhyNoLock().contains("anybody may write in " + settings)) << later.WhyNoLock().toStdString();
+        EXPECT_TRUE(later.WhyNoLock().contains("others may enter " + open)) << later.WhyNoLock().toStdString();
+        EXPECT_TRUE(QDir(settings).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
+            << "a lock file in a folder others may write in";
+    }
+    SingleInstance next(key, fallback, settingsKey);
+    EXPECT_EQ(launch(next), SingleInstance::Role::Run) << "the lock went with its holder";
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 TEST(SingleInstance, DefaultKeyIsASocketInTheUsersRuntimeFolder)
 {
     QTemporaryDir runtime;
