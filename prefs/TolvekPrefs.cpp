@@ -168,7 +168,9 @@ Backup readBackup(const QString& path, const QString& version)
     case RegularFile::Error::NotRegular:
     case RegularFile::Error::TooLarge:
         backup.state = Backup::State::Damaged;
-        backup.why = QStringLiteral("its backup %1 is not a plain file within %2 bytes").arg(path).arg(TolvekPrefs::kMaxFileBytes);
+        backup.why = QStringLiteral("its backup %1 is not a plain file within %2 bytes")
+                         .arg(path)
+                         .arg(TolvekPrefs::kMaxFileBytes);
         break;
     }
     return backup;
