@@ -28,7 +28,7 @@ public:
     void SetTextAndStyle(const QByteArray& text, const QByteArray& scrap,
                          std::unique_ptr<ResultFieldDocument::Prepared> prepared);
     // What a document made ahead for this field takes over.
-    ResultFieldDocument::Look look() const;
+    DocumentLook look() const;
 
     // Text sizes of the result are the old screen's points, 72 to the inch:
     // one point is one pixel, so the result keeps its designed measure
