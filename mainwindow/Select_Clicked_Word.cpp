@@ -164,6 +164,21 @@ void Select_Clicked_Word::setScrollPosition(int line)
     bar->setValue(bar->maximum());
 }
 
+QTextEdit* Select_Clicked_Word::makeTextArea()
+{
+    return new ResultFieldArea(this);
+}
+
+ResultFieldArea::Place Select_Clicked_Word::placeAtTop() const
+{
+    return static_cast<const ResultFieldArea*>(textEditor())->placeAtTop();
+}
+
+void Select_Clicked_Word::showAtTop(const ResultFieldArea::Place& place)
+{
+    static_cast<ResultFieldArea*>(textEditor())->showAtTop(place);
+}
+
 const QColor Select_Clicked_Word::kEditLinkColour(147, 147, 147);
 const QColor Select_Clicked_Word::kWebSearchColour(146, 146, 147);
 

@@ -296,10 +296,12 @@ void LazyDocumentLayout::draw(QPainter* painter, const PaintContext& context)
         painter->setPen(context.palette.color(QPalette::Text));
         const QTextBlockFormat format = block.blockFormat();
         if (format.nonBreakableLines() && m_measured.look.width >= 0) {
-            // Cut at the right margin, as wrapped lines end there; never under a scroll bar.
+            // Cut at the right margin, as wrapped lines end there; never under
+            // a scroll bar. Only sideways: an underscore may reach below its line.
             const size_t index = size_t(block.blockNumber());
+            const qreal height = m_tops[index + 1] - m_tops[index];
             painter->save();
-            painter->setClipRect(QRectF(0, m_tops[index], cutAt(format, m_measured.look), m_tops[index + 1] - m_tops[index]),
+            painter->setClipRect(QRectF(0, m_tops[index] - height, cutAt(format, m_measured.look), 3 * height),
                                  Qt::IntersectClip);
             layout->draw(painter, QPointF(), selections, context.clip);
             painter->restore();
