@@ -170,7 +170,8 @@ QImage cutAtTheMargin(const QTextEdit& area)
             continue;
         const QRectF rect = document->documentLayout()->blockBoundingRect(block).translated(-scrolled);
         const qreal cut = document->pageSize().width() - document->documentMargin() - scrolled.x();
-        painter.fillRect(QRectF(cut, rect.top(), image.width() - cut, rect.height()),
+        // Only sideways: an underscore may reach below its line.
+        painter.fillRect(QRectF(cut, rect.top() - rect.height(), image.width() - cut, 3 * rect.height()),
                          area.viewport()->palette().color(QPalette::Base));
     }
     return image;
