@@ -204,16 +204,15 @@ void MainWindow::updatedPrefs()
     if (!context.prefs)
         return;
     const ResultLook look = m_lookup->currentLook();
+    // The result on view is shown again in the new font and size, with the
+    // same line at the top (the lines wrap elsewhere: not the same line count).
+    const ResultFieldArea::Place place = m_MainFLD->placeAtTop();
     m_MainFLD->setTextFont(ResultFace::textFont(look.font, look.size));
-    // The result on view is shown again in the new font and size, where it was.
     const ResultFieldModel& shown = m_MainFLD->model();
-    if (shown.scrap().isEmpty())
-        return;
-    const QByteArray scrap = ResultRestyle::restyled(look, shown.utf8(), shown.scrap());
-    const int line = m_MainFLD->ScrollPosition();
-    {
+    if (!shown.scrap().isEmpty()) {
+        const QByteArray scrap = ResultRestyle::restyled(look, shown.utf8(), shown.scrap());
         const auto quiet = m_MainFLD->ignoreSelectionChanges();
         m_MainFLD->SetTextAndStyle(QByteArray(shown.utf8()), scrap);
     }
-    m_MainFLD->setScrollPosition(line);
+    m_MainFLD->showAtTop(place);
 }

@@ -36,24 +36,11 @@ QTextCharFormat formatOf(const ResultFieldModel::Run& run)
 
 namespace ResultFieldDocument {
 
-Look lookOf(const QTextDocument& document)
-{
-    Look look;
-    look.font = document.defaultFont();
-    look.option = document.defaultTextOption();
-    look.margin = document.documentMargin();
-    look.width = document.pageSize().width();
-    return look;
-}
-
-DocumentPtr build(const ResultFieldModel& model, const Look& look)
+DocumentPtr build(const ResultFieldModel& model, const DocumentLook& look)
 {
     DocumentPtr document(new QTextDocument);
     document->setUndoRedoEnabled(false);
-    document->setDefaultFont(look.font);
-    document->setDefaultTextOption(look.option);
-    document->setDocumentMargin(look.margin);
-    document->setPageSize(QSizeF(look.width, -1));
+    look.applyTo(*document);
 
     // One CR is one paragraph break, so positions stay those of the text.
     QString text = model.text();
@@ -80,7 +67,7 @@ DocumentPtr build(const ResultFieldModel& model, const Look& look)
     insert(done, int(text.size()), plain);
     cursor.endEditBlock();
     ResultFieldLayout::apply(*document);
-    document->setDocumentLayout(new LazyDocumentLayout(document.get()));
+    LazyDocumentLayout::install(*document);
     return document;
 }
 
@@ -92,7 +79,7 @@ void DeleteOnItsThread::operator()(QObject* object) const
         object->deleteLater();
 }
 
-std::unique_ptr<Prepared> prepare(const QByteArray& text, const QByteArray& scrap, const Look& look,
+std::unique_ptr<Prepared> prepare(const QByteArray& text, const QByteArray& scrap, const DocumentLook& look,
                                   QThread* fieldThread)
 {
     auto prepared = std::make_unique<Prepared>();

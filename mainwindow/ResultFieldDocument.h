@@ -7,9 +7,8 @@
 #pragma once
 
 #include "mainwindow/ResultFieldModel.h"
+#include "platform/window/DocumentLook.h"
 
-#include <QFont>
-#include <QTextOption>
 #include <memory>
 
 class QObject;
@@ -17,17 +16,6 @@ class QTextDocument;
 class QThread;
 
 namespace ResultFieldDocument {
-
-// What a new document takes over from the one it replaces.
-struct Look
-{
-    QFont font;
-    QTextOption option;
-    qreal margin = 4;
-    qreal width = -1;   // the page's, as the text area last set it
-};
-
-Look lookOf(const QTextDocument& document);
 
 // Deletes a document on its own thread, where it may have been handed to.
 struct DeleteOnItsThread
@@ -42,15 +30,15 @@ struct Prepared
 {
     ResultFieldModel model;
     DocumentPtr document;
-    Look look;
+    DocumentLook look;   // the look it was made at
 };
-std::unique_ptr<Prepared> prepare(const QByteArray& text, const QByteArray& scrap, const Look& look,
+std::unique_ptr<Prepared> prepare(const QByteArray& text, const QByteArray& scrap, const DocumentLook& look,
                                   QThread* fieldThread);
 
 // The model's text with its runs as character formats; CR becomes a
 // paragraph break, so positions stay those of the model's text. Touches no
 // widget; every paragraph's height is measured at the look's width, so the
 // text area it goes to at that width shapes only the lines it draws.
-DocumentPtr build(const ResultFieldModel& model, const Look& look);
+DocumentPtr build(const ResultFieldModel& model, const DocumentLook& look);
 
 } // namespace ResultFieldDocument

@@ -5,7 +5,7 @@
 
 #include <QTextDocument>
 
-ResultFieldPreparation::ResultFieldPreparation(ResultFieldDocument::Look look, QThread* fieldThread)
+ResultFieldPreparation::ResultFieldPreparation(DocumentLook look, QThread* fieldThread)
     : m_look(std::move(look)), m_fieldThread(fieldThread)
 {
 }

@@ -11,7 +11,7 @@
 class ResultFieldPreparation : public ResultPreparation
 {
 public:
-    ResultFieldPreparation(ResultFieldDocument::Look look, QThread* fieldThread);
+    ResultFieldPreparation(DocumentLook look, QThread* fieldThread);
     ~ResultFieldPreparation() override;
 
     void prepare(const LookupResult& result) override;
@@ -20,7 +20,7 @@ public:
     std::unique_ptr<ResultFieldDocument::Prepared> take() { return std::move(m_made); }
 
 private:
-    const ResultFieldDocument::Look m_look;
+    const DocumentLook m_look;
     QThread* const m_fieldThread;
     std::unique_ptr<ResultFieldDocument::Prepared> m_made;
 };

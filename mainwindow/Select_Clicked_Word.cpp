@@ -82,9 +82,8 @@ void Select_Clicked_Word::setText(const QString& text)
 void Select_Clicked_Word::SetTextAndStyle(const QByteArray& text, const QByteArray& scrap,
                                           std::unique_ptr<ResultFieldDocument::Prepared> prepared)
 {
-    const ResultFieldDocument::Look now = look();
-    if (!prepared || !prepared->document || prepared->look.font != now.font
-        || prepared->look.margin != now.margin || prepared->look.option.wrapMode() != now.option.wrapMode()) {
+    // Made at another width, font or tab stop, it would be measured again here.
+    if (!prepared || !prepared->document || !(prepared->look == look())) {
         SetTextAndStyle(text, scrap);
         return;
     }
@@ -92,9 +91,9 @@ void Select_Clicked_Word::SetTextAndStyle(const QByteArray& text, const QByteArr
     showDocument(std::move(prepared->document));
 }
 
-ResultFieldDocument::Look Select_Clicked_Word::look() const
+DocumentLook Select_Clicked_Word::look() const
 {
-    return ResultFieldDocument::lookOf(*textEditor()->document());
+    return lookOf(*textEditor()->document());
 }
 
 void Select_Clicked_Word::render()
@@ -163,6 +162,21 @@ void Select_Clicked_Word::setScrollPosition(int line)
         line -= lines;
     }
     bar->setValue(bar->maximum());
+}
+
+QTextEdit* Select_Clicked_Word::makeTextArea()
+{
+    return new ResultFieldArea(this);
+}
+
+ResultFieldArea::Place Select_Clicked_Word::placeAtTop() const
+{
+    return static_cast<const ResultFieldArea*>(textEditor())->placeAtTop();
+}
+
+void Select_Clicked_Word::showAtTop(const ResultFieldArea::Place& place)
+{
+    static_cast<ResultFieldArea*>(textEditor())->showAtTop(place);
 }
 
 const QColor Select_Clicked_Word::kEditLinkColour(147, 147, 147);

@@ -3,6 +3,7 @@
 // colour at the caret come from the model, not from the widget's document.
 #pragma once
 
+#include "mainwindow/ResultFieldArea.h"
 #include "mainwindow/ResultFieldDocument.h"
 #include "mainwindow/ResultFieldModel.h"
 #include "ui/SelectAllEditField.h"
@@ -28,7 +29,7 @@ public:
     void SetTextAndStyle(const QByteArray& text, const QByteArray& scrap,
                          std::unique_ptr<ResultFieldDocument::Prepared> prepared);
     // What a document made ahead for this field takes over.
-    ResultFieldDocument::Look look() const;
+    DocumentLook look() const;
 
     // Text sizes of the result are the old screen's points, 72 to the inch:
     // one point is one pixel, so the result keeps its designed measure
@@ -48,6 +49,10 @@ public:
     // The first visible line; setting 0 shows the top of the text.
     int ScrollPosition() const;
     void setScrollPosition(int line);
+    // The place at the top of the view, kept across a change of the text's
+    // size (a resize keeps it by itself).
+    ResultFieldArea::Place placeAtTop() const;
+    void showAtTop(const ResultFieldArea::Place& place);
 
     // Selection changes made by code (a result shown, a find) are not the
     // user's: they are ignored while the returned guard lives.
@@ -122,6 +127,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QTextEdit* makeTextArea() override;
 
 private:
     // The keys of the links: the field is one Tab stop; Return goes onto the

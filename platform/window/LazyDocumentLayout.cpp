@@ -5,9 +5,12 @@
 // kept, so finding the ones a rectangle or a point touches is a search.
 #include "platform/window/LazyDocumentLayout.h"
 
+#include "platform/internal/core/PlatformLog.h"
+
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -23,10 +26,47 @@ struct Laid
     qreal widest = 0;
 };
 
-bool sameOption(const QTextOption& a, const QTextOption& b)
+bool alignedLeft(Qt::Alignment alignment)
 {
-    return a.wrapMode() == b.wrapMode() && a.alignment() == b.alignment() && a.flags() == b.flags()
-        && a.tabStopDistance() == b.tabStopDistance() && a.textDirection() == b.textDirection();
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    return horizontal == Qt::AlignLeft || horizontal == (Qt::AlignLeft | Qt::AlignAbsolute);
+}
+
+// What Qt's layout does with these, this one does not: margins between
+// paragraphs merge, lines take set heights, indents are levels, paragraphs
+// right to left are mirrored, lists and rules and backgrounds are drawn.
+bool knownParagraph(const QTextBlock& block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    if (block.textDirection() != Qt::LeftToRight || block.textList())
+        return false;
+    if (format.hasProperty(QTextFormat::BlockAlignment) && !alignedLeft(format.alignment()))
+        return false;
+    if (format.topMargin() != 0 || format.bottomMargin() != 0 || format.indent() != 0
+        || format.lineHeightType() != QTextBlockFormat::SingleHeight
+        || format.marker() != QTextBlockFormat::MarkerType::NoMarker
+        || format.hasProperty(QTextFormat::BackgroundBrush)
+        || format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+        return false;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().charFormat().objectType() != QTextFormat::NoObject)
+            return false;
+    }
+    return true;
+}
+
+// One frame, the root, with the document's margin only, on a page of
+// endless height.
+bool knownDocument(const QTextDocument& document)
+{
+    const QTextFrame* root = document.rootFrame();
+    const QTextFrameFormat frame = root->frameFormat();
+    const qreal margin = document.documentMargin();
+    return root->childFrames().isEmpty() && alignedLeft(document.defaultTextOption().alignment())
+        && document.defaultTextOption().textDirection() != Qt::RightToLeft && document.pageSize().height() < 0
+        && frame.border() == 0 && frame.padding() == 0 && !frame.hasProperty(QTextFormat::BackgroundBrush)
+        && frame.topMargin() == margin && frame.bottomMargin() == margin && frame.leftMargin() == margin
+        && frame.rightMargin() == margin;
 }
 
 // Qt's layout counts in 64ths of a pixel.
@@ -39,7 +79,7 @@ qreal fixed(qreal x)
 // left-to-right paragraph: within the margins, the first line moved by its
 // indent; a word wider than its line broken anywhere, once, and the rest of
 // the paragraph wrapped at words only.
-Laid layOutLines(QTextLayout& layout, const QTextBlockFormat& format, const LazyDocumentLayout::Look& look)
+Laid layOutLines(QTextLayout& layout, const QTextBlockFormat& format, const DocumentLook& look)
 {
     QTextOption option = look.option;
     option.setTabs(format.tabPositions());
@@ -73,19 +113,18 @@ Laid layOutLines(QTextLayout& layout, const QTextBlockFormat& format, const Lazy
         y += line.height();
         laid.widest = std::max(laid.widest, x + line.naturalTextWidth());
     }
+    // An unbreakable line is drawn cut at the right margin (see draw).
+    if (format.nonBreakableLines() && look.width >= 0)
+        laid.widest = std::min(laid.widest, right);
     layout.endLayout();
     laid.height = y + format.bottomMargin();
     return laid;
 }
 
-LazyDocumentLayout::Look lookOf(const QTextDocument& document)
+// Where an unbreakable paragraph's lines are cut: the page's right margin.
+qreal cutAt(const QTextBlockFormat& format, const DocumentLook& look)
 {
-    LazyDocumentLayout::Look look;
-    look.width = document.pageSize().width();
-    look.margin = document.documentMargin();
-    look.font = document.defaultFont();
-    look.option = document.defaultTextOption();
-    return look;
+    return fixed(look.width - look.margin - format.rightMargin());
 }
 
 void forgetLines(const QTextDocument& document)
@@ -96,9 +135,15 @@ void forgetLines(const QTextDocument& document)
 
 } // namespace
 
-bool LazyDocumentLayout::Look::operator==(const Look& other) const
+bool LazyDocumentLayout::install(QTextDocument& document)
 {
-    return width == other.width && margin == other.margin && font == other.font && sameOption(option, other.option);
+    auto* layout = new LazyDocumentLayout(&document);
+    document.setDocumentLayout(layout);   // measures
+    if (layout->m_measured.supported)
+        return true;
+    // Deletes ours; the document makes Qt's own when it is next asked for one.
+    document.setDocumentLayout(nullptr);
+    return false;
 }
 
 LazyDocumentLayout::Heights LazyDocumentLayout::measure(const QTextDocument& document)
@@ -116,6 +161,7 @@ LazyDocumentLayout::Heights LazyDocumentLayout::measure(const QTextDocument& doc
     };
     QHash<QString, std::vector<Seen>> seen;
     std::vector<int> formats;
+    measured.supported = knownDocument(document);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         formats.assign({block.blockFormatIndex(), block.charFormatIndex()});
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
@@ -123,6 +169,7 @@ LazyDocumentLayout::Heights LazyDocumentLayout::measure(const QTextDocument& doc
         std::vector<Seen>& same = seen[block.text()];
         auto found = std::find_if(same.begin(), same.end(), [&](const Seen& s) { return s.formats == formats; });
         if (found == same.end()) {
+            measured.supported = measured.supported && knownParagraph(block);
             same.push_back({formats, layOutLines(*block.layout(), block.blockFormat(), measured.look)});
             found = same.end() - 1;
         }
@@ -161,10 +208,27 @@ void LazyDocumentLayout::documentChanged(int, int, int)
         forgetLines(*document());
         m_measured = measure(*document());
     }
+    // A page height is no part of the look: it is looked at on every change.
+    if (!m_measured.supported || !knownDocument(*document()))
+        handToQtsLayout();
     placeBlocks();
     if (documentSize() != before)
         emit documentSizeChanged(documentSize());
     emit update();
+}
+
+void LazyDocumentLayout::handToQtsLayout()
+{
+    // Not from inside this layout's own call: the document deletes the
+    // layout it lets go. Until then the lines lie as this layout puts them.
+    if (m_handingOver)
+        return;
+    m_handingOver = true;
+    qCDebug(lcPlatform) << "lazy layout: formats it does not lay out; Qt's own layout takes the document";
+    QMetaObject::invokeMethod(document(), [document = QPointer<QTextDocument>(document()), self = QPointer(this)] {
+        if (document && self && document->documentLayout() == self)
+            document->setDocumentLayout(nullptr);
+    }, Qt::QueuedConnection);
 }
 
 void LazyDocumentLayout::placeBlocks()
@@ -187,6 +251,8 @@ QTextLayout* LazyDocumentLayout::laidOut(const QTextBlock& block) const
     if (index < m_measured.heights.size() && laid.height != m_measured.heights[index]) {
         // Measured on another thread with another answer (it should not
         // be): the lines drawn win, and what lies below moves.
+        qCWarning(lcPlatform).nospace() << "lazy layout: paragraph " << index << " measured "
+                                        << m_measured.heights[index] << " px high, drawn " << laid.height << " px";
         auto* self = const_cast<LazyDocumentLayout*>(this);
         self->m_measured.heights[index] = laid.height;
         self->m_measured.widest = std::max(m_measured.widest, laid.widest);
@@ -228,7 +294,20 @@ void LazyDocumentLayout::draw(QPainter* painter, const PaintContext& context)
                 selections.append({from, to - from, selection.format});
         }
         painter->setPen(context.palette.color(QPalette::Text));
-        layout->draw(painter, QPointF(), selections, context.clip);
+        const QTextBlockFormat format = block.blockFormat();
+        if (format.nonBreakableLines() && m_measured.look.width >= 0) {
+            // Cut at the right margin, as wrapped lines end there; never under
+            // a scroll bar. Only sideways: an underscore may reach below its line.
+            const size_t index = size_t(block.blockNumber());
+            const qreal height = m_tops[index + 1] - m_tops[index];
+            painter->save();
+            painter->setClipRect(QRectF(0, m_tops[index] - height, cutAt(format, m_measured.look), 3 * height),
+                                 Qt::IntersectClip);
+            layout->draw(painter, QPointF(), selections, context.clip);
+            painter->restore();
+        } else {
+            layout->draw(painter, QPointF(), selections, context.clip);
+        }
         if (context.cursorPosition >= start && context.cursorPosition < start + length)
             layout->drawCursor(painter, QPointF(), context.cursorPosition - start,
                                cursorWidth.isValid() ? cursorWidth.toInt() : 1);

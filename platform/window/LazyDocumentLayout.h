@@ -3,13 +3,15 @@
 // own layout shapes the whole document after the first paint, in steps, to
 // learn its height; here the heights are measured where the document is
 // made (on a worker), so the text area has nothing left to do once painted.
-// Lines break and lie where Qt's own layout puts them, for the formats a
-// result uses: left margin, first-line indent, unbreakable lines.
+// Lines break and lie where Qt's own layout puts them, for the formats it
+// knows (install); a document with others is left to Qt's layout. One
+// difference, on purpose: an unbreakable line wider than its page (a rule of
+// underscores) is drawn cut at the page's right margin, not past it.
 #pragma once
 
+#include "platform/window/DocumentLook.h"
+
 #include <QAbstractTextDocumentLayout>
-#include <QFont>
-#include <QTextOption>
 #include <vector>
 
 class QTextBlock;
@@ -19,18 +21,18 @@ class LazyDocumentLayout : public QAbstractTextDocumentLayout
 {
     Q_OBJECT
 public:
-    // What the heights depend on besides the text.
-    struct Look
-    {
-        qreal width = -1;   // the page's; below 0: lines do not wrap
-        qreal margin = 0;
-        QFont font;
-        QTextOption option;
-        bool operator==(const Look& other) const;
-    };
+    // Gives `document` this layout when every format in it is one this
+    // layout lays out as Qt's own does: left-to-right paragraphs aligned
+    // left, left and right margins, first-line indents, unbreakable lines,
+    // tab positions, character formats without objects (no images), no
+    // tables, lists or other frames. Else the document keeps Qt's own layout
+    // and false comes back. A text changed later to hold other formats is
+    // handed to Qt's layout then, in the next pass of the event loop.
+    static bool install(QTextDocument& document);
 
     // Measures the document when it takes this layout, and again when its
-    // text or look changes. That may happen on a thread the document is then
+    // text or look changes (a document with formats it does not know is
+    // handed to Qt's layout as install says). That may happen on a thread the document is then
     // handed away from: the lines laid out there stay behind, only the
     // heights travel, and what is drawn is laid out where it is drawn.
     explicit LazyDocumentLayout(QTextDocument* document);
@@ -50,9 +52,10 @@ private:
     // Each paragraph's height, and the widest line, at the document's look.
     struct Heights
     {
-        Look look;
+        DocumentLook look;
         std::vector<qreal> heights;
         qreal widest = 0;
+        bool supported = true;   // every format one this layout knows
     };
 
     // Lays out the document's paragraphs (of those repeated word for word,
@@ -62,9 +65,11 @@ private:
     QTextLayout* laidOut(const QTextBlock& block) const;
     void placeBlocks();
     int blockIndexAt(qreal y) const;
+    void handToQtsLayout();
 
     Heights m_measured;
     std::vector<qreal> m_tops;   // each paragraph's top, then the end of the last
     bool m_textChanged = false;
     bool m_installed = false;
+    bool m_handingOver = false;   // to Qt's layout, in the next pass of the event loop
 };

@@ -1,6 +1,7 @@
 // A result shown again (Back, Forward, after a word not found, the snapshot at
 // the next opening) comes in the face and size the preferences hold now, not
-// in those it was made in; the history keeps the style it was stored with.
+// in those it was made in; the history keeps the style it was stored with. A
+// new size or width keeps the entry at the top of the view.
 #include "tests/mainwindow/MainWindowFixture.h"
 
 #include "lookup/StyleScrap.h"
@@ -8,10 +9,15 @@
 #include "platform/desktop/RecordingDesktop.h"
 #include "tests/support/MainWindowProbe.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFontInfo>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -101,6 +107,102 @@ TEST_F(MainWindowResultLookTest, AResultShownAgainTakesTheCurrentSize)
         expectShownAt(c.size, QString::fromLatin1(c.headword), QString::fromLatin1(c.translation));
         EXPECT_EQ(storedSize(), 16) << "the entry keeps the style it was stored with";
     }
+}
+
+} // namespace
+
+namespace {
+
+// Entries enough to scroll through at the larger sizes, each translation
+// long enough to wrap at some sizes and not at others.
+constexpr const char* kManyEntries =
+    "aback\tpor sorpresa, de improviso, desprevenido; tomar a alguien por sorpresa\t\tMain Dictionary\n"
+    "abacus\tábaco, marco con cuentas para contar; la parte alta de un capitel\t\tMain Dictionary\n"
+    "abandon\tabandonar, dejar, desamparar; el abandono, la desenvoltura\t\tMain Dictionary\n"
+    "abase\thumillar, rebajar, degradar a alguien ante los demás\t\tMain Dictionary\n"
+    "abate\tdisminuir, menguar, amainar, calmarse; reducir o suprimir\t\tMain Dictionary\n"
+    "abbey\tabadía, monasterio o convento regido por un abad o una abadesa\t\tMain Dictionary\n"
+    "abbot\tabad, superior de un monasterio de monjes\t\tMain Dictionary\n"
+    "abdicate\tabdicar, renunciar al trono o a un derecho o cargo\t\tMain Dictionary\n"
+    "abdomen\tabdomen, vientre, la cavidad del cuerpo que contiene las vísceras\t\tMain Dictionary\n"
+    "abduct\tsecuestrar, raptar; llevarse a alguien por la fuerza\t\tMain Dictionary\n"
+    "abet\tinstigar, incitar, ser cómplice de alguien en un delito\t\tMain Dictionary\n"
+    "abhor\taborrecer, detestar, odiar, sentir repugnancia por algo\t\tMain Dictionary\n"
+    "abide\tsoportar, tolerar, aguantar; atenerse a, cumplir con\t\tMain Dictionary\n"
+    "ability\thabilidad, capacidad, aptitud, talento para hacer algo\t\tMain Dictionary\n"
+    "abject\tabyecto, vil, despreciable; miserable, en la peor situación\t\tMain Dictionary\n"
+    "ablaze\ten llamas, ardiendo; resplandeciente, lleno de luz o de color\t\tMain Dictionary\n"
+    "able\tcapaz, hábil, competente; poder hacer algo, ser capaz de ello\t\tMain Dictionary\n"
+    "abnormal\tanormal, irregular, fuera de lo común o de lo esperado\t\tMain Dictionary\n"
+    "aboard\ta bordo, en el barco, en el avión, en el tren\t\tMain Dictionary\n"
+    "abode\tmorada, domicilio, residencia, la casa donde uno vive\t\tMain Dictionary\n"
+    "abolish\tabolir, suprimir, derogar una ley o una costumbre\t\tMain Dictionary\n"
+    "abominable\tabominable, detestable, horrible, que merece ser aborrecido\t\tMain Dictionary\n"
+    "abomination\tabominación, aborrecimiento; cosa abominable o detestable\t\tMain Dictionary\n"
+    "abort\tabortar, interrumpir, suspender un plan o una misión\t\tMain Dictionary\n"
+    "abound\tabundar, haber en gran cantidad; estar lleno de algo\t\tMain Dictionary\n"
+    "about\tacerca de, sobre, alrededor de; aproximadamente, más o menos\t\tMain Dictionary\n"
+    "above\tarriba, encima, por encima de; más arriba, más de lo dicho\t\tMain Dictionary\n";
+
+class MainWindowResultPlaceTest : public MainWindowFixture
+{
+protected:
+    MainWindowResultPlaceTest() : MainWindowFixture(kManyEntries) {}
+
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        setSize(16);
+        openWindow();
+    }
+
+    void setSize(int size)
+    {
+        prefs->setValue(QStringLiteral("MainWDTextFont"), PrefValue(QStringLiteral("Baskerville")));
+        prefs->setValue(QStringLiteral("MainWDTextSize"), PrefValue(qint32(size)));
+    }
+
+    QTextEdit* area() const { return field()->textEditor(); }
+
+    // Scrolls the paragraph holding the first `piece` of the result to the top.
+    int putAtTop(const QString& piece)
+    {
+        QTextDocument* document = area()->document();
+        const QTextBlock block = document->findBlock(pos(piece));
+        const qreal top = document->documentLayout()->blockBoundingRect(block).top();
+        area()->verticalScrollBar()->setValue(int(std::ceil(top)));
+        return block.blockNumber();
+    }
+
+    QTextBlock atTop() const
+    {
+        return area()->cursorForPosition(QPoint(area()->document()->documentMargin() + 2, 1)).block();
+    }
+};
+
+// A new text size from the Preferences, or a wider window at a large size,
+// leaves the entry that was at the top of the view at the top; counting the
+// lines above it would land elsewhere, the lines wrapping at other places.
+TEST_F(MainWindowResultPlaceTest, ANewTextSizeOrWidthKeepsTheEntryAtTheTop)
+{
+    ASSERT_TRUE(find(QStringLiteral("ab")));
+    const int abode = putAtTop(QStringLiteral("abode"));
+    ASSERT_EQ(atTop().blockNumber(), abode);
+    for (const int size : {36, 9, 24, 16}) {
+        SCOPED_TRACE(size);
+        setSize(size);
+        window->updatedPrefs();
+        EXPECT_EQ(atTop().blockNumber(), abode) << "at the top: " << atTop().text().toStdString();
+    }
+
+    setSize(36);
+    window->updatedPrefs();
+    putAtTop(QStringLiteral("abode"));
+    const int before = field()->width();
+    window->resize(1024, window->height());
+    QCoreApplication::processEvents();
+    ASSERT_GT(field()->width(), before) << "the field widens with the window";
+    EXPECT_EQ(atTop().blockNumber(), abode) << "1024 wide, at the top: " << atTop().text().toStdString();
 }
 
 } // namespace

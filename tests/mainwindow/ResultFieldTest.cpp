@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -221,12 +222,12 @@ TEST_F(ResultFieldTest, ScrollPositionZeroShowsTheTop)
 
 // A look-up's worker makes the field's document ahead; shown, it is that
 // document, with the same text and styles as one the field makes itself. One
-// made with another font than the field's now is not used.
+// made with another look than the field's now, in any part, is not used.
 TEST_F(ResultFieldTest, DocumentMadeOnTheWorkerShowsTheSameResult)
 {
     const Entry e = oneEntry();
     const QByteArray scrap = e.runs.BinaryData();
-    const ResultFieldDocument::Look look = field.look();
+    const DocumentLook look = field.look();
     std::unique_ptr<ResultFieldDocument::Prepared> prepared;
     QThread* fieldThread = field.thread();
     std::thread worker([&] { prepared = ResultFieldDocument::prepare(e.text, scrap, look, fieldThread); });
@@ -245,14 +246,32 @@ TEST_F(ResultFieldTest, DocumentMadeOnTheWorkerShowsTheSameResult)
     EXPECT_EQ(shownFormat(pos("[Main")).fontItalic(), true);
     EXPECT_EQ(shownFormat(pos("café")).fontWeight(), QFont::Bold);
 
-    ResultFieldDocument::Look other = look;
-    other.font.setPixelSize(look.font.pixelSize() + 7);
-    auto stale = ResultFieldDocument::prepare(e.text, scrap, other, fieldThread);
-    QTextDocument* staleDocument = stale->document.get();
-    field.SetTextAndStyle(e.text, scrap, std::move(stale));
-    EXPECT_NE(field.textEditor()->document(), staleDocument);
-    EXPECT_EQ(field.textEditor()->document()->defaultFont(), look.font);
-    EXPECT_EQ(shownFormat(pos("casa")).foreground().color(), kBlue);
+    // Made at a look the field no longer has, in any part: not used, the
+    // field makes its own at its look.
+    const struct
+    {
+        const char* name;
+        std::function<void(DocumentLook&)> change;
+    } stales[] = {
+        {"font", [](DocumentLook& l) { l.font.setPixelSize(l.font.pixelSize() + 7); }},
+        {"width", [](DocumentLook& l) { l.width -= 40; }},
+        {"margin", [](DocumentLook& l) { l.margin += 2; }},
+        {"wrap", [](DocumentLook& l) { l.option.setWrapMode(QTextOption::NoWrap); }},
+        {"tab stop", [](DocumentLook& l) { l.option.setTabStopDistance(l.option.tabStopDistance() + 9); }},
+        {"tabs", [](DocumentLook& l) { l.option.setTabs({QTextOption::Tab(30, QTextOption::LeftTab)}); }},
+    };
+    for (const auto& s : stales) {
+        SCOPED_TRACE(s.name);
+        DocumentLook other = look;
+        s.change(other);
+        ASSERT_FALSE(other == look);
+        auto stale = ResultFieldDocument::prepare(e.text, scrap, other, fieldThread);
+        QTextDocument* staleDocument = stale->document.get();
+        field.SetTextAndStyle(e.text, scrap, std::move(stale));
+        EXPECT_NE(field.textEditor()->document(), staleDocument);
+        EXPECT_EQ(field.textEditor()->document()->defaultFont(), look.font);
+        EXPECT_EQ(shownFormat(pos("casa")).foreground().color(), kBlue);
+    }
 }
 
 // The field lays a new result out lazily, as far as it shows; the scroll
