@@ -5,10 +5,10 @@
 
 DicTable::DicTable(const BooksTable& books) : VTable(QStringLiteral("Dictionary"))
 {
-    AddVarCharField(QStringLiteral("original"), 100);
-    AddVarCharField(QStringLiteral("translated"), 400);
-    AddVarCharField(QStringLiteral("searchAlt"), 255);
-    AddVarCharField(QStringLiteral("searchIn"), 757);
+    AddVarCharField(QStringLiteral("original"), kOriginalLength);
+    AddVarCharField(QStringLiteral("translated"), kTranslatedLength);
+    AddVarCharField(QStringLiteral("searchAlt"), kSearchAltLength);
+    AddVarCharField(QStringLiteral("searchIn"), kSearchInLength);
     AddObjectPtrField(QStringLiteral("myBook"), books);
 }
 

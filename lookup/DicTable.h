@@ -10,6 +10,13 @@ class DicTable : public VTable
 public:
     explicit DicTable(const BooksTable& books);
 
+    // The longest text each field holds, in characters; searchIn is the
+    // other three joined by blanks.
+    static constexpr int kOriginalLength = 100;
+    static constexpr int kTranslatedLength = 400;
+    static constexpr int kSearchAltLength = 255;
+    static constexpr int kSearchInLength = kOriginalLength + 1 + kTranslatedLength + 1 + kSearchAltLength;
+
     // Appends one entry to dictionary `book` (a RecID of "books"). Used by
     // the importer; the program only reads.
     void add(const QString& original, const QString& translated, const QString& searchAlt, qint32 book);

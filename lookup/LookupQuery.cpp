@@ -122,6 +122,28 @@ int LookupQuery::rowOfKind(SearchKind kind)
     return BeginWithRow;
 }
 
+qsizetype LookupQuery::shortestMatch(const QString& folded)
+{
+    // fold() writes a group as "(" letters ")", a literal "(" as "\(", so
+    // an unescaped "(" always opens a group, which matches one character
+    // or the two of "ss".
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < folded.size(); ++i, ++characters) {
+        const QChar c = folded.at(i);
+        if (c == u'(') {
+            i = folded.indexOf(u')', i);
+            if (i < 0)
+                break;
+        } else if (c == u'\\') {
+            ++i;
+        }
+        if (i + 1 < folded.size() && QChar::isHighSurrogate(folded.at(i).unicode())
+            && QChar::isLowSurrogate(folded.at(i + 1).unicode()))
+            ++i;
+    }
+    return characters;
+}
+
 QString LookupQuery::sqlText(const QString& folded, SearchKind kind, const QList<qint32>& dictionaryIds)
 {
     const QString& f = folded;

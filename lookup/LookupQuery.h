@@ -31,6 +31,11 @@ SearchKind kindOfRow(int row);
 // The row that shows kind.
 int rowOfKind(SearchKind kind);
 
+// The fewest characters of text the folded word matches: one per letter
+// group ("ss" matches "ß") and one per other character. A text shorter than
+// that holds no match of any kind.
+qsizetype shortestMatch(const QString& folded);
+
 // The whole SQL text for the folded word F, the kind and the selected
 // dictionaries (empty: all).
 QString sqlText(const QString& folded, SearchKind kind, const QList<qint32>& dictionaryIds);

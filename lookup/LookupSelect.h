@@ -2,6 +2,8 @@
 // total and the first rows in display order. Through the candidate indexes
 // when the database holds them, else by the plain scan of the query's REGEX
 // conditions; both give the same rows (the scan stays callable to show it).
+// A word longer than any text an entry is searched by finds nothing without
+// a query.
 #pragma once
 
 #include "platform/database/SearchKind.h"

@@ -71,16 +71,22 @@ void CheckSocket::Event_DataAvailable()
     if (m_finished || !owner)
         return;
     restartTimeOut();
+    takeReply();
+}
+
+bool CheckSocket::takeReply()
+{
     switch (framer.Append(ReadAll())) {
     case ReplyFramer::State::Incomplete:
-        return;
+        return false;
     case ReplyFramer::State::TooLarge:
         report(VersionCheckClass::Result(1));
-        return;
+        return true;
     case ReplyFramer::State::Complete:
         CheckFinish();
-        return;
+        return true;
     }
+    return false;
 }
 
 void CheckSocket::CheckFinish()
@@ -108,14 +114,22 @@ bool CheckSocket::ParseResult(const QByteArray& data)
 
 void CheckSocket::Event_Error(int code)
 {
-    if (m_finished)
+    if (m_finished || !owner)
         return;
-    // A reply complete by now was handled with its last chunk; any other ends in the time-out.
-    if (code == SocketErrorCodes::kClosedByServer) {
-        restartTimeOut();
+    if (code != SocketErrorCodes::kClosedByServer) {
+        report(VersionCheckClass::Result(code));
         return;
     }
-    report(VersionCheckClass::Result(code));
+    // The server hung up: no more is coming, so waiting out the silence
+    // would only tell the user late, and as a connection never made.
+    if (!ConnectSucceded) {
+        report(VersionCheckClass::Result(SocketErrorCodes::kOpenFailed));
+        return;
+    }
+    // Bytes that came with the close are the reply's last; a reply still not
+    // whole was cut off, and what came is no versions file.
+    if (!takeReply())
+        report(VersionCheckClass::Result(1));
 }
 
 void CheckSocket::TimedOut()

@@ -1,12 +1,13 @@
 // CheckSocket: the socket of one versions request. It connects at creation,
 // sends the request when connected, frames the reply (ReplyFramer), reads it
 // (VersionsFile) and reports to its owner exactly once. The time-out measures
-// silence: it restarts on connecting, after the request, on every chunk and
-// when the server closes the connection (which by itself reports nothing, so
-// an incomplete reply ends in the time-out). A deadline of a few silences
-// ends, as a time-out too, a reply that trickles in. Before reporting, the timer and
-// the socket are cut, and the report reaches the owner from the event loop,
-// never from inside the socket's own signal.
+// silence: it restarts on connecting, after the request and on every chunk.
+// A server that closes ends the request at once: before the connection was
+// made as a connection refused, after it with the reply it sent, which is
+// read when whole and is no versions file (1) when cut off. A deadline of a
+// few silences ends, as a time-out too, a reply that trickles in. Before
+// reporting, the timer and the socket are cut, and the report reaches the
+// owner from the event loop, never from inside the socket's own signal.
 #pragma once
 
 #include "platform/net/TCPSocket.h"
@@ -44,6 +45,8 @@ private:
     void Event_Connected();
     void Event_DataAvailable();
     void Event_Error(int code);
+    // Frames what has come; true once the reply was whole or too large, and reported.
+    bool takeReply();
     void CheckFinish();
     void TimedOut();
     void restartTimeOut();

@@ -2,7 +2,8 @@
 // whole reply is kept byte for byte; it is complete when a Content-Length has
 // been read and the body after the header's end (the first LF CR) is exactly
 // that long and at least one byte. A body longer than announced, a length of
-// 0 or a missing header never complete: the request's time-out ends them.
+// 0 or a missing header never complete: the server's close or the request's
+// time-out ends them.
 // A pure function of the bytes fed so far, so it can be tested and fuzzed
 // without a socket.
 #pragma once

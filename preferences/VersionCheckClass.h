@@ -4,7 +4,8 @@
 // CallError(code):
 //   -1 time-out (no connection, or silence for siteTimeout ms)
 //    0 the file's lastversion is not newer
-//    1 the reply is not a versions file of this product and language
+//    1 the reply is not a versions file of this product and language, or
+//      the server closed the connection before the reply was whole
 //   100, 101, 103, 104 and other numbers: socket errors (SocketErrorCodes.h)
 // Empty site fields take the run's server configuration (ServerConfig).
 // The socket hands its one Result to Finish, which raises the event.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ private:
 class VCursor
 {
 public:
+    // No rows, for a select its caller knows finds nothing.
+    static std::unique_ptr<VCursor> Empty(int columns) { return std::unique_ptr<VCursor>(new VCursor(columns)); }
+
     int RecordCount() const { return total_ >= 0 ? total_ : rows_; }
     // The rows the cursor holds and can move over.
     int HeldCount() const { return rows_; }

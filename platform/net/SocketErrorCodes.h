@@ -16,6 +16,7 @@
 
 namespace SocketErrorCodes {
 
+constexpr int kOpenFailed = 101;
 constexpr int kClosedByServer = 102;
 
 // error: a QAbstractSocket::SocketError, passed as its number so that this

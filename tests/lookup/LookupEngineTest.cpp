@@ -1,8 +1,12 @@
 // Query and rendering on a real fixture dictionary: the three kinds, accents,
-// the dictionary restriction, and outside text that must stay a word.
+// the dictionary restriction, outside text that must stay a word, and words
+// of any length.
+#include "lookup/DicTable.h"
+#include "lookup/EIdb.h"
 #include "lookup/LookupEngine.h"
 #include "tests/support/FixtureDatabase.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -129,6 +133,75 @@ TEST_F(LookupEngineTest, ResultTextAndCounts)
     EXPECT_TRUE(r.text.endsWith("  la casa\r\t    the house\r\t    [Main Dictionary] Google | Images\r"));
     EXPECT_EQ(r.scrap.size(), 2 + 20 * r.runs.Count());
     EXPECT_EQ(r.records->Item(r.records->Count()), "casa");
+}
+
+// A word far longer than any entry is a miss like any other, by either path
+// and in every kind: never a failed query, and quickly.
+TEST_F(LookupEngineTest, AWordOfTenThousandLettersIsNotFound)
+{
+    const auto repeated = [](const QString& piece) {
+        QString word;
+        while (word.size() < 10000)
+            word += piece;
+        return word.left(10000);
+    };
+    const struct {
+        const char* name;
+        QString word;
+    } words[] = {
+        {"ascii", repeated("a")},
+        {"accented", repeated(QStringLiteral("\u00e1"))},
+        {"mixed", repeated(QStringLiteral("Ca\u00f1\u00f3n sSe\u00df-y\u00c7"))},
+        {"metacharacters", repeated(QStringLiteral("[(.*+?^$|{\\'\"})]"))},
+        {"aHeadwordRepeated", repeated("casa ")},
+    };
+    EIdb db;
+    db.Open(path);
+    for (const auto& w : words)
+        for (int kind : {0, 2, 3})
+            for (LookupSelect::Path way : {LookupSelect::Path::Indexed, LookupSelect::Path::Scan}) {
+                SCOPED_TRACE(testing::Message() << w.name << " kind " << kind << " path " << int(way));
+                LookupRequest r;
+                r.typedText = w.word;
+                r.kind = kind;
+                QElapsedTimer clock;
+                clock.start();
+                const LookupResult result = LookupEngine::run(db, r, way);
+                EXPECT_EQ(result.error(), LookupError::NotFound) << result.errorText().toStdString();
+                EXPECT_LT(clock.elapsed(), 500);
+            }
+}
+
+// The field an entry is searched by holds at most kSearchInLength
+// characters: a word that long still matches its entry whole, and its
+// expression, of the letters that make the largest one, compiles; a word
+// one letter longer finds nothing.
+TEST(LookupEngine, WordsAsLongAsTheSearchedTextAreLookedUp)
+{
+    const QString headword(DicTable::kOriginalLength, QChar(0x00e1));
+    const QString translation(DicTable::kTranslatedLength, QLatin1Char('a'));
+    const QString keys(DicTable::kSearchAltLength, QLatin1Char('a'));
+    QTemporaryDir dir;
+    const QString path = buildFixtureDatabase(
+        dir, headword + u'\t' + translation + u'\t' + keys + QStringLiteral("\tMain Dictionary\n")
+                 + QStringLiteral("casa\thouse\t\tMain Dictionary\n"));
+    ASSERT_FALSE(path.isEmpty());
+    LookupEngine engine(path);
+    const QString whole = QString(DicTable::kOriginalLength, QLatin1Char('A')) + u' ' + translation + u' ' + keys;
+    ASSERT_EQ(whole.size(), DicTable::kSearchInLength);
+    for (int kind : {0, 2, 3}) {
+        SCOPED_TRACE(kind);
+        LookupRequest r;
+        r.kind = kind;
+        r.typedText = whole;
+        const LookupResult found = engine.run(r);
+        EXPECT_EQ(found.error(), LookupError::None) << found.errorText().toStdString();
+        EXPECT_EQ(found.displayed, 1);
+
+        r.typedText = whole + u'a';
+        const LookupResult longer = engine.run(r);
+        EXPECT_EQ(longer.error(), LookupError::NotFound) << longer.errorText().toStdString();
+    }
 }
 
 TEST(LookupEngine, MissingDatabaseFails)

@@ -50,6 +50,24 @@ TEST(LookupQuery, FoldedPatterns)
         EXPECT_EQ(fold(escapeString(c.typed)), c.folded) << c.typed.toStdString();
 }
 
+TEST(LookupQuery, ShortestMatchCountsCharactersOfText)
+{
+    const struct {
+        QString typed;
+        qsizetype shortest;
+    } cases[] = {
+        {"casa", 4},
+        {"Café au lait", 12},
+        {"strasse", 6},               // "ss" may match the one "ß"
+        {"a.b(c)[d]\\'\"", 12},     // each escaped character is one
+        {"((a|b))", 7},               // brackets typed are literal
+        {QStringLiteral("n\U0001F600o"), 3}, // a character outside the BMP is one
+        {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shortestMatch(fold(escapeString(c.typed))), c.shortest) << c.typed.toStdString();
+}
+
 TEST(LookupQuery, WholeQueryForCasaInTwoDictionaries)
 {
     const QString f = fold(escapeString("casa"));

@@ -141,6 +141,56 @@ TEST_F(MainWindowLookupTest, AWordThatFindsNothingBeepsAndKeepsTheShownEntry)
     EXPECT_FALSE(probe(window).WorkingARROWS()->isVisible());
 }
 
+// A text with "ß" is left out of the indexes: every look-up tests it with
+// its own expression, as the scan tests every text.
+class MainWindowLongWordTest : public MainWindowFixture
+{
+protected:
+    MainWindowLongWordTest()
+        : MainWindowFixture("perro\tdog\t\tMain Dictionary\n"
+                            "Stra\xc3\x9f" "e\tstreet\t\tMain Dictionary\n")
+    {
+    }
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        openWindow();
+    }
+};
+
+// A pasted word of ten thousand letters, of any kind, is a word not found
+// like any other: quickly, the shown entry kept, and onto the list of words
+// not found (a failed look-up would beep without listing it).
+TEST_F(MainWindowLongWordTest, AWordOfTenThousandLettersIsListedAsNotFound)
+{
+    RecordingDesktop desktop;
+    QStringList listed;
+    window->context.wordNotFound = [&listed](const QString& word) { listed << word; };
+    ASSERT_TRUE(find(QStringLiteral("perro")));
+    const QString before = window->MainFLD()->Text();
+
+    const auto repeated = [](const QString& piece) {
+        QString word;
+        while (word.size() < 10000)
+            word += piece;
+        return word.left(10000);
+    };
+    const QString words[] = {repeated("a"), repeated(QStringLiteral("\u00e1")),
+                             repeated(QStringLiteral("Ca\u00f1\u00f3n sSe\u00df-y\u00c7")),
+                             repeated(QStringLiteral("[(.*+?^$|{\\'\"})]"))};
+    for (const QString& word : words) {
+        SCOPED_TRACE(word.left(20).toStdString());
+        listed.clear();
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(find(word, FindBy::Handler));
+        EXPECT_LT(clock.elapsed(), 2000);
+        EXPECT_EQ(listed, QStringList{word});
+        EXPECT_EQ(window->MainFLD()->Text(), before);
+    }
+    EXPECT_EQ(desktop.beeps, 4);
+}
+
 // The real beep is seen as well as heard: the window the word was typed in
 // flashes, since the old entry stays under the new word.
 TEST_F(MainWindowLookupTest, AWordThatFindsNothingFlashesTheWindow)

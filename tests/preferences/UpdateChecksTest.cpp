@@ -7,6 +7,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/VersionsServer.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
@@ -126,15 +127,38 @@ TEST_F(UpdateChecks, BackgroundCheckIsSilentButForANewerVersion)
     EXPECT_FALSE(CheckUnderWay::any());
 }
 
-TEST_F(UpdateChecks, AMenuCheckThatTimesOutSaysNotConnectedOnce)
+// A server that says nothing, or sends its headers and then nothing, keeps
+// the connection open: the configured silence ends the check, as a time-out.
+struct MenuSilenceCase
 {
-    VersionsServer silent;
-    useLoopback(silent.port(), 200);
+    const char* name;
+    QByteArray sent;
+};
+
+void PrintTo(const MenuSilenceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MenuCheckSilence : public UpdateContextFixture, public ::testing::WithParamInterface<MenuSilenceCase>
+{
+};
+
+TEST_P(MenuCheckSilence, SaysNotConnectedOnceAfterTheConfiguredSilence)
+{
+    VersionsServer server;
+    if (!GetParam().sent.isEmpty())
+        server.script = {VersionsServer::Chunk{0, GetParam().sent}};
+    server.closeAfterScript = false;
+    useLoopback(server.port(), 200);
     auto* checker = newMenuCheck();
     checker->underWay = CheckUnderWay::begin();
+    QElapsedTimer clock;
+    clock.start();
 
     checker->CallCheckForUpdate();
     EXPECT_TRUE(QTest::qWaitFor([] { return !CheckUnderWay::any(); }, 5000));
+    EXPECT_GE(clock.elapsed(), 180);
     QTest::qWait(500);
 
     EXPECT_EQ(desktop.beeps, 1);
@@ -142,6 +166,81 @@ TEST_F(UpdateChecks, AMenuCheckThatTimesOutSaysNotConnectedOnce)
     EXPECT_EQ(desktop.dialogs[0].message, kNotConnected);
     EXPECT_TRUE(desktop.alerts.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, MenuCheckSilence,
+                         ::testing::Values(MenuSilenceCase{"Silent", ""},
+                                           MenuSilenceCase{"HeadersThenNothing",
+                                                       "HTTP/1.1 200 OK\r\nContent-Length: 300\r\n\r\n"}),
+                         testsupport::CaseName());
+
+// A server that hangs up before its reply is whole ends the check at once, long
+// before the silence: a connection was made, so the menu tells a version-file
+// error, not a missing connection; the daily check stays silent.
+struct CheckCutOffCase
+{
+    const char* name;
+    bool menu;
+    QByteArray sent; // before the close
+};
+
+void PrintTo(const CheckCutOffCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CheckCutOff : public UpdateContextFixture, public ::testing::WithParamInterface<CheckCutOffCase>
+{
+};
+
+constexpr int kCheckSilenceMs = 20000;
+
+TEST_P(CheckCutOff, EndsAtOnceAndSaysWhatCame)
+{
+    const CheckCutOffCase& c = GetParam();
+    VersionsServer server;
+    server.script = {VersionsServer::Chunk{0, c.sent}};
+    useLoopback(server.port(), kCheckSilenceMs);
+    VersionCheckClass* checker = c.menu ? static_cast<VersionCheckClass*>(newMenuCheck()) : new BgVersionCheck;
+    if (!c.menu) {
+        checker->productLocalization = QStringLiteral("english");
+        checker->productName = QStringLiteral("English-Spanish Dictionary");
+        checker->productTag = QStringLiteral("esdictionary");
+        checker->productVersion = QStringLiteral("902");
+    }
+    checker->underWay = CheckUnderWay::begin();
+    QElapsedTimer clock;
+    clock.start();
+
+    checker->CallCheckForUpdate();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !CheckUnderWay::any(); }, kCheckSilenceMs + 2000));
+    EXPECT_LT(clock.elapsed(), kCheckSilenceMs / 4) << "told by the silence, not by the close";
+    QTest::qWait(200);
+
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(lastUpdateCheck(), now);
+    EXPECT_TRUE(desktop.dialogs.isEmpty()) << "told as no connection";
+    EXPECT_TRUE(shown.isEmpty());
+    if (c.menu) {
+        EXPECT_EQ(desktop.beeps, 1);
+        ASSERT_EQ(desktop.alerts.size(), 1);
+        EXPECT_EQ(desktop.alerts[0].message, "Un error occured.");
+        EXPECT_EQ(desktop.alerts[0].explanation, "version file error.");
+    } else {
+        EXPECT_EQ(desktop.beeps, 0);
+        EXPECT_TRUE(desktop.alerts.isEmpty());
+    }
+}
+
+const QByteArray kWhole = VersionsServer::reply(VersionsServer::versionsFile("903"));
+const QByteArray kInTheHeaders = kWhole.left(kWhole.indexOf("Content-Length"));
+const QByteArray kInTheBody = kWhole.left(kWhole.indexOf("<english>"));
+
+INSTANTIATE_TEST_SUITE_P(Checks, CheckCutOff,
+                         ::testing::Values(CheckCutOffCase{"MenuInTheHeaders", true, kInTheHeaders},
+                                           CheckCutOffCase{"MenuInTheBody", true, kInTheBody},
+                                           CheckCutOffCase{"DailyInTheHeaders", false, kInTheHeaders},
+                                           CheckCutOffCase{"DailyInTheBody", false, kInTheBody}),
+                         testsupport::CaseName());
 
 // A plain-http check has no use for TLS: loading its libraries would add
 // some 6 MB to the run for nothing.

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -125,9 +126,12 @@ TEST_P(VersionCheckReplies, ReportsItsOutcomeOnce)
 
     EXPECT_EQ(outcome.code, GetParam().code);
     EXPECT_EQ(outcome.reports, 1);
-    // Coarse timers may fire up to 5% early.
-    if (GetParam().waitsForTheTimeout)
-        EXPECT_GE(outcome.elapsedMs, kTimeoutMs * 95 / 100);
+    // Coarse timers may fire up to 5% early (and the clock reads whole
+    // milliseconds); the silence is the configured one.
+    if (GetParam().waitsForTheTimeout) {
+        EXPECT_GE(outcome.elapsedMs, kTimeoutMs * 9 / 10);
+        EXPECT_LT(outcome.elapsedMs, kTimeoutMs + 2000);
+    }
 }
 
 QList<Chunk> inPieces(const QByteArray& reply, const QList<int>& cuts)
@@ -162,10 +166,96 @@ INSTANTIATE_TEST_SUITE_P(
                    Chunk{10, QByteArray(2000000, 'x')}},
                   false, 1, false},
         ReplyCase{"Silent", {}, false, -1, true},
-        ReplyCase{"ClosesBeforeTheBodyEnds", {Chunk{0, k903.left(k903.size() - 5)}}, true, -1, true},
+        ReplyCase{"HeadersThenSilence", {Chunk{0, k903.left(k903.indexOf("\r\n\r\n") + 4)}}, false, -1, true},
         ReplyCase{"BodyLongerThanAnnounced", {Chunk{0, k903 + "x"}}, false, -1, true},
         ReplyCase{"LengthZero", {Chunk{0, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"}}, false, -1, true}),
     testsupport::CaseName());
+
+// The server hangs up before its reply is whole: a connection was made, and
+// what came is no versions file. Told at once, long before the silence.
+struct CutOffCase
+{
+    const char* name;
+    QByteArray sent; // before the close
+};
+
+void PrintTo(const CutOffCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class VersionCheckCutOff : public ::testing::TestWithParam<CutOffCase>
+{
+};
+
+constexpr int kLongSilenceMs = 20000;
+
+TEST_P(VersionCheckCutOff, IsAVersionFileErrorAtOnce)
+{
+    VersionsServer server;
+    server.script = {Chunk{0, GetParam().sent}};
+    LoopbackConfig config(server.port());
+    VersionCheckClass checker;
+    fillProduct(checker);
+    checker.siteTimeout = kLongSilenceMs;
+
+    const Outcome outcome = runCheck(checker, kLongSilenceMs);
+
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_EQ(outcome.reports, 1);
+    EXPECT_LT(outcome.elapsedMs, kLongSilenceMs / 4) << "told by the silence, not by the close";
+}
+
+const qsizetype kBodyAt = k903.indexOf("\r\n\r\n") + 4;
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, VersionCheckCutOff,
+    ::testing::Values(CutOffCase{"BeforeAnyByte", ""}, CutOffCase{"InTheStatusLine", "HTTP/1.1 20"},
+                      CutOffCase{"InTheContentLength", k903.left(k903.indexOf("Content-Length") + 18)},
+                      CutOffCase{"BeforeTheBlankLine", k903.left(kBodyAt - 2)},
+                      CutOffCase{"AfterTheHeaders", k903.left(kBodyAt)},
+                      CutOffCase{"BeforeTheBodyEnds", k903.left(k903.size() - 5)},
+                      CutOffCase{"AfterABodyLongerThanAnnounced", k903 + "x"},
+                      CutOffCase{"AfterALengthOfZero", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"}),
+    testsupport::CaseName());
+
+// A whole reply followed by the close is read, whatever order the two arrive in.
+TEST(VersionCheckLoopback, AWholeReplyClosedAtOnceIsRead)
+{
+    VersionsServer server;
+    server.script = {Chunk{0, k903}};
+    LoopbackConfig config(server.port());
+    VersionCheckClass checker;
+    fillProduct(checker);
+    checker.siteTimeout = kLongSilenceMs;
+
+    const Outcome outcome = runCheck(checker, kLongSilenceMs);
+
+    EXPECT_EQ(outcome.code, kUpdate);
+    EXPECT_EQ(outcome.reports, 1);
+}
+
+// Over TLS a server that hangs up during the handshake made no connection:
+// told at once as one that could not be opened.
+TEST(VersionCheckLoopback, AHangUpBeforeTheConnectionIsMadeIsRefusedAtOnce)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
+        while (QTcpSocket* peer = server.nextPendingConnection())
+            peer->disconnectFromHost();
+    });
+    LoopbackConfig config(server.serverPort(), true, VersionsServer::tlsFile(QStringLiteral("ca.pem")));
+    VersionCheckClass checker;
+    fillProduct(checker);
+    checker.siteTimeout = kLongSilenceMs;
+
+    const Outcome outcome = runCheck(checker, kLongSilenceMs);
+
+    EXPECT_EQ(outcome.code, 101);
+    EXPECT_EQ(outcome.reports, 1);
+    EXPECT_LT(outcome.elapsedMs, kLongSilenceMs / 4) << "told by the silence, not by the close";
+}
 
 // One byte every third of the silence: the silence never runs out, the deadline does.
 QList<Chunk> trickle(const QByteArray& reply)

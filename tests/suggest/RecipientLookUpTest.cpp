@@ -1,7 +1,7 @@
 // Submit against an in-process web server: the request sent, the mailbox
 // found in one piece or across pieces, and every way of not finding an
 // acceptable one (missing, tabs only, hostile, untrusted, refused, silent,
-// cut off, trickling past the deadline) ending in a dialog that says which,
+// cut off, told at once, trickling past the deadline) ending in a dialog that says which,
 // with Submit usable again and nothing mailed; over TLS, only a trusted
 // server is asked.
 #include "platform/net/ServerConfig.h"
@@ -262,19 +262,45 @@ TEST_F(RecipientLookUpTest, UntrustedServerIsToldAsSuchNotAsNoConnection)
     EXPECT_FALSE(mail->ran());
 }
 
-TEST_F(RecipientLookUpTest, ReplyCutOffBeforeItsEndIsToldAsLost)
+// The server hangs up in the middle of its headers or of its body: told at
+// once, long before the silence would end the look-up.
+struct CutOffReply
+{
+    const char* name;
+    qsizetype (*end)(const QByteArray& whole); // bytes sent before the close
+};
+
+void PrintTo(const CutOffReply& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RecipientCutOff : public RecipientLookUpTest, public ::testing::WithParamInterface<CutOffReply>
+{
+};
+
+TEST_P(RecipientCutOff, ReplyCutOffBeforeItsEndIsToldAsLost)
 {
     VersionsServer server;
-    // The header and part of the body, then the server hangs up.
     const QByteArray whole = VersionsServer::reply(versions("wiki"));
-    server.script = {{0, whole.left(whole.indexOf("<senditem>"))}};
-    useLoopback(server.port());
+    server.script = {{0, whole.left(GetParam().end(whole))}};
+    const int silenceMs = 20000;
+    useLoopback(server.port(), silenceMs);
+    QElapsedTimer clock;
+    clock.start();
     QPointer<ModifyEntryWD> sheet = submitChange();
+    EXPECT_LT(clock.elapsed(), silenceMs / 4) << "told by the silence, not by the close";
     ASSERT_TRUE(sheet && sheet->isVisible());
     ASSERT_EQ(desktop.dialogs.size(), 1);
     EXPECT_EQ(desktop.dialogs[0].message, "The connection to the maker\u2019s server was lost.");
     EXPECT_FALSE(mail->ran());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, RecipientCutOff,
+    ::testing::Values(CutOffReply{"InTheHeaders", [](const QByteArray& w) { return w.indexOf("Content-Length") + 5; }},
+                      CutOffReply{"InTheBody", [](const QByteArray& w) { return w.indexOf("<senditem>"); }}),
+    testsupport::CaseName());
 
 TEST_F(RecipientLookUpTest, RefusedConnectionShowsTheDialogEachTime)
 {
