@@ -74,6 +74,7 @@ ExampleWD::Sample ExampleWD::SampleFor(const QString& dictionary)
 
 void ExampleWD::Layout()
 {
+    CloseOnEscape();
     ApplyDesign({.width = 300, .height = 445, .frame = 3, .resizeable = false, .maximizeButton = false,
                  .liveResize = false});
 }

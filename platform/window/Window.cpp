@@ -463,6 +463,10 @@ void Window::keyPressEvent(QKeyEvent* event)
     // Return and Escape reach the window when the focused control leaves them.
     if (DialogKeys::Press(this, m_content, event))
         return;
+    if (m_escapeCloses && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Close();
+        return;
+    }
     QMainWindow::keyPressEvent(event);
 }
 

@@ -186,6 +186,10 @@ protected:
 
     // Window design values; Layout calls it after the code-set values.
     void ApplyDesign(const WindowDesign& design);
+    // Escape closes the window as its close box does: for a window with no
+    // cancel button (one that only shows something), which Escape would
+    // otherwise leave open.
+    void CloseOnEscape() { m_escapeCloses = true; }
 
     // Creates a control of class T on the window (or inside `initialParent`),
     // registers it under its name (and index), applies its design values and
@@ -285,6 +289,7 @@ private:
     bool m_opened = false;
     bool m_closed = false;
     bool m_awaitingFrame = false;   // shown, not yet framed by the window manager
+    bool m_escapeCloses = false;
     QWidget* m_content = nullptr;
     QPointer<QScrollArea> m_scroll;   // made the first time the content does not fit
     bool m_scrolling = false;         // the window is smaller than its design size

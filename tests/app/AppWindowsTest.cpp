@@ -86,6 +86,44 @@ TEST_F(AppWindows, EveryWindowCarriesItsTitleOrTheProgramsNameAndTheIcon)
     discard();
 }
 
+// A window with no cancel button closes on Escape as by its close box (its
+// close handling runs: the example gives Example back, the list stores its
+// place), wherever its keys are; the main window stays.
+TEST_F(AppWindows, EscapeClosesEveryWindowWithoutACancelButton)
+{
+    start();
+    NewEntryWD* entry = NewEntryWD::Instance();
+    entry->Show();
+    const struct
+    {
+        const char* name;
+        std::function<Window*()> open;
+        bool closes;
+    } rows[] = {
+        {"about", [] { Window* w = AboutBox::Instance(); w->Show(); return w; }, true},
+        {"credits", [] { Window* w = CreditsWindow::Instance(); w->Show(); return w; }, true},
+        {"unfound words", [] { Window* w = UnfoundWD::Instance(); w->Show(); return w; }, true},
+        {"example", [] { return ExampleWD::Instance(); }, true},
+        {"main", [] { return MainWindow::Instance(); }, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QPointer<Window> window = row.open();
+        ASSERT_TRUE(window);
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* keys = window->focusWidget() ? window->focusWidget() : window.data();
+        QTest::keyClick(keys, Qt::Key_Escape);
+        EXPECT_EQ(!window || !window->isVisible(), row.closes);
+        flushDeletes();
+    }
+    EXPECT_TRUE(entry->ExampleBTN()->isEnabled()) << "the example's own close handling ran";
+    EXPECT_GT(app->prefs->getIntValue("UnfoundedWordsWIDTH"), 0)
+        << "the list stored its place";
+    discard();
+}
+
 TEST_F(AppWindows, ShortcutsWorkWithAWindowWithoutAMenuBarInFront)
 {
     start();
