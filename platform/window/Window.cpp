@@ -517,9 +517,17 @@ bool Window::CloseAllForQuit()
 {
     // Quitting lasts while the windows close: one closed after the quit
     // (finished or refused) closes as usual again.
+    const QList<Window*> windows = s_order;
+    for (Window* w : windows) {
+        if (!s_order.contains(w) || w->m_closed || !w->isVisible())
+            continue;
+        bool confirmed = true;
+        w->RunGuarded(QStringLiteral("Event_ConfirmQuit"), [&] { confirmed = w->Event_ConfirmQuit(); });
+        if (!confirmed)
+            return false;
+    }
     s_quitting = true;
     bool closedAll = true;
-    const QList<Window*> windows = s_order;
     for (Window* w : windows) {
         if (!s_order.contains(w) || w->m_closed)
             continue;

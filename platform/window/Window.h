@@ -174,6 +174,10 @@ protected:
         return false;
     }
     virtual void Event_Close() {}
+    // Asked of every open window before any closes for a quit (a window
+    // holding the user's unsent text asks the user); false keeps all the
+    // windows open and ends the quit.
+    virtual bool Event_ConfirmQuit() { return true; }
     // The content area changed size; the edge locks have already moved the controls.
     virtual void Event_Resized() {}
     // A click on the window's own area (not on a control); true claims it.

@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <functional>
@@ -193,6 +194,34 @@ TEST_F(AppWindows, CtrlQQuitsWithAModalWindowInFront)
         TolvekPrefs stored(FolderItem(prefsFile()), "685");
         EXPECT_EQ(stored.getIntArrValue("selectedDictionaries")->arr, QList<qint32>({dictionary}));
     }
+}
+
+// Ctrl+Q with a suggestion typed asks before any window closes: Cancel
+// keeps every window (the main one too) and the text, Discard quits.
+TEST_F(AppWindows, CtrlQWithTypedTextAsksBeforeAnyWindowCloses)
+{
+    QStringList seen;
+    const int status = runLoop([&] {
+        NewEntryWD* entry = NewEntryWD::Instance();
+        entry->Show();
+        QApplication::setActiveWindow(entry);
+        entry->WordtoTranslate()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(entry->WordtoTranslate(), "dusk");
+        desktop.discards = false;
+        QTest::keyClick(entry->focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        seen << QStringLiteral("questions %1").arg(desktop.discardQuestions.size());
+        seen << QStringLiteral("entry %1 \"%2\"")
+                    .arg(entry->isVisible() ? "open" : "closed",
+                         qobject_cast<QLineEdit*>(entry->WordtoTranslate())->text());
+        seen << QStringLiteral("main %1").arg(MainWindow::Instance()->isVisible() ? "open" : "closed");
+        desktop.discards = true;
+        QTest::keyClick(entry->focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    });
+    EXPECT_EQ(seen.join(", ").toStdString(), "questions 1, entry open \"dusk\", main open");
+    EXPECT_EQ(desktop.discardQuestions.size(), 2);
+    ASSERT_EQ(status, 0) << "Discard quit";
+    EXPECT_EQ(Window::WindowCount(), 0);
+    app.reset();
 }
 
 } // namespace
