@@ -11,6 +11,7 @@
 #include "platform/window/Timer.h"
 #include "platform/internal/window/X11InitialState.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -233,6 +234,12 @@ QObject* Window::Control(const QString& name, int index) const
 {
     const auto candidates = findChildren<QObject*>(name);
     for (QObject* candidate : candidates) {
+        // A window that serves this one is its child, with controls of its own.
+        QObject* owner = candidate->parent();
+        while (owner && !qobject_cast<Window*>(owner))
+            owner = owner->parent();
+        if (owner != this)
+            continue;
         const QVariant stored = candidate->property("Index");
         if (stored.isValid() && stored.toInt() == index)
             return candidate;
@@ -361,6 +368,7 @@ void Window::Show()
     const bool splash = (windowFlags() & Qt::WindowType_Mask) == Qt::SplashScreen;
     if (!m_menuBar && s_applicationMenuBar && windowModality() == Qt::NonModal && !splash)
         AddShortcutActions(this, s_applicationMenuBar);
+    const QPointer<QWidget> typingIn = QApplication::activeWindow();
     if (isMinimized())
         showNormal();
     // Minimized once, then restored by the window manager: shown again, not iconic.
@@ -377,9 +385,18 @@ void Window::Show()
         WatchForFrame();
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
-    // A window that opens by itself leaves the keyboard where the user is typing.
-    if (!testAttribute(Qt::WA_ShowWithoutActivating))
+    // A window that opens by itself leaves the keyboard where the user is
+    // typing, also where the platform or the window manager activates every
+    // window it shows (event() gives the keys back).
+    if (!testAttribute(Qt::WA_ShowWithoutActivating)) {
         activateWindow();
+    } else {
+        // A window that serves another leaves the keys to that one.
+        m_typingIn = parentWidget() ? parentWidget()->window() : typingIn.data();
+        if (m_typingIn == this)
+            m_typingIn = nullptr;
+        m_shownUnasked.start();
+    }
     BringToFront(this);
 }
 
@@ -397,6 +414,12 @@ void Window::ShowWithin(QWidget* parent)
         move(p.x() + (p.width() - width()) / 2, p.y());
         FitToScreen();
     }
+}
+
+void Window::ServeWindow(Window* owner)
+{
+    if (owner && parentWidget() != owner)
+        setParent(owner, windowFlags());
 }
 
 void Window::ShowModal()
@@ -451,6 +474,10 @@ bool Window::event(QEvent* event)
     if (m_awaitingFrame && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         SettleFrame();
     if (event->type() == QEvent::WindowActivate) {
+        if (m_typingIn && m_shownUnasked.isValid() && !m_shownUnasked.hasExpired(kUnaskedActivationMs)) {
+            m_shownUnasked.invalidate();
+            m_typingIn->activateWindow();
+        }
         BringToFront(this);
         if (m_opened && !m_closed)
             RunGuarded(QStringLiteral("Event_Activate"), [this] { Event_Activate(); });

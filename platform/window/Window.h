@@ -11,6 +11,7 @@
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <functional>
 #include <type_traits>
@@ -61,6 +62,9 @@ public:
     // Shows this window as a sheet of parent's window: modal to that window
     // only, centred across its top. A null parent: a plain Show.
     void ShowWithin(QWidget* parent);
+    // Makes the window one that serves `owner`: the window manager keeps it
+    // above owner, and it closes with owner. Before the window shows.
+    void ServeWindow(Window* owner);
     void Close();
     void Hide();
     bool IsOpen() const { return m_opened; }
@@ -119,6 +123,10 @@ public:
     // has framed it. A window of fixed size larger than the area shows its
     // content in a scroll area that fits (ScrollArea()).
     void FitToScreen();
+    // Moves the window beside `other`, `gap` pixels from its frame
+    // (ScreenFit::beside), leaving `keepClear`, a control of other's, in
+    // sight; other moves only when that alone lets the two lie side by side.
+    void PlaceBeside(Window* other, const QWidget* keepClear, int gap);
     // The scroll area the content lies in while the window's fixed size does
     // not fit its screen; null while it fits.
     QScrollArea* ScrollArea() const;
@@ -294,6 +302,11 @@ private:
     bool m_closed = false;
     bool m_awaitingFrame = false;   // shown, not yet framed by the window manager
     bool m_escapeCloses = false;
+    // Shown without taking the keys: the window that had them, and since when.
+    // An activation that soon is the platform's, not the user's.
+    static constexpr int kUnaskedActivationMs = 1000;
+    QPointer<QWidget> m_typingIn;
+    QElapsedTimer m_shownUnasked;
     QWidget* m_content = nullptr;
     QPointer<QScrollArea> m_scroll;   // made the first time the content does not fit
     bool m_scrolling = false;         // the window is smaller than its design size

@@ -95,6 +95,7 @@ TEST_F(AppWindows, EscapeClosesEveryWindowWithoutACancelButton)
     start();
     NewEntryWD* entry = NewEntryWD::Instance();
     entry->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(entry)) << "the keys settle where the example left them";
     const struct
     {
         const char* name;
@@ -111,9 +112,12 @@ TEST_F(AppWindows, EscapeClosesEveryWindowWithoutACancelButton)
         SCOPED_TRACE(row.name);
         QPointer<Window> window = row.open();
         ASSERT_TRUE(window);
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        // The example opens without the keys: Escape as the user turns to it.
+        if (!qobject_cast<ExampleWD*>(window)) {
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        }
         QWidget* keys = window->focusWidget() ? window->focusWidget() : window.data();
         QTest::keyClick(keys, Qt::Key_Escape);
         EXPECT_EQ(!window || !window->isVisible(), row.closes);
