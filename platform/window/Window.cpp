@@ -8,6 +8,7 @@
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuHandlers.h"
 #include "platform/window/DialogKeys.h"
+#include "platform/window/FocusCues.h"
 #include "platform/window/Timer.h"
 #include "platform/internal/window/X11InitialState.h"
 
@@ -337,6 +338,7 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
 
 void Window::Show()
 {
+    FocusCues::Install();
     if (!m_opened) {
         m_opened = true;
         Place();
