@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 #include <stdexcept>
 
 QList<Window*> Window::s_order;
@@ -420,8 +421,22 @@ void Window::ShowWithin(QWidget* parent)
 
 void Window::ServeWindow(Window* owner)
 {
-    if (owner && parentWidget() != owner)
-        setParent(owner, windowFlags());
+    if (!owner || parentWidget() == owner)
+        return;
+    // The window manager is told of the owner as this window maps, so the
+    // owner needs its own native window by then, even if it shows later.
+    owner->winId();
+    setParent(owner, windowFlags());
+    // An owner that maps after this window was not one to the window manager
+    // yet: once it is framed it is named again, and this window goes above.
+    connect(owner, &Window::Framed, this, [this, owner] {
+        QWindow* handle = windowHandle();
+        if (!isVisible() || !handle || QGuiApplication::platformName() == QLatin1String("offscreen"))
+            return;
+        handle->setTransientParent(nullptr);
+        handle->setTransientParent(owner->windowHandle());
+        raise();
+    });
 }
 
 void Window::ShowModal()
