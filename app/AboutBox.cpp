@@ -46,6 +46,7 @@ AboutBox::Variant AboutBox::Design() const
 void AboutBox::Layout()
 {
     SetTitle(Locales::kAboutBoxWDTITLE());
+    CloseOnEscape();
     ApplyDesign({.width = 517, .height = Design().height, .placement = 3, .frame = 1, .hasBackColor = true,
                  .resizeable = false, .maximizeButton = false, .liveResize = false});
 }

@@ -171,7 +171,6 @@ void App::Event_EnableMenuItems()
             item->SetEnabled(on);
     };
     setEnabled("MENUAppleAboutThisApplication", true);
-    setEnabled("EditPaste", true);
     setEnabled("MENUFileChiudiProgramma", true);
     setEnabled("MENUEditPreferences", true);
     setEnabled("MenuFileCheckUpdates", !updateCheckInProgress());

@@ -10,6 +10,7 @@
 void CreditsWindow::Layout()
 {
     SetTitle(Locales::kCreditsWDtitle());
+    CloseOnEscape();
     ApplyDesign({.width = 398, .height = 363, .frame = 1, .hasBackColor = true, .resizeable = false,
                  .liveResize = false});
 }

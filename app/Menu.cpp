@@ -119,6 +119,7 @@ void Menu::Untitled5()
     Append(help);
     const QString m = help->Name();
     AddItem(m, QStringLiteral("MENUHelp"), true, Locales::kMENUHelpManual2(), QStringLiteral("Cmd+?"), 'H');
+    Lookup(QStringLiteral("MENUHelp"))->AddDesktopKey(QKeySequence::HelpContents);
     AddSeparator(m, QStringLiteral("UntitledSeparator"), true);
     AddItem(m, QStringLiteral("MenuFileVisitUs"), true, Locales::kMENUFileVisitUs(), QString(), 'V');
 }

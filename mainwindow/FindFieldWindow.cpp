@@ -52,6 +52,8 @@ void FindFieldWindow::Event_Open()
     if (!lastSearched.isEmpty())
         m_FindFLD->setText(lastSearched);
     m_FindFLD->setFocus();
+    // The last text stands ready: Return finds it again, typing replaces it.
+    m_FindFLD->selectAll();
 }
 
 void FindFieldWindow::FindFLD_TextChange()

@@ -62,9 +62,12 @@ void PreferencesWD::UpdateCheck_CallUpdateAvailable()
 void PreferencesWD::setChecking(bool checking)
 {
     m_checking = checking;
-    for (QWidget* control : {static_cast<QWidget*>(m_CheckBTN), static_cast<QWidget*>(m_AllowCHK),
-                             static_cast<QWidget*>(m_SaveBTN), static_cast<QWidget*>(m_CancelBTN)})
-        control->setEnabled(!checking);
+    // The keys stay off the other buttons while the check runs, and come
+    // back to where they were (to Check Now when it had them or none did).
+    if (checking)
+        m_checkingOff.turnOff({m_CheckBTN, m_AllowCHK, m_SaveBTN, m_CancelBTN});
+    else
+        m_checkingOff.turnOn(m_CheckBTN);
     m_ChasingArrows1->setVisible(checking);
 }
 

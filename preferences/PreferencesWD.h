@@ -6,6 +6,7 @@
 
 #include "preferences/PreferencesLog.h"
 #include "platform/window/Canvas.h"
+#include "platform/window/ControlsOff.h"
 #include "platform/window/Window.h"
 #include "preferences/PreferencesContext.h"
 #include "ui/AccKeyActionStaticText.h"
@@ -152,4 +153,5 @@ private:
     QPushButton* m_SaveBTN = nullptr;
     QPushButton* m_TryBTN = nullptr;
     bool m_checking = false;
+    ControlsOff m_checkingOff;   // the controls a running check turns off
 };

@@ -74,6 +74,10 @@ ExampleWD::Sample ExampleWD::SampleFor(const QString& dictionary)
 
 void ExampleWD::Layout()
 {
+    CloseOnEscape();
+    // Shown beside the new-entry window, the example leaves the keyboard
+    // in it: its samples are to be read, not typed in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     ApplyDesign({.width = 300, .height = 445, .frame = 3, .resizeable = false, .maximizeButton = false,
                  .liveResize = false});
 }
@@ -136,6 +140,8 @@ void ExampleWD::Event_Open()
             SuggestionForm::setFont(ControlAs<QWidget>(QString::fromLatin1(name)),
                                     ResultLook::stored(prefs).font, 0);
     }
+    // Above the new-entry window whenever the two overlap.
+    ServeWindow(NewEntryWD::OpenInstance());
     if (prefs && prefs->getIntValue(PrefKeys::NewEntryExampleTOP) > 0) {
         SetTop(prefs->getIntValue(PrefKeys::NewEntryExampleTOP));
         SetLeft(prefs->getIntValue(PrefKeys::NewEntryExampleLEFT));
@@ -151,10 +157,8 @@ void ExampleWD::Dock()
     NewEntryWD* entry = NewEntryWD::OpenInstance();
     if (!m_docked || !entry)
         return;
-    // Frame beside frame, tops level: a move places the frame, as the window
-    // manager draws it.
-    const QRect frame = entry->frameGeometry();
-    move(frame.right() + 1 + 4, frame.top());
+    // Frame beside frame, clear of the Example button.
+    PlaceBeside(entry, entry->ExampleBTN(), 4);
     FitToScreen();
 }
 

@@ -30,8 +30,8 @@ public:
     static Sample SampleFor(const QString& dictionary);
 
     // Beside the open new-entry window, its frame 4 pixels right of that
-    // window's frame, tops level, kept inside the screen; unless the window
-    // has a place of its own.
+    // window's frame (else left of it), tops level, kept inside the screen
+    // and off the Example button; unless the window has a place of its own.
     void Dock();
 
     QWidget* WordtoTranslate() const { return ControlAs<QWidget>(QStringLiteral("WordtoTranslate")); }

@@ -27,7 +27,10 @@ void ModifyEntryWD::FillWithEntry(const QString& word, const QString& translatio
     ControlAs<QLineEdit>(QStringLiteral("OldTranslate"))->setText(senses);
     ControlAs<QLineEdit>(QStringLiteral("OldKeys"))->setText(keys);
     ControlAs<QLabel>(QStringLiteral("SelectedDictionaryLabel"))->setText(dictionary);
-    FocusFirstEmptyField();
+    // The user came to correct the entry: the keys go to its headword when
+    // it has none, else to its translation, never to the optional keys.
+    QWidget* toCorrect = SuggestionForm::text(WordtoTranslate()).isEmpty() ? WordtoTranslate() : WordTranslate();
+    toCorrect->setFocus(Qt::OtherFocusReason);
 }
 
 void ModifyEntryWD::Layout()

@@ -178,7 +178,7 @@ void NewEntryWD::Event_Close()
 
 bool NewEntryWD::_MenuFileClose_Action()
 {
-    CloseExample();
+    // The example goes with the window (Event_Close), not when it stays.
     Close();
     return false;
 }
@@ -192,7 +192,6 @@ void NewEntryWD::CancelButton_Action()
 {
     if (SuggestContext::current().showMainWindow)
         SuggestContext::current().showMainWindow();
-    CloseExample();
     Close();
 }
 

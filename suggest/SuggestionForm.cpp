@@ -57,6 +57,22 @@ void setText(QWidget* field, const QString& text)
         shown.replace(u'\r', u'\n');
         area->setPlainText(shown);
     }
+    takeAsGiven(field);
+}
+
+namespace {
+const char* const kGivenText = "suggestionGivenText";
+}
+
+bool holdsTypedText(const QWidget* field)
+{
+    return field && text(field) != field->property(kGivenText).toString();
+}
+
+void takeAsGiven(QWidget* field)
+{
+    if (field)
+        field->setProperty(kGivenText, text(field));
 }
 
 void setTextColor(QWidget* field, const QColor& color)

@@ -24,6 +24,11 @@ QString translationLabel(const QString& editionCode);
 // An edit field's text with CR line breaks, and the reverse.
 QString text(const QWidget* field);
 void setText(QWidget* field, const QString& text);
+// Whether the field holds other text than the program last put there
+// (with setText, or by takeAsGiven): text the user typed.
+bool holdsTypedText(const QWidget* field);
+// What the field holds now counts as put there by the program.
+void takeAsGiven(QWidget* field);
 void setTextColor(QWidget* field, const QColor& color);
 // The result's font on a field, as the result shows it (same face, same
 // pixel size: `ResultFace::textFont`); the field keeps its bold, italic and

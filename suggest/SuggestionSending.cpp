@@ -153,13 +153,34 @@ bool SuggestionWindow::HandingOverMail() const
     return m_handOver && m_handOver->isRunning();
 }
 
+bool SuggestionWindow::HoldsTypedText() const
+{
+    for (const QWidget* field : {WordtoTranslate(), WordTranslate(), Keys()}) {
+        if (SuggestionForm::holdsTypedText(field))
+            return true;
+    }
+    return false;
+}
+
+bool SuggestionWindow::Event_ConfirmQuit()
+{
+    // A suggestion being handed over is not lost: the quit waits for it below.
+    if (HandingOverMail() || !HoldsTypedText())
+        return true;
+    return Desktop::confirmDiscard(Locales::kDiscardSuggestionMessage(), Locales::kDiscardSuggestionExplanation());
+}
+
 bool SuggestionWindow::Event_CancelClose(bool appQuitting)
 {
     // The window closes when the mail program is done. A quit is obeyed:
     // the program gets a few seconds to finish, and a suggestion it did
-    // not take is told of before the window goes.
-    if (!HandingOverMail())
-        return false;
+    // not take is told of before the window goes. A quit has asked about
+    // typed text before any window closed.
+    if (!HandingOverMail()) {
+        return !appQuitting && HoldsTypedText()
+               && !Desktop::confirmDiscard(Locales::kDiscardSuggestionMessage(),
+                                           Locales::kDiscardSuggestionExplanation());
+    }
     if (!appQuitting)
         return true;
     const MailProgram::Result result = m_handOver->finishNow(SuggestContext::current().quitGraceMs);
@@ -180,6 +201,9 @@ void SuggestionWindow::MailHandedOver(const MailProgram::Result& result)
     centralWidget()->setEnabled(true);
     unsetCursor();
     if (result.ok()) {
+        // Sent: closing loses nothing now.
+        for (QWidget* field : {WordtoTranslate(), WordTranslate(), Keys()})
+            SuggestionForm::takeAsGiven(field);
         MailSent();
         return;
     }

@@ -88,6 +88,10 @@ protected:
     void HandOverMail(const QString& subject, const QString& body);
     virtual void MailSent() = 0;
     bool HandingOverMail() const;
+    // Text the user typed and has not sent is never lost unasked: a close
+    // or a quit asks first (Discard or Cancel), and Cancel keeps the window.
+    bool HoldsTypedText() const;
+    bool Event_ConfirmQuit() override;
     bool Event_CancelClose(bool appQuitting) override;
     QPushButton* SubmitButton() const;
 

@@ -40,6 +40,7 @@ QListWidget* UnfoundWD::ListBoxUnfoundWords() const
 void UnfoundWD::Layout()
 {
     SetTitle(Locales::kUnfoundTITLE());
+    CloseOnEscape();
     SetMenuBar(SuggestContext::current().menuBar);
     ApplyDesign({.width = 250, .height = 350, .liveResize = false, .minWidth = 250, .minHeight = 350});
 }

@@ -172,6 +172,8 @@ QString kUnfoundedWordsClearListBTN() { return text("kUnfoundedWordsClearListBTN
 QString kBuildDBWDRecordLABEL() { return text("kBuildDBWDRecordLABEL", u" items"); }
 QString kSuggestionNotSentMessage() { return text("kSuggestionNotSentMessage", u"Your suggestion could not be sent."); }
 QString kSuggestionNotSentExplanation() { return text("kSuggestionNotSentExplanation", u"The mail program could not hand it over. Your text is still in the window: please try again later."); }
+QString kDiscardSuggestionMessage() { return text("kDiscardSuggestionMessage", u"Discard your suggestion?"); }
+QString kDiscardSuggestionExplanation() { return text("kDiscardSuggestionExplanation", u"The text you typed has not been sent and will be lost."); }
 QString kMailProgramMissingExplanation() { return text("kMailProgramMissingExplanation", u"No mail program was found: the command \u201C%1\u201D is not installed (on Debian, install bsd-mailx or mailutils). Your text is still in the window."); }
 QString kMailProgramTimedOutExplanation() { return text("kMailProgramTimedOutExplanation", u"The mail program \u201C%1\u201D did not finish in the %2 s allowed and was stopped. Your text is still in the window: please try again later."); }
 QString kSuggestionNotSentAtQuitExplanation() { return text("kSuggestionNotSentAtQuitExplanation", u"The program was quit before the mail program \u201C%1\u201D finished handing it over."); }

@@ -160,6 +160,9 @@ QString kUnfoundedWordsClearListBTN();
 QString kBuildDBWDRecordLABEL();
 QString kSuggestionNotSentMessage();
 QString kSuggestionNotSentExplanation();
+// Closing or quitting with a suggestion typed and not sent.
+QString kDiscardSuggestionMessage();
+QString kDiscardSuggestionExplanation();
 // %1 the mail command; %2 its time limit in seconds.
 QString kMailProgramMissingExplanation();
 QString kMailProgramTimedOutExplanation();

@@ -49,6 +49,11 @@ void Desktop::messageDialog(int icon, const QString& actionCaption, const QStrin
     current()->showMessageDialog(icon, actionCaption, message, explanation);
 }
 
+bool Desktop::confirmDiscard(const QString& message, const QString& explanation)
+{
+    return current()->askDiscard(message, explanation);
+}
+
 void Desktop::beep()
 {
     current()->doBeep();

@@ -19,6 +19,10 @@ public:
     // one action button with the caption. Modal; which button closed it is not told.
     static void messageDialog(int icon, const QString& actionCaption, const QString& message,
                               const QString& explanation);
+    // The question before text the user typed is thrown away: "Discard" and
+    // "Cancel" as the desktop words them, Cancel the default and Escape's.
+    // True when the user chose Discard.
+    static bool confirmDiscard(const QString& message, const QString& explanation);
     static void beep();
     // Opens url in the web browser (or the mail program, when allowed) only when
     // it parses as one of the allowed schemes; false when refused or not opened.
@@ -39,6 +43,7 @@ protected:
                            const QString& buttonCaption) = 0;
     virtual void showMessageDialog(int icon, const QString& actionCaption, const QString& message,
                                    const QString& explanation) = 0;
+    virtual bool askDiscard(const QString& message, const QString& explanation) = 0;
     virtual void doBeep() = 0;
     virtual bool showUrl(const QUrl& url) = 0;
 };

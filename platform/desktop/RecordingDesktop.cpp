@@ -29,6 +29,12 @@ void RecordingDesktop::showMessageDialog(int icon, const QString& actionCaption,
     dialogs.append({message, explanation, icon, actionCaption, Desktop::alertTitle()});
 }
 
+bool RecordingDesktop::askDiscard(const QString& message, const QString& explanation)
+{
+    discardQuestions.append({message, explanation, 2, QString(), Desktop::alertTitle()});
+    return discards;
+}
+
 void RecordingDesktop::doBeep()
 {
     ++beeps;

@@ -24,6 +24,8 @@ public:
 
     QList<Alert> alerts;
     QList<Alert> dialogs; // message dialogs; `kind` holds the icon
+    QList<Alert> discardQuestions;
+    bool discards = true; // what each discard question answers
     int beeps = 0;
     QList<QUrl> urls;
     bool urlOpens = true; // what showing a URL answers
@@ -35,6 +37,7 @@ protected:
                    const QString& buttonCaption) override;
     void showMessageDialog(int icon, const QString& actionCaption, const QString& message,
                            const QString& explanation) override;
+    bool askDiscard(const QString& message, const QString& explanation) override;
     void doBeep() override;
     bool showUrl(const QUrl& url) override;
 

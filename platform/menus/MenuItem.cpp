@@ -63,7 +63,19 @@ QString MenuItem::ShownText(const QString& caption, QChar mnemonic)
 void MenuItem::SetKeyboardShortcut(const QString& shortcut)
 {
     m_shortcut = shortcut;
-    m_action->setShortcut(ShortcutFromText(shortcut));
+    QList<QKeySequence> keys;
+    if (const QKeySequence own = ShortcutFromText(shortcut); !own.isEmpty())
+        keys << own;
+    m_action->setShortcuts(keys + m_desktopKeys);
+}
+
+void MenuItem::AddDesktopKey(QKeySequence::StandardKey key)
+{
+    for (const QKeySequence& k : QKeySequence::keyBindings(key)) {
+        if (!m_desktopKeys.contains(k))
+            m_desktopKeys << k;
+    }
+    SetKeyboardShortcut(m_shortcut);
 }
 
 bool MenuItem::Enabled() const

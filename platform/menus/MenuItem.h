@@ -3,13 +3,13 @@
 // that every window's menu bar shares.
 #pragma once
 
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariant>
 
 class QAction;
-class QKeySequence;
 
 class MenuItem : public QObject
 {
@@ -33,6 +33,9 @@ public:
     static QString ShownText(const QString& caption, QChar mnemonic);
     QString KeyboardShortcut() const { return m_shortcut; }
     void SetKeyboardShortcut(const QString& shortcut);
+    // The desktop's own key for the command (F1 for the manual) chooses the
+    // item too, beside its shortcut, which the menu still shows.
+    void AddDesktopKey(QKeySequence::StandardKey key);
     bool AutoEnable() const { return m_autoEnable; }
     void SetAutoEnable(bool autoEnable) { m_autoEnable = autoEnable; }
     bool Enabled() const;
@@ -78,6 +81,7 @@ private:
     QAction* m_action;
     QString m_text;
     QString m_shortcut;
+    QList<QKeySequence> m_desktopKeys;
     QChar m_mnemonic;
     QVariant m_tag;
     bool m_autoEnable = false;

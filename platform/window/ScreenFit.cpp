@@ -31,4 +31,33 @@ QRect fitted(const QRect& client, const QMargins& frame, const QSize& minimum, c
     return QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size);
 }
 
+Pair beside(const QRect& own, const QRect& other, int gap, const QRect& available, const QRect& keepClear)
+{
+    if (available.isEmpty())
+        return {own, other};
+    // Tops level, unless own would then run past the bottom.
+    const int top = std::max(available.top(), std::min(other.top(), available.bottom() + 1 - own.height()));
+    const auto at = [&](int left) { return QRect(QPoint(left, top), own.size()); };
+    const auto fits = [&](const QRect& r) { return available.contains(r); };
+    const QRect right = at(other.right() + 1 + gap);
+    if (fits(right))
+        return {right, other};
+    const QRect left = at(other.left() - gap - own.width());
+    if (fits(left))
+        return {left, other};
+    if (other.width() + gap + own.width() <= available.width()) {
+        const QRect moved = other.translated(available.right() + 1 - own.width() - gap - other.right() - 1, 0);
+        return {at(moved.right() + 1 + gap), moved};
+    }
+    const QRect atRightEdge = at(available.right() + 1 - own.width());
+    const QRect atLeftEdge = at(available.left());
+    const bool rightClear = !atRightEdge.intersects(keepClear);
+    const bool leftClear = !atLeftEdge.intersects(keepClear);
+    if (rightClear != leftClear)
+        return {rightClear ? atRightEdge : atLeftEdge, other};
+    const int roomRight = available.right() - other.right();
+    const int roomLeft = other.left() - available.left();
+    return {roomRight >= roomLeft ? atRightEdge : atLeftEdge, other};
+}
+
 } // namespace ScreenFit

@@ -8,9 +8,11 @@
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuHandlers.h"
 #include "platform/window/DialogKeys.h"
+#include "platform/window/FocusCues.h"
 #include "platform/window/Timer.h"
 #include "platform/internal/window/X11InitialState.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 #include <stdexcept>
 
 QList<Window*> Window::s_order;
@@ -233,6 +236,12 @@ QObject* Window::Control(const QString& name, int index) const
 {
     const auto candidates = findChildren<QObject*>(name);
     for (QObject* candidate : candidates) {
+        // A window that serves this one is its child, with controls of its own.
+        QObject* owner = candidate->parent();
+        while (owner && !qobject_cast<Window*>(owner))
+            owner = owner->parent();
+        if (owner != this)
+            continue;
         const QVariant stored = candidate->property("Index");
         if (stored.isValid() && stored.toInt() == index)
             return candidate;
@@ -330,6 +339,7 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
 
 void Window::Show()
 {
+    FocusCues::Install();
     if (!m_opened) {
         m_opened = true;
         Place();
@@ -361,6 +371,7 @@ void Window::Show()
     const bool splash = (windowFlags() & Qt::WindowType_Mask) == Qt::SplashScreen;
     if (!m_menuBar && s_applicationMenuBar && windowModality() == Qt::NonModal && !splash)
         AddShortcutActions(this, s_applicationMenuBar);
+    const QPointer<QWidget> typingIn = QApplication::activeWindow();
     if (isMinimized())
         showNormal();
     // Minimized once, then restored by the window manager: shown again, not iconic.
@@ -377,9 +388,18 @@ void Window::Show()
         WatchForFrame();
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
-    // A window that opens by itself leaves the keyboard where the user is typing.
-    if (!testAttribute(Qt::WA_ShowWithoutActivating))
+    // A window that opens by itself leaves the keyboard where the user is
+    // typing, also where the platform or the window manager activates every
+    // window it shows (event() gives the keys back).
+    if (!testAttribute(Qt::WA_ShowWithoutActivating)) {
         activateWindow();
+    } else {
+        // A window that serves another leaves the keys to that one.
+        m_typingIn = parentWidget() ? parentWidget()->window() : typingIn.data();
+        if (m_typingIn == this)
+            m_typingIn = nullptr;
+        m_shownUnasked.start();
+    }
     BringToFront(this);
 }
 
@@ -397,6 +417,26 @@ void Window::ShowWithin(QWidget* parent)
         move(p.x() + (p.width() - width()) / 2, p.y());
         FitToScreen();
     }
+}
+
+void Window::ServeWindow(Window* owner)
+{
+    if (!owner || parentWidget() == owner)
+        return;
+    // The window manager is told of the owner as this window maps, so the
+    // owner needs its own native window by then, even if it shows later.
+    owner->winId();
+    setParent(owner, windowFlags());
+    // An owner that maps after this window was not one to the window manager
+    // yet: once it is framed it is named again, and this window goes above.
+    connect(owner, &Window::Framed, this, [this, owner] {
+        QWindow* handle = windowHandle();
+        if (!isVisible() || !handle || QGuiApplication::platformName() == QLatin1String("offscreen"))
+            return;
+        handle->setTransientParent(nullptr);
+        handle->setTransientParent(owner->windowHandle());
+        raise();
+    });
 }
 
 void Window::ShowModal()
@@ -451,6 +491,10 @@ bool Window::event(QEvent* event)
     if (m_awaitingFrame && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         SettleFrame();
     if (event->type() == QEvent::WindowActivate) {
+        if (m_typingIn && m_shownUnasked.isValid() && !m_shownUnasked.hasExpired(kUnaskedActivationMs)) {
+            m_shownUnasked.invalidate();
+            m_typingIn->activateWindow();
+        }
         BringToFront(this);
         if (m_opened && !m_closed)
             RunGuarded(QStringLiteral("Event_Activate"), [this] { Event_Activate(); });
@@ -463,6 +507,10 @@ void Window::keyPressEvent(QKeyEvent* event)
     // Return and Escape reach the window when the focused control leaves them.
     if (DialogKeys::Press(this, m_content, event))
         return;
+    if (m_escapeCloses && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Close();
+        return;
+    }
     QMainWindow::keyPressEvent(event);
 }
 
@@ -513,9 +561,17 @@ bool Window::CloseAllForQuit()
 {
     // Quitting lasts while the windows close: one closed after the quit
     // (finished or refused) closes as usual again.
+    const QList<Window*> windows = s_order;
+    for (Window* w : windows) {
+        if (!s_order.contains(w) || w->m_closed || !w->isVisible())
+            continue;
+        bool confirmed = true;
+        w->RunGuarded(QStringLiteral("Event_ConfirmQuit"), [&] { confirmed = w->Event_ConfirmQuit(); });
+        if (!confirmed)
+            return false;
+    }
     s_quitting = true;
     bool closedAll = true;
-    const QList<Window*> windows = s_order;
     for (Window* w : windows) {
         if (!s_order.contains(w) || w->m_closed)
             continue;

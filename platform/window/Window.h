@@ -11,6 +11,7 @@
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <functional>
 #include <type_traits>
@@ -61,6 +62,9 @@ public:
     // Shows this window as a sheet of parent's window: modal to that window
     // only, centred across its top. A null parent: a plain Show.
     void ShowWithin(QWidget* parent);
+    // Makes the window one that serves `owner`: the window manager keeps it
+    // above owner, and it closes with owner. Before the window shows.
+    void ServeWindow(Window* owner);
     void Close();
     void Hide();
     bool IsOpen() const { return m_opened; }
@@ -119,6 +123,10 @@ public:
     // has framed it. A window of fixed size larger than the area shows its
     // content in a scroll area that fits (ScrollArea()).
     void FitToScreen();
+    // Moves the window beside `other`, `gap` pixels from its frame
+    // (ScreenFit::beside), leaving `keepClear`, a control of other's, in
+    // sight; other moves only when that alone lets the two lie side by side.
+    void PlaceBeside(Window* other, const QWidget* keepClear, int gap);
     // The scroll area the content lies in while the window's fixed size does
     // not fit its screen; null while it fits.
     QScrollArea* ScrollArea() const;
@@ -174,6 +182,10 @@ protected:
         return false;
     }
     virtual void Event_Close() {}
+    // Asked of every open window before any closes for a quit (a window
+    // holding the user's unsent text asks the user); false keeps all the
+    // windows open and ends the quit.
+    virtual bool Event_ConfirmQuit() { return true; }
     // The content area changed size; the edge locks have already moved the controls.
     virtual void Event_Resized() {}
     // A click on the window's own area (not on a control); true claims it.
@@ -186,6 +198,10 @@ protected:
 
     // Window design values; Layout calls it after the code-set values.
     void ApplyDesign(const WindowDesign& design);
+    // Escape closes the window as its close box does: for a window with no
+    // cancel button (one that only shows something), which Escape would
+    // otherwise leave open.
+    void CloseOnEscape() { m_escapeCloses = true; }
 
     // Creates a control of class T on the window (or inside `initialParent`),
     // registers it under its name (and index), applies its design values and
@@ -285,6 +301,12 @@ private:
     bool m_opened = false;
     bool m_closed = false;
     bool m_awaitingFrame = false;   // shown, not yet framed by the window manager
+    bool m_escapeCloses = false;
+    // Shown without taking the keys: the window that had them, and since when.
+    // An activation that soon is the platform's, not the user's.
+    static constexpr int kUnaskedActivationMs = 1000;
+    QPointer<QWidget> m_typingIn;
+    QElapsedTimer m_shownUnasked;
     QWidget* m_content = nullptr;
     QPointer<QScrollArea> m_scroll;   // made the first time the content does not fit
     bool m_scrolling = false;         // the window is smaller than its design size

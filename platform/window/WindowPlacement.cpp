@@ -207,6 +207,24 @@ void Window::FitToScreen()
         setGeometry(fitted);
 }
 
+void Window::PlaceBeside(Window* other, const QWidget* keepClear, int gap)
+{
+    const QScreen* screen = QGuiApplication::screenAt(other->frameGeometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Not framed yet, the window takes the frame its neighbours have.
+    const QRect ownFrame = geometry().marginsAdded(FrameMargins());
+    const QRect clear = keepClear ? QRect(keepClear->mapToGlobal(QPoint(0, 0)), keepClear->size()) : QRect();
+    const ScreenFit::Pair placed =
+        ScreenFit::beside(ownFrame, other->frameGeometry(), gap, screen->availableGeometry(), clear);
+    // A move places the frame, as the window manager draws it.
+    if (placed.other.topLeft() != other->frameGeometry().topLeft())
+        other->move(placed.other.topLeft());
+    move(placed.own.topLeft());
+}
+
 QScrollArea* Window::ScrollArea() const
 {
     return m_scrolling ? m_scroll.data() : nullptr;

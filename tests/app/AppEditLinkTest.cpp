@@ -77,7 +77,7 @@ TEST_F(AppEditLink, FirstAndLastEditLinksOpenTheSheetWithTheirEntry)
 
 // The same link without the mouse: Return goes onto the result's links, Tab
 // walks them up to the first "Suggest a change", Return opens the sheet, and
-// its first empty field takes the keys.
+// the translation to correct takes the keys.
 TEST_F(AppEditLink, TabAndReturnOpenTheEditLink)
 {
     makeDefaultSnapshot();
@@ -99,8 +99,7 @@ TEST_F(AppEditLink, TabAndReturnOpenTheEditLink)
     ModifyEntryWD* sheet = ModifyEntryWD::Instance();
     ASSERT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->ControlAs<QLineEdit>("WordtoTranslate")->text(), probe(window).cParallela()->Item(1));
-    const bool noKeys = probe(window).cParallela()->Item(3).isEmpty();
-    EXPECT_EQ(sheet->focusWidget(), sheet->ControlAs<QWidget>(noKeys ? "Keys" : "WordtoTranslate"));
+    EXPECT_EQ(sheet->focusWidget(), sheet->ControlAs<QWidget>("WordTranslate"));
     quit();
 }
 

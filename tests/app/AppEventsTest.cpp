@@ -4,13 +4,20 @@
 
 #include "app/Menu.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Select_Clicked_Word.h"
 #include "platform/menus/MenuDispatch.h"
 #include "platform/menus/MenuItem.h"
 #include "platform/window/ThemeService.h"
 #include "platform/window/Window.h"
 #include "ui/AppearanceModule.h"
+#include "ui/SelectAllEditField.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPalette>
@@ -162,7 +169,7 @@ TEST_F(AppEvents, EnablingPassAndCommandsGoThroughTheMenuBar)
     start();
     Menu* bar = Menu::Instance();
     MenuDispatch::RunEnablingPass(bar, nullptr);
-    for (const char* on : {"MENUAppleAboutThisApplication", "EditPaste", "MENUFileChiudiProgramma", "MENUHelp",
+    for (const char* on : {"MENUAppleAboutThisApplication", "MENUFileChiudiProgramma", "MENUHelp",
                            "MENUEditPreferences", "MenuFileCheckUpdates"})
         EXPECT_TRUE(bar->Lookup(on)->Enabled()) << on;
     // While a check runs, Check for Updates waits for it.
@@ -177,6 +184,48 @@ TEST_F(AppEvents, EnablingPassAndCommandsGoThroughTheMenuBar)
     MenuDispatch::Run(bar->Lookup("MENUHelp"));
     ASSERT_EQ(desktop.urls.size(), 1);
     EXPECT_EQ(desktop.urls[0].toString(), App::helpPageURL(QStringLiteral(DICT_EDITION)));
+}
+
+// Cut, Paste and Clear are on only where they can act: in the search field,
+// never on the read-only result, whatever the clipboard and the selection.
+TEST_F(AppEvents, EditCommandsAreOnOnlyWhereTheyCanAct)
+{
+    start();
+    MainWindow* window = MainWindow::Instance();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QGuiApplication::clipboard()->setText(QStringLiteral("casa"));
+    Menu* bar = Menu::Instance();
+    const auto enabled = [bar, window] {
+        MenuDispatch::RunEnablingPass(bar, window);
+        QStringList on;
+        for (const char* name : {"EditCut", "EditCopy", "EditPaste", "EditClear"})
+            if (bar->Lookup(QLatin1String(name))->Enabled())
+                on << QLatin1String(name);
+        return on.join(QLatin1Char(' ')).toStdString();
+    };
+
+    window->MainFLD()->setText(QStringLiteral("casa: house"));
+    QTextEdit* result = window->MainFLD()->textEditor();
+    result->setFocus(Qt::TabFocusReason);
+    QTextCursor cursor = result->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+    result->setTextCursor(cursor);
+    ASSERT_TRUE(result->textCursor().hasSelection());
+    EXPECT_EQ(enabled(), "EditCopy") << "the result: copy alone";
+
+    QLineEdit* search = window->FindWordFLD()->lineEditor();
+    search->setFocus(Qt::TabFocusReason);
+    search->setText(QStringLiteral("big house"));
+    search->setSelection(4, 5);
+    EXPECT_EQ(enabled(), "EditCut EditCopy EditPaste EditClear") << "the search field with a selection";
+    search->deselect();
+    EXPECT_EQ(enabled(), "EditPaste") << "the search field without one";
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(enabled(), "") << "nothing to paste";
+    discard();
 }
 
 TEST_F(AppEvents, StandardAlertPassesItsTextsKindAndButton)

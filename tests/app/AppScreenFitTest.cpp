@@ -59,6 +59,39 @@ TEST(ScreenFit, MovesInThenShrinksToTheAreaButNotBelowTheMinimum)
         << "no screen: left alone";
 }
 
+TEST(ScreenFit, BesideOnTheRightElseTheLeftElseClearOfWhatMustShow)
+{
+    const QRect screen(0, 0, 1000, 600);
+    const QSize own(300, 400);
+    const struct
+    {
+        const char* name;
+        QRect other;
+        QRect keepClear;
+        QPoint own;
+        QPoint otherGoes;
+    } cases[] = {
+        {"room on the right", QRect(100, 50, 500, 500), QRect(), QPoint(604, 50), QPoint(100, 50)},
+        {"room on the left only", QRect(400, 50, 500, 500), QRect(), QPoint(96, 50), QPoint(400, 50)},
+        {"low: raised to fit", QRect(100, 300, 500, 200), QRect(), QPoint(604, 200), QPoint(100, 300)},
+        {"the two fit across: other moves left", QRect(200, 50, 650, 500), QRect(), QPoint(700, 50),
+         QPoint(46, 50)},
+        {"no room: the left edge, clear of a control on the right", QRect(100, 50, 800, 500),
+         QRect(800, 60, 80, 20), QPoint(0, 50), QPoint(100, 50)},
+        {"no room: the right edge, clear of a control on the left", QRect(100, 50, 800, 500),
+         QRect(120, 60, 80, 20), QPoint(700, 50), QPoint(100, 50)},
+        {"no room, nothing to keep clear: the roomier side", QRect(50, 50, 800, 500), QRect(), QPoint(700, 50),
+         QPoint(50, 50)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScreenFit::Pair placed = ScreenFit::beside(QRect(QPoint(0, 0), own), c.other, 4, screen, c.keepClear);
+        EXPECT_EQ(placed.own, QRect(c.own, own));
+        EXPECT_EQ(placed.other, QRect(c.otherGoes, c.other.size()));
+        EXPECT_TRUE(screen.contains(placed.own));
+    }
+}
+
 TEST_F(SmallScreen, EveryWindowOpensInsideTheScreen)
 {
     start();
@@ -116,9 +149,9 @@ TEST_F(SmallScreen, TheExampleDocksToTheNewEntryFrameInsideTheScreen)
     ASSERT_NE(example, nullptr);
     EXPECT_EQ(example->frameGeometry().top(), entry->frameGeometry().top()) << "tops level, frame to frame";
     expectInside(example, "example");
-    const int beside = entry->frameGeometry().right() + 5;
-    EXPECT_EQ(example->frameGeometry().left(), std::min(beside, availableArea().right() + 1 - example->frameGeometry().width()))
-        << "beside the new-entry window, or as near as the screen allows";
+    expectInside(entry, "new entry");
+    EXPECT_EQ(example->frameGeometry().left(), entry->frameGeometry().right() + 5)
+        << "beside the new-entry window, which moved over as far as that took";
 
     // With room beside it, it docks there.
     entry->move(availableArea().left(), availableArea().top() + 10);

@@ -117,4 +117,35 @@ TEST_F(SmallestScreen, NewEntryOpensOnItsEnglishFieldInView)
     discard();
 }
 
+// At twice the scale the two windows cannot lie side by side: the example
+// shows whole against the screen's edge, off the Example button, and the
+// keys stay in the new-entry window, as it opens and when Example opens it again.
+TEST_F(SmallestScreen, TheExampleShowsWholeOffTheExampleButtonAndLeavesTheKeys)
+{
+    start();
+    NewEntryWD* entry = NewEntryWD::Instance();
+    QApplication::setActiveWindow(entry);
+    QCoreApplication::processEvents();
+    for (const char* opening : {"with the window", "by Example"}) {
+        SCOPED_TRACE(opening);
+        ExampleWD* example = ExampleWD::OpenInstance();
+        ASSERT_NE(example, nullptr);
+        expectFrameOnScreen(example, "example");
+        EXPECT_FALSE(example->frameGeometry().intersects(globalRect(entry->ExampleBTN())));
+        EXPECT_TRUE(QTest::qWaitFor([entry] { return QApplication::activeWindow() == entry; }, 2000));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->window(), entry) << "the keys stay in the new-entry window";
+
+        example->Close();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(entry->ExampleBTN()->isEnabled());
+        entry->ExampleBTN()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(entry->ExampleBTN(), Qt::Key_Space);
+        QCoreApplication::processEvents();
+    }
+    entry->Close();
+    QCoreApplication::processEvents();
+    discard();
+}
+
 } // namespace

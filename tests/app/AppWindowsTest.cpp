@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <functional>
@@ -83,6 +84,48 @@ TEST_F(AppWindows, EveryWindowCarriesItsTitleOrTheProgramsNameAndTheIcon)
             window->Close();
         flushDeletes();
     }
+    discard();
+}
+
+// A window with no cancel button closes on Escape as by its close box (its
+// close handling runs: the example gives Example back, the list stores its
+// place), wherever its keys are; the main window stays.
+TEST_F(AppWindows, EscapeClosesEveryWindowWithoutACancelButton)
+{
+    start();
+    NewEntryWD* entry = NewEntryWD::Instance();
+    entry->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(entry)) << "the keys settle where the example left them";
+    const struct
+    {
+        const char* name;
+        std::function<Window*()> open;
+        bool closes;
+    } rows[] = {
+        {"about", [] { Window* w = AboutBox::Instance(); w->Show(); return w; }, true},
+        {"credits", [] { Window* w = CreditsWindow::Instance(); w->Show(); return w; }, true},
+        {"unfound words", [] { Window* w = UnfoundWD::Instance(); w->Show(); return w; }, true},
+        {"example", [] { return ExampleWD::Instance(); }, true},
+        {"main", [] { return MainWindow::Instance(); }, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QPointer<Window> window = row.open();
+        ASSERT_TRUE(window);
+        // The example opens without the keys: Escape as the user turns to it.
+        if (!qobject_cast<ExampleWD*>(window)) {
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+        QWidget* keys = window->focusWidget() ? window->focusWidget() : window.data();
+        QTest::keyClick(keys, Qt::Key_Escape);
+        EXPECT_EQ(!window || !window->isVisible(), row.closes);
+        flushDeletes();
+    }
+    EXPECT_TRUE(entry->ExampleBTN()->isEnabled()) << "the example's own close handling ran";
+    EXPECT_GT(app->prefs->getIntValue("UnfoundedWordsWIDTH"), 0)
+        << "the list stored its place";
     discard();
 }
 
@@ -155,6 +198,34 @@ TEST_F(AppWindows, CtrlQQuitsWithAModalWindowInFront)
         TolvekPrefs stored(FolderItem(prefsFile()), "685");
         EXPECT_EQ(stored.getIntArrValue("selectedDictionaries")->arr, QList<qint32>({dictionary}));
     }
+}
+
+// Ctrl+Q with a suggestion typed asks before any window closes: Cancel
+// keeps every window (the main one too) and the text, Discard quits.
+TEST_F(AppWindows, CtrlQWithTypedTextAsksBeforeAnyWindowCloses)
+{
+    QStringList seen;
+    const int status = runLoop([&] {
+        NewEntryWD* entry = NewEntryWD::Instance();
+        entry->Show();
+        QApplication::setActiveWindow(entry);
+        entry->WordtoTranslate()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(entry->WordtoTranslate(), "dusk");
+        desktop.discards = false;
+        QTest::keyClick(entry->focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        seen << QStringLiteral("questions %1").arg(desktop.discardQuestions.size());
+        seen << QStringLiteral("entry %1 \"%2\"")
+                    .arg(entry->isVisible() ? "open" : "closed",
+                         qobject_cast<QLineEdit*>(entry->WordtoTranslate())->text());
+        seen << QStringLiteral("main %1").arg(MainWindow::Instance()->isVisible() ? "open" : "closed");
+        desktop.discards = true;
+        QTest::keyClick(entry->focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    });
+    EXPECT_EQ(seen.join(", ").toStdString(), "questions 1, entry open \"dusk\", main open");
+    EXPECT_EQ(desktop.discardQuestions.size(), 2);
+    ASSERT_EQ(status, 0) << "Discard quit";
+    EXPECT_EQ(Window::WindowCount(), 0);
+    app.reset();
 }
 
 } // namespace

@@ -187,6 +187,9 @@ TEST(MenuTest, ApplicationHandlerBoundByNameRunsFromTheMenuAndItsShortcut)
 
     QTest::keyClick(w, Qt::Key_Question, Qt::ControlModifier);
     EXPECT_EQ(runs, 2);
+    QTest::keyClick(w, Qt::Key_F1);
+    EXPECT_EQ(runs, 3) << "the desktop's help key opens the manual too";
+    EXPECT_EQ(action->shortcut().toString(), "Ctrl+?") << "the menu shows the item's own";
 
     // Items that nobody enables stay off: their shortcut does nothing.
     int closes = 0;

@@ -654,6 +654,47 @@ TEST_F(CheckNow, IsReachedByTabAndPressedBySpace)
     EXPECT_EQ(server.requests.size(), 1);
 }
 
+// The keys never fall to "Restore Initial Settings" while the check has
+// the page's buttons off: Returns meanwhile press nothing, and the keys come
+// back to where they were once it ends, so Check Now, Return, Return leaves
+// the page as it was.
+TEST_F(CheckNow, TheKeysComeBackAndReturnMeanwhileRestoresNothing)
+{
+    const struct {
+        const char* name;
+        const char* keysOn;    // the control with the keys as the check starts
+        const char* keysAfter; // where they are once it has ended
+    } cases[] = {
+        {"Space on Check Now", "CheckBTN", "CheckBTN"},
+        {"a click from the check box", "AllowCHK", "AllowCHK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VersionsServer server;
+        server.script = {VersionsServer::Chunk{300, VersionsServer::reply(VersionsServer::versionsFile("902"))}};
+        PreferencesWD* w = openOn(server.port(), 3000);
+        QApplication::setActiveWindow(w);
+        auto* allow = control<QCheckBox>(w, "AllowCHK");
+        allow->setChecked(false);
+        control<QWidget>(w, c.keysOn)->setFocus(Qt::TabFocusReason);
+        if (QLatin1String(c.keysOn) == QLatin1String("CheckBTN"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        else
+            click(w, "CheckBTN");
+        ASSERT_TRUE(checking(w));
+        EXPECT_NE(w->focusWidget(), control<QWidget>(w, "RestoreButton"));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Return);
+        EXPECT_FALSE(allow->isChecked()) << "the page was restored";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !checking(w); }, 5000));
+        ASSERT_NE(w->focusWidget(), nullptr);
+        EXPECT_EQ(w->focusWidget()->objectName().toStdString(), c.keysAfter);
+        EXPECT_FALSE(allow->isChecked());
+        EXPECT_TRUE(PreferencesWD::IsOpenNow());
+        discard();
+    }
+}
+
 TEST_F(CheckNow, RefusedConnectionSaysSo)
 {
     quint16 closedPort = 0;

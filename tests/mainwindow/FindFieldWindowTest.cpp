@@ -4,6 +4,7 @@
 
 #include "ui/SelectAllEditField.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -25,6 +26,20 @@ TEST(FindFieldWindow, OpensWithItsDesignAndTheLastSearchedText)
     EXPECT_EQ(w->FindBTN()->geometry(), QRect(200, 46, 80, 20));
     EXPECT_EQ(w->ControlAs<QPushButton>(QStringLiteral("CnacelBTN"))->text(), QStringLiteral("Cancel"));
     EXPECT_EQ(FindFieldWindow::Instance(), w) << "one dialog at a time";
+    w->Close();
+}
+
+// The last searched text opens selected: typing replaces it, not adds to it.
+TEST(FindFieldWindow, TypingReplacesTheLastSearchedText)
+{
+    QPointer<FindFieldWindow> w = FindFieldWindow::Instance();
+    w->lastSearched = QStringLiteral("a");
+    w->Show();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_EQ(QApplication::focusWidget(), w->FindFLD()->editor());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("baja"));
+    EXPECT_EQ(w->FindFLD()->Text(), QStringLiteral("baja"));
     w->Close();
 }
 

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -151,6 +152,43 @@ TEST(Desktop, RealAlertShowsPlainTextWithItsButton)
     const ShownAlert note = showRealAlert("Un error occured.", "", 1, "");
     EXPECT_EQ(note.icon, QMessageBox::Information);
     EXPECT_EQ(QString(note.button).remove(QLatin1Char('&')), "OK");
+}
+
+// The question before typed text goes: Discard and Cancel in the desktop's
+// words; Escape and Return keep the text, only Discard throws it away.
+TEST(Desktop, RealDiscardQuestionKeepsTheTextUnlessDiscardIsChosen)
+{
+    Desktop::setForTesting(nullptr);
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox*)> answer;
+        bool discards;
+    } cases[] = {
+        {"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, false},
+        {"Return", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, false},
+        {"Discard", [](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList buttons;
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text().remove(QLatin1Char('&'));
+            c.answer(box);
+        });
+        EXPECT_EQ(Desktop::confirmDiscard("Discard your suggestion?", "It will be lost."), c.discards);
+        buttons.sort();
+        EXPECT_EQ(buttons.join(", ").toStdString(), "Cancel, Discard");
+    }
+
+    RecordingDesktop recording;
+    recording.discards = false;
+    EXPECT_FALSE(Desktop::confirmDiscard("Discard your suggestion?", "It will be lost."));
+    ASSERT_EQ(recording.discardQuestions.size(), 1);
+    EXPECT_EQ(recording.discardQuestions[0].message, "Discard your suggestion?");
 }
 
 TEST(Desktop, AlertsCarryTheProgramsName)

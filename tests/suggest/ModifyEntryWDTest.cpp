@@ -115,6 +115,7 @@ TEST_F(ModifyEntryWDTest, ChangeMailReachesTheMailProgramAndTheSheetCloses)
     sheet->emailWiki = "wiki";
     sheet->SendEmail();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet || !sheet->isVisible(); }, 15000));
+    EXPECT_TRUE(desktop.discardQuestions.isEmpty()) << "a sent suggestion closes unasked";
     EXPECT_EQ(mail->arguments(),
               (QList<QByteArray>{"-s", "Entry Modify for ES - Main Dictionary", "wiki@example.org"}));
     const QByteArray expected = "---------- ENTRY APPEAREANCE: ------------\n\n"

@@ -44,11 +44,13 @@ TEST_F(NewEntryWDTest, OpensWithMainDictionaryAndTheExampleDockedBeside)
 
     ExampleWD* example = ExampleWD::OpenInstance();
     ASSERT_NE(example, nullptr);
-    // Frame beside frame, moved in where the screen ends first.
+    // Whole on the screen, tops level, the Example button left in sight
+    // (where the two windows fit across the screen: AppScreenFitTest).
     const QRect screen = entry->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(example->frameGeometry()));
     EXPECT_EQ(example->frameGeometry().top(), entry->frameGeometry().top());
-    EXPECT_EQ(example->frameGeometry().left(),
-              std::min(entry->frameGeometry().right() + 5, screen.right() + 1 - example->frameGeometry().width()));
+    const QRect button(entry->ExampleBTN()->mapToGlobal(QPoint()), entry->ExampleBTN()->size());
+    EXPECT_FALSE(example->frameGeometry().intersects(button));
     EXPECT_EQ(plain(example, "WordtoTranslate"), "back");
     EXPECT_EQ(plain(example, "WordTranslate").count('\n'), 4) << "five lines";
     EXPECT_EQ(plain(example, "Keys"), "backs posteriori");

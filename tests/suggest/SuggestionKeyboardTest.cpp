@@ -1,5 +1,5 @@
-// The suggestion windows by keyboard: each opens with its first empty field
-// taking the keys, and Tab goes through the form as it is read.
+// The suggestion windows by keyboard: each opens with the field to fill or
+// correct taking the keys, and Tab goes through the form as it is read.
 #include "suggest/ExampleWD.h"
 #include "suggest/ModifyEntryWD.h"
 #include "suggest/NewEntryWD.h"
@@ -22,14 +22,14 @@ protected:
         parent.reset();
     }
 
-    ModifyEntryWD* openModify(const QString& translation, const QString& keys)
+    ModifyEntryWD* openModify(const QString& translation, const QString& keys, const QString& word = "back")
     {
         parent = std::make_unique<QWidget>();
         parent->resize(680, 520);
         parent->show();
         ModifyEntryWD* sheet = ModifyEntryWD::Instance();
         sheet->ShowWithin(parent.get());
-        sheet->FillWithEntry("back", translation, keys, "Main Dictionary");
+        sheet->FillWithEntry(word, translation, keys, "Main Dictionary");
         return sheet;
     }
 
@@ -66,21 +66,25 @@ TEST_F(SuggestionKeyboardTest, NewEntryOpensOnTheHeadwordAndTypingFillsIt)
     EXPECT_EQ(entry->ControlAs<QLineEdit>("WordtoTranslate")->text(), "dusk");
 }
 
-TEST_F(SuggestionKeyboardTest, ModifyEntryFocusesItsFirstEmptyField)
+// The sheet opens on what the user came to correct, the translation, and
+// never on the optional keys; on the headword only when it has none.
+TEST_F(SuggestionKeyboardTest, ModifyEntryFocusesTheFieldToCorrect)
 {
     const struct {
         const char* name;
+        const char* word;
         const char* translation;
         const char* keys;
         const char* focus;
     } cases[] = {
-        {"no keys", "espalda", "", "Keys"},
-        {"no translation", "", "backs", "WordTranslate"},
-        {"all filled: the first field", "espalda", "backs", "WordtoTranslate"},
+        {"no keys", "back", "espalda", "", "WordTranslate"},
+        {"no translation", "back", "", "backs", "WordTranslate"},
+        {"all filled", "back", "espalda", "backs", "WordTranslate"},
+        {"no headword", "", "espalda", "", "WordtoTranslate"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ModifyEntryWD* sheet = openModify(c.translation, c.keys);
+        ModifyEntryWD* sheet = openModify(c.translation, c.keys, c.word);
         EXPECT_EQ(focused(sheet).toStdString(), c.focus);
         CloseAll();
         parent.reset();

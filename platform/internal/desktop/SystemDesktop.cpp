@@ -86,6 +86,18 @@ void SystemDesktop::showMessageDialog(int icon, const QString& actionCaption, co
     box.exec();
 }
 
+bool SystemDesktop::askDiscard(const QString& message, const QString& explanation)
+{
+    QMessageBox box;
+    prepare(box, QMessageBox::Warning, message, explanation);
+    box.setStandardButtons(QMessageBox::Discard | QMessageBox::Cancel);
+    // Keeping the text is what a stray Return or Escape does.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    answerWhenUnattended(box);
+    return box.exec() == QMessageBox::Discard;
+}
+
 // The X bell alone is silent on most desktops: the front window flashes too.
 void SystemDesktop::doBeep()
 {
