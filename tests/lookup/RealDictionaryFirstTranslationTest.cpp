@@ -58,6 +58,44 @@ protected:
         return first.simplified();
     }
 
+    // The share of a list's words (in tests/data) whose first translation is
+    // one the reader accepts, and the others as "word — first".
+    struct Reading
+    {
+        int words = 0;
+        QStringList otherwise;
+        double everyday() const { return words ? 100.0 * (words - otherwise.size()) / words : 0.0; }
+    };
+    Reading read(const QString& file)
+    {
+        Reading reading;
+        QFile list(QDir(QStringLiteral(DICT_TEST_DATA_DIR)).filePath(file));
+        EXPECT_TRUE(list.open(QIODevice::ReadOnly)) << file.toStdString();
+        const bool english = file.contains(QStringLiteral("english"));
+        for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n')) {
+            if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+                continue;
+            // word, accepted firsts and, in a reading, the reader's verdict
+            const QStringList fields = line.split(u'\t');
+            EXPECT_GE(fields.size(), 2) << line.toStdString();
+            if (fields.size() < 2)
+                continue;
+            ++reading.words;
+            const QString first = firstTranslation(fields[0], english);
+            if (!fields[1].split(u'|').contains(first, Qt::CaseInsensitive))
+                reading.otherwise << fields[0] + QStringLiteral(" — ") + (first.isEmpty() ? QStringLiteral("(no row)") : first);
+        }
+        return reading;
+    }
+
+    void expectEveryday(const char* file, double atLeast)
+    {
+        const Reading reading = read(QString::fromUtf8(file));
+        ASSERT_GT(reading.words, 0) << file;
+        RecordProperty(file, QString::number(reading.everyday(), 'f', 1).toStdString());
+        EXPECT_GE(reading.everyday(), atLeast) << file << ": " << reading.otherwise.join(", ").toStdString();
+    }
+
     QList<qint32> ownBooks[2];
 };
 
@@ -81,27 +119,15 @@ TEST_F(RealDictionaryFirstTranslation, ARareSenseNoLongerLeads)
 
 TEST_F(RealDictionaryFirstTranslation, EverydayWordsShowTheirEverydaySenseFirst)
 {
-    for (const char* file : { "everyday-first-english.tsv", "everyday-first-spanish.tsv" }) {
-        QFile list(QDir(QStringLiteral(DICT_TEST_DATA_DIR)).filePath(QString::fromUtf8(file)));
-        ASSERT_TRUE(list.open(QIODevice::ReadOnly)) << file;
-        const bool english = QString::fromUtf8(file).contains(QStringLiteral("english"));
-        int words = 0;
-        QStringList otherwise;
-        for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n')) {
-            if (line.trimmed().isEmpty() || line.startsWith(u'#'))
-                continue;
-            const QStringList fields = line.split(u'\t');
-            ASSERT_EQ(fields.size(), 2) << line.toStdString();
-            ++words;
-            const QString first = firstTranslation(fields[0], english);
-            if (!fields[1].split(u'|').contains(first, Qt::CaseInsensitive))
-                otherwise << fields[0] + QStringLiteral(" — ") + (first.isEmpty() ? QStringLiteral("(no row)") : first);
-        }
-        ASSERT_GT(words, 0) << file;
-        const double everyday = 100.0 * (words - otherwise.size()) / words;
-        RecordProperty(file, QString::number(everyday, 'f', 1).toStdString());
-        EXPECT_GE(everyday, 97.0) << file << ": " << otherwise.join(", ").toStdString();
-    }
+    for (const char* file : { "everyday-first-english.tsv", "everyday-first-spanish.tsv" })
+        expectEveryday(file, 97.0);
+}
+
+// Words chosen apart from the lists the ordering was first checked on.
+TEST_F(RealDictionaryFirstTranslation, ASecondReadingShowsTheEverydaySenseFirst)
+{
+    for (const char* file : { "everyday-reading-english.tsv", "everyday-reading-spanish.tsv" })
+        expectEveryday(file, 98.0);
 }
 
 } // namespace
