@@ -28,18 +28,24 @@ protected:
         auto cursor = db.SqlSelect(QStringLiteral("SELECT RecID, bookName FROM books"));
         for (bool on = cursor->FirstRecord(); on; on = cursor->NextRecord()) {
             const testsupport::Headwords holds = testsupport::headwordsOf(cursor->VarCharField(2).GetString());
-            if (holds != testsupport::Headwords::Both)
-                ownBooks[holds == testsupport::Headwords::English ? 0 : 1]
-                    << qint32(cursor->VarCharField(1).GetString().toInt());
+            const qint32 book = cursor->VarCharField(1).GetString().toInt();
+            if (holds == testsupport::Headwords::Both)
+                phraseBooks << book;
+            else
+                ownBooks[holds == testsupport::Headwords::English ? 0 : 1] << book;
         }
     }
 
     // The first translation of the word's first row in the books of its
-    // language, as "equal" shows them; none without such a row.
-    QString firstTranslation(const QString& word, bool english)
+    // language (and the phrase books, which hold both languages' phrases),
+    // as "equal" shows them; none without such a row.
+    QString firstTranslation(const QString& word, bool english, bool withPhrases = false)
     {
         const QString folded = LookupQuery::fold(LookupQuery::escapeString(word));
-        auto cursor = LookupSelect::rows(db, folded, SearchKind::Equal, ownBooks[english ? 0 : 1], 120);
+        QList<qint32> books = ownBooks[english ? 0 : 1];
+        if (withPhrases)
+            books += phraseBooks;
+        auto cursor = LookupSelect::rows(db, folded, SearchKind::Equal, books, 120);
         for (bool on = cursor->FirstRecord(); on; on = cursor->NextRecord())
             if (cursor->VarCharField(1).GetString().compare(word, Qt::CaseInsensitive) == 0)
                 return firstOf(cursor->VarCharField(3).GetString());
@@ -66,7 +72,7 @@ protected:
         QStringList otherwise;
         double everyday() const { return words ? 100.0 * (words - otherwise.size()) / words : 0.0; }
     };
-    Reading read(const QString& file)
+    Reading read(const QString& file, bool withPhrases = false)
     {
         Reading reading;
         QFile list(QDir(QStringLiteral(DICT_TEST_DATA_DIR)).filePath(file));
@@ -81,7 +87,7 @@ protected:
             if (fields.size() < 2)
                 continue;
             ++reading.words;
-            const QString first = firstTranslation(fields[0], english);
+            const QString first = firstTranslation(fields[0], english, withPhrases);
             if (!fields[1].split(u'|').contains(first, Qt::CaseInsensitive))
                 reading.otherwise << fields[0] + QStringLiteral(" — ") + (first.isEmpty() ? QStringLiteral("(no row)") : first);
         }
@@ -97,6 +103,7 @@ protected:
     }
 
     QList<qint32> ownBooks[2];
+    QList<qint32> phraseBooks;
 };
 
 TEST_F(RealDictionaryFirstTranslation, ARareSenseNoLongerLeads)
@@ -128,6 +135,17 @@ TEST_F(RealDictionaryFirstTranslation, ASecondReadingShowsTheEverydaySenseFirst)
 {
     for (const char* file : { "everyday-reading-english.tsv", "everyday-reading-spanish.tsv" })
         expectEveryday(file, 98.0);
+}
+
+// "despertarse", "wake up", "be called": the verbs a learner types as the
+// language says them, each with its own entry and its everyday sense first.
+TEST_F(RealDictionaryFirstTranslation, PronominalAndPhrasalVerbsShowTheirEverydaySense)
+{
+    for (const char* file : { "everyday-verbs-spanish.tsv", "everyday-verbs-english.tsv" }) {
+        const Reading reading = read(QString::fromUtf8(file), true);
+        EXPECT_GT(reading.words, 100) << file;
+        EXPECT_TRUE(reading.otherwise.isEmpty()) << file << ": " << reading.otherwise.join(", ").toStdString();
+    }
 }
 
 } // namespace
