@@ -7,6 +7,7 @@
 #include "tools/importer/ApertiumEntry.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QString>
@@ -28,3 +29,7 @@ ApertiumFile readApertiumFile(const QString& reader, const QString& path, int ti
 // The words of `words` that the analyser (an .automorf.bin file) knows.
 // Throws ImportError as above.
 QSet<QString> knownWords(const QString& reader, const QString& analyser, const QStringList& words, int timeoutMs);
+// The words of `words` that the analyser knows, each with the lemmas of its
+// readings ("quiero": querer). Throws ImportError as above.
+QHash<QString, QStringList> lemmasOf(const QString& reader, const QString& analyser, const QStringList& words,
+                                     int timeoutMs);

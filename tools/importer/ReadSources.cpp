@@ -104,6 +104,21 @@ std::vector<ApertiumSourceRows> readApertium(const FurtherDictionaries& further,
     return sources;
 }
 
+// The list with each Spanish lemma ranked by its forms, through Apertium's
+// analyser; where that cannot be run, by its own form alone (warned of).
+WordFrequency spanishLemmasRanked(WordFrequency frequency, const FurtherDictionaries& further, ImportCounts& counts)
+{
+    if (further.spanishAnalyser.isEmpty())
+        return frequency;
+    try {
+        frequency.rankLemmas(Language::Spanish, lemmasOf(further.reader, further.spanishAnalyser,
+                                                         frequency.words(Language::Spanish), further.timeoutMs));
+    } catch (const ImportError& e) {
+        counts.warnings << QStringLiteral("Spanish words ranked by their own form alone: %1").arg(QString::fromUtf8(e.what()));
+    }
+    return frequency;
+}
+
 } // namespace
 
 SourceRows readSources(const QString& dictdFolder, const FurtherDictionaries& further, const WordCheckers& checkers,
@@ -117,6 +132,8 @@ SourceRows readSources(const QString& dictdFolder, const FurtherDictionaries& fu
     counts.warnings << sources.reviewed.versionWarnings(ReviewedRows::parseVersions(further.installedVersions));
     if (!further.supplementaryRows.isEmpty())
         sources.supplementary = SupplementaryRows::load(further.supplementaryRows);
+    if (!further.wordFrequency.isEmpty())
+        sources.frequency = spanishLemmasRanked(WordFrequency::load(further.wordFrequency), further, counts);
     sources.apertium = readApertium(further, checkers, counts.problems);
     return sources;
 }

@@ -11,6 +11,7 @@
 #include "tools/importer/Books.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -29,14 +30,17 @@ public:
     // of the same row.
     static ReviewedRows load(const QString& path);
 
-    // Takes the reviewed alternatives out of the entry of `book`: a
-    // numbered list left with one sense loses its number; the Apertium
-    // books' part-of-speech mark ("n. ", "prop. n. ") stays in front.
-    Kept apply(ImportEntry& entry, const Book& book);
+    // Takes the reviewed alternatives out of the entry of `book`, and those
+    // judged wrong the other way round ("inducement — lugar" judged wrong
+    // takes "inducement" out of "lugar"), counted in `otherWay`: a numbered
+    // list left with one sense loses its number; the Apertium books'
+    // part-of-speech mark ("n. ", "prop. n. ") stays in front.
+    Kept apply(ImportEntry& entry, const Book& book, int* otherWay = nullptr);
 
     // Marks the line that names `alternative` of the row as wrong as
     // matched, as it kept a wrong translation out of a row made from the
-    // other books; whether there is one (a whole row judged wrong names none).
+    // other books; whether there is one (a whole row judged wrong names
+    // none), or one judging the pair wrong the other way round.
     bool matchWrongLine(const Book& book, const QString& headword, const QString& alternative);
 
     bool isEmpty() const { return m_out.isEmpty(); }
@@ -66,6 +70,9 @@ private:
     };
     // book + '\t' + headword → alternative ("*": all of them) → its line.
     QHash<QString, QHash<QString, Line>> m_out;
+    // By the language of the rows they are judged wrong in: an alternative
+    // as a headword, small letters → the headwords it was judged wrong for.
+    ByLanguage<QHash<QString, QSet<QString>>> m_otherWay;
     Versions m_readAgainst;
     int m_lines = 0;
 };

@@ -1,0 +1,78 @@
+// The everyday word-frequency lists: read as the set-up fetches them (a
+// JSON array for English, a word a line for Spanish), a text ranked by its
+// rarest word, English looked up without its marks, a Spanish lemma ranked
+// by its forms together; a list missing or empty stops the import.
+#include "tests/support/FileBytes.h"
+#include "tools/importer/ImportError.h"
+#include "tools/importer/WordFrequency.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WordFrequency, RanksAWordATextByItsRarestWordAndAnUnlistedOneLast)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    testsupport::writeAll(dir.filePath("english.json"),
+                          R"([{"word": "You", "count": 9}, {"word": "house", "count": 5}, {"word": "naive", "count": 2},
+                              {"word": "you", "count": 1}])");
+    testsupport::writeAll(dir.filePath("spanish.txt"), "que \ncasa\n\nesta\n");
+    const WordFrequency frequency = WordFrequency::load(dir.path());
+    const struct
+    {
+        Language language;
+        const char* text;
+        int rank;
+    } cases[] = {
+        { Language::English, "you", 1 },  { Language::English, "House", 2 },
+        { Language::English, "naïve", 3 }, { Language::English, "you house", 2 },
+        { Language::English, "house-you", 2 }, { Language::English, "home", WordFrequency::kUnranked },
+        { Language::English, "casa", WordFrequency::kUnranked }, { Language::Spanish, "que", 1 },
+        { Language::Spanish, "en casa", WordFrequency::kUnranked }, { Language::Spanish, "esta", 3 },
+        // Spanish marks tell words apart.
+        { Language::Spanish, "está", WordFrequency::kUnranked },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frequency.rank(c.language, QString::fromUtf8(c.text)), c.rank) << c.text;
+    EXPECT_EQ(WordFrequency().rank(Language::English, "you"), WordFrequency::kUnranked);
+}
+
+TEST(WordFrequency, RanksASpanishLemmaByAllItsForms)
+{
+    WordFrequency frequency;
+    frequency.add(Language::Spanish, { "quiero", "deseo", "como", "quieres", "casas", "querer", "comer", "casa" });
+    // "deseo": desear or deseo; "como": como or comer; "casas": casa or casar(se).
+    frequency.rankLemmas(Language::Spanish, { { "quiero", { "querer" } },
+                                              { "deseo", { "desear", "deseo" } },
+                                              { "como", { "como", "comer" } },
+                                              { "quieres", { "querer" } },
+                                              { "casas", { "casa", "casar", "casarse" } },
+                                              { "querer", { "querer" } },
+                                              { "comer", { "comer" } } });
+    EXPECT_LT(frequency.rank(Language::Spanish, "querer"), frequency.rank(Language::Spanish, "deseo"));
+    EXPECT_EQ(frequency.rank(Language::Spanish, "comer"), 7);
+    EXPECT_EQ(frequency.rank(Language::Spanish, "casa"), 8);
+    EXPECT_EQ(frequency.rank(Language::Spanish, "desear"), WordFrequency::kUnranked);
+}
+
+TEST(WordFrequency, AListMissingOrEmptyStopsTheImport)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    testsupport::writeAll(dir.filePath("english.txt"), "you\n");
+    EXPECT_THROW(WordFrequency::load(dir.path()), ImportError);
+    testsupport::writeAll(dir.filePath("spanish.txt"), "\n \n");
+    EXPECT_THROW(WordFrequency::load(dir.path()), ImportError);
+    testsupport::writeAll(dir.filePath("spanish.txt"), "que\n");
+    testsupport::writeAll(dir.filePath("english.json"), "[{\"word\": ");
+    EXPECT_THROW(WordFrequency::load(dir.path()), ImportError);
+    // The fixture the importer's tests use.
+    const WordFrequency fixture =
+        WordFrequency::load(QDir(QStringLiteral(DICT_TEST_DATA_DIR)).filePath(QStringLiteral("word-frequency")));
+    EXPECT_LT(fixture.rank(Language::Spanish, "trabajo"), fixture.rank(Language::Spanish, "obra"));
+}
+
+} // namespace
