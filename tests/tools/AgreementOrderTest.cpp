@@ -87,7 +87,10 @@ Rows fixtureRows()
         { 1, "trabajo", "work" },
         { 0, "plane", "1. plano; 2. avión" },
         { 2, "plane", "n. 1. avión; 2. plano" },
-        // The commoner part of speech first.
+        // The commoner part of speech first: more sources agree on it, or as
+        // many and it is a word where the other is a phrase, or it is far
+        // commoner ("este": this, east).
+        { 0, "our", "nuestro" },
         { 3, "nuestro", "adj. ours" },
         { 3, "nuestro", "det. our" },
         { 2, "home", "adv. en casa" },
@@ -169,8 +172,8 @@ TEST(AgreementOrder, TheFirstRowShowsTheEverydaySense)
 {
     Rows rows = fixtureRows();
     const AgreementCounts counts = ordered(rows);
-    // A later row of the same book comes first: more sources agree on it,
-    // or it is of the commoner part of speech.
+    // A later row of the same book comes first: of the commoner part of
+    // speech, or else more sources agree on it.
     EXPECT_EQ(rowsOf(rows, 0, "run"), QStringList({ "correr", "atropellar" }));
     EXPECT_EQ(rowsOf(rows, 3, "nuestro"), QStringList({ "det. our", "adj. ours" }));
     EXPECT_EQ(rowsOf(rows, 2, "home"), QStringList({ "n. casa", "adv. en casa" }));

@@ -29,15 +29,15 @@ TEST(WordFrequency, RanksAWordATextByItsRarestWordAndAnUnlistedOneLast)
     } cases[] = {
         { Language::English, "you", 1 },  { Language::English, "House", 2 },
         { Language::English, "naïve", 3 }, { Language::English, "you house", 2 },
-        { Language::English, "house-you", 2 }, { Language::English, "home", WordFrequency::kUnranked },
-        { Language::English, "casa", WordFrequency::kUnranked }, { Language::Spanish, "que", 1 },
-        { Language::Spanish, "en casa", WordFrequency::kUnranked }, { Language::Spanish, "esta", 3 },
+        { Language::English, "house-you", 2 }, { Language::English, "home", 4 },
+        { Language::English, "casa", 4 }, { Language::Spanish, "que", 1 },
+        { Language::Spanish, "en casa", 4 }, { Language::Spanish, "esta", 3 },
         // Spanish marks tell words apart.
-        { Language::Spanish, "está", WordFrequency::kUnranked },
+        { Language::Spanish, "está", 4 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(frequency.rank(c.language, QString::fromUtf8(c.text)), c.rank) << c.text;
-    EXPECT_EQ(WordFrequency().rank(Language::English, "you"), WordFrequency::kUnranked);
+    EXPECT_EQ(WordFrequency().rank(Language::English, "you"), 1);
 }
 
 TEST(WordFrequency, RanksASpanishLemmaByAllItsForms)
@@ -55,7 +55,7 @@ TEST(WordFrequency, RanksASpanishLemmaByAllItsForms)
     EXPECT_LT(frequency.rank(Language::Spanish, "querer"), frequency.rank(Language::Spanish, "deseo"));
     EXPECT_EQ(frequency.rank(Language::Spanish, "comer"), 7);
     EXPECT_EQ(frequency.rank(Language::Spanish, "casa"), 8);
-    EXPECT_EQ(frequency.rank(Language::Spanish, "desear"), WordFrequency::kUnranked);
+    EXPECT_EQ(frequency.rank(Language::Spanish, "desear"), 9);
 }
 
 TEST(WordFrequency, AListMissingOrEmptyStopsTheImport)

@@ -93,7 +93,7 @@ void WordFrequency::rankLemmas(Language language, const QHash<QString, QStringLi
     }
     for (auto lemma = uses.cbegin(); lemma != uses.cend(); ++lemma) {
         const int together = std::max(1, int(1.0 / lemma.value() + 0.5));
-        int& rank = ranks.insert(lemma.key(), ranks.value(lemma.key(), kUnranked)).value();
+        int& rank = ranks.insert(lemma.key(), ranks.value(lemma.key(), unranked(language))).value();
         rank = std::min(rank, together);
     }
 }
@@ -104,11 +104,12 @@ int WordFrequency::rank(Language language, const QString& text) const
     const QHash<QString, int>& ranks = m_rank[language];
     int rarest = 0;
     for (const QString& word : text.toLower().split(nonLetter, Qt::SkipEmptyParts)) {
-        int rank = ranks.value(word, kUnranked);
+        const int none = unranked(language);
+        int rank = ranks.value(word, none);
         // English lists spell "naïve" and "café" without their marks.
-        if (rank == kUnranked && language == Language::English)
-            rank = ranks.value(withoutMarks(word), kUnranked);
+        if (rank == none && language == Language::English)
+            rank = ranks.value(withoutMarks(word), none);
         rarest = std::max(rarest, rank);
     }
-    return rarest == 0 ? kUnranked : rarest;
+    return rarest == 0 ? unranked(language) : rarest;
 }

@@ -14,9 +14,6 @@
 class WordFrequency
 {
 public:
-    // A word the list does not hold ranks after every word it holds.
-    static constexpr int kUnranked = 1'000'000;
-
     // Knows no word: every word ranks alike.
     WordFrequency() = default;
     // Reads the folder's `english` and `spanish` list, each `.json` or
@@ -35,8 +32,10 @@ public:
     // inversely proportional to its rank.
     void rankLemmas(Language language, const QHash<QString, QStringList>& lemmas);
 
-    // 1 for the commonest word; a text of several words ranks as its rarest.
+    // 1 for the commonest word; a text of several words ranks as its rarest,
+    // a word the list does not hold right after every word it holds.
     int rank(Language language, const QString& text) const;
+    int unranked(Language language) const { return int(m_words[language].size()) + 1; }
     bool isEmpty() const { return m_rank.english.isEmpty() && m_rank.spanish.isEmpty(); }
 
 private:
