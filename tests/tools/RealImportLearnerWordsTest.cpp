@@ -63,6 +63,8 @@ TEST_F(RealImportLearnerWords, EverydayWordsShowTheirEverydayTranslation)
         { "thirsty", true, "sediento", nullptr },
         { "golf", true, "golf", nullptr },  { "golf", false, "golf", nullptr },
         { "that", true, "ese", "cuál" },    { "astuto", false, "cunning", "mischievous" },
+        // A pair judged wrong one way round is left out the other way round.
+        { "lugar", false, "place", "inducement" }, { "some", true, "algunos", "alguien" },
     };
     for (const Case& c : cases) {
         const QStringList rows = learnerRows(QString::fromUtf8(c.word), c.english);

@@ -142,13 +142,6 @@ bool farCommoner(const Rank& a, const Rank& b)
     return long(a.frequency) * kTimes <= long(b.frequency);
 }
 
-// Whether `a` shows a commoner sense than `b`: its translation far commoner
-// in everyday use, or else it sorts before.
-bool leads(const Rank& a, const Rank& b)
-{
-    return farCommoner(a, b) || (!farCommoner(b, a) && a < b);
-}
-
 // Whether `a` shows a commoner part of speech than `b`: its translation far
 // commoner in everyday use, or else more sources agree on it, or as many
 // and it is a word where `b` is a phrase ("casa", "en casa").
@@ -183,6 +176,12 @@ public:
                 sources_[agreementPairKey(*from.language, headword, translation)] |= voice;
             }
         }
+    }
+
+    // How much the headword is used as the part of speech of the mark; 0: not known.
+    double partUses(Language language, const QString& headword, const QString& mark) const
+    {
+        return frequency_.partUses(language, headword, mark);
     }
 
     Rank rank(Language language, const QString& headword, const QString& alternative) const
@@ -374,12 +373,26 @@ AgreementCounts orderByAgreement(std::vector<BookRow>& rows, const std::vector<c
         auto rankOf = [&](size_t row) {
             return agreement.rank(language, headword, firstOf(row));
         };
+        // Where the frequency list's forms tell, the part of speech the
+        // headword is clearly used as more ("drive": v. before n.); else the
+        // one whose translation is far commoner, or more sources agree on.
+        auto commonerPart = [&](size_t a, size_t b) {
+            const QString markA = partOfSpeechMark(rows[a].entry.translation);
+            const QString markB = partOfSpeechMark(rows[b].entry.translation);
+            const double usesA = markA == markB ? 0 : agreement.partUses(language, headword, markA);
+            const double usesB = markA == markB ? 0 : agreement.partUses(language, headword, markB);
+            // Used as both alike (every form read either way): not told.
+            constexpr double kClearly = 1.5;
+            if (usesA > usesB * kClearly || usesB > usesA * kClearly)
+                return usesA > usesB;
+            return leadsClearly(rankOf(a), rankOf(b));
+        };
         // In each book the row of the commoner part of speech first.
         for (size_t i = 0; i < group.size();) {
             size_t end = i;
             size_t best = group[i];
             while (end < group.size() && rows[group[end]].book == rows[group[i]].book) {
-                if (leadsClearly(rankOf(group[end]), rankOf(best)))
+                if (commonerPart(group[end], best))
                     best = group[end];
                 ++end;
             }
@@ -401,21 +414,26 @@ AgreementCounts orderByAgreement(std::vector<BookRow>& rows, const std::vector<c
             if (inflectsForGender(partOfSpeechMark(rows[row].entry.translation)))
                 firstTranslations.insert(firstOf(row));
         const QString masculineOfFirst = masculineAmong(firstOf(first), firstTranslations);
+        // The other book's first row, of the commoner part of speech.
         for (size_t row : group)
-            if (rows[row].book != rows[first].book
-                && (masculineOfFirst.isEmpty() ? leads(rankOf(row), rankOf(best)) : firstOf(row) == masculineOfFirst))
+            if (rows[row].book != rows[first].book && best == first
+                && (masculineOfFirst.isEmpty() || firstOf(row) == masculineOfFirst))
                 best = row;
         if (best == first)
             continue;
         const Rank bestRank = rankOf(best);
         const Rank firstRank = rankOf(first);
-        // More sources agree on it; or as many, or it is far commoner, and the
-        // first row shares no translation with it; or it is the masculine of
-        // the first row's feminine.
+        // More sources agree on it; or, the first row sharing no translation
+        // with it, it is far commoner, or as many sources (two or more) agree
+        // on it, or as many or one fewer and it is commoner (a FreeDict pair
+        // in both files against Apertium's: "comer — lunch", "eat"); or it is
+        // the masculine of the first row's feminine.
         const bool masculine = !masculineOfFirst.isEmpty();
         const bool apart = sharesNoTranslation(rows[first].entry, rows[best].entry);
         const bool better = masculine || bestRank.sources > firstRank.sources
-            || (apart && (farCommoner(bestRank, firstRank) || bestRank.sources == firstRank.sources));
+            || (apart
+                && (farCommoner(bestRank, firstRank) || (bestRank.sources == firstRank.sources && bestRank.sources >= 2)
+                    || (bestRank.sources + 1 >= firstRank.sources && bestRank.frequency < firstRank.frequency)));
         if (!better || (refused && refused(rows[first].book, rows[first].entry.headword, firstOf(best))))
             continue;
         if (joinAsFirstSense(rows[first].entry, firstOf(best))) {
