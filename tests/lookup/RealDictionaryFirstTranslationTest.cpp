@@ -124,6 +124,43 @@ TEST_F(RealDictionaryFirstTranslation, ARareSenseNoLongerLeads)
         EXPECT_EQ(firstTranslation(QString::fromUtf8(c.word), c.english), QString::fromUtf8(c.first)) << c.word;
 }
 
+// Words whose first translation a second vote of one source, a look-alike,
+// a re-sorted reader's row, a row lacking the everyday sense or the name of
+// a part-of-speech mark once chose; each with what a bilingual reader
+// accepts first.
+TEST_F(RealDictionaryFirstTranslation, TheEverydaySenseLeadsWhereTheSourcesOnceMisled)
+{
+    struct Case
+    {
+        const char* word;
+        bool english;
+        const char* accepted; // "a|b"
+    };
+    const Case cases[] = {
+        // Apertium's pair counted once, both ways round.
+        { "warm", true, "caliente|cálido|caluroso" }, { "almuerzo", false, "lunch" },
+        { "topical", true, "actual|de actualidad" },  { "rim", true, "borde|canto" },
+        { "ingenuo", false, "naïve|naive|ingenuous" }, { "pardo", false, "brown" },
+        { "Frenchman", true, "francés" },             { "Biscay", true, "Vizcaya" },
+        { "accurate", true, "preciso|exacto|correcto" }, { "enter", true, "entrar" },
+        { "notorio", false, "well-known|evident|obvious" },
+        // Ties go to the commoner word, not the look-alike.
+        { "work", true, "trabajo|trabajar" },         { "need", true, "necesitar" },
+        { "plane", true, "avión" },                   { "conducir", false, "drive" },
+        // The reader's rows keep the reader's order.
+        { "yours", true, "tuyo" },                    { "suya", false, "his" },
+        // The everyday sense joins the row that lacks it, whatever its mark.
+        { "lugar", false, "place" },                  { "este", false, "this" },
+        { "this", true, "este|esto" },
+        // The commoner part of speech first.
+        { "nuestro", false, "our" },                  { "home", true, "casa|hogar" },
+    };
+    for (const Case& c : cases) {
+        const QString first = firstTranslation(QString::fromUtf8(c.word), c.english);
+        EXPECT_TRUE(QString::fromUtf8(c.accepted).split(u'|').contains(first)) << c.word << " — " << first.toStdString();
+    }
+}
+
 TEST_F(RealDictionaryFirstTranslation, EverydayWordsShowTheirEverydaySenseFirst)
 {
     for (const char* file : { "everyday-first-english.tsv", "everyday-first-spanish.tsv" })

@@ -87,7 +87,10 @@ Rows fixtureRows()
         { 1, "trabajo", "work" },
         { 0, "plane", "1. plano; 2. avión" },
         { 2, "plane", "n. 1. avión; 2. plano" },
-        // The commoner part of speech first.
+        // The commoner part of speech first: more sources agree on it, or as
+        // many and it is a word where the other is a phrase, or it is far
+        // commoner ("este": this, east).
+        { 0, "our", "nuestro" },
         { 3, "nuestro", "adj. ours" },
         { 3, "nuestro", "det. our" },
         { 2, "home", "adv. en casa" },
@@ -169,15 +172,16 @@ TEST(AgreementOrder, TheFirstRowShowsTheEverydaySense)
 {
     Rows rows = fixtureRows();
     const AgreementCounts counts = ordered(rows);
-    // A later row of the same book comes first: more sources agree on it,
-    // or it is of the commoner part of speech.
+    // A later row of the same book comes first: of the commoner part of
+    // speech, or else more sources agree on it.
     EXPECT_EQ(rowsOf(rows, 0, "run"), QStringList({ "correr", "atropellar" }));
     EXPECT_EQ(rowsOf(rows, 3, "nuestro"), QStringList({ "det. our", "adj. ours" }));
     EXPECT_EQ(rowsOf(rows, 2, "home"), QStringList({ "n. casa", "adv. en casa" }));
     EXPECT_EQ(counts.movedFirst, 3);
-    // One of another book gives its translation to the first row: more
-    // sources agree on it, or as many (or it is far commoner) and the rows
-    // share no translation; whatever the rows' marks.
+    // The other book's row of the commoner part of speech gives its
+    // translation to the first row: more sources agree on it; or, the rows
+    // sharing no translation, it is far commoner, or as many sources or one
+    // fewer agree on it and it is commoner; whatever the rows' marks.
     EXPECT_EQ(rowsOf(rows, 0, "want"), QStringList{ "1. querer; 2. deseo; 3. necesidad" });
     EXPECT_EQ(rowsOf(rows, 2, "want"), QStringList{ "v. querer" });
     EXPECT_EQ(rowsOf(rows, 1, "comer"), QStringList{ "1. eat; 2. lunch" });
@@ -187,12 +191,12 @@ TEST(AgreementOrder, TheFirstRowShowsTheEverydaySense)
     EXPECT_EQ(rowsOf(rows, 0, "this"), QStringList{ "este, esta" });
     // "comerse" agrees with "comer" but is another translation.
     EXPECT_EQ(rowsOf(rows, 0, "eat"), QStringList{ "1. comer; 2. comerse" });
-    // What fewer sources give stays behind: Apertium's "company" once,
-    // FreeDict's "industry" in both its files; so does what no other
-    // source confirms and is no commoner.
-    EXPECT_EQ(rowsOf(rows, 1, "empresa"), QStringList{ "industry" });
+    // Apertium's "company" once against FreeDict's "industry" in both its
+    // files, but commoner; what no other source confirms and is no commoner
+    // stays behind.
+    EXPECT_EQ(rowsOf(rows, 1, "empresa"), QStringList{ "1. company; 2. industry" });
     EXPECT_EQ(rowsOf(rows, 1, "bolsa"), QStringList{ "hand-bag" });
-    EXPECT_EQ(counts.joined, 5);
+    EXPECT_EQ(counts.joined, 6);
     // Nor does a translation a reader judged wrong in the first row's book.
     Rows judged = fixtureRows();
     ordered(judged, [](size_t book, const QString& headword, const QString& translation) {
@@ -234,8 +238,8 @@ TEST(AgreementOrder, EveryRowKeepsItsTranslations)
     ordered(rows);
     // The translations given to first rows, from later rows of their headwords.
     const std::pair<size_t, const char*> given[] = {
-        { 0, "want" }, { 0, "eat" }, { 1, "comer" }, { 1, "este" }, { 0, "this" } };
-    const char* translations[] = { "querer", "comer", "eat", "this", "este" };
+        { 0, "want" }, { 0, "eat" }, { 1, "comer" }, { 1, "empresa" }, { 1, "este" }, { 0, "this" } };
+    const char* translations[] = { "querer", "comer", "eat", "company", "this", "este" };
     for (size_t i = 0; i < std::size(given); ++i) {
         QStringList& had = before[{ given[i].first, QString::fromUtf8(given[i].second) }];
         had << QString::fromUtf8(translations[i]);

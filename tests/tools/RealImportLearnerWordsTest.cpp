@@ -76,6 +76,8 @@ TEST_F(RealImportLearnerWords, EverydayWordsShowTheirEverydayTranslation)
         { "accurate", true, "preciso", "cuidadoso" },
         { "cuidadoso", false, "careful", "accurate" },
         { "those that", true, "los que", "el que" },
+        // A pair judged wrong one way round is left out the other way round.
+        { "lugar", false, "place", "inducement" }, { "some", true, "algunos", "alguien" },
     };
     for (const Case& c : cases) {
         const QStringList rows = learnerRows(QString::fromUtf8(c.word), c.english);

@@ -29,33 +29,39 @@ TEST(WordFrequency, RanksAWordATextByItsRarestWordAndAnUnlistedOneLast)
     } cases[] = {
         { Language::English, "you", 1 },  { Language::English, "House", 2 },
         { Language::English, "naïve", 3 }, { Language::English, "you house", 2 },
-        { Language::English, "house-you", 2 }, { Language::English, "home", WordFrequency::kUnranked },
-        { Language::English, "casa", WordFrequency::kUnranked }, { Language::Spanish, "que", 1 },
-        { Language::Spanish, "en casa", WordFrequency::kUnranked }, { Language::Spanish, "esta", 3 },
+        { Language::English, "house-you", 2 }, { Language::English, "home", 4 },
+        { Language::English, "casa", 4 }, { Language::Spanish, "que", 1 },
+        { Language::Spanish, "en casa", 4 }, { Language::Spanish, "esta", 3 },
         // Spanish marks tell words apart.
-        { Language::Spanish, "está", WordFrequency::kUnranked },
+        { Language::Spanish, "está", 4 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(frequency.rank(c.language, QString::fromUtf8(c.text)), c.rank) << c.text;
-    EXPECT_EQ(WordFrequency().rank(Language::English, "you"), WordFrequency::kUnranked);
+    EXPECT_EQ(WordFrequency().rank(Language::English, "you"), 1);
 }
 
+// A lemma ranks by its forms together and counts the parts of speech its
+// forms are read as, each form's uses shared among its readings.
 TEST(WordFrequency, RanksASpanishLemmaByAllItsForms)
 {
     WordFrequency frequency;
     frequency.add(Language::Spanish, { "quiero", "deseo", "como", "quieres", "casas", "querer", "comer", "casa" });
     // "deseo": desear or deseo; "como": como or comer; "casas": casa or casar(se).
-    frequency.rankLemmas(Language::Spanish, { { "quiero", { "querer" } },
-                                              { "deseo", { "desear", "deseo" } },
-                                              { "como", { "como", "comer" } },
-                                              { "quieres", { "querer" } },
-                                              { "casas", { "casa", "casar", "casarse" } },
-                                              { "querer", { "querer" } },
-                                              { "comer", { "comer" } } });
+    frequency.rankLemmas(Language::Spanish, { { "quiero", { "querer<vbmod>", "querer<vblex>" } },
+                                              { "deseo", { "desear<vblex>", "deseo<n>" } },
+                                              { "como", { "como<cnjadv>", "como<pr>", "comer<vblex>" } },
+                                              { "quieres", { "querer<vblex>" } },
+                                              { "casas", { "casa<n>", "casar<vblex>", "casarse<vblex>" } },
+                                              { "querer", { "querer<vblex>", "querer<n>" } },
+                                              { "comer", { "comer<vblex>" } } });
     EXPECT_LT(frequency.rank(Language::Spanish, "querer"), frequency.rank(Language::Spanish, "deseo"));
     EXPECT_EQ(frequency.rank(Language::Spanish, "comer"), 7);
     EXPECT_EQ(frequency.rank(Language::Spanish, "casa"), 8);
-    EXPECT_EQ(frequency.rank(Language::Spanish, "desear"), WordFrequency::kUnranked);
+    EXPECT_EQ(frequency.rank(Language::Spanish, "desear"), 9);
+    EXPECT_DOUBLE_EQ(frequency.partUses(Language::Spanish, "querer", "v. "), 1.0 + 1.0 / 4 + 1.0 / 6 / 2);
+    EXPECT_DOUBLE_EQ(frequency.partUses(Language::Spanish, "Querer", "n. "), 1.0 / 6 / 2);
+    EXPECT_DOUBLE_EQ(frequency.partUses(Language::Spanish, "comer", "v. "), 1.0 / 3 / 3 + 1.0 / 7);
+    EXPECT_DOUBLE_EQ(frequency.partUses(Language::Spanish, "casa", "adj. "), 0.0);
 }
 
 TEST(WordFrequency, AListMissingOrEmptyStopsTheImport)

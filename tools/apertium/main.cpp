@@ -23,8 +23,8 @@
 // knows as one word.
 //
 //   dict-apertium-words --lemmas ANALYSER WORDS
-// prints, for each of those, the word and the lemmas of its readings,
-// tab-separated, each once ("quiero<TAB>querer").
+// prints, for each of those, the word and its readings' lemmas with their
+// first tag, tab-separated, each once ("quiero<TAB>querer<vbmod><TAB>querer<vblex>").
 #include <lttoolbox/alphabet.h>
 #include <lttoolbox/file_utils.h>
 #include <lttoolbox/fst_processor.h>
@@ -693,8 +693,9 @@ bool knownWord(const std::string& word, const UString& analysis)
         && analysis.find(u'^', 1) == UString::npos;
 }
 
-// The lemmas of an analysis's readings, each once, in their order; a reading
-// of words joined ("de+el") gives none.
+// The lemmas of an analysis's readings with their first tag, each once, in
+// their order ("querer<vblex>"); a reading of words joined ("de+el") gives
+// none.
 std::vector<std::string> lemmasOf(const UString& analysis)
 {
     std::vector<std::string> lemmas;
@@ -702,8 +703,9 @@ std::vector<std::string> lemmasOf(const UString& analysis)
     while (at != UString::npos) {
         const size_t next = analysis.find(u'/', at + 1);
         const UString reading = analysis.substr(at + 1, (next == UString::npos ? analysis.size() - 1 : next) - at - 1);
-        const UString lemma = reading.substr(0, reading.find(u'<'));
-        if (!lemma.empty() && lemma.find_first_of(u"+#") == UString::npos) {
+        const size_t tagEnd = reading.find(u'>');
+        const UString lemma = reading.substr(0, tagEnd == UString::npos ? reading.size() : tagEnd + 1);
+        if (!lemma.empty() && lemma.front() != u'<' && reading.find_first_of(u"+#") == UString::npos) {
             std::string text;
             icu::UnicodeString(lemma.data(), int32_t(lemma.size())).toUTF8String(text);
             if (std::find(lemmas.begin(), lemmas.end(), text) == lemmas.end())

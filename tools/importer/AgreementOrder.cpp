@@ -13,6 +13,7 @@
 #include <bit>
 #include <map>
 #include <optional>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -93,6 +94,13 @@ int voiceOf(const Book& book)
     return !book.language ? 3 : *book.language == Language::English ? 1 : 2;
 }
 
+// Whether a row's mark is of words that take the gender of their noun
+// ("este, esta"), unlike nouns ("manto", "manta").
+bool inflectsForGender(const QString& mark)
+{
+    return mark == u"adj. " || mark == u"det. " || mark == u"pron. ";
+}
+
 // The masculine of a Spanish feminine among `words` ("esta": "este";
 // "española": "español"), or none.
 QString masculineAmong(const QString& word, const QSet<QString>& words)
@@ -108,24 +116,21 @@ QString masculineAmong(const QString& word, const QSet<QString>& words)
 }
 
 // How a translation stands with a headword; sorts before: more sources pair
-// them, then no pair of the translation has more sources, then it is
-// commoner in everyday use, then its words are commoner in the books, then
-// it has fewer words, then it is the masculine beside its feminine.
+// them, then it is commoner in everyday use, then it has fewer words
+// ("throw" before "throw out"), then its words are commoner in the books,
+// then it is the masculine beside its feminine.
 struct Rank
 {
     int sources = 0;
-    // No pair of the translation has more sources than this one: the
-    // headword is what it means most ("rico" for "rich", not for "nice").
-    bool itsOwnBest = false;
-    int frequency = WordFrequency::kUnranked; // 1: the commonest word
+    int frequency = std::numeric_limits<int>::max(); // 1: the commonest word
     int inBooks = 0;
     int words = 1; // a word before a phrase that holds it ("casa", "en casa")
     bool feminine = false;
 
     bool operator<(const Rank& other) const
     {
-        return std::tuple(-sources, !itsOwnBest, frequency, -inBooks, words, feminine)
-            < std::tuple(-other.sources, !other.itsOwnBest, other.frequency, -other.inBooks, other.words,
+        return std::tuple(-sources, frequency, words, -inBooks, feminine)
+            < std::tuple(-other.sources, other.frequency, other.words, -other.inBooks,
                          other.feminine);
     }
 };
@@ -138,10 +143,12 @@ bool farCommoner(const Rank& a, const Rank& b)
 }
 
 // Whether `a` shows a commoner part of speech than `b`: its translation far
-// commoner in everyday use, or else it sorts before.
-bool leads(const Rank& a, const Rank& b)
+// commoner in everyday use, or else more sources agree on it, or as many
+// and it is a word where `b` is a phrase ("casa", "en casa").
+bool leadsClearly(const Rank& a, const Rank& b)
 {
-    return farCommoner(a, b) || (!farCommoner(b, a) && a < b);
+    return farCommoner(a, b)
+        || (!farCommoner(b, a) && (a.sources > b.sources || (a.sources == b.sources && a.words < b.words)));
 }
 
 // What the sources say of each pair of an English and a Spanish word.
@@ -169,25 +176,20 @@ public:
                 sources_[agreementPairKey(*from.language, headword, translation)] |= voice;
             }
         }
-        for (auto pair = sources_.cbegin(); pair != sources_.cend(); ++pair) {
-            const int count = std::popcount(unsigned(pair.value()));
-            const qsizetype tab = pair.key().indexOf(u'\t');
-            int& english = most_.english[pair.key().left(tab)];
-            english = std::max(english, count);
-            int& spanish = most_.spanish[pair.key().mid(tab + 1)];
-            spanish = std::max(spanish, count);
-        }
+    }
+
+    // How much the headword is used as the part of speech of the mark; 0: not known.
+    double partUses(Language language, const QString& headword, const QString& mark) const
+    {
+        return frequency_.partUses(language, headword, mark);
     }
 
     Rank rank(Language language, const QString& headword, const QString& alternative) const
     {
         const QString translation = agreementKey(alternative);
-        const QString word = headword.toLower();
-        const int sources = std::popcount(unsigned(sources_.value(agreementPairKey(language, word, translation))));
-        const Language other = otherLanguage(language);
-        const QString translationWord = other == Language::Spanish ? withoutPronoun(translation) : translation;
-        return { sources, sources > 0 && sources >= most_[other].value(translationWord),
-                 frequencyOf(other, translation), commonness(translation),
+        const int sources =
+            std::popcount(unsigned(sources_.value(agreementPairKey(language, headword.toLower(), translation))));
+        return { sources, frequencyOf(otherLanguage(language), translation), commonness(translation),
                  int(translation.count(u' ')) + 1, false };
     }
 
@@ -224,19 +226,19 @@ private:
     const WordFrequency& frequency_;
     QHash<QString, int> sources_; // English word, Spanish word → a bit per source that pairs them
     QHash<QString, int> uses_;    // word, small letters → occurrences in every row
-    ByLanguage<QHash<QString, int>> most_; // a word → the most sources any pair of it has
     mutable ByLanguage<QHash<QString, int>> rankOf_; // text → its frequency rank, as asked
 };
 
-// The ranks of a row's alternatives; a Spanish feminine beside its
-// masculine ranks as the better of the two, right after it.
-QHash<QString, Rank> ranksOf(const QStringList& alternatives, Language language, const QString& headword,
-                             const SourceAgreement& agreement)
+// The ranks of a row's alternatives; in a row of words that take a gender
+// (its mark), a Spanish feminine beside its masculine ranks as the better
+// of the two, right after it.
+QHash<QString, Rank> ranksOf(const QStringList& alternatives, const QString& mark, Language language,
+                             const QString& headword, const SourceAgreement& agreement)
 {
     QHash<QString, Rank> ranks;
     for (const QString& alternative : alternatives)
         ranks.insert(alternative, agreement.rank(language, headword, alternative));
-    if (language != Language::English)
+    if (language != Language::English || !inflectsForGender(mark))
         return ranks;
     const QSet<QString> present(alternatives.begin(), alternatives.end());
     for (const QString& alternative : alternatives) {
@@ -261,7 +263,7 @@ bool reorderByAgreement(ImportEntry& entry, Language language, const SourceAgree
     QStringList alternatives;
     for (const QStringList& synonyms : split->senses)
         alternatives << synonyms;
-    const QHash<QString, Rank> ranks = ranksOf(alternatives, language, entry.headword, agreement);
+    const QHash<QString, Rank> ranks = ranksOf(alternatives, split->mark, language, entry.headword, agreement);
     auto rankOf = [&ranks](const QString& alternative) { return ranks.value(alternative); };
     std::vector<std::pair<Rank, QStringList>> senses;
     for (QStringList& synonyms : split->senses) {
@@ -369,14 +371,28 @@ AgreementCounts orderByAgreement(std::vector<BookRow>& rows, const std::vector<c
         std::stable_sort(group.begin(), group.end(), [&](size_t a, size_t b) { return rows[a].book < rows[b].book; });
         auto firstOf = [&](size_t row) { return splitAlternatives(rows[row].entry.translation).value(0); };
         auto rankOf = [&](size_t row) {
-            return ranksOf({ firstOf(row) }, language, headword, agreement).value(firstOf(row));
+            return agreement.rank(language, headword, firstOf(row));
+        };
+        // Where the frequency list's forms tell, the part of speech the
+        // headword is clearly used as more ("drive": v. before n.); else the
+        // one whose translation is far commoner, or more sources agree on.
+        auto commonerPart = [&](size_t a, size_t b) {
+            const QString markA = partOfSpeechMark(rows[a].entry.translation);
+            const QString markB = partOfSpeechMark(rows[b].entry.translation);
+            const double usesA = markA == markB ? 0 : agreement.partUses(language, headword, markA);
+            const double usesB = markA == markB ? 0 : agreement.partUses(language, headword, markB);
+            // Used as both alike (every form read either way): not told.
+            constexpr double kClearly = 1.5;
+            if (usesA > usesB * kClearly || usesB > usesA * kClearly)
+                return usesA > usesB;
+            return leadsClearly(rankOf(a), rankOf(b));
         };
         // In each book the row of the commoner part of speech first.
         for (size_t i = 0; i < group.size();) {
             size_t end = i;
             size_t best = group[i];
             while (end < group.size() && rows[group[end]].book == rows[group[i]].book) {
-                if (leads(rankOf(group[end]), rankOf(best)))
+                if (commonerPart(group[end], best))
                     best = group[end];
                 ++end;
             }
@@ -393,25 +409,31 @@ AgreementCounts orderByAgreement(std::vector<BookRow>& rows, const std::vector<c
         if (rows[first].byHand)
             continue;
         size_t best = first;
-        QSet<QString> firstTranslations;
+        QSet<QString> firstTranslations; // of rows of words that take a gender
         for (size_t row : group)
-            firstTranslations.insert(firstOf(row));
+            if (inflectsForGender(partOfSpeechMark(rows[row].entry.translation)))
+                firstTranslations.insert(firstOf(row));
         const QString masculineOfFirst = masculineAmong(firstOf(first), firstTranslations);
+        // The other book's first row, of the commoner part of speech.
         for (size_t row : group)
-            if (rows[row].book != rows[first].book
-                && (masculineOfFirst.isEmpty() ? leads(rankOf(row), rankOf(best)) : firstOf(row) == masculineOfFirst))
+            if (rows[row].book != rows[first].book && best == first
+                && (masculineOfFirst.isEmpty() || firstOf(row) == masculineOfFirst))
                 best = row;
         if (best == first)
             continue;
         const Rank bestRank = rankOf(best);
         const Rank firstRank = rankOf(first);
-        // More sources agree on it; or as many, or it is far commoner, and the
-        // first row shares no translation with it; or it is the masculine of
-        // the first row's feminine.
-        const bool masculine = masculineAmong(firstOf(first), { firstOf(best) }) == firstOf(best);
+        // More sources agree on it; or, the first row sharing no translation
+        // with it, it is far commoner, or as many sources (two or more) agree
+        // on it, or as many or one fewer and it is commoner (a FreeDict pair
+        // in both files against Apertium's: "comer — lunch", "eat"); or it is
+        // the masculine of the first row's feminine.
+        const bool masculine = !masculineOfFirst.isEmpty();
         const bool apart = sharesNoTranslation(rows[first].entry, rows[best].entry);
         const bool better = masculine || bestRank.sources > firstRank.sources
-            || (apart && (farCommoner(bestRank, firstRank) || bestRank.sources == firstRank.sources));
+            || (apart
+                && (farCommoner(bestRank, firstRank) || (bestRank.sources == firstRank.sources && bestRank.sources >= 2)
+                    || (bestRank.sources + 1 >= firstRank.sources && bestRank.frequency < firstRank.frequency)));
         if (!better || (refused && refused(rows[first].book, rows[first].entry.headword, firstOf(best))))
             continue;
         if (joinAsFirstSense(rows[first].entry, firstOf(best))) {

@@ -90,13 +90,13 @@ QSet<QString> knownWords(const QString& reader, const QString& analyser, const Q
     return QSet<QString>(lines.begin(), lines.end());
 }
 
-QHash<QString, QStringList> lemmasOf(const QString& reader, const QString& analyser, const QStringList& words,
+QHash<QString, QStringList> readingsOf(const QString& reader, const QString& analyser, const QStringList& words,
                                      int timeoutMs)
 {
-    QHash<QString, QStringList> lemmas;
+    QHash<QString, QStringList> readings;
     for (const QString& line : analysedLines(reader, QStringLiteral("--lemmas"), analyser, words, timeoutMs)) {
         const QStringList fields = line.split(u'\t');
-        lemmas.insert(fields.first(), fields.mid(1));
+        readings.insert(fields.first(), fields.mid(1));
     }
-    return lemmas;
+    return readings;
 }

@@ -1,6 +1,7 @@
 // WordFrequency: the lists are read once; a word's rank is looked up in
 // small letters, a text's words split at anything not a letter.
 #include "tools/importer/WordFrequency.h"
+#include "tools/importer/ApertiumEntry.h"
 #include "tools/importer/ImportError.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -80,22 +82,43 @@ void WordFrequency::add(Language language, const QStringList& words)
     }
 }
 
-void WordFrequency::rankLemmas(Language language, const QHash<QString, QStringList>& lemmas)
+void WordFrequency::rankLemmas(Language language, const QHash<QString, QStringList>& readings)
 {
     QHash<QString, int>& ranks = m_rank[language];
     QHash<QString, double> uses;
     for (const QString& form : std::as_const(m_words[language])) {
-        QStringList of = lemmas.value(form);
+        const auto found = readings.constFind(form);
+        if (found == readings.cend())
+            continue;
+        const double formUses = 1.0 / ranks.value(form);
+        QStringList of;
+        QSet<std::pair<QString, QString>> parts; // lemma, mark
+        for (const QString& reading : *found) {
+            const qsizetype tag = reading.indexOf(u'<');
+            const QString lemma = reading.left(tag).toLower();
+            if (!of.contains(lemma))
+                of << lemma;
+            const QString label = tag < 0 ? QString() : partOfSpeechLabel(reading.mid(tag + 1).chopped(1));
+            if (!label.isEmpty())
+                parts.insert({ lemma, label + u' ' });
+        }
+        for (const auto& [lemma, mark] : parts)
+            m_partUses[language][lemma][mark] += formUses / double(parts.size());
         // A pronominal verb is its verb ("casarse", "casar").
         of.removeIf([&of](const QString& lemma) { return lemma.endsWith(QStringLiteral("se")) && of.contains(lemma.chopped(2)); });
         if (of.size() == 1)
-            uses[of.front().toLower()] += 1.0 / ranks.value(form);
+            uses[of.front()] += formUses;
     }
     for (auto lemma = uses.cbegin(); lemma != uses.cend(); ++lemma) {
         const int together = std::max(1, int(1.0 / lemma.value() + 0.5));
-        int& rank = ranks.insert(lemma.key(), ranks.value(lemma.key(), kUnranked)).value();
+        int& rank = ranks.insert(lemma.key(), ranks.value(lemma.key(), unranked(language))).value();
         rank = std::min(rank, together);
     }
+}
+
+double WordFrequency::partUses(Language language, const QString& lemma, const QString& mark) const
+{
+    return m_partUses[language].value(lemma.toLower()).value(mark);
 }
 
 int WordFrequency::rank(Language language, const QString& text) const
@@ -104,11 +127,12 @@ int WordFrequency::rank(Language language, const QString& text) const
     const QHash<QString, int>& ranks = m_rank[language];
     int rarest = 0;
     for (const QString& word : text.toLower().split(nonLetter, Qt::SkipEmptyParts)) {
-        int rank = ranks.value(word, kUnranked);
+        const int none = unranked(language);
+        int rank = ranks.value(word, none);
         // English lists spell "naïve" and "café" without their marks.
-        if (rank == kUnranked && language == Language::English)
-            rank = ranks.value(withoutMarks(word), kUnranked);
+        if (rank == none && language == Language::English)
+            rank = ranks.value(withoutMarks(word), none);
         rarest = std::max(rarest, rank);
     }
-    return rarest == 0 ? kUnranked : rarest;
+    return rarest == 0 ? unranked(language) : rarest;
 }

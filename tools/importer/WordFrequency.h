@@ -14,9 +14,6 @@
 class WordFrequency
 {
 public:
-    // A word the list does not hold ranks after every word it holds.
-    static constexpr int kUnranked = 1'000'000;
-
     // Knows no word: every word ranks alike.
     WordFrequency() = default;
     // Reads the folder's `english` and `spanish` list, each `.json` or
@@ -29,17 +26,26 @@ public:
     const QStringList& words(Language language) const { return m_words[language]; }
     // Ranks each lemma by all its forms together, where that ranks it
     // higher: a list of word forms ranks "querer" far below "quiero", and a
-    // verb then below a noun the learner meets less ("deseo"). `lemmas`
-    // gives the lemmas of a form's readings; a form of more than one lemma
-    // ("como": como, comer) counts for none. A form's count is taken as
-    // inversely proportional to its rank.
-    void rankLemmas(Language language, const QHash<QString, QStringList>& lemmas);
+    // verb then below a noun the learner meets less ("deseo"). `readings`
+    // gives the readings of a form as an analyser makes them, each lemma
+    // with its first tag ("querer<vblex>"); a form of more than one lemma
+    // ("como": como, comer) counts for no lemma's rank. A form's uses are
+    // taken as inversely proportional to its rank, and shared among its
+    // readings' parts of speech.
+    void rankLemmas(Language language, const QHash<QString, QStringList>& readings);
+    // How much a lemma is used as the part of speech of a row's mark ("n. ",
+    // "v. "), on the scale of 1 for the commonest word; 0 when not known.
+    double partUses(Language language, const QString& lemma, const QString& mark) const;
 
-    // 1 for the commonest word; a text of several words ranks as its rarest.
+    // 1 for the commonest word; a text of several words ranks as its rarest,
+    // a word the list does not hold right after every word it holds.
     int rank(Language language, const QString& text) const;
+    int unranked(Language language) const { return int(m_words[language].size()) + 1; }
     bool isEmpty() const { return m_rank.english.isEmpty() && m_rank.spanish.isEmpty(); }
 
 private:
     ByLanguage<QHash<QString, int>> m_rank;
     ByLanguage<QStringList> m_words;
+    // Lemma (small letters) → its mark ("n. ") → uses.
+    ByLanguage<QHash<QString, QHash<QString, double>>> m_partUses;
 };
