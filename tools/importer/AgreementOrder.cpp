@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <map>
 #include <optional>
@@ -123,9 +122,6 @@ QString masculineAmong(const QString& word, const QSet<QString>& words)
 struct Rank
 {
     int sources = 0;
-    // Each source's say, shared among the translations its row gives
-    // ("rico — rich" alone against "nice" among five of "nice").
-    double share = 0;
     int frequency = std::numeric_limits<int>::max(); // 1: the commonest word
     int inBooks = 0;
     int words = 1; // a word before a phrase that holds it ("casa", "en casa")
@@ -169,9 +165,7 @@ public:
             const QString headword = row.entry.headword.toLower();
             countWords(headword);
             countWords(row.entry.translation.toLower());
-            const QStringList alternatives = splitAlternatives(row.entry.translation);
-            const float share = 1.0f / float(std::max<qsizetype>(1, alternatives.size()));
-            for (const QString& alternative : alternatives) {
+            for (const QString& alternative : splitAlternatives(row.entry.translation)) {
                 const QString translation = agreementKey(alternative);
                 if (!from.language) {
                     // A phrase book's row, of either language: both ways round.
@@ -179,10 +173,7 @@ public:
                     sources_[agreementPairKey(Language::Spanish, headword, translation)] |= voice;
                     continue;
                 }
-                const QString pair = agreementPairKey(*from.language, headword, translation);
-                sources_[pair] |= voice;
-                float& said = shares_[pair][voiceOf(from)];
-                said = std::max(said, share);
+                sources_[agreementPairKey(*from.language, headword, translation)] |= voice;
             }
         }
     }
@@ -198,9 +189,8 @@ public:
         const QString translation = agreementKey(alternative);
         const int sources =
             std::popcount(unsigned(sources_.value(agreementPairKey(language, headword.toLower(), translation))));
-        const std::array<float, 4> said = shares_.value(agreementPairKey(language, headword.toLower(), translation));
-        return { sources, double(said[0]) + said[1] + said[2] + said[3], frequencyOf(otherLanguage(language), translation),
-                 commonness(translation), int(translation.count(u' ')) + 1, false };
+        return { sources, frequencyOf(otherLanguage(language), translation), commonness(translation),
+                 int(translation.count(u' ')) + 1, false };
     }
 
 private:
@@ -236,7 +226,6 @@ private:
     const WordFrequency& frequency_;
     QHash<QString, int> sources_; // English word, Spanish word → a bit per source that pairs them
     QHash<QString, int> uses_;    // word, small letters → occurrences in every row
-    QHash<QString, std::array<float, 4>> shares_; // English word, Spanish word → each source's share
     mutable ByLanguage<QHash<QString, int>> rankOf_; // text → its frequency rank, as asked
 };
 
@@ -442,7 +431,6 @@ AgreementCounts orderByAgreement(std::vector<BookRow>& rows, const std::vector<c
         const bool masculine = !masculineOfFirst.isEmpty();
         const bool apart = sharesNoTranslation(rows[first].entry, rows[best].entry);
         const bool better = masculine || bestRank.sources > firstRank.sources
-            || (apart && bestRank.share > firstRank.share)
             || (apart
                 && (farCommoner(bestRank, firstRank) || (bestRank.sources == firstRank.sources && bestRank.sources >= 2)
                     || (bestRank.sources + 1 >= firstRank.sources && bestRank.frequency < firstRank.frequency)));
