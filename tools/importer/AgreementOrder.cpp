@@ -138,7 +138,7 @@ struct Rank
 // Whether `a` is far commoner in everyday use than `b`.
 bool farCommoner(const Rank& a, const Rank& b)
 {
-    constexpr long kTimes = 6;
+    constexpr long kTimes = 5;
     return long(a.frequency) * kTimes <= long(b.frequency);
 }
 
