@@ -74,7 +74,7 @@ TEST(ReviewedRows, TakesOutTheNamedTranslationsAsEachBookShowsThem)
 
 // A pair judged wrong one way round is wrong the other way round too, in
 // the books of the other language (either, for a phrase book's line); the
-// list counts those apart and they match none of its lines.
+// list counts those apart, and a line used so has matched.
 TEST(ReviewedRows, TakesOutAPairJudgedWrongTheOtherWayRound)
 {
     ReviewedRows reviewed;
@@ -114,7 +114,7 @@ TEST(ReviewedRows, TakesOutAPairJudgedWrongTheOtherWayRound)
     // A translation judged wrong the other way round joins no row either.
     EXPECT_TRUE(reviewed.matchWrongLine(spanishEnglish, "lugar", "inducement"));
     EXPECT_FALSE(reviewed.matchWrongLine(spanishEnglish, "lugar", "place"));
-    EXPECT_EQ(reviewed.unmatched().size(), 4);
+    EXPECT_EQ(reviewed.unmatched(), QStringList{ "Main Dictionary\trumor\t*" });
 }
 
 TEST(ReviewedRows, ReadsItsFileAndRefusesAMalformedLine)

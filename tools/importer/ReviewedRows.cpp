@@ -63,7 +63,7 @@ void ReviewedRows::add(const Book& book, const QString& headword, const QString&
     // A phrase book's headwords are of either language.
     for (const Language language : { Language::English, Language::Spanish })
         if (!book.language || *book.language != language)
-            m_otherWay[language][shown.toLower()].insert(headword.toLower());
+            m_otherWay[language][shown.toLower()][headword.toLower()] << LineKey{ keyOf(book, headword), shown };
 }
 
 bool ReviewedRows::matchWrongLine(const Book& book, const QString& headword, const QString& alternative)
@@ -76,22 +76,33 @@ bool ReviewedRows::matchWrongLine(const Book& book, const QString& headword, con
             return true;
         }
     }
-    for (const Language language : { Language::English, Language::Spanish })
-        if ((!book.language || *book.language == language)
-            && m_otherWay[language].value(headword.toLower()).contains(alternative.toLower()))
-            return true;
-    return false;
+    return judgedWrongOtherWay(book, headword, alternative);
+}
+
+bool ReviewedRows::judgedWrongOtherWay(const Book& book, const QString& headword, const QString& alternative)
+{
+    bool judged = false;
+    for (const Language language : { Language::English, Language::Spanish }) {
+        if (book.language && *book.language != language)
+            continue;
+        const auto ofHeadword = m_otherWay[language].constFind(headword.toLower());
+        if (ofHeadword == m_otherWay[language].cend())
+            continue;
+        for (const LineKey& key : ofHeadword->value(alternative.toLower())) {
+            m_out[key.first][key.second].matched = true;
+            judged = true;
+        }
+    }
+    return judged;
 }
 
 ReviewedRows::Kept ReviewedRows::apply(ImportEntry& entry, const Book& book, int* otherWay)
 {
     const auto found = m_out.find(keyOf(book, entry.headword));
-    // The headwords judged wrong as translations of this one, by either language's books.
-    QSet<QString> wrongOtherWay;
-    for (const Language language : { Language::English, Language::Spanish })
-        if (!book.language || *book.language == language)
-            wrongOtherWay.unite(m_otherWay[language].value(entry.headword.toLower()));
-    if (found == m_out.end() && wrongOtherWay.isEmpty())
+    const QString small = entry.headword.toLower();
+    const bool anyOtherWay = ((!book.language || *book.language == Language::English) && m_otherWay.english.contains(small))
+        || ((!book.language || *book.language == Language::Spanish) && m_otherWay.spanish.contains(small));
+    if (found == m_out.end() && !anyOtherWay)
         return Kept::All;
     QHash<QString, Line> none;
     QHash<QString, Line>& out = found == m_out.end() ? none : *found;
@@ -99,7 +110,7 @@ ReviewedRows::Kept ReviewedRows::apply(ImportEntry& entry, const Book& book, int
     auto listed = [&](const QString& alternative) {
         const auto line = out.find(alternative);
         if (line == out.end()) {
-            if (!wrongOtherWay.contains(alternative.toLower()))
+            if (!anyOtherWay || !judgedWrongOtherWay(book, entry.headword, alternative))
                 return false;
             if (otherWay)
                 ++*otherWay;

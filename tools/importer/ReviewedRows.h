@@ -48,7 +48,8 @@ public:
     // ImportError when the alternative is listed already.
     void add(const Book& book, const QString& headword, const QString& alternative, const QString& where = {});
 
-    // The lines that took nothing out of the rows applied so far, as
+    // The lines that took nothing out of the rows applied so far (either
+    // way round), as
     // "where: book<TAB>headword<TAB>alternative", in list order.
     QStringList unmatched() const;
 
@@ -71,8 +72,12 @@ private:
     // book + '\t' + headword → alternative ("*": all of them) → its line.
     QHash<QString, QHash<QString, Line>> m_out;
     // By the language of the rows they are judged wrong in: an alternative
-    // as a headword, small letters → the headwords it was judged wrong for.
-    ByLanguage<QHash<QString, QSet<QString>>> m_otherWay;
+    // as a headword, small letters → the headwords it was judged wrong for →
+    // the lines that judged so (their m_out keys).
+    using LineKey = std::pair<QString, QString>;
+    ByLanguage<QHash<QString, QHash<QString, QList<LineKey>>>> m_otherWay;
+    // Whether the pair was judged wrong the other way round; marks those lines matched.
+    bool judgedWrongOtherWay(const Book& book, const QString& headword, const QString& alternative);
     Versions m_readAgainst;
     int m_lines = 0;
 };
