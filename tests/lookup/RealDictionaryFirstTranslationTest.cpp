@@ -28,18 +28,24 @@ protected:
         auto cursor = db.SqlSelect(QStringLiteral("SELECT RecID, bookName FROM books"));
         for (bool on = cursor->FirstRecord(); on; on = cursor->NextRecord()) {
             const testsupport::Headwords holds = testsupport::headwordsOf(cursor->VarCharField(2).GetString());
-            if (holds != testsupport::Headwords::Both)
-                ownBooks[holds == testsupport::Headwords::English ? 0 : 1]
-                    << qint32(cursor->VarCharField(1).GetString().toInt());
+            const qint32 book = cursor->VarCharField(1).GetString().toInt();
+            if (holds == testsupport::Headwords::Both)
+                phraseBooks << book;
+            else
+                ownBooks[holds == testsupport::Headwords::English ? 0 : 1] << book;
         }
     }
 
     // The first translation of the word's first row in the books of its
-    // language, as "equal" shows them; none without such a row.
-    QString firstTranslation(const QString& word, bool english)
+    // language (and the phrase books, which hold both languages' phrases),
+    // as "equal" shows them; none without such a row.
+    QString firstTranslation(const QString& word, bool english, bool withPhrases = false)
     {
         const QString folded = LookupQuery::fold(LookupQuery::escapeString(word));
-        auto cursor = LookupSelect::rows(db, folded, SearchKind::Equal, ownBooks[english ? 0 : 1], 120);
+        QList<qint32> books = ownBooks[english ? 0 : 1];
+        if (withPhrases)
+            books += phraseBooks;
+        auto cursor = LookupSelect::rows(db, folded, SearchKind::Equal, books, 120);
         for (bool on = cursor->FirstRecord(); on; on = cursor->NextRecord())
             if (cursor->VarCharField(1).GetString().compare(word, Qt::CaseInsensitive) == 0)
                 return firstOf(cursor->VarCharField(3).GetString());
@@ -58,7 +64,46 @@ protected:
         return first.simplified();
     }
 
+    // The share of a list's words (in tests/data) whose first translation is
+    // one the reader accepts, and the others as "word — first".
+    struct Reading
+    {
+        int words = 0;
+        QStringList otherwise;
+        double everyday() const { return words ? 100.0 * (words - otherwise.size()) / words : 0.0; }
+    };
+    Reading read(const QString& file, bool withPhrases = false)
+    {
+        Reading reading;
+        QFile list(QDir(QStringLiteral(DICT_TEST_DATA_DIR)).filePath(file));
+        EXPECT_TRUE(list.open(QIODevice::ReadOnly)) << file.toStdString();
+        const bool english = file.contains(QStringLiteral("english"));
+        for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n')) {
+            if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+                continue;
+            // word, accepted firsts and, in a reading, the reader's verdict
+            const QStringList fields = line.split(u'\t');
+            EXPECT_GE(fields.size(), 2) << line.toStdString();
+            if (fields.size() < 2)
+                continue;
+            ++reading.words;
+            const QString first = firstTranslation(fields[0], english, withPhrases);
+            if (!fields[1].split(u'|').contains(first, Qt::CaseInsensitive))
+                reading.otherwise << fields[0] + QStringLiteral(" — ") + (first.isEmpty() ? QStringLiteral("(no row)") : first);
+        }
+        return reading;
+    }
+
+    void expectEveryday(const char* file, double atLeast, bool withPhrases = false)
+    {
+        const Reading reading = read(QString::fromUtf8(file), withPhrases);
+        ASSERT_GT(reading.words, 0) << file;
+        RecordProperty(file, QString::number(reading.everyday(), 'f', 1).toStdString());
+        EXPECT_GE(reading.everyday(), atLeast) << file << ": " << reading.otherwise.join(", ").toStdString();
+    }
+
     QList<qint32> ownBooks[2];
+    QList<qint32> phraseBooks;
 };
 
 TEST_F(RealDictionaryFirstTranslation, ARareSenseNoLongerLeads)
@@ -79,29 +124,63 @@ TEST_F(RealDictionaryFirstTranslation, ARareSenseNoLongerLeads)
         EXPECT_EQ(firstTranslation(QString::fromUtf8(c.word), c.english), QString::fromUtf8(c.first)) << c.word;
 }
 
+// Words whose first translation a second vote of one source, a look-alike,
+// a re-sorted reader's row, a row lacking the everyday sense or the name of
+// a part-of-speech mark once chose; each with what a bilingual reader
+// accepts first.
+TEST_F(RealDictionaryFirstTranslation, TheEverydaySenseLeadsWhereTheSourcesOnceMisled)
+{
+    struct Case
+    {
+        const char* word;
+        bool english;
+        const char* accepted; // "a|b"
+    };
+    const Case cases[] = {
+        // Apertium's pair counted once, both ways round.
+        { "warm", true, "caliente|cálido|caluroso" }, { "almuerzo", false, "lunch" },
+        { "topical", true, "actual|de actualidad" },  { "rim", true, "borde|canto" },
+        { "ingenuo", false, "naïve|naive|ingenuous" }, { "pardo", false, "brown" },
+        { "Frenchman", true, "francés" },             { "Biscay", true, "Vizcaya" },
+        { "accurate", true, "preciso|exacto|correcto" }, { "enter", true, "entrar" },
+        { "notorio", false, "well-known|evident|obvious" },
+        // Ties go to the commoner word, not the look-alike.
+        { "work", true, "trabajo|trabajar" },         { "need", true, "necesitar" },
+        { "plane", true, "avión" },                   { "conducir", false, "drive" },
+        // The reader's rows keep the reader's order.
+        { "yours", true, "tuyo" },                    { "suya", false, "his" },
+        // The everyday sense joins the row that lacks it, whatever its mark.
+        { "lugar", false, "place" },                  { "este", false, "this" },
+        { "this", true, "este|esto" },
+        // The commoner part of speech first.
+        { "nuestro", false, "our" },                  { "home", true, "casa|hogar" },
+    };
+    for (const Case& c : cases) {
+        const QString first = firstTranslation(QString::fromUtf8(c.word), c.english);
+        EXPECT_TRUE(QString::fromUtf8(c.accepted).split(u'|').contains(first)) << c.word << " — " << first.toStdString();
+    }
+}
+
 TEST_F(RealDictionaryFirstTranslation, EverydayWordsShowTheirEverydaySenseFirst)
 {
-    for (const char* file : { "everyday-first-english.tsv", "everyday-first-spanish.tsv" }) {
-        QFile list(QDir(QStringLiteral(DICT_TEST_DATA_DIR)).filePath(QString::fromUtf8(file)));
-        ASSERT_TRUE(list.open(QIODevice::ReadOnly)) << file;
-        const bool english = QString::fromUtf8(file).contains(QStringLiteral("english"));
-        int words = 0;
-        QStringList otherwise;
-        for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n')) {
-            if (line.trimmed().isEmpty() || line.startsWith(u'#'))
-                continue;
-            const QStringList fields = line.split(u'\t');
-            ASSERT_EQ(fields.size(), 2) << line.toStdString();
-            ++words;
-            const QString first = firstTranslation(fields[0], english);
-            if (!fields[1].split(u'|').contains(first, Qt::CaseInsensitive))
-                otherwise << fields[0] + QStringLiteral(" — ") + (first.isEmpty() ? QStringLiteral("(no row)") : first);
-        }
-        ASSERT_GT(words, 0) << file;
-        const double everyday = 100.0 * (words - otherwise.size()) / words;
-        RecordProperty(file, QString::number(everyday, 'f', 1).toStdString());
-        EXPECT_GE(everyday, 97.0) << file << ": " << otherwise.join(", ").toStdString();
-    }
+    for (const char* file : { "everyday-first-english.tsv", "everyday-first-spanish.tsv" })
+        expectEveryday(file, 97.0);
+}
+
+// Words chosen apart from the lists the ordering was first checked on.
+TEST_F(RealDictionaryFirstTranslation, ASecondReadingShowsTheEverydaySenseFirst)
+{
+    for (const char* file : { "everyday-reading-english.tsv", "everyday-reading-spanish.tsv" })
+        expectEveryday(file, 98.0);
+}
+
+// "despertarse", "wake up", "be called": the verbs a learner types as the
+// language says them, each with an entry of its own and its everyday sense
+// first.
+TEST_F(RealDictionaryFirstTranslation, PronominalAndPhrasalVerbsShowTheirEverydaySense)
+{
+    for (const char* file : { "everyday-verbs-spanish.tsv", "everyday-verbs-english.tsv" })
+        expectEveryday(file, 98.0, true);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-// The order the books agree on, on a small set of rows shaped as the real
+// The order the sources agree on, on a small set of rows shaped as the real
 // books' (FreeDict's alphabetical synonyms, Apertium's numbered
-// translations), and on the imported dictionary: the everyday translation
-// first, and every row keeps its translations.
+// translations) with a small word-frequency list (tests/data/word-frequency/),
+// and on the imported dictionary: the everyday translation first, and every
+// row keeps its translations.
 #include "tests/support/BuiltDictionary.h"
 #include "tests/support/DictdFixture.h"
 #include "tools/importer/AgreementOrder.h"
+#include "tools/importer/Books.h"
 #include "tools/importer/RowText.h"
 
 #include <QDir>
@@ -14,11 +16,27 @@
 
 namespace {
 
-using Rows = std::vector<std::pair<ImportEntry, size_t>>;
+using Rows = std::vector<BookRow>;
 
 // Main Dictionary, Spanish-English, English-Spanish (Apertium),
-// Spanish-English (Apertium), Phrase Book.
-const std::vector<AgreementBook> kBooks = { { 0, false }, { 1, false }, { 0, true }, { 1, true }, { -1, false } };
+// Spanish-English (Apertium), Phrase Book, Phrase Book (Apertium).
+const std::vector<const Book*> kBooks = {
+    &wordBook(BookSource::FreeDict, Language::English), &wordBook(BookSource::FreeDict, Language::Spanish),
+    &wordBook(BookSource::Apertium, Language::English), &wordBook(BookSource::Apertium, Language::Spanish),
+    &phraseBook(BookSource::FreeDict),                  &phraseBook(BookSource::Apertium),
+};
+
+const WordFrequency& fixtureFrequency()
+{
+    static const WordFrequency frequency =
+        WordFrequency::load(QDir(QStringLiteral(DICT_TEST_DATA_DIR)).filePath(QStringLiteral("word-frequency")));
+    return frequency;
+}
+
+AgreementCounts ordered(Rows& rows, const RefusedTranslation& refused = {})
+{
+    return orderByAgreement(rows, kBooks, fixtureFrequency(), refused);
+}
 
 Rows fixtureRows()
 {
@@ -58,10 +76,35 @@ Rows fixtureRows()
         { 3, "niño", "n. child" },
         { 3, "querer", "v. 1. love; 2. want" },
         { 4, "de cuando en cuando", "now and then, from time to time" },
+        // Apertium's two lexicons are one source: "tibio" both ways is one vote.
+        { 0, "warm", "caliente" },
+        { 1, "caliente", "warm" },
+        { 2, "warm", "adj. tibio" },
+        { 3, "tibio", "adj. warm" },
+        // As many sources: the commoner word first, not the look-alike.
+        { 0, "work", "obra, trabajo" },
+        { 1, "obra", "work" },
+        { 1, "trabajo", "work" },
+        { 0, "plane", "1. plano; 2. avión" },
+        { 2, "plane", "n. 1. avión; 2. plano" },
+        // The commoner part of speech first: more sources agree on it, or as
+        // many and it is a word where the other is a phrase, or it is far
+        // commoner ("este": this, east).
+        { 0, "our", "nuestro" },
+        { 3, "nuestro", "adj. ours" },
+        { 3, "nuestro", "det. our" },
+        { 2, "home", "adv. en casa" },
+        { 2, "home", "n. casa" },
+        // The everyday sense joins the row that lacks it, whatever the marks.
+        { 1, "este", "east, East" },
+        { 3, "este", "det. this" },
+        { 3, "este", "n. east" },
+        { 0, "this", "esta" },
+        { 2, "this", "det. 1. esta; 2. este" },
     };
     Rows result;
     for (const auto& [book, headword, translation] : rows)
-        result.push_back({ { QString::fromUtf8(headword), QString::fromUtf8(translation), QString() }, book });
+        result.push_back({ { QString::fromUtf8(headword), QString::fromUtf8(translation), QString() }, book, false });
     return result;
 }
 
@@ -69,9 +112,9 @@ Rows fixtureRows()
 QStringList rowsOf(const Rows& rows, size_t book, const QString& headword)
 {
     QStringList found;
-    for (const auto& [entry, at] : rows)
-        if (at == book && entry.headword == headword)
-            found << entry.translation;
+    for (const BookRow& row : rows)
+        if (row.book == book && row.entry.headword == headword)
+            found << row.entry.translation;
     return found;
 }
 
@@ -79,8 +122,8 @@ QStringList rowsOf(const Rows& rows, size_t book, const QString& headword)
 std::map<std::pair<size_t, QString>, QStringList> translationsByHeadword(const Rows& rows)
 {
     std::map<std::pair<size_t, QString>, QStringList> all;
-    for (const auto& [entry, book] : rows)
-        all[{ book, entry.headword }] << splitAlternatives(entry.translation);
+    for (const BookRow& row : rows)
+        all[{ row.book, row.entry.headword }] << splitAlternatives(row.entry.translation);
     for (auto& [key, translations] : all)
         translations.sort();
     return all;
@@ -89,7 +132,7 @@ std::map<std::pair<size_t, QString>, QStringList> translationsByHeadword(const R
 TEST(AgreementOrder, TheTranslationTheBooksAgreeOnComesFirst)
 {
     Rows rows = fixtureRows();
-    const AgreementCounts counts = orderByAgreement(rows, kBooks);
+    const AgreementCounts counts = ordered(rows);
     struct Case
     {
         size_t book;
@@ -100,7 +143,7 @@ TEST(AgreementOrder, TheTranslationTheBooksAgreeOnComesFirst)
         // Senses move whole and are numbered again; synonyms move within theirs.
         { 0, "bed", "1. cama, lecho; 2. madre, cauce; 3. cuadro" },
         { 1, "madre", "1. mother; 2. bed, watercourse" },
-        { 1, "niño", "child, bairn, infant" },
+        { 1, "niño", "child, infant, bairn" },
         { 1, "cerveza", "beer, ale" },
         { 0, "make", "hacer, cometer, fabricar" },
         { 1, "hacer", "make, do" },
@@ -109,50 +152,94 @@ TEST(AgreementOrder, TheTranslationTheBooksAgreeOnComesFirst)
         // A comma inside brackets: the row stays as it is.
         { 0, "rare", "a (b, c), d" },
         { 4, "de cuando en cuando", "now and then, from time to time" },
+        // Apertium's "tibio" both ways is one source, FreeDict's "caliente" two.
+        { 0, "warm", "caliente" },
+        { 2, "warm", "adj. tibio" },
+        // As many sources: the commoner word first, not the look-alike.
+        { 0, "work", "trabajo, obra" },
+        { 0, "plane", "1. avión; 2. plano" },
+        { 2, "plane", "n. 1. avión; 2. plano" },
+        // Of a masculine and its feminine, the masculine first.
+        { 2, "this", "det. 1. este; 2. esta" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(rowsOf(rows, c.book, QString::fromUtf8(c.headword)), QStringList{ QString::fromUtf8(c.reads) })
             << c.headword;
-    EXPECT_EQ(counts.reordered, 7);
+    EXPECT_EQ(counts.reordered, 11);
 }
 
 TEST(AgreementOrder, TheFirstRowShowsTheEverydaySense)
 {
     Rows rows = fixtureRows();
-    const AgreementCounts counts = orderByAgreement(rows, kBooks);
-    // A later row of the same book comes first.
+    const AgreementCounts counts = ordered(rows);
+    // A later row of the same book comes first: of the commoner part of
+    // speech, or else more sources agree on it.
     EXPECT_EQ(rowsOf(rows, 0, "run"), QStringList({ "correr", "atropellar" }));
-    EXPECT_EQ(counts.movedFirst, 1);
-    // One of another book gives its translation to the first row: more
-    // books agree on it, or as many, and the rows share no translation.
-    EXPECT_EQ(rowsOf(rows, 0, "want"), QStringList{ "1. querer; 2. necesidad; 3. deseo" });
+    EXPECT_EQ(rowsOf(rows, 3, "nuestro"), QStringList({ "det. our", "adj. ours" }));
+    EXPECT_EQ(rowsOf(rows, 2, "home"), QStringList({ "n. casa", "adv. en casa" }));
+    EXPECT_EQ(counts.movedFirst, 3);
+    // The other book's row of the commoner part of speech gives its
+    // translation to the first row: more sources agree on it; or, the rows
+    // sharing no translation, it is far commoner, or as many sources or one
+    // fewer agree on it and it is commoner; whatever the rows' marks.
+    EXPECT_EQ(rowsOf(rows, 0, "want"), QStringList{ "1. querer; 2. deseo; 3. necesidad" });
     EXPECT_EQ(rowsOf(rows, 2, "want"), QStringList{ "v. querer" });
     EXPECT_EQ(rowsOf(rows, 1, "comer"), QStringList{ "1. eat; 2. lunch" });
-    EXPECT_EQ(rowsOf(rows, 1, "empresa"), QStringList{ "1. company; 2. industry" });
+    EXPECT_EQ(rowsOf(rows, 1, "este"), QStringList{ "1. this; 2. east, East" });
+    EXPECT_EQ(rowsOf(rows, 3, "este"), QStringList({ "det. this", "n. east" }));
+    // A feminine alone takes its masculine in front.
+    EXPECT_EQ(rowsOf(rows, 0, "this"), QStringList{ "este, esta" });
     // "comerse" agrees with "comer" but is another translation.
     EXPECT_EQ(rowsOf(rows, 0, "eat"), QStringList{ "1. comer; 2. comerse" });
-    // What no other book confirms stays behind.
+    // Apertium's "company" once against FreeDict's "industry" in both its
+    // files, but commoner; what no other source confirms and is no commoner
+    // stays behind.
+    EXPECT_EQ(rowsOf(rows, 1, "empresa"), QStringList{ "1. company; 2. industry" });
     EXPECT_EQ(rowsOf(rows, 1, "bolsa"), QStringList{ "hand-bag" });
-    EXPECT_EQ(counts.joined, 4);
+    EXPECT_EQ(counts.joined, 6);
     // Nor does a translation a reader judged wrong in the first row's book.
     Rows judged = fixtureRows();
-    orderByAgreement(judged, kBooks, [](size_t book, const QString& headword, const QString& translation) {
-        return book == 1 && headword == u"empresa" && translation == u"company";
+    ordered(judged, [](size_t book, const QString& headword, const QString& translation) {
+        return book == 0 && headword == u"want" && translation == u"querer";
     });
-    EXPECT_EQ(rowsOf(judged, 1, "empresa"), QStringList{ "industry" });
-    EXPECT_TRUE(counts.summary().contains(QStringLiteral("want — 1. querer; 2. necesidad; 3. deseo")))
+    EXPECT_EQ(rowsOf(judged, 0, "want"), QStringList{ "1. deseo; 2. necesidad" });
+    EXPECT_TRUE(counts.summary().contains(QStringLiteral("want — 1. querer; 2. deseo; 3. necesidad")))
         << counts.summary().toStdString();
+}
+
+// A row a reader's list wrote or gave a sense keeps the reader's order and
+// takes no other row's translation.
+TEST(AgreementOrder, AReadersRowKeepsItsOrder)
+{
+    Rows rows = {
+        { { "yours", "1. vuestro; 2. tuyo", {} }, 0, true },
+        { { "yours", "adj. tuyo", {} }, 2, false },
+        { { "tuyo", "yours", {} }, 1, false },
+        { { "suya", "hers, his", {} }, 1, true },
+        { { "suya", "adj. his", {} }, 3, false },
+    };
+    const Rows before = rows;
+    const AgreementCounts counts = ordered(rows);
+    EXPECT_EQ(rowsOf(rows, 0, "yours"), QStringList{ "1. vuestro; 2. tuyo" });
+    EXPECT_EQ(rowsOf(rows, 1, "suya"), QStringList{ "hers, his" });
+    EXPECT_EQ(counts.reordered + counts.joined, 0);
+    // Without the mark the same rows are ordered.
+    Rows unmarked = before;
+    for (BookRow& row : unmarked)
+        row.byHand = false;
+    ordered(unmarked);
+    EXPECT_EQ(rowsOf(unmarked, 0, "yours"), QStringList{ "1. tuyo; 2. vuestro" });
 }
 
 TEST(AgreementOrder, EveryRowKeepsItsTranslations)
 {
     Rows rows = fixtureRows();
     auto before = translationsByHeadword(rows);
-    orderByAgreement(rows, kBooks);
+    ordered(rows);
     // The translations given to first rows, from later rows of their headwords.
     const std::pair<size_t, const char*> given[] = {
-        { 0, "want" }, { 0, "eat" }, { 1, "comer" }, { 1, "empresa" } };
-    const char* translations[] = { "querer", "comer", "eat", "company" };
+        { 0, "want" }, { 0, "eat" }, { 1, "comer" }, { 1, "empresa" }, { 1, "este" }, { 0, "this" } };
+    const char* translations[] = { "querer", "comer", "eat", "company", "this", "este" };
     for (size_t i = 0; i < std::size(given); ++i) {
         QStringList& had = before[{ given[i].first, QString::fromUtf8(given[i].second) }];
         had << QString::fromUtf8(translations[i]);
@@ -174,12 +261,10 @@ TEST(AgreementOrder, TheImportedDictionaryKeepsEveryTranslation)
         const QStringList fields = row.split(u'|');
         const size_t book = fields[0].toULongLong() - 1;
         ASSERT_LT(book, 6u) << row.toStdString();
-        rows.push_back({ { fields[1], fields.mid(2).join(u'|'), QString() }, book });
+        rows.push_back({ { fields[1], fields.mid(2).join(u'|'), QString() }, book, false });
     }
-    const std::vector<AgreementBook> books = { { 0, false }, { 1, false }, { 0, true },
-                                               { 1, true },  { -1, false }, { -1, true } };
     const auto before = translationsByHeadword(rows);
-    const AgreementCounts counts = orderByAgreement(rows, books);
+    const AgreementCounts counts = ordered(rows);
     const auto after = translationsByHeadword(rows);
     ASSERT_EQ(after.size(), before.size());
     int grown = 0;

@@ -63,8 +63,8 @@ TEST_F(DictionaryImporterTest, FreeDictEntriesGoToTheirBooks)
               QStringList({
                   // Stored in display order: dictionary, then headword;
                   // single words before phrases.
-                  "1|a|1. a, dentro de, en, por; 2. alguien, alguno, cierto; 3. un, una||"
-                  "a 1. a, dentro de, en, por; 2. alguien, alguno, cierto; 3. un, una ",
+                  "1|a|1. a, en, por, dentro de; 2. alguien, alguno, cierto; 3. un, una||"
+                  "a 1. a, en, por, dentro de; 2. alguien, alguno, cierto; 3. un, una ",
                   "1|zucchini|calabacín||zucchini calabacín ",
                   "2|casa|house||casa house ",
                   "2|más|more||más more ",

@@ -63,6 +63,21 @@ TEST_F(RealImportLearnerWords, EverydayWordsShowTheirEverydayTranslation)
         { "thirsty", true, "sediento", nullptr },
         { "golf", true, "golf", nullptr },  { "golf", false, "golf", nullptr },
         { "that", true, "ese", "cuál" },    { "astuto", false, "cunning", "mischievous" },
+        // pronominal and phrasal verbs, and the wrong ones they once had
+        { "despertarse", false, "wake up", nullptr },
+        { "wake up", true, "despertarse", nullptr },
+        { "be called", true, "llamarse", "apellidarse" },
+        { "get angry", true, "enfadarse", "cabrear" },
+        { "enfadarse", false, "get angry", "make angry" },
+        { "cabrear", false, "make angry", "get angry" },
+        { "disculparse", false, "apologize", "excuse" },
+        { "ponerse", false, "put on", "get dressed" },
+        { "interesarse", false, "become interested", "interest" },
+        { "accurate", true, "preciso", "cuidadoso" },
+        { "cuidadoso", false, "careful", "accurate" },
+        { "those that", true, "los que", "el que" },
+        // A pair judged wrong one way round is left out the other way round.
+        { "lugar", false, "place", "inducement" }, { "some", true, "algunos", "alguien" },
     };
     for (const Case& c : cases) {
         const QStringList rows = learnerRows(QString::fromUtf8(c.word), c.english);

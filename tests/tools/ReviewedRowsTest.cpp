@@ -72,6 +72,51 @@ TEST(ReviewedRows, TakesOutTheNamedTranslationsAsEachBookShowsThem)
     }
 }
 
+// A pair judged wrong one way round is wrong the other way round too, in
+// the books of the other language (either, for a phrase book's line); the
+// list counts those apart, and a line used so has matched.
+TEST(ReviewedRows, TakesOutAPairJudgedWrongTheOtherWayRound)
+{
+    ReviewedRows reviewed;
+    reviewed.add(mainDictionary, "inducement", "lugar");
+    reviewed.add(spanishEnglish, "alguien", "some");
+    reviewed.add(phraseBookFreeDict, "get up", "levantar");
+    reviewed.add(mainDictionary, "rumor", "*");
+    const struct {
+        const Book* book;
+        const char* headword;
+        const char* translation;
+        ReviewedRows::Kept kept;
+        const char* shown;
+        int otherWay;
+    } cases[] = {
+        {&spanishEnglish, "lugar", "1. place; 2. occasion, inducement", ReviewedRows::Kept::Some, "1. place; 2. occasion", 1},
+        {&spanishEnglishApertium, "lugar", "n. 1. place; 2. Inducement", ReviewedRows::Kept::Some, "n. place", 1},
+        {&mainDictionary, "some", "1. cierto, alguno, alguien; 2. unos", ReviewedRows::Kept::Some,
+         "1. cierto, alguno; 2. unos", 1},
+        {&englishSpanishApertium, "Some", "det. alguien", ReviewedRows::Kept::None, "", 1},
+        {&spanishEnglish, "levantar", "lift, get up", ReviewedRows::Kept::Some, "lift", 1},
+        // The same language's books: the list's own line, or nothing.
+        {&englishSpanishApertium, "lugar", "n. inducement", ReviewedRows::Kept::All, "n. inducement", 0},
+        {&spanishEnglish, "some", "alguien", ReviewedRows::Kept::All, "alguien", 0},
+        // A whole row judged wrong names no pair.
+        {&spanishEnglish, "hambre", "rumor", ReviewedRows::Kept::All, "rumor", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.book->name.toStdString() + " / " + c.headword + " / " + c.translation);
+        ImportEntry entry{c.headword, c.translation, QString()};
+        int otherWay = 0;
+        EXPECT_EQ(reviewed.apply(entry, *c.book, &otherWay), c.kept);
+        EXPECT_EQ(otherWay, c.otherWay);
+        if (c.kept != ReviewedRows::Kept::None)
+            EXPECT_EQ(entry.translation, c.shown);
+    }
+    // A translation judged wrong the other way round joins no row either.
+    EXPECT_TRUE(reviewed.matchWrongLine(spanishEnglish, "lugar", "inducement"));
+    EXPECT_FALSE(reviewed.matchWrongLine(spanishEnglish, "lugar", "place"));
+    EXPECT_EQ(reviewed.unmatched(), QStringList{ "Main Dictionary\trumor\t*" });
+}
+
 TEST(ReviewedRows, ReadsItsFileAndRefusesAMalformedLine)
 {
     QTemporaryDir dir;

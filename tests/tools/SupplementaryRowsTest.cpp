@@ -37,7 +37,7 @@ TEST(SupplementaryRows, ExtendsTheRowOrAddsOne)
     SupplementaryRows supplementary;
     for (size_t i = 0; i < std::size(lines); ++i)
         supplementary.add(lines[i].book, lines[i].headword, lines[i].translation, QStringLiteral("list:%1").arg(i + 1));
-    std::vector<SupplementaryRows::Row> rows = {
+    std::vector<BookRow> rows = {
         { { "remember", "v. recordar", {} }, 2 },
         { { "mine", "n. mina", {} }, 2 },
         { { "mine", "pron. 1. el mío; 2. la mía", {} }, 2 },
@@ -47,19 +47,27 @@ TEST(SupplementaryRows, ExtendsTheRowOrAddsOne)
     };
     QStringList added;
     const SupplementaryRows::Applied applied =
-        supplementary.applyTo(rows, kImportedBooks, [&](SupplementaryRows::Row& row) { added << row.first.headword; });
+        supplementary.applyTo(rows, kImportedBooks, [&](BookRow& row) { added << row.entry.headword; });
     EXPECT_EQ(applied.added, 2);
     EXPECT_EQ(applied.extended, 4);
     EXPECT_EQ(added, QStringList({ "acordarse", "conmigo" }));
-    const std::vector<std::pair<QString, size_t>> shown = {
-        { "v. 1. recordar; 2. acordarse", 2 }, { "n. mina", 2 },     { "pron. 1. el mío; 2. la mía; 3. mía", 2 },
-        { "1. hair; 2. coat; 3. fur", 1 },     { "1. que, cual; 2. ese, eso", 0 }, { "casa, hogar", 0 },
-        { "v. remember", 3 },                  { "with me", 1 },
+    // The rows a line wrote or extended are the reader's: their order stays.
+    const struct
+    {
+        const char* translation;
+        size_t book;
+        bool byHand;
+    } shown[] = {
+        { "v. 1. recordar; 2. acordarse", 2, true }, { "n. mina", 2, false },
+        { "pron. 1. el mío; 2. la mía; 3. mía", 2, true }, { "1. hair; 2. coat; 3. fur", 1, true },
+        { "1. que, cual; 2. ese, eso", 0, true },    { "casa, hogar", 0, false },
+        { "v. remember", 3, true },                  { "with me", 1, true },
     };
-    ASSERT_EQ(rows.size(), shown.size());
+    ASSERT_EQ(rows.size(), std::size(shown));
     for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].first.translation, shown[i].first) << rows[i].first.headword.toStdString();
-        EXPECT_EQ(rows[i].second, shown[i].second) << rows[i].first.headword.toStdString();
+        EXPECT_EQ(rows[i].entry.translation, QString::fromUtf8(shown[i].translation)) << rows[i].entry.headword.toStdString();
+        EXPECT_EQ(rows[i].book, shown[i].book) << rows[i].entry.headword.toStdString();
+        EXPECT_EQ(rows[i].byHand, shown[i].byHand) << rows[i].entry.headword.toStdString();
     }
     ASSERT_EQ(applied.unused.size(), 2);
     EXPECT_TRUE(applied.unused[0].startsWith("list:7: ")) << applied.unused[0].toStdString();

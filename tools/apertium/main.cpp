@@ -21,6 +21,10 @@
 //   dict-apertium-words --known ANALYSER WORDS
 // prints the lines of the file WORDS that the analyser (.automorf.bin)
 // knows as one word.
+//
+//   dict-apertium-words --lemmas ANALYSER WORDS
+// prints, for each of those, the word and its readings' lemmas with their
+// first tag, tab-separated, each once ("quiero<TAB>querer<vbmod><TAB>querer<vblex>").
 #include <lttoolbox/alphabet.h>
 #include <lttoolbox/file_utils.h>
 #include <lttoolbox/fst_processor.h>
@@ -32,6 +36,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -688,7 +693,32 @@ bool knownWord(const std::string& word, const UString& analysis)
         && analysis.find(u'^', 1) == UString::npos;
 }
 
-int printKnownWords(const char* analyserPath, const char* wordsPath)
+// The lemmas of an analysis's readings with their first tag, each once, in
+// their order ("querer<vblex>"); a reading of words joined ("de+el") gives
+// none.
+std::vector<std::string> lemmasOf(const UString& analysis)
+{
+    std::vector<std::string> lemmas;
+    size_t at = analysis.find(u'/');
+    while (at != UString::npos) {
+        const size_t next = analysis.find(u'/', at + 1);
+        const UString reading = analysis.substr(at + 1, (next == UString::npos ? analysis.size() - 1 : next) - at - 1);
+        const size_t tagEnd = reading.find(u'>');
+        const UString lemma = reading.substr(0, tagEnd == UString::npos ? reading.size() : tagEnd + 1);
+        if (!lemma.empty() && lemma.front() != u'<' && reading.find_first_of(u"+#") == UString::npos) {
+            std::string text;
+            icu::UnicodeString(lemma.data(), int32_t(lemma.size())).toUTF8String(text);
+            if (std::find(lemmas.begin(), lemmas.end(), text) == lemmas.end())
+                lemmas.push_back(text);
+        }
+        at = next;
+    }
+    return lemmas;
+}
+
+// The lines of WORDS the analyser knows as one word, or with `withLemmas`
+// each with its lemmas.
+int printKnownWords(const char* analyserPath, const char* wordsPath, bool withLemmas)
 {
     try {
         std::ifstream file(wordsPath);
@@ -708,9 +738,15 @@ int printKnownWords(const char* analyserPath, const char* wordsPath)
             throw std::runtime_error(std::string(analyserPath) + " is not an analyser");
         const std::vector<UString> analyses =
             runStream(lines, [&](InputFile& in, UFILE* out) { analyser.analysis(in, out); });
-        for (size_t i = 0; i < words.size(); ++i)
-            if (!lines[i].empty() && knownWord(lines[i], analyses[i]))
-                std::printf("%s\n", words[i].c_str());
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (lines[i].empty() || !knownWord(lines[i], analyses[i]))
+                continue;
+            std::string line = words[i];
+            if (withLemmas)
+                for (const std::string& lemma : lemmasOf(analyses[i]))
+                    line += '\t' + lemma;
+            std::printf("%s\n", line.c_str());
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
@@ -721,7 +757,8 @@ int printKnownWords(const char* analyserPath, const char* wordsPath)
 int usage()
 {
     std::fputs("usage: dict-apertium-words <bilingual .bin file> [<source generator> <target generator>]\n"
-               "       dict-apertium-words --known <analyser .bin file> <file of words>\n",
+               "       dict-apertium-words --known <analyser .bin file> <file of words>\n"
+               "       dict-apertium-words --lemmas <analyser .bin file> <file of words>\n",
                stderr);
     return 2;
 }
@@ -735,8 +772,8 @@ int main(int argc, char** argv)
         const rlimit memory{ kMaxMemory, kMaxMemory };
         setrlimit(RLIMIT_AS, &memory);
     }
-    if (argc == 4 && std::string(argv[1]) == "--known")
-        return printKnownWords(argv[2], argv[3]);
+    if (argc == 4 && (std::string(argv[1]) == "--known" || std::string(argv[1]) == "--lemmas"))
+        return printKnownWords(argv[2], argv[3], std::string(argv[1]) == "--lemmas");
     if (argc == 2)
         return printWordPairs(argv[1], nullptr, nullptr);
     if (argc == 4)

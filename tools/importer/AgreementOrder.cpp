@@ -13,6 +13,7 @@
 #include <bit>
 #include <map>
 #include <optional>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -77,60 +78,129 @@ QString withoutPronoun(const QString& spanish)
     return word;
 }
 
-QString agreementPairKey(int language, const QString& headword, const QString& translation)
+QString agreementPairKey(Language language, const QString& headword, const QString& translation)
 {
-    return language == 0 ? headword + u'\t' + withoutPronoun(translation)
-                         : translation + u'\t' + withoutPronoun(headword);
+    return language == Language::English ? headword + u'\t' + withoutPronoun(translation)
+                                         : translation + u'\t' + withoutPronoun(headword);
 }
 
-QString agreementPlaceKey(int language, const QString& headword, const QString& translation)
+// The source a book is read from, its vote: Apertium's lexicons are one
+// dictionary read both ways, FreeDict's two files two dictionaries (their
+// phrases, of both files, a third voice).
+int voiceOf(const Book& book)
 {
-    return QString::number(language) + u'\t' + headword + u'\t' + translation;
+    if (book.isApertium())
+        return 0;
+    return !book.language ? 3 : *book.language == Language::English ? 1 : 2;
 }
 
-// What the books say of each pair of an English and a Spanish word.
+// Whether a row's mark is of words that take the gender of their noun
+// ("este, esta"), unlike nouns ("manto", "manta").
+bool inflectsForGender(const QString& mark)
+{
+    return mark == u"adj. " || mark == u"det. " || mark == u"pron. ";
+}
+
+// The masculine of a Spanish feminine among `words` ("esta": "este";
+// "española": "español"), or none.
+QString masculineAmong(const QString& word, const QSet<QString>& words)
+{
+    if (!word.endsWith(u'a') || word.size() < 3)
+        return {};
+    const QString stem = word.chopped(1);
+    // "-e" first: "esto" is the neuter beside "este, esta".
+    for (const QString& masculine : { stem + u'e', stem + u'o', stem })
+        if (words.contains(masculine))
+            return masculine;
+    return {};
+}
+
+// How a translation stands with a headword; sorts before: more sources pair
+// them, then it is commoner in everyday use, then it has fewer words
+// ("throw" before "throw out"), then its words are commoner in the books,
+// then it is the masculine beside its feminine.
+struct Rank
+{
+    int sources = 0;
+    int frequency = std::numeric_limits<int>::max(); // 1: the commonest word
+    int inBooks = 0;
+    int words = 1; // a word before a phrase that holds it ("casa", "en casa")
+    bool feminine = false;
+
+    bool operator<(const Rank& other) const
+    {
+        return std::tuple(-sources, frequency, words, -inBooks, feminine)
+            < std::tuple(-other.sources, other.frequency, other.words, -other.inBooks,
+                         other.feminine);
+    }
+};
+
+// Whether `a` is far commoner in everyday use than `b`.
+bool farCommoner(const Rank& a, const Rank& b)
+{
+    constexpr long kTimes = 5;
+    return long(a.frequency) * kTimes <= long(b.frequency);
+}
+
+// Whether `a` shows a commoner part of speech than `b`: its translation far
+// commoner in everyday use, or else more sources agree on it, or as many
+// and it is a word where `b` is a phrase ("casa", "en casa").
+bool leadsClearly(const Rank& a, const Rank& b)
+{
+    return farCommoner(a, b)
+        || (!farCommoner(b, a) && (a.sources > b.sources || (a.sources == b.sources && a.words < b.words)));
+}
+
+// What the sources say of each pair of an English and a Spanish word.
 class SourceAgreement
 {
 public:
-    SourceAgreement(const std::vector<std::pair<ImportEntry, size_t>>& rows, const std::vector<AgreementBook>& books)
+    SourceAgreement(const std::vector<BookRow>& rows, const std::vector<const Book*>& books,
+                    const WordFrequency& frequency)
+        : frequency_(frequency)
     {
-        for (const auto& [entry, book] : rows) {
-            const AgreementBook& from = books[book];
-            const QString headword = entry.headword.toLower();
+        for (const BookRow& row : rows) {
+            const Book& from = *books[row.book];
+            const int voice = 1 << voiceOf(from);
+            const QString headword = row.entry.headword.toLower();
             countWords(headword);
-            countWords(entry.translation.toLower());
-            const QStringList alternatives = splitAlternatives(entry.translation);
-            for (qsizetype i = 0; i < alternatives.size(); ++i) {
-                const QString translation = agreementKey(alternatives[i]);
-                if (from.language < 0) {
+            countWords(row.entry.translation.toLower());
+            for (const QString& alternative : splitAlternatives(row.entry.translation)) {
+                const QString translation = agreementKey(alternative);
+                if (!from.language) {
                     // A phrase book's row, of either language: both ways round.
-                    books_[agreementPairKey(0, headword, translation)] |= 1 << (4 + from.lexicon);
-                    books_[agreementPairKey(1, headword, translation)] |= 1 << (4 + from.lexicon);
+                    sources_[agreementPairKey(Language::English, headword, translation)] |= voice;
+                    sources_[agreementPairKey(Language::Spanish, headword, translation)] |= voice;
                     continue;
                 }
-                books_[agreementPairKey(from.language, headword, translation)] |= 1 << (from.language * 2 + from.lexicon);
-                int& place = place_.insert(agreementPlaceKey(from.language, headword, translation), int(i)).value();
-                place = std::min(place, int(i));
+                sources_[agreementPairKey(*from.language, headword, translation)] |= voice;
             }
         }
     }
 
-    // Sorts before: more books pair them, then the translation's own rows
-    // give the headword sooner, then its words are commoner in the books.
-    std::tuple<int, int, int> rank(int language, const QString& headword, const QString& alternative) const
+    // How much the headword is used as the part of speech of the mark; 0: not known.
+    double partUses(Language language, const QString& headword, const QString& mark) const
     {
-        const QString word = headword.toLower();
-        const QString translation = agreementKey(alternative);
-        const int books = std::popcount(unsigned(books_.value(agreementPairKey(language, word, translation))));
-        return { -books, place_.value(agreementPlaceKey(1 - language, translation, word), 1000), -commonness(translation) };
+        return frequency_.partUses(language, headword, mark);
     }
 
-    int books(int language, const QString& headword, const QString& alternative) const
+    Rank rank(Language language, const QString& headword, const QString& alternative) const
     {
-        return -std::get<0>(rank(language, headword, alternative));
+        const QString translation = agreementKey(alternative);
+        const int sources =
+            std::popcount(unsigned(sources_.value(agreementPairKey(language, headword.toLower(), translation))));
+        return { sources, frequencyOf(otherLanguage(language), translation), commonness(translation),
+                 int(translation.count(u' ')) + 1, false };
     }
 
 private:
+    int frequencyOf(Language language, const QString& text) const
+    {
+        QHash<QString, int>& known = rankOf_[language];
+        const auto found = known.constFind(text);
+        return found != known.cend() ? *found : *known.insert(text, frequency_.rank(language, text));
+    }
+
     void countWords(const QString& text)
     {
         for (const QString& word : text.split(wordBreak(), Qt::SkipEmptyParts))
@@ -153,22 +223,47 @@ private:
     }
 
 private:
-    QHash<QString, int> books_; // English word, Spanish word → a bit per book of words that pairs them
-    QHash<QString, int> place_; // language, headword, translation → first place among its row's translations
-    QHash<QString, int> uses_;  // word, small letters → occurrences in every row
+    const WordFrequency& frequency_;
+    QHash<QString, int> sources_; // English word, Spanish word → a bit per source that pairs them
+    QHash<QString, int> uses_;    // word, small letters → occurrences in every row
+    mutable ByLanguage<QHash<QString, int>> rankOf_; // text → its frequency rank, as asked
 };
 
+// The ranks of a row's alternatives; in a row of words that take a gender
+// (its mark), a Spanish feminine beside its masculine ranks as the better
+// of the two, right after it.
+QHash<QString, Rank> ranksOf(const QStringList& alternatives, const QString& mark, Language language,
+                             const QString& headword, const SourceAgreement& agreement)
+{
+    QHash<QString, Rank> ranks;
+    for (const QString& alternative : alternatives)
+        ranks.insert(alternative, agreement.rank(language, headword, alternative));
+    if (language != Language::English || !inflectsForGender(mark))
+        return ranks;
+    const QSet<QString> present(alternatives.begin(), alternatives.end());
+    for (const QString& alternative : alternatives) {
+        const QString masculine = masculineAmong(alternative, present);
+        if (masculine.isEmpty())
+            continue;
+        Rank better = std::min(ranks.value(alternative), ranks.value(masculine));
+        better.feminine = false;
+        ranks[masculine] = better;
+        better.feminine = true;
+        ranks[alternative] = better;
+    }
+    return ranks;
+}
+
 // Puts the row's translations in the order the books agree on; whether any moved.
-bool reorderByAgreement(ImportEntry& entry, int language, const SourceAgreement& agreement)
+bool reorderByAgreement(ImportEntry& entry, Language language, const SourceAgreement& agreement)
 {
     std::optional<SplitTranslation> split = splitForAgreement(entry.translation);
     if (!split)
         return false;
-    using Rank = std::tuple<int, int, int>;
-    QHash<QString, Rank> ranks;
+    QStringList alternatives;
     for (const QStringList& synonyms : split->senses)
-        for (const QString& synonym : synonyms)
-            ranks.insert(synonym, agreement.rank(language, entry.headword, synonym));
+        alternatives << synonyms;
+    const QHash<QString, Rank> ranks = ranksOf(alternatives, split->mark, language, entry.headword, agreement);
     auto rankOf = [&ranks](const QString& alternative) { return ranks.value(alternative); };
     std::vector<std::pair<Rank, QStringList>> senses;
     for (QStringList& synonyms : split->senses) {
@@ -198,14 +293,20 @@ bool sharesNoTranslation(const ImportEntry& a, const ImportEntry& b)
 }
 
 // Gives the first row `first` the translation `joined` as its first sense,
-// when the field holds it.
+// or, where it is the masculine of the first sense's first synonym, as that
+// sense's first synonym ("esta" becomes "este, esta"); when the field holds it.
 bool joinAsFirstSense(ImportEntry& first, const QString& joined)
 {
     std::optional<SplitTranslation> split = splitForAgreement(first.translation);
     if (!split)
         return false;
-    split->senses.insert(split->senses.begin(), QStringList{ joined });
-    split->numbered = true;
+    const QString firstSynonym = split->senses.front().front();
+    if (masculineAmong(firstSynonym, { joined }) == joined) {
+        split->senses.front().prepend(joined);
+    } else {
+        split->senses.insert(split->senses.begin(), QStringList{ joined });
+        split->numbered = true;
+    }
     const QString text = split->text();
     if (!fitsField(text, kTranslationMax))
         return false;
@@ -214,89 +315,130 @@ bool joinAsFirstSense(ImportEntry& first, const QString& joined)
 }
 
 // Puts the row `best` first among the rows of its headword in its book
-// (`group`, ascending), the others after it in their order; returns the
-// place it now has.
-size_t moveFirstInBook(std::vector<std::pair<ImportEntry, size_t>>& rows, const std::vector<size_t>& group, size_t best)
+// (`group`, ascending), the others after it in their order.
+void moveFirstInBook(std::vector<BookRow>& rows, const std::vector<size_t>& group, size_t best)
 {
     // Rows of one headword in one book show in the order they are written.
     std::vector<size_t> sameBook;
     for (size_t row : group)
-        if (rows[row].second == rows[best].second)
+        if (rows[row].book == rows[best].book)
             sameBook.push_back(row);
     const std::vector<size_t> places = sameBook; // ascending, as the group
     const auto at = std::find(sameBook.begin(), sameBook.end(), best);
     std::rotate(sameBook.begin(), at, std::next(at));
-    std::vector<std::pair<ImportEntry, size_t>> moved;
+    std::vector<BookRow> moved;
     for (size_t row : sameBook)
         moved.push_back(rows[row]);
     for (size_t i = 0; i < places.size(); ++i)
         rows[places[i]] = moved[i];
-    return places.front();
+}
+
+// The rows of each headword of a book of words, by language and headword,
+// ascending: the order the look-up shows them in.
+std::map<std::pair<Language, QString>, std::vector<size_t>> rowsByHeadword(const std::vector<BookRow>& rows,
+                                                                          const std::vector<const Book*>& books)
+{
+    std::map<std::pair<Language, QString>, std::vector<size_t>> ofHeadword;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (const std::optional<Language> language = books[rows[i].book]->language)
+            ofHeadword[{ *language, rows[i].entry.headword }].push_back(i);
+    return ofHeadword;
 }
 
 } // namespace
 
-AgreementCounts orderByAgreement(std::vector<std::pair<ImportEntry, size_t>>& rows,
-                                 const std::vector<AgreementBook>& books, const RefusedTranslation& refused)
+AgreementCounts orderByAgreement(std::vector<BookRow>& rows, const std::vector<const Book*>& books,
+                                 const WordFrequency& frequency, const RefusedTranslation& refused)
 {
-    const SourceAgreement agreement(rows, books);
+    const SourceAgreement agreement(rows, books, frequency);
     AgreementCounts counts;
     auto example = [&counts](const ImportEntry& entry) {
         if (counts.examples.size() < 8)
             counts.examples << entry.headword + QStringLiteral(" — ") + entry.translation;
     };
-    // By language and headword, the rows in the order the look-up shows them.
-    std::map<std::pair<int, QString>, std::vector<size_t>> ofHeadword;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        auto& [entry, book] = rows[i];
-        const int language = books[book].language;
-        if (language < 0)
-            continue;
-        if (reorderByAgreement(entry, language, agreement))
-            ++counts.reordered;
-        ofHeadword[{ language, entry.headword }].push_back(i);
-    }
+    std::map<std::pair<Language, QString>, std::vector<size_t>> ofHeadword = rowsByHeadword(rows, books);
+    for (auto& [languageAndHeadword, group] : ofHeadword)
+        for (size_t row : group)
+            if (!rows[row].byHand && reorderByAgreement(rows[row].entry, languageAndHeadword.first, agreement))
+                ++counts.reordered;
 
     for (auto& [languageAndHeadword, group] : ofHeadword) {
         if (group.size() < 2)
             continue;
         // Named apart: clang 14 lets no lambda capture a structured binding.
-        const int language = languageAndHeadword.first;
+        const Language language = languageAndHeadword.first;
         const QString headword = languageAndHeadword.second;
-        std::stable_sort(group.begin(), group.end(), [&](size_t a, size_t b) { return rows[a].second < rows[b].second; });
-        auto firstOf = [&](size_t row) { return splitAlternatives(rows[row].first.translation).value(0); };
-        const auto rankOf = [&](size_t row) { return agreement.rank(language, headword, firstOf(row)); };
-        const size_t first = group.front();
-        // On a tie a row of another book, which may show what the first lacks.
-        auto preference = [&](size_t row) {
-            const auto [agreeing, place, common] = rankOf(row);
-            return std::tuple(agreeing, rows[row].second == rows[first].second, place, common);
+        std::stable_sort(group.begin(), group.end(), [&](size_t a, size_t b) { return rows[a].book < rows[b].book; });
+        auto firstOf = [&](size_t row) { return splitAlternatives(rows[row].entry.translation).value(0); };
+        auto rankOf = [&](size_t row) {
+            return agreement.rank(language, headword, firstOf(row));
         };
-        size_t best = first;
-        for (size_t row : group)
-            if (preference(row) < preference(best))
-                best = row;
-        const int bestBooks = agreement.books(language, headword, firstOf(best));
-        const int firstBooks = agreement.books(language, headword, firstOf(first));
-        // More books agree on the later row's translation, or as many, the
-        // first row shares no translation with it and another book confirms it.
-        const bool otherBook = rows[best].second != rows[first].second;
-        if (!(bestBooks > firstBooks
-              || (otherBook && bestBooks == firstBooks && bestBooks >= 2 && sharesNoTranslation(rows[first].first, rows[best].first))))
-            continue;
-        if (!otherBook) {
-            ++counts.movedFirst;
-            example(rows[moveFirstInBook(rows, group, best)].first);
-            continue;
+        // Where the frequency list's forms tell, the part of speech the
+        // headword is clearly used as more ("drive": v. before n.); else the
+        // one whose translation is far commoner, or more sources agree on.
+        auto commonerPart = [&](size_t a, size_t b) {
+            const QString markA = partOfSpeechMark(rows[a].entry.translation);
+            const QString markB = partOfSpeechMark(rows[b].entry.translation);
+            const double usesA = markA == markB ? 0 : agreement.partUses(language, headword, markA);
+            const double usesB = markA == markB ? 0 : agreement.partUses(language, headword, markB);
+            // Used as both alike (every form read either way): not told.
+            constexpr double kClearly = 1.5;
+            if (usesA > usesB * kClearly || usesB > usesA * kClearly)
+                return usesA > usesB;
+            return leadsClearly(rankOf(a), rankOf(b));
+        };
+        // In each book the row of the commoner part of speech first.
+        for (size_t i = 0; i < group.size();) {
+            size_t end = i;
+            size_t best = group[i];
+            while (end < group.size() && rows[group[end]].book == rows[group[i]].book) {
+                if (commonerPart(group[end], best))
+                    best = group[end];
+                ++end;
+            }
+            if (best != group[i]) {
+                moveFirstInBook(rows, group, best);
+                ++counts.movedFirst;
+                example(rows[group[i]].entry);
+            }
+            i = end;
         }
-        const QString firstMark = splitForAgreement(rows[first].first.translation).value_or(SplitTranslation()).mark;
-        const QString bestMark = splitForAgreement(rows[best].first.translation).value_or(SplitTranslation()).mark;
-        if ((!firstMark.isEmpty() && firstMark != bestMark)
-            || (refused && refused(rows[first].second, rows[first].first.headword, firstOf(best))))
+        // The everyday sense of another book's row joins the first row; a
+        // feminine alone there takes its masculine in front.
+        const size_t first = group.front();
+        if (rows[first].byHand)
             continue;
-        if (joinAsFirstSense(rows[first].first, firstOf(best))) {
+        size_t best = first;
+        QSet<QString> firstTranslations; // of rows of words that take a gender
+        for (size_t row : group)
+            if (inflectsForGender(partOfSpeechMark(rows[row].entry.translation)))
+                firstTranslations.insert(firstOf(row));
+        const QString masculineOfFirst = masculineAmong(firstOf(first), firstTranslations);
+        // The other book's first row, of the commoner part of speech.
+        for (size_t row : group)
+            if (rows[row].book != rows[first].book && best == first
+                && (masculineOfFirst.isEmpty() || firstOf(row) == masculineOfFirst))
+                best = row;
+        if (best == first)
+            continue;
+        const Rank bestRank = rankOf(best);
+        const Rank firstRank = rankOf(first);
+        // More sources agree on it; or, the first row sharing no translation
+        // with it, it is far commoner, or as many sources (two or more) agree
+        // on it, or as many or one fewer and it is commoner (a FreeDict pair
+        // in both files against Apertium's: "comer — lunch", "eat"); or it is
+        // the masculine of the first row's feminine.
+        const bool masculine = !masculineOfFirst.isEmpty();
+        const bool apart = sharesNoTranslation(rows[first].entry, rows[best].entry);
+        const bool better = masculine || bestRank.sources > firstRank.sources
+            || (apart
+                && (farCommoner(bestRank, firstRank) || (bestRank.sources == firstRank.sources && bestRank.sources >= 2)
+                    || (bestRank.sources + 1 >= firstRank.sources && bestRank.frequency < firstRank.frequency)));
+        if (!better || (refused && refused(rows[first].book, rows[first].entry.headword, firstOf(best))))
+            continue;
+        if (joinAsFirstSense(rows[first].entry, firstOf(best))) {
             ++counts.joined;
-            example(rows[first].first);
+            example(rows[first].entry);
         }
     }
     return counts;

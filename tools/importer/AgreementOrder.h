@@ -1,31 +1,31 @@
 // AgreementOrder: the translations of a word's own rows in the order the
-// other books agree with, so the learner reads the everyday sense first.
+// sources agree on, so the learner reads the everyday sense first.
 // FreeDict lists a sense's synonyms alphabetically and its senses in no
-// useful order, Apertium its translations alphabetically; a translation
-// that more of the four books of words pair with the headword ("niño —
-// child" in both directions of both sources) comes before one that fewer
-// do ("niño — bairn"), and of two the books pair equally often, the one
-// whose own rows give the headword sooner. Senses move whole, synonyms
-// move within their sense, the numbering follows; nothing is dropped.
-// Where a headword's first row shows nothing the books agree on as well as
-// a later row of the same headword does ("want — 1. necesidad; 2. deseo"
-// before "want — v. querer"), that row comes first when it is of the same
-// book, else its translation joins the first row as its first sense.
+// useful order, Apertium its translations alphabetically. Each source has
+// one vote: FreeDict's English-Spanish and Spanish-English files are two
+// dictionaries, Apertium's two lexicons one dictionary read both ways, so a
+// pair it gives in both directions still counts once. A translation that
+// more sources pair with the headword comes first ("niño — child" before
+// "niño — bairn"); of two that as many pair, the one commoner in everyday
+// use (WordFrequency.h). Senses move whole, synonyms move within their
+// sense, the numbering follows; nothing is dropped, and a row a reader's
+// list wrote keeps the reader's order.
+// Of a headword's rows in one book, the one of the commoner part of speech
+// comes first ("nuestro — det. our" before "adj. ours"): its translation
+// far commoner in everyday use, or else agreed on by more sources. Where
+// the headword's first row lacks what a later row of another book shows
+// so ("este — east, East" beside "det. this"), that translation joins the
+// first row as its first sense, whatever the two rows' marks.
+// Of a Spanish word's masculine and feminine, the masculine comes first, as
+// dictionaries list them ("this — este, esta").
 #pragma once
 
-#include "tools/importer/ImportEntry.h"
+#include "tools/importer/BookRows.h"
+#include "tools/importer/WordFrequency.h"
 
 #include <QStringList>
 #include <functional>
-#include <utility>
 #include <vector>
-
-// What the order needs to know of a book.
-struct AgreementBook
-{
-    int language = -1;    // of its headwords: 0 English, 1 Spanish, -1 phrases (left as they are)
-    bool lexicon = false; // Apertium's, not FreeDict's
-};
 
 struct AgreementCounts
 {
@@ -43,7 +43,7 @@ struct AgreementCounts
 using RefusedTranslation = std::function<bool(size_t book, const QString& headword, const QString& translation)>;
 
 // Rows with the index of their book in `books`, in the order they are
-// written (within a book, rows of one headword show in this order).
-AgreementCounts orderByAgreement(std::vector<std::pair<ImportEntry, size_t>>& rows,
-                                 const std::vector<AgreementBook>& books, const RefusedTranslation& refused = {});
-
+// written (within a book, rows of one headword show in this order). The
+// phrase books' rows vote but keep their order.
+AgreementCounts orderByAgreement(std::vector<BookRow>& rows, const std::vector<const Book*>& books,
+                                 const WordFrequency& frequency, const RefusedTranslation& refused = {});

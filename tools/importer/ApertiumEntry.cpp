@@ -50,26 +50,6 @@ QString shown(const QString& lemma, const QStringList& tags, const QString& form
     return sameStart || changes ? form.simplified() : word;
 }
 
-// The labels a dictionary reader knows, by first tag.
-const std::map<QString, QString>& partOfSpeechLabels()
-{
-    static const std::map<QString, QString> labels = {
-        { "n", "n." },        { "np", "prop. n." }, { "vblex", "v." },   { "vbser", "v." },
-        { "vbhaver", "v." },  { "vbmod", "v." },    { "vaux", "v." },    { "vbdo", "v." },
-        { "adj", "adj." },    { "adv", "adv." },    { "preadv", "adv." }, { "pr", "prep." },
-        { "prn", "pron." },   { "det", "det." },    { "predet", "det." }, { "ij", "interj." },
-        { "cnjcoo", "conj." }, { "cnjsub", "conj." }, { "cnjadv", "conj." }, { "num", "num." },
-    };
-    return labels;
-}
-
-// The label for the first tag, or none.
-QString partOfSpeechLabel(const QString& tag)
-{
-    const auto found = partOfSpeechLabels().find(tag);
-    return found == partOfSpeechLabels().end() ? QString() : found->second;
-}
-
 // A phrase of the lexicon cut short: it ends in an article ("en la", "of
 // the") or in two prepositions ("en fila de a", of "en fila de a dos").
 bool cutShort(const QString& phrase)
@@ -271,6 +251,25 @@ bool turnsRound(const ApertiumPair& pair)
 ApertiumPair turnedRound(const ApertiumPair& pair)
 {
     return { pair.target, pair.targetTags, pair.source, pair.sourceTags, pair.targetForm, pair.sourceForm };
+}
+
+// The labels a dictionary reader knows, by first tag.
+static const std::map<QString, QString>& partOfSpeechLabels()
+{
+    static const std::map<QString, QString> labels = {
+        { "n", "n." },        { "np", "prop. n." }, { "vblex", "v." },   { "vbser", "v." },
+        { "vbhaver", "v." },  { "vbmod", "v." },    { "vaux", "v." },    { "vbdo", "v." },
+        { "adj", "adj." },    { "adv", "adv." },    { "preadv", "adv." }, { "pr", "prep." },
+        { "prn", "pron." },   { "det", "det." },    { "predet", "det." }, { "ij", "interj." },
+        { "cnjcoo", "conj." }, { "cnjsub", "conj." }, { "cnjadv", "conj." }, { "num", "num." },
+    };
+    return labels;
+}
+
+QString partOfSpeechLabel(const QString& tag)
+{
+    const auto found = partOfSpeechLabels().find(tag);
+    return found == partOfSpeechLabels().end() ? QString() : found->second;
 }
 
 QString partOfSpeechMark(const QString& row)

@@ -67,3 +67,5 @@ bool isLexiconTag(const QString& text);
 // The part-of-speech label and blank in front of a row ("prop. n. " of
 // "prop. n. Nikosea"), or none.
 QString partOfSpeechMark(const QString& row);
+// The label of an analyser's or lexicon's first tag ("vblex": "v."), or none.
+QString partOfSpeechLabel(const QString& tag);

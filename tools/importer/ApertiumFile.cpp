@@ -63,7 +63,11 @@ ApertiumFile readApertiumFile(const QString& reader, const QString& path, int ti
     return file;
 }
 
-QSet<QString> knownWords(const QString& reader, const QString& analyser, const QStringList& words, int timeoutMs)
+namespace {
+
+// The reader's lines for `words` in one of its analyser modes.
+QStringList analysedLines(const QString& reader, const QString& mode, const QString& analyser,
+                          const QStringList& words, int timeoutMs)
 {
     if (!QFileInfo(analyser).isFile())
         throw ImportError(QStringLiteral("Cannot read %1: no such file").arg(analyser));
@@ -74,7 +78,25 @@ QSet<QString> knownWords(const QString& reader, const QString& analyser, const Q
         if (!word.contains(u'\n'))
             list.write(word.toUtf8() + '\n');
     list.flush();
-    const QString text = runReader(reader, analyser, { QStringLiteral("--known"), analyser, list.fileName() }, timeoutMs);
-    const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    const QString text = runReader(reader, analyser, { mode, analyser, list.fileName() }, timeoutMs);
+    return text.split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+QSet<QString> knownWords(const QString& reader, const QString& analyser, const QStringList& words, int timeoutMs)
+{
+    const QStringList lines = analysedLines(reader, QStringLiteral("--known"), analyser, words, timeoutMs);
     return QSet<QString>(lines.begin(), lines.end());
+}
+
+QHash<QString, QStringList> readingsOf(const QString& reader, const QString& analyser, const QStringList& words,
+                                     int timeoutMs)
+{
+    QHash<QString, QStringList> readings;
+    for (const QString& line : analysedLines(reader, QStringLiteral("--lemmas"), analyser, words, timeoutMs)) {
+        const QStringList fields = line.split(u'\t');
+        readings.insert(fields.first(), fields.mid(1));
+    }
+    return readings;
 }

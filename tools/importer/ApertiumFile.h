@@ -7,6 +7,7 @@
 #include "tools/importer/ApertiumEntry.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QString>
@@ -28,3 +29,8 @@ ApertiumFile readApertiumFile(const QString& reader, const QString& path, int ti
 // The words of `words` that the analyser (an .automorf.bin file) knows.
 // Throws ImportError as above.
 QSet<QString> knownWords(const QString& reader, const QString& analyser, const QStringList& words, int timeoutMs);
+// The words of `words` that the analyser knows, each with its readings'
+// lemmas and first tags ("quiero": "querer<vbmod>", "querer<vblex>").
+// Throws ImportError as above.
+QHash<QString, QStringList> readingsOf(const QString& reader, const QString& analyser, const QStringList& words,
+                                     int timeoutMs);

@@ -6,7 +6,6 @@
 #include "tools/importer/ImportEntry.h"
 
 #include <QDateTime>
-#include <utility>
 #include <vector>
 
 struct ImportedBook
@@ -17,7 +16,13 @@ struct ImportedBook
 };
 
 // A row and the index of its book in BookRows::books.
-using BookRow = std::pair<ImportEntry, size_t>;
+struct BookRow
+{
+    ImportEntry entry;
+    size_t book = 0;
+    // Written or given a sense by a reader's list: its order is the reader's.
+    bool byHand = false;
+};
 
 struct BookRows
 {

@@ -44,8 +44,8 @@ void writeBooks(const BookRows& rows, DatabaseWriter& writer, ImportCounts& coun
     for (const ImportedBook& imported : rows.books)
         counts.books.push_back(
             { imported.book->name, writer.addBook(imported.book->name, imported.modified), imported.entries });
-    for (const auto& [entry, book] : rows.rows)
-        writer.addEntry(entry, counts.books[book].id);
+    for (const BookRow& row : rows.rows)
+        writer.addEntry(row.entry, counts.books[row.book].id);
     writer.finish();
 }
 

@@ -71,6 +71,10 @@ struct FurtherDictionaries
     // Everyday words no source gives as a learner meets them
     // (SupplementaryRows.h); none: the sources' rows alone.
     QString supplementaryRows;
+    // The folder of the everyday word-frequency lists (WordFrequency.h), by
+    // which translations the sources agree on equally are ordered; none:
+    // by how common their words are in the books.
+    QString wordFrequency;
     // The installed packages' versions, "name version, ..." as dpkg-query
     // gives them, to compare with the ones the list was read against; none:
     // not compared.

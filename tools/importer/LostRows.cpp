@@ -26,11 +26,12 @@ struct RowsNow
 RowsNow rowsNow(const BookRows& rows)
 {
     RowsNow now;
-    for (const auto& [entry, book] : rows.rows)
-        if (const std::optional<Language> language = rows.books[book].book->language)
-            now.hasRow[*language].insert(entry.headword.toLower());
-    for (const auto& [entry, book] : rows.rows) {
-        const std::optional<Language> language = rows.books[book].book->language;
+    for (const BookRow& row : rows.rows)
+        if (const std::optional<Language> language = rows.books[row.book].book->language)
+            now.hasRow[*language].insert(row.entry.headword.toLower());
+    for (const BookRow& row : rows.rows) {
+        const ImportEntry& entry = row.entry;
+        const std::optional<Language> language = rows.books[row.book].book->language;
         if (!language)
             continue;
         QString mark;
@@ -100,7 +101,7 @@ QStringList replaceLostRows(BookRows& rows, const HadRow& hadRow, ReviewedRows& 
             ImportEntry entry = rowGivenBy(now.givenBy[language].value(key), headword, ofBook, reviewed);
             if (!entry.translation.isEmpty() && fitsField(entry.translation, kTranslationMax)
                 && reviewed.apply(entry, ofBook) != ReviewedRows::Kept::None) {
-                rows.rows.push_back({ entry, book });
+                rows.rows.push_back({ entry, book, false });
                 ++rows.books[book].entries;
                 ++replaced;
                 if (replacedExamples.size() < 6)

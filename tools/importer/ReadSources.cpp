@@ -104,6 +104,29 @@ std::vector<ApertiumSourceRows> readApertium(const FurtherDictionaries& further,
     return sources;
 }
 
+// The lists with each lemma ranked by its forms and its parts of speech
+// counted, through Apertium's analysers; where one cannot be run, its
+// language's words by their own form alone (warned of). The rarer English
+// forms change nothing and are left unread.
+WordFrequency lemmasRanked(WordFrequency frequency, const FurtherDictionaries& further, ImportCounts& counts)
+{
+    constexpr qsizetype kFormsRead = 30000;
+    for (const auto& [language, analyser] : { std::pair{ Language::Spanish, further.spanishAnalyser },
+                                              std::pair{ Language::English, further.englishAnalyser } }) {
+        if (analyser.isEmpty())
+            continue;
+        try {
+            frequency.rankLemmas(language, readingsOf(further.reader, analyser,
+                                                    frequency.words(language).mid(0, kFormsRead), further.timeoutMs));
+        } catch (const ImportError& e) {
+            counts.warnings << QStringLiteral("%1 words ranked by their own form alone: %2")
+                                   .arg(language == Language::English ? QStringLiteral("English") : QStringLiteral("Spanish"),
+                                        QString::fromUtf8(e.what()));
+        }
+    }
+    return frequency;
+}
+
 } // namespace
 
 SourceRows readSources(const QString& dictdFolder, const FurtherDictionaries& further, const WordCheckers& checkers,
@@ -117,6 +140,8 @@ SourceRows readSources(const QString& dictdFolder, const FurtherDictionaries& fu
     counts.warnings << sources.reviewed.versionWarnings(ReviewedRows::parseVersions(further.installedVersions));
     if (!further.supplementaryRows.isEmpty())
         sources.supplementary = SupplementaryRows::load(further.supplementaryRows);
+    if (!further.wordFrequency.isEmpty())
+        sources.frequency = lemmasRanked(WordFrequency::load(further.wordFrequency), further, counts);
     sources.apertium = readApertium(further, checkers, counts.problems);
     return sources;
 }

@@ -8,6 +8,7 @@
 #include "tools/importer/FreeDictEntry.h"
 #include "tools/importer/ReviewedRows.h"
 #include "tools/importer/SupplementaryRows.h"
+#include "tools/importer/WordFrequency.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -43,6 +44,7 @@ struct SourceRows
     std::vector<ApertiumSourceRows> apertium; // the files that could be read, in the order given
     ReviewedRows reviewed;
     std::optional<SupplementaryRows> supplementary;
+    WordFrequency frequency; // empty: none given
 };
 
 // Throws ImportError when a FreeDict file or a list is missing or damaged.

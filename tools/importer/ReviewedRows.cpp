@@ -58,31 +58,64 @@ void ReviewedRows::add(const Book& book, const QString& headword, const QString&
         throw ImportError(QStringLiteral("%1: \"%2\" of %3 / %4 is listed already at %5")
                               .arg(where, shown, book.name, headword, line.where));
     line = { where, keyOf(book, headword) + u'\t' + alternative.trimmed(), ++m_lines, false };
+    if (shown == u"*")
+        return;
+    // A phrase book's headwords are of either language.
+    for (const Language language : { Language::English, Language::Spanish })
+        if (!book.language || *book.language != language)
+            m_otherWay[language][shown.toLower()][headword.toLower()] << LineKey{ keyOf(book, headword), shown };
 }
 
 bool ReviewedRows::matchWrongLine(const Book& book, const QString& headword, const QString& alternative)
 {
     const auto found = m_out.find(keyOf(book, headword));
-    if (found == m_out.end() || found->contains(QStringLiteral("*")))
-        return false;
-    const auto line = found->find(alternative);
-    if (line == found->end())
-        return false;
-    line->matched = true;
-    return true;
+    if (found != m_out.end() && !found->contains(QStringLiteral("*"))) {
+        const auto line = found->find(alternative);
+        if (line != found->end()) {
+            line->matched = true;
+            return true;
+        }
+    }
+    return judgedWrongOtherWay(book, headword, alternative);
 }
 
-ReviewedRows::Kept ReviewedRows::apply(ImportEntry& entry, const Book& book)
+bool ReviewedRows::judgedWrongOtherWay(const Book& book, const QString& headword, const QString& alternative)
+{
+    bool judged = false;
+    for (const Language language : { Language::English, Language::Spanish }) {
+        if (book.language && *book.language != language)
+            continue;
+        const auto ofHeadword = m_otherWay[language].constFind(headword.toLower());
+        if (ofHeadword == m_otherWay[language].cend())
+            continue;
+        for (const LineKey& key : ofHeadword->value(alternative.toLower())) {
+            m_out[key.first][key.second].matched = true;
+            judged = true;
+        }
+    }
+    return judged;
+}
+
+ReviewedRows::Kept ReviewedRows::apply(ImportEntry& entry, const Book& book, int* otherWay)
 {
     const auto found = m_out.find(keyOf(book, entry.headword));
-    if (found == m_out.end())
+    const QString small = entry.headword.toLower();
+    const bool anyOtherWay = ((!book.language || *book.language == Language::English) && m_otherWay.english.contains(small))
+        || ((!book.language || *book.language == Language::Spanish) && m_otherWay.spanish.contains(small));
+    if (found == m_out.end() && !anyOtherWay)
         return Kept::All;
-    QHash<QString, Line>& out = *found;
+    QHash<QString, Line> none;
+    QHash<QString, Line>& out = found == m_out.end() ? none : *found;
     // Takes the alternative out when listed, and notes that its line matched.
-    auto listed = [&out](const QString& alternative) {
+    auto listed = [&](const QString& alternative) {
         const auto line = out.find(alternative);
-        if (line == out.end())
-            return false;
+        if (line == out.end()) {
+            if (!anyOtherWay || !judgedWrongOtherWay(book, entry.headword, alternative))
+                return false;
+            if (otherWay)
+                ++*otherWay;
+            return true;
+        }
         line->matched = true;
         return true;
     };

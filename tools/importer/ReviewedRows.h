@@ -11,6 +11,7 @@
 #include "tools/importer/Books.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -29,14 +30,17 @@ public:
     // of the same row.
     static ReviewedRows load(const QString& path);
 
-    // Takes the reviewed alternatives out of the entry of `book`: a
-    // numbered list left with one sense loses its number; the Apertium
-    // books' part-of-speech mark ("n. ", "prop. n. ") stays in front.
-    Kept apply(ImportEntry& entry, const Book& book);
+    // Takes the reviewed alternatives out of the entry of `book`, and those
+    // judged wrong the other way round ("inducement — lugar" judged wrong
+    // takes "inducement" out of "lugar"), counted in `otherWay`: a numbered
+    // list left with one sense loses its number; the Apertium books'
+    // part-of-speech mark ("n. ", "prop. n. ") stays in front.
+    Kept apply(ImportEntry& entry, const Book& book, int* otherWay = nullptr);
 
     // Marks the line that names `alternative` of the row as wrong as
     // matched, as it kept a wrong translation out of a row made from the
-    // other books; whether there is one (a whole row judged wrong names none).
+    // other books; whether there is one (a whole row judged wrong names
+    // none), or one judging the pair wrong the other way round.
     bool matchWrongLine(const Book& book, const QString& headword, const QString& alternative);
 
     bool isEmpty() const { return m_out.isEmpty(); }
@@ -44,7 +48,8 @@ public:
     // ImportError when the alternative is listed already.
     void add(const Book& book, const QString& headword, const QString& alternative, const QString& where = {});
 
-    // The lines that took nothing out of the rows applied so far, as
+    // The lines that took nothing out of the rows applied so far (either
+    // way round), as
     // "where: book<TAB>headword<TAB>alternative", in list order.
     QStringList unmatched() const;
 
@@ -66,6 +71,13 @@ private:
     };
     // book + '\t' + headword → alternative ("*": all of them) → its line.
     QHash<QString, QHash<QString, Line>> m_out;
+    // By the language of the rows they are judged wrong in: an alternative
+    // as a headword, small letters → the headwords it was judged wrong for →
+    // the lines that judged so (their m_out keys).
+    using LineKey = std::pair<QString, QString>;
+    ByLanguage<QHash<QString, QHash<QString, QList<LineKey>>>> m_otherWay;
+    // Whether the pair was judged wrong the other way round; marks those lines matched.
+    bool judgedWrongOtherWay(const Book& book, const QString& headword, const QString& alternative);
     Versions m_readAgainst;
     int m_lines = 0;
 };

@@ -14,6 +14,8 @@ namespace {
 
 const QString kReviewedRow = QStringLiteral("left out: judged wrong by a reader");
 const QString kReviewedTranslation = QStringLiteral("repaired: translation judged wrong by a reader left out");
+const QString kReviewedOtherWay =
+    QStringLiteral("repaired: translation judged wrong the other way round by a reader left out");
 const QString kAmericanKey = QStringLiteral("key added: American spelling");
 
 bool isMultiWord(const QString& headword)
@@ -72,7 +74,7 @@ public:
         }
         if (headwordLanguage == Language::English && addAmericanKey(entry))
             ++source.changes[kAmericanKey];
-        m_out.rows.push_back({ std::move(entry), book });
+        m_out.rows.push_back({ std::move(entry), book, false });
         ++m_out.books[book].entries;
     }
 
@@ -92,7 +94,11 @@ public:
 private:
     bool keptAfterReview(ImportEntry& entry, const Book& book, RepairCounts& changes)
     {
-        switch (m_reviewed.apply(entry, book)) {
+        int otherWay = 0;
+        const ReviewedRows::Kept kept = m_reviewed.apply(entry, book, &otherWay);
+        if (otherWay > 0)
+            changes[kReviewedOtherWay] += otherWay;
+        switch (kept) {
         case ReviewedRows::Kept::All:
             return true;
         case ReviewedRows::Kept::Some:
@@ -145,9 +151,9 @@ void addSupplementaryRows(const SupplementaryRows& supplementary, BookRows& out,
 {
     const SupplementaryRows::Applied applied =
         supplementary.applyTo(out.rows, out.bookList(), [&](BookRow& row) {
-            ++out.books[row.second].entries;
-            if (out.books[row.second].book->language == Language::English)
-                router.addAmericanKey(row.first);
+            ++out.books[row.book].entries;
+            if (out.books[row.book].book->language == Language::English)
+                router.addAmericanKey(row.entry);
         });
     counts.notes << QStringLiteral("rows from the supplementary list: %1 added, %2 given a further sense (%3 lines)")
                         .arg(applied.added)
@@ -159,18 +165,12 @@ void addSupplementaryRows(const SupplementaryRows& supplementary, BookRows& out,
 
 // Each row's translations in the order the books agree on, never joining a
 // translation the list judged wrong in the row's book.
-void orderRows(BookRows& out, ReviewedRows& reviewed, ImportCounts& counts)
+void orderRows(BookRows& out, ReviewedRows& reviewed, const WordFrequency& frequency, ImportCounts& counts)
 {
-    std::vector<AgreementBook> agreementBooks;
-    for (const ImportedBook& imported : out.books) {
-        const std::optional<Language> language = imported.book->language;
-        agreementBooks.push_back({ !language ? -1 : *language == Language::English ? 0 : 1,
-                                   imported.book->isApertium() });
-    }
     const auto judgedWrongThere = [&](size_t book, const QString& headword, const QString& translation) {
         return reviewed.matchWrongLine(*out.books[book].book, headword, translation);
     };
-    counts.notes << orderByAgreement(out.rows, agreementBooks, judgedWrongThere).summary();
+    counts.notes << orderByAgreement(out.rows, out.bookList(), frequency, judgedWrongThere).summary();
 }
 
 } // namespace
@@ -184,7 +184,7 @@ BookRows routeRows(SourceRows& sources, std::vector<std::vector<ImportEntry>> re
     if (sources.supplementary)
         addSupplementaryRows(*sources.supplementary, out, router, counts);
     counts.notes << replaceLostRows(out, router.hadRow(), sources.reviewed);
-    orderRows(out, sources.reviewed, counts);
+    orderRows(out, sources.reviewed, sources.frequency, counts);
     for (const QString& line : sources.reviewed.unmatched())
         counts.warnings << QStringLiteral("reviewed line matched no row: %1").arg(line);
     return out;

@@ -57,8 +57,8 @@ void SupplementaryRows::add(const Book& book, const QString& headword, const QSt
     m_lines.push_back({ &book, headword, translation, where });
 }
 
-SupplementaryRows::Applied SupplementaryRows::applyTo(std::vector<Row>& rows, const std::vector<const Book*>& books,
-                                                      const std::function<void(Row&)>& newRow) const
+SupplementaryRows::Applied SupplementaryRows::applyTo(std::vector<BookRow>& rows, const std::vector<const Book*>& books,
+                                                      const std::function<void(BookRow&)>& newRow) const
 {
     Applied applied;
     for (const Line& line : m_lines) {
@@ -72,18 +72,18 @@ SupplementaryRows::Applied SupplementaryRows::applyTo(std::vector<Row>& rows, co
         }
         const QString mark = markOf(ofBook, line.translation);
         const QString sense = line.translation.mid(mark.size());
-        auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) {
-            return r.second == book && r.first.headword == line.headword
-                && (!ofBook.isApertium() || markOf(ofBook, r.first.translation) == mark);
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const BookRow& r) {
+            return r.book == book && r.entry.headword == line.headword
+                && (!ofBook.isApertium() || markOf(ofBook, r.entry.translation) == mark);
         });
         if (row == rows.end()) {
-            rows.push_back({ ImportEntry{ line.headword, line.translation, QString() }, book });
+            rows.push_back({ ImportEntry{ line.headword, line.translation, QString() }, book, true });
             if (newRow)
                 newRow(rows.back());
             ++applied.added;
             continue;
         }
-        QString& text = row->first.translation;
+        QString& text = row->entry.translation;
         const QString senses = text.mid(mark.size());
         const QStringList present = splitAlternatives(senses);
         const QStringList given = splitAlternatives(sense);
@@ -97,6 +97,7 @@ SupplementaryRows::Applied SupplementaryRows::applyTo(std::vector<Row>& rows, co
             continue;
         }
         text = longer;
+        row->byHand = true;
         ++applied.extended;
     }
     return applied;

@@ -6,8 +6,7 @@
 // Lines starting with "#" are comments.
 #pragma once
 
-#include "tools/importer/Books.h"
-#include "tools/importer/ImportEntry.h"
+#include "tools/importer/BookRows.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,9 +23,6 @@ public:
         QString translation;
         QString where; // "supplementary-rows.tsv:12"
     };
-    // A book's row: the entry and the index of its book.
-    using Row = std::pair<ImportEntry, size_t>;
-
     // Throws ImportError when the file cannot be read, a line is malformed
     // or names no book of Books.h, or two lines give the same translation
     // of the same headword.
@@ -46,11 +42,12 @@ public:
 
     // Gives each line's translation to the row of its headword in its book
     // (of the same part-of-speech mark, where the line has one) as a further
-    // sense, or a row of its own where the book has none. `books` by index
-    // as the rows refer to them; `newRow` is told of each row added (its
-    // book counts it, an English headword gets its search keys).
-    Applied applyTo(std::vector<Row>& rows, const std::vector<const Book*>& books,
-                    const std::function<void(Row&)>& newRow) const;
+    // sense, or a row of its own where the book has none; either row is
+    // marked as the reader's (`byHand`). `books` by index as the rows refer
+    // to them; `newRow` is told of each row added (its book counts it, an
+    // English headword gets its search keys).
+    Applied applyTo(std::vector<BookRow>& rows, const std::vector<const Book*>& books,
+                    const std::function<void(BookRow&)>& newRow) const;
 
     int size() const { return int(m_lines.size()); }
 

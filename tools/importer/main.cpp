@@ -9,7 +9,10 @@
 // with those the list was read against. Lines of the list that matched no
 // row and versions that differ are warned of on standard error.
 // --supplementary names the list of everyday words no source gives as a
-// learner meets them; a line of it that gave nothing is warned of too. Status 3: the
+// learner meets them; a line of it that gave nothing is warned of too.
+// --frequency names the folder of the everyday word-frequency lists
+// (english and spanish, .json or .txt) that order translations the sources agree on
+// equally. Status 3: the
 // database was written, but a further dictionary could not be read (the
 // message says which and why).
 #include "platform/database/VException.h"
@@ -28,7 +31,7 @@ int usage()
 {
     std::fputs("usage: dict-import (--freedict <dictd folder> [--apertium <apertium-eng-spa folder>]"
                " [--spelling <hunspell folder>] [--reviewed <list> [--installed <versions>]]"
-               " [--supplementary <list>] | --tsv <file>)"
+               " [--supplementary <list>] [--frequency <folder>] | --tsv <file>)"
                " --output <database>\n"
                "  TSV lines: headword<TAB>translation<TAB>keys<TAB>book\n", stderr);
     return 2;
@@ -44,6 +47,7 @@ struct Options
     QString reviewed;
     QString installed;
     QString supplementary;
+    QString frequency;
 };
 
 // None when the arguments make no import.
@@ -55,6 +59,7 @@ std::optional<Options> parseOptions(const QStringList& args)
         { "--tsv", &options.tsv },           { "--spelling", &options.spelling },
         { "--reviewed", &options.reviewed }, { "--supplementary", &options.supplementary },
         { "--installed", &options.installed }, { "--output", &options.output },
+        { "--frequency", &options.frequency },
     };
     if (args.size() % 2 != 0)
         return std::nullopt;
@@ -77,6 +82,7 @@ FurtherDictionaries furtherDictionaries(const Options& options)
     further.reader = QCoreApplication::applicationDirPath() + QStringLiteral("/dict-apertium-words");
     further.reviewedRows = options.reviewed;
     further.supplementaryRows = options.supplementary;
+    further.wordFrequency = options.frequency;
     further.installedVersions = options.installed;
     const QString& apertium = options.apertium;
     if (!apertium.isEmpty()) {

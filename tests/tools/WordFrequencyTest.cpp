@@ -1,0 +1,84 @@
+// The everyday word-frequency lists: read as the set-up fetches them (a
+// JSON array for English, a word a line for Spanish), a text ranked by its
+// rarest word, English looked up without its marks, a Spanish lemma ranked
+// by its forms together; a list missing or empty stops the import.
+#include "tests/support/FileBytes.h"
+#include "tools/importer/ImportError.h"
+#include "tools/importer/WordFrequency.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WordFrequency, RanksAWordATextByItsRarestWordAndAnUnlistedOneLast)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    testsupport::writeAll(dir.filePath("english.json"),
+                          R"([{"word": "You", "count": 9}, {"word": "house", "count": 5}, {"word": "naive", "count": 2},
+                              {"word": "you", "count": 1}])");
+    testsupport::writeAll(dir.filePath("spanish.txt"), "que \ncasa\n\nesta\n");
+    const WordFrequency frequency = WordFrequency::load(dir.path());
+    const struct
+    {
+        Language language;
+        const char* text;
+        int rank;
+    } cases[] = {
+        { Language::English, "you", 1 },  { Language::English, "House", 2 },
+        { Language::English, "naïve", 3 }, { Language::English, "you house", 2 },
+        { Language::English, "house-you", 2 }, { Language::English, "home", 4 },
+        { Language::English, "casa", 4 }, { Language::Spanish, "que", 1 },
+        { Language::Spanish, "en casa", 4 }, { Language::Spanish, "esta", 3 },
+        // Spanish marks tell words apart.
+        { Language::Spanish, "está", 4 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frequency.rank(c.language, QString::fromUtf8(c.text)), c.rank) << c.text;
+    EXPECT_EQ(WordFrequency().rank(Language::English, "you"), 1);
+}
+
+// A lemma ranks by its forms together and counts the parts of speech its
+// forms are read as, each form's uses shared among its readings.
+TEST(WordFrequency, RanksASpanishLemmaByAllItsForms)
+{
+    WordFrequency frequency;
+    frequency.add(Language::Spanish, { "quiero", "deseo", "como", "quieres", "casas", "querer", "comer", "casa" });
+    // "deseo": desear or deseo; "como": como or comer; "casas": casa or casar(se).
+    frequency.rankLemmas(Language::Spanish, { { "quiero", { "querer<vbmod>", "querer<vblex>" } },
+                                              { "deseo", { "desear<vblex>", "deseo<n>" } },
+                                              { "como", { "como<cnjadv>", "como<pr>", "comer<vblex>" } },
+                                              { "quieres", { "querer<vblex>" } },
+                                              { "casas", { "casa<n>", "casar<vblex>", "casarse<vblex>" } },
+                                              { "querer", { "querer<vblex>", "querer<n>" } },
+                                              { "comer", { "comer<vblex>" } } });
+    EXPECT_LT(frequency.rank(Language::Spanish, "querer"), frequency.rank(Language::Spanish, "deseo"));
+    EXPECT_EQ(frequency.rank(Language::Spanish, "comer"), 7);
+    EXPECT_EQ(frequency.rank(Language::Spanish, "casa"), 8);
+    EXPECT_EQ(frequency.rank(Language::Spanish, "desear"), 9);
+    EXPECT_DOUBLE_EQ(frequency.partUses(Language::Spanish, "querer", "v. "), 1.0 + 1.0 / 4 + 1.0 / 6 / 2);
+    EXPECT_DOUBLE_EQ(frequency.partUses(Language::Spanish, "Querer", "n. "), 1.0 / 6 / 2);
+    EXPECT_DOUBLE_EQ(frequency.partUses(Language::Spanish, "comer", "v. "), 1.0 / 3 / 3 + 1.0 / 7);
+    EXPECT_DOUBLE_EQ(frequency.partUses(Language::Spanish, "casa", "adj. "), 0.0);
+}
+
+TEST(WordFrequency, AListMissingOrEmptyStopsTheImport)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    testsupport::writeAll(dir.filePath("english.txt"), "you\n");
+    EXPECT_THROW(WordFrequency::load(dir.path()), ImportError);
+    testsupport::writeAll(dir.filePath("spanish.txt"), "\n \n");
+    EXPECT_THROW(WordFrequency::load(dir.path()), ImportError);
+    testsupport::writeAll(dir.filePath("spanish.txt"), "que\n");
+    testsupport::writeAll(dir.filePath("english.json"), "[{\"word\": ");
+    EXPECT_THROW(WordFrequency::load(dir.path()), ImportError);
+    // The fixture the importer's tests use.
+    const WordFrequency fixture =
+        WordFrequency::load(QDir(QStringLiteral(DICT_TEST_DATA_DIR)).filePath(QStringLiteral("word-frequency")));
+    EXPECT_LT(fixture.rank(Language::Spanish, "trabajo"), fixture.rank(Language::Spanish, "obra"));
+}
+
+} // namespace
