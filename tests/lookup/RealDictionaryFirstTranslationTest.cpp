@@ -154,6 +154,8 @@ TEST_F(RealDictionaryFirstTranslation, TheEverydaySenseLeadsWhereTheSourcesOnceM
         { "this", true, "este|esto" },
         // The commoner part of speech first.
         { "nuestro", false, "our" },                  { "home", true, "casa|hogar" },
+        // Everyday senses no source gives first: the reader's list has them.
+        { "hair", true, "pelo" },                     { "profesor", false, "teacher" },
     };
     for (const Case& c : cases) {
         const QString first = firstTranslation(QString::fromUtf8(c.word), c.english);
