@@ -152,6 +152,8 @@ TEST_F(RealDictionaryFirstTranslation, TheEverydaySenseLeadsWhereTheSourcesOnceM
         // The everyday sense joins the row that lacks it, whatever its mark.
         { "lugar", false, "place" },                  { "este", false, "this" },
         { "this", true, "este|esto" },
+        // The masculine article before the feminine.
+        { "the", true, "el" },
         // The commoner part of speech first.
         { "nuestro", false, "our" },                  { "home", true, "casa|hogar" },
         // Everyday senses no source gives first: the reader's list has them.

@@ -207,6 +207,19 @@ TEST(AgreementOrder, TheFirstRowShowsTheEverydaySense)
         << counts.summary().toStdString();
 }
 
+// The article's masculine leads as any other's, though not formed from its
+// feminine ("el, la" as "este, esta"); it is not given twice.
+TEST(AgreementOrder, TheMasculineArticleLeads)
+{
+    Rows rows = {
+        { { "the", "la, el", {} }, 0, false },
+        { { "the", "det. 1. la; 2. el", {} }, 2, false },
+    };
+    ordered(rows);
+    EXPECT_EQ(rowsOf(rows, 2, "the"), QStringList{ "det. 1. el; 2. la" });
+    EXPECT_EQ(rowsOf(rows, 0, "the"), QStringList{ "el, la" });
+}
+
 // A row a reader's list wrote or gave a sense keeps the reader's order and
 // takes no other row's translation.
 TEST(AgreementOrder, AReadersRowKeepsItsOrder)

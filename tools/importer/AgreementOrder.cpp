@@ -105,6 +105,9 @@ bool inflectsForGender(const QString& mark)
 // "española": "español"), or none.
 QString masculineAmong(const QString& word, const QSet<QString>& words)
 {
+    // The article's masculine is not its stem's.
+    if (word == u"la")
+        return words.contains(QStringLiteral("el")) ? QStringLiteral("el") : QString();
     if (!word.endsWith(u'a') || word.size() < 3)
         return {};
     const QString stem = word.chopped(1);
@@ -294,7 +297,8 @@ bool sharesNoTranslation(const ImportEntry& a, const ImportEntry& b)
 
 // Gives the first row `first` the translation `joined` as its first sense,
 // or, where it is the masculine of the first sense's first synonym, as that
-// sense's first synonym ("esta" becomes "este, esta"); when the field holds it.
+// sense's first synonym ("esta" becomes "este, esta"); when the field holds
+// it. Whether a translation was added.
 bool joinAsFirstSense(ImportEntry& first, const QString& joined)
 {
     std::optional<SplitTranslation> split = splitForAgreement(first.translation);
@@ -302,6 +306,12 @@ bool joinAsFirstSense(ImportEntry& first, const QString& joined)
         return false;
     const QString firstSynonym = split->senses.front().front();
     if (masculineAmong(firstSynonym, { joined }) == joined) {
+        // Already a later synonym ("la, el"): it moves to the front, nothing joins.
+        if (split->senses.front().removeAll(joined) > 0) {
+            split->senses.front().prepend(joined);
+            first.translation = split->text();
+            return false;
+        }
         split->senses.front().prepend(joined);
     } else {
         split->senses.insert(split->senses.begin(), QStringList{ joined });
