@@ -14,7 +14,6 @@
 #include "ui/OpenAddress.h"
 #include "preferences/KeyGuard.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -37,8 +36,6 @@ void VersionCheckResultsWD::Run(const QString& url, const QString& title, const 
     if (closed)
         connect(window, &QObject::destroyed, [closed] { closed(); });
     window->setAttribute(Qt::WA_ShowWithoutActivating);
-    window->m_typingIn = QApplication::activeWindow();
-    window->m_shownUnasked.start();
     auto* download = window->ControlAs<QPushButton>(QStringLiteral("VersChecResWDokBTN"));
     download->setDefault(false);
     download->setAutoDefault(false);
@@ -48,17 +45,6 @@ void VersionCheckResultsWD::Run(const QString& url, const QString& title, const 
     // In case the window manager activates it all the same.
     KeyGuard::Guard(window, kUnaskedKeyGuardMs);
     window->Show();
-}
-
-bool VersionCheckResultsWD::event(QEvent* event)
-{
-    // A platform or window manager that activates every window it shows
-    // does so at once; the user turns to the window later. Until then the
-    // window the user was typing in keeps the keyboard.
-    if (event->type() == QEvent::WindowActivate && m_typingIn && m_typingIn != this && m_shownUnasked.isValid()
-        && !m_shownUnasked.hasExpired(kUnaskedKeyGuardMs))
-        m_typingIn->activateWindow();
-    return Window::event(event);
 }
 
 QString VersionCheckResultsWD::LineBreaksToLF(const QString& text)

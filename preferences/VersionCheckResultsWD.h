@@ -10,8 +10,6 @@
 #include "preferences/PreferencesLog.h"
 #include "platform/window/Window.h"
 
-#include <QElapsedTimer>
-#include <QPointer>
 #include <functional>
 
 class VersionCheckResultsWD : public Window
@@ -47,7 +45,6 @@ public:
     QString updateURL;
 
 protected:
-    bool event(QEvent* event) override;
     void Layout() override;
     void _CreateControls0() override;
     void AddMenuHandlers() override {}
@@ -59,8 +56,4 @@ private:
     void VersChecResWDokBTN_Action(QObject* button);
     void Canvas1_Open(QObject* canvas);
     void Timer1_Action();
-
-    // Opened unasked: the window that was active then, and since when.
-    QPointer<QWidget> m_typingIn;
-    QElapsedTimer m_shownUnasked;
 };

@@ -304,7 +304,7 @@ private:
     bool m_escapeCloses = false;
     // Shown without taking the keys: the window that had them, and since when.
     // An activation that soon is the platform's, not the user's.
-    static constexpr int kUnaskedActivationMs = 1000;
+    static constexpr int kUnaskedActivationMs = 1500;
     QPointer<QWidget> m_typingIn;
     QElapsedTimer m_shownUnasked;
     QWidget* m_content = nullptr;
