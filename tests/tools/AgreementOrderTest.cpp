@@ -214,14 +214,21 @@ TEST(AgreementOrder, TheMasculineArticleLeads)
     Rows rows = {
         { { "the", "la, el", {} }, 0, false },
         { { "the", "det. 1. la; 2. el", {} }, 2, false },
+        { { "these", "det. 1. estas; 2. estos", {} }, 2, false },
+        { { "them", "pron. 1. las; 2. los", {} }, 2, false },
+        { { "those", "det. 1. aquellas; 2. aquellos", {} }, 2, false },
     };
     ordered(rows);
     EXPECT_EQ(rowsOf(rows, 2, "the"), QStringList{ "det. 1. el; 2. la" });
     EXPECT_EQ(rowsOf(rows, 0, "the"), QStringList{ "el, la" });
+    // Plurals alike.
+    EXPECT_EQ(rowsOf(rows, 2, "these"), QStringList{ "det. 1. estos; 2. estas" });
+    EXPECT_EQ(rowsOf(rows, 2, "them"), QStringList{ "pron. 1. los; 2. las" });
+    EXPECT_EQ(rowsOf(rows, 2, "those"), QStringList{ "det. 1. aquellos; 2. aquellas" });
 }
 
-// A row a reader's list wrote or gave a sense keeps the reader's order and
-// takes no other row's translation.
+// A row a reader's list wrote or gave a sense keeps the reader's order (and
+// its place when first) and takes no other row's translation.
 TEST(AgreementOrder, AReadersRowKeepsItsOrder)
 {
     Rows rows = {
@@ -230,11 +237,14 @@ TEST(AgreementOrder, AReadersRowKeepsItsOrder)
         { { "tuyo", "yours", {} }, 1, false },
         { { "suya", "hers, his", {} }, 1, true },
         { { "suya", "adj. his", {} }, 3, false },
+        { { "home", "adv. en casa", {} }, 2, true },
+        { { "home", "n. casa", {} }, 2, false },
     };
     const Rows before = rows;
     const AgreementCounts counts = ordered(rows);
     EXPECT_EQ(rowsOf(rows, 0, "yours"), QStringList{ "1. vuestro; 2. tuyo" });
     EXPECT_EQ(rowsOf(rows, 1, "suya"), QStringList{ "hers, his" });
+    EXPECT_EQ(rowsOf(rows, 2, "home"), QStringList({ "adv. en casa", "n. casa" }));
     EXPECT_EQ(counts.reordered + counts.joined, 0);
     // Without the mark the same rows are ordered.
     Rows unmarked = before;
@@ -242,6 +252,7 @@ TEST(AgreementOrder, AReadersRowKeepsItsOrder)
         row.byHand = false;
     ordered(unmarked);
     EXPECT_EQ(rowsOf(unmarked, 0, "yours"), QStringList{ "1. tuyo; 2. vuestro" });
+    EXPECT_EQ(rowsOf(unmarked, 2, "home"), QStringList({ "n. casa", "adv. en casa" }));
 }
 
 TEST(AgreementOrder, EveryRowKeepsItsTranslations)

@@ -1,5 +1,6 @@
 // The supplementary list gives a row its further sense (of the same
-// part-of-speech mark in an Apertium book) or a row of its own, says which
+// part-of-speech mark in an Apertium book) or a row of its own, or puts
+// translations the row holds first, says which
 // lines gave nothing, and refuses a malformed list or a line given twice.
 #include "tests/support/FileBytes.h"
 #include "tools/importer/Books.h"
@@ -20,7 +21,7 @@ const Book& kSpanishApertium = wordBook(BookSource::Apertium, Language::Spanish)
 const std::vector<const Book*> kImportedBooks = { &kMain, &kSpanishEnglish, &kEnglishApertium,
                                           &kSpanishApertium };
 
-TEST(SupplementaryRows, ExtendsTheRowOrAddsOne)
+TEST(SupplementaryRows, ExtendsTheRowPutsItInTheReadersOrderOrAddsOne)
 {
     const struct
     {
@@ -31,7 +32,11 @@ TEST(SupplementaryRows, ExtendsTheRowOrAddsOne)
         { kEnglishApertium, "remember", "v. acordarse" }, { kSpanishApertium, "acordarse", "v. remember" },
         { kSpanishEnglish, "conmigo", "with me" },        { kSpanishEnglish, "pelo", "fur" },
         { kEnglishApertium, "mine", "pron. mía" },        { kMain, "that", "ese, eso" },
-        { kMain, "house", "casa" }, // there already
+        { kSpanishEnglish, "dirigir", "1. address; 2. head for" }, // numbered onto numbered
+        { kSpanishEnglish, "espacio", "space" }, // held already: put first
+        { kMain, "usual", "habitual, común" },
+        { kSpanishEnglish, "resolver", "1. solve, resolve; 2. decide" }, // every translation of the row: in its place
+        { kMain, "house", "casa" }, // first already: kept so
         { phraseBook(BookSource::FreeDict), "with me", "conmigo" }, // no such book imported
     };
     SupplementaryRows supplementary;
@@ -44,12 +49,17 @@ TEST(SupplementaryRows, ExtendsTheRowOrAddsOne)
         { { "pelo", "1. hair; 2. coat", {} }, 1 },
         { { "that", "que, cual", {} }, 0 },
         { { "house", "casa, hogar", {} }, 0 },
+        { { "dirigir", "1. direct; 2. manage", {} }, 1 },
+        { { "espacio", "room, space", {} }, 1 },
+        { { "usual", "1. general; 2. común; 3. habitual, corriente", {} }, 0 },
+        { { "resolver", "decide", {} }, 1 },
     };
     QStringList added;
     const SupplementaryRows::Applied applied =
         supplementary.applyTo(rows, kImportedBooks, [&](BookRow& row) { added << row.entry.headword; });
     EXPECT_EQ(applied.added, 2);
-    EXPECT_EQ(applied.extended, 4);
+    EXPECT_EQ(applied.extended, 5);
+    EXPECT_EQ(applied.reordered, 4);
     EXPECT_EQ(added, QStringList({ "acordarse", "conmigo" }));
     // The rows a line wrote or extended are the reader's: their order stays.
     const struct
@@ -60,7 +70,11 @@ TEST(SupplementaryRows, ExtendsTheRowOrAddsOne)
     } shown[] = {
         { "v. 1. recordar; 2. acordarse", 2, true }, { "n. mina", 2, false },
         { "pron. 1. el mío; 2. la mía; 3. mía", 2, true }, { "1. hair; 2. coat; 3. fur", 1, true },
-        { "1. que, cual; 2. ese, eso", 0, true },    { "casa, hogar", 0, false },
+        { "1. que, cual; 2. ese, eso", 0, true },    { "casa, hogar", 0, true },
+        { "1. direct; 2. manage; 3. address; 4. head for", 1, true },
+        { "space, room", 1, true },
+        { "1. habitual, común; 2. general; 3. corriente", 0, true },
+        { "1. solve, resolve; 2. decide", 1, true },
         { "v. remember", 3, true },                  { "with me", 1, true },
     };
     ASSERT_EQ(rows.size(), std::size(shown));
@@ -69,9 +83,8 @@ TEST(SupplementaryRows, ExtendsTheRowOrAddsOne)
         EXPECT_EQ(rows[i].book, shown[i].book) << rows[i].entry.headword.toStdString();
         EXPECT_EQ(rows[i].byHand, shown[i].byHand) << rows[i].entry.headword.toStdString();
     }
-    ASSERT_EQ(applied.unused.size(), 2);
-    EXPECT_TRUE(applied.unused[0].startsWith("list:7: ")) << applied.unused[0].toStdString();
-    EXPECT_TRUE(applied.unused[1].startsWith("list:8: ")) << applied.unused[1].toStdString();
+    ASSERT_EQ(applied.unused.size(), 1);
+    EXPECT_TRUE(applied.unused[0].startsWith("list:12: ")) << applied.unused[0].toStdString();
 }
 
 TEST(SupplementaryRows, ReadsItsFileAndRefusesAMalformedLineOrOneGivenTwice)

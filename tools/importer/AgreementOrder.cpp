@@ -94,6 +94,18 @@ int voiceOf(const Book& book)
     return !book.language ? 3 : *book.language == Language::English ? 1 : 2;
 }
 
+// The singular of a Spanish plural among `headwords` ("noticias":
+// "noticia"; "canciones": "canción" is not told), or none.
+QString singularAmong(const QString& word, const QSet<QString>& headwords)
+{
+    if (!word.endsWith(u's') || word.size() < 4)
+        return {};
+    for (const QString& singular : { word.chopped(1), word.chopped(2) })
+        if ((singular.size() == word.size() - 1 || word.endsWith(QStringLiteral("es"))) && headwords.contains(singular))
+            return singular;
+    return {};
+}
+
 // Whether a row's mark is of words that take the gender of their noun
 // ("este, esta"), unlike nouns ("manto", "manta").
 bool inflectsForGender(const QString& mark)
@@ -102,12 +114,19 @@ bool inflectsForGender(const QString& mark)
 }
 
 // The masculine of a Spanish feminine among `words` ("esta": "este";
-// "española": "español"), or none.
+// "española": "español"; "estas": "estos"), or none.
 QString masculineAmong(const QString& word, const QSet<QString>& words)
 {
     // The article's masculine is not its stem's.
     if (word == u"la")
         return words.contains(QStringLiteral("el")) ? QStringLiteral("el") : QString();
+    if (word.endsWith(QStringLiteral("as")) && word.size() >= 3) {
+        const QString stem = word.chopped(2);
+        for (const QString& masculine : { stem + QStringLiteral("os"), stem + QStringLiteral("es") })
+            if (words.contains(masculine))
+                return masculine;
+        return {};
+    }
     if (!word.endsWith(u'a') || word.size() < 3)
         return {};
     const QString stem = word.chopped(1);
@@ -162,12 +181,20 @@ public:
                     const WordFrequency& frequency)
         : frequency_(frequency)
     {
+        QSet<QString> spanishHeadwords;
+        for (const BookRow& row : rows)
+            if (books[row.book]->language == Language::Spanish)
+                spanishHeadwords.insert(row.entry.headword.toLower());
         for (const BookRow& row : rows) {
             const Book& from = *books[row.book];
             const int voice = 1 << voiceOf(from);
             const QString headword = row.entry.headword.toLower();
             countWords(headword);
             countWords(row.entry.translation.toLower());
+            // A Spanish plural's row speaks for its singular too ("noticias
+            // — news" for "noticia").
+            const QString singular =
+                from.language == Language::Spanish ? singularAmong(headword, spanishHeadwords) : QString();
             for (const QString& alternative : splitAlternatives(row.entry.translation)) {
                 const QString translation = agreementKey(alternative);
                 if (!from.language) {
@@ -177,6 +204,8 @@ public:
                     continue;
                 }
                 sources_[agreementPairKey(*from.language, headword, translation)] |= voice;
+                if (!singular.isEmpty())
+                    sources_[agreementPairKey(Language::Spanish, singular, translation)] |= voice;
             }
         }
     }
@@ -406,7 +435,8 @@ AgreementCounts orderByAgreement(std::vector<BookRow>& rows, const std::vector<c
                     best = group[end];
                 ++end;
             }
-            if (best != group[i]) {
+            // A reader's first row stays first.
+            if (best != group[i] && !rows[group[i]].byHand) {
                 moveFirstInBook(rows, group, best);
                 ++counts.movedFirst;
                 example(rows[group[i]].entry);

@@ -9,7 +9,7 @@
 // "niño — bairn"); of two that as many pair, the one commoner in everyday
 // use (WordFrequency.h). Senses move whole, synonyms move within their
 // sense, the numbering follows; nothing is dropped, and a row a reader's
-// list wrote keeps the reader's order.
+// list wrote keeps the reader's order (and its place when first).
 // Of a headword's rows in one book, the one of the commoner part of speech
 // comes first ("nuestro — det. our" before "adj. ours"): its translation
 // far commoner in everyday use, or else agreed on by more sources. Where

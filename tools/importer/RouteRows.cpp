@@ -155,9 +155,11 @@ void addSupplementaryRows(const SupplementaryRows& supplementary, BookRows& out,
             if (out.books[row.book].book->language == Language::English)
                 router.addAmericanKey(row.entry);
         });
-    counts.notes << QStringLiteral("rows from the supplementary list: %1 added, %2 given a further sense (%3 lines)")
+    counts.notes << QStringLiteral("rows from the supplementary list: %1 added, %2 given a further sense, %3 put in "
+                                   "the reader's order (%4 lines)")
                         .arg(applied.added)
                         .arg(applied.extended)
+                        .arg(applied.reordered)
                         .arg(supplementary.size());
     for (const QString& line : applied.unused)
         counts.warnings << QStringLiteral("supplementary line gave nothing: %1").arg(line);

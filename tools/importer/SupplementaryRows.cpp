@@ -7,6 +7,7 @@
 #include "tools/importer/RowText.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -18,19 +19,61 @@ QString markOf(const Book& book, const QString& text)
     return book.isApertium() ? partOfSpeechMark(text) : QString();
 }
 
-const QRegularExpression& numberedSense()
+// The senses of a text without mark, their numbers left out; an
+// unnumbered text is one sense.
+QStringList sensesOf(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral("^\\d+\\. |; \\d+\\. "));
-    return number;
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\d+\\. "));
+    static const QRegularExpression nextSense(QStringLiteral("; \\d+\\. "));
+    if (!text.contains(leadingNumber))
+        return { text };
+    return text.mid(text.indexOf(u' ') + 1).split(nextSense);
 }
 
-// `senses` (without mark) with `sense` as its last, numbered.
-QString withSense(const QString& senses, const QString& sense)
+// `senses` (without mark) with the senses of `added` after its own,
+// numbered on ("1. hair; 2. coat" and "1. fur; 2. wool": four senses).
+QString withSenses(const QString& senses, const QString& added)
 {
-    if (!senses.contains(numberedSense()))
-        return QStringLiteral("1. %1; 2. %2").arg(senses, sense);
-    const qsizetype count = senses.count(numberedSense());
-    return QStringLiteral("%1; %2. %3").arg(senses).arg(count + 1).arg(sense);
+    const QStringList all = sensesOf(senses) + sensesOf(added);
+    QStringList numbered;
+    for (qsizetype i = 0; i < all.size(); ++i)
+        numbered << QStringLiteral("%1. %2").arg(i + 1).arg(all[i]);
+    return numbered.join(QStringLiteral("; "));
+}
+
+// `senses` (without mark) with the senses of `first` in front, their
+// translations left out where the row had them ("1. hall; 2. room" with
+// "room": "1. room; 2. hall"). A line of one sense that the row holds in
+// one sense puts that sense first, its own translations leading
+// ("room, space" with "space": "space, room").
+QString withSensesFirst(const QString& senses, const QString& first)
+{
+    QStringList all = sensesOf(first);
+    const bool oneSense = all.size() == 1;
+    QSet<QString> moved;
+    for (const QString& sense : std::as_const(all))
+        for (const QString& alternative : sense.split(QStringLiteral(", ")))
+            moved.insert(alternative);
+    bool merged = false;
+    for (const QString& sense : sensesOf(senses)) {
+        QStringList kept = sense.split(QStringLiteral(", "));
+        const qsizetype had = kept.size();
+        kept.removeIf([&moved](const QString& alternative) { return moved.contains(alternative); });
+        if (kept.isEmpty())
+            continue;
+        if (oneSense && !merged && had - kept.size() == moved.size()) {
+            all.front() += QStringLiteral(", ") + kept.join(QStringLiteral(", "));
+            merged = true;
+            continue;
+        }
+        all << kept.join(QStringLiteral(", "));
+    }
+    if (all.size() == 1)
+        return all.front();
+    QStringList numbered;
+    for (qsizetype i = 0; i < all.size(); ++i)
+        numbered << QStringLiteral("%1. %2").arg(i + 1).arg(all[i]);
+    return numbered.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -88,10 +131,30 @@ SupplementaryRows::Applied SupplementaryRows::applyTo(std::vector<BookRow>& rows
         const QStringList present = splitAlternatives(senses);
         const QStringList given = splitAlternatives(sense);
         if (std::all_of(given.begin(), given.end(), [&](const QString& a) { return present.contains(a); })) {
-            applied.unused << said + QStringLiteral(": the row holds \"%1\" already").arg(sense);
+            // The reader's order: the line's senses first, the row's others after.
+            const QString reordered = mark + withSensesFirst(senses, sense);
+            QStringList before = present;
+            QStringList after = splitAlternatives(reordered.mid(mark.size()));
+            before.sort();
+            after.sort();
+            if (before != after) {
+                applied.unused << said + QStringLiteral(": the row cannot be put in the order \"%1\"").arg(sense);
+                continue;
+            }
+            // A row that reads so already is kept so.
+            text = reordered;
+            row->byHand = true;
+            ++applied.reordered;
             continue;
         }
-        const QString longer = mark + withSense(senses, sense);
+        if (std::all_of(present.begin(), present.end(), [&](const QString& a) { return given.contains(a); })) {
+            // The reader's whole row, the row's translations among its own.
+            text = line.translation;
+            row->byHand = true;
+            ++applied.reordered;
+            continue;
+        }
+        const QString longer = mark + withSenses(senses, sense);
         if (!fitsField(longer, kTranslationMax)) {
             applied.unused << said + QStringLiteral(": the row would grow past its field");
             continue;

@@ -1,6 +1,7 @@
 // SupplementaryRows: everyday words that no source here translates, or
 // translates only in a form a learner never meets ("conmigo", "thirsty",
-// "acordarse"), written by a bilingual reader. One line each,
+// "acordarse"), or translate with a rare sense first ("espacio — room,
+// space"), written by a bilingual reader. One line each,
 // tab-separated: book, headword, translation as the book shows it (an
 // Apertium book's part-of-speech mark in front, "v. acordarse") and a note.
 // Lines starting with "#" are comments.
@@ -34,16 +35,20 @@ public:
     {
         int added = 0;    // rows the books had not
         int extended = 0; // rows given a further sense
-        // "where: why" of each line that gave nothing: its row holds the
-        // translation already, its book is not imported, or the row would
-        // grow past its field.
+        int reordered = 0; // rows the line put in its order, or wrote whole holding all they had
+        // "where: why" of each line that gave nothing: its book is not
+        // imported, its row cannot be put in its order (a translation with
+        // a comma), or the row would grow past its field.
         QStringList unused;
     };
 
     // Gives each line's translation to the row of its headword in its book
     // (of the same part-of-speech mark, where the line has one) as a further
-    // sense, or a row of its own where the book has none; either row is
-    // marked as the reader's (`byHand`). `books` by index as the rows refer
+    // sense, or a row of its own where the book has none; a line whose
+    // translations the row holds already puts them first, in its order (or
+    // keeps the row from being re-sorted when they lead already), and
+    // one holding every translation of the row takes its place. Any row so
+    // changed is marked as the reader's (`byHand`). `books` by index as the rows refer
     // to them; `newRow` is told of each row added (its book counts it, an
     // English headword gets its search keys).
     Applied applyTo(std::vector<BookRow>& rows, const std::vector<const Book*>& books,
