@@ -82,6 +82,8 @@ TEST(ReviewedRows, TakesOutAPairJudgedWrongTheOtherWayRound)
     reviewed.add(spanishEnglish, "alguien", "some");
     reviewed.add(phraseBookFreeDict, "get up", "levantar");
     reviewed.add(mainDictionary, "rumor", "*");
+    // A right pair shown wrongly in its row ("santo — adj. saint") keeps the other way round.
+    reviewed.add(spanishEnglishApertium, "santo", "saint", {}, ReviewedRows::Judged::FormThere);
     const struct {
         const Book* book;
         const char* headword;
@@ -101,6 +103,9 @@ TEST(ReviewedRows, TakesOutAPairJudgedWrongTheOtherWayRound)
         {&spanishEnglish, "some", "alguien", ReviewedRows::Kept::All, "alguien", 0},
         // A whole row judged wrong names no pair.
         {&spanishEnglish, "hambre", "rumor", ReviewedRows::Kept::All, "rumor", 0},
+        {&spanishEnglishApertium, "santo", "adj. saint, holy", ReviewedRows::Kept::Some, "adj. holy", 0},
+        {&englishSpanishApertium, "saint", "n. santo", ReviewedRows::Kept::All, "n. santo", 0},
+        {&mainDictionary, "saint", "santo, santa", ReviewedRows::Kept::All, "santo, santa", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.book->name.toStdString() + " / " + c.headword + " / " + c.translation);
@@ -123,11 +128,19 @@ TEST(ReviewedRows, ReadsItsFileAndRefusesAMalformedLine)
     const QString path = dir.filePath("reviewed.tsv");
     auto write = [&](const QByteArray& text) { testsupport::writeAll(path, text); };
     write("# book\theadword\talternative\tverdict\tnote\n\n"
-          "Main Dictionary\tintimate\tc\xC3\xB3modo\twrong\t\"\xC3\xADntimo\"\n");
+          "Main Dictionary\tintimate\tc\xC3\xB3modo\twrong\t\"\xC3\xADntimo\"\n"
+          "Spanish-English (Apertium)\tsanto\tsaint\tform\tthe noun's mark\n");
     ReviewedRows reviewed = ReviewedRows::load(path);
     ImportEntry entry{"intimate", QString::fromUtf8("c\xC3\xB3modo, \xC3\xADntimo"), QString()};
     EXPECT_EQ(reviewed.apply(entry, mainDictionary), ReviewedRows::Kept::Some);
     EXPECT_EQ(entry.translation, QString::fromUtf8("\xC3\xADntimo"));
+    // "wrong" holds the other way round too, "form" its own row alone.
+    ImportEntry comfortable{QString::fromUtf8("c\xC3\xB3modo"), "intimate, comfortable", QString()};
+    EXPECT_EQ(reviewed.apply(comfortable, spanishEnglish), ReviewedRows::Kept::Some);
+    ImportEntry saint{"saint", "n. santo", QString()};
+    EXPECT_EQ(reviewed.apply(saint, englishSpanishApertium), ReviewedRows::Kept::All);
+    ImportEntry santo{"santo", "adj. saint", QString()};
+    EXPECT_EQ(reviewed.apply(santo, spanishEnglishApertium), ReviewedRows::Kept::None);
 
     write("Main Dictionary\tintimate\n");
     EXPECT_THROW(ReviewedRows::load(path), ImportError);

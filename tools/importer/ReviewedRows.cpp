@@ -39,7 +39,11 @@ ReviewedRows ReviewedRows::load(const QString& path)
     ReviewedRows reviewed;
     readReaderList(
         path, { QStringLiteral("book"), QStringLiteral("headword"), QStringLiteral("alternative") },
-        [&](const ReaderListLine& line) { reviewed.add(line.book, line.fields[1], line.fields[2], line.where); },
+        [&](const ReaderListLine& line) {
+            const Judged judged =
+                line.fields.value(3).trimmed() == u"form" ? Judged::FormThere : Judged::Wrong;
+            reviewed.add(line.book, line.fields[1], line.fields[2], line.where, judged);
+        },
         [&](const QString& note) {
             if (note.startsWith(kReadAgainst.trimmed()))
                 reviewed.m_readAgainst = parseVersions(note.mid(kReadAgainst.size()));
@@ -47,7 +51,8 @@ ReviewedRows ReviewedRows::load(const QString& path)
     return reviewed;
 }
 
-void ReviewedRows::add(const Book& book, const QString& headword, const QString& alternative, const QString& where)
+void ReviewedRows::add(const Book& book, const QString& headword, const QString& alternative, const QString& where,
+                       Judged judged)
 {
     QString shown = withoutNumber(alternative.trimmed());
     if (book.isApertium())
@@ -58,7 +63,8 @@ void ReviewedRows::add(const Book& book, const QString& headword, const QString&
         throw ImportError(QStringLiteral("%1: \"%2\" of %3 / %4 is listed already at %5")
                               .arg(where, shown, book.name, headword, line.where));
     line = { where, keyOf(book, headword) + u'\t' + alternative.trimmed(), ++m_lines, false };
-    if (shown == u"*")
+    // A right pair shown wrongly there says nothing of the other way round.
+    if (shown == u"*" || judged == Judged::FormThere)
         return;
     // A phrase book's headwords are of either language.
     for (const Language language : { Language::English, Language::Spanish })

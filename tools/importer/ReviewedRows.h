@@ -3,7 +3,8 @@
 // "mantequilla — blueberry"; a false friend, "constipation — constipado").
 // One line each, tab-separated: book, headword, the alternative as shown
 // (without its sense number or part-of-speech mark) or "*" for the whole
-// row, the verdict and a note. Lines starting with "#" are comments; the
+// row, the verdict ("wrong", "unreadable", or "form" for a right pair shown
+// wrongly) and a note. Lines starting with "#" are comments; the
 // one starting "# read against: " names the package versions the rows were
 // read in ("dict-freedict-eng-spa 2024.10.10-1, apertium-eng-spa 0.8.0-1").
 #pragma once
@@ -44,9 +45,15 @@ public:
     bool matchWrongLine(const Book& book, const QString& headword, const QString& alternative);
 
     bool isEmpty() const { return m_out.isEmpty(); }
+    // What the reader judged: a wrong pair (verdict "wrong", "unreadable"),
+    // left out both ways round; or a right pair the row shows wrongly
+    // (verdict "form": a misspelling, a missing capital or accent, a wrong
+    // part-of-speech mark), left out of that row alone.
+    enum class Judged { Wrong, FormThere };
     // `where` names the line in messages ("reviewed-rows.tsv:12"). Throws
     // ImportError when the alternative is listed already.
-    void add(const Book& book, const QString& headword, const QString& alternative, const QString& where = {});
+    void add(const Book& book, const QString& headword, const QString& alternative, const QString& where = {},
+             Judged judged = Judged::Wrong);
 
     // The lines that took nothing out of the rows applied so far (either
     // way round), as
