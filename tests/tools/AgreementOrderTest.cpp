@@ -227,6 +227,19 @@ TEST(AgreementOrder, TheMasculineArticleLeads)
     EXPECT_EQ(rowsOf(rows, 2, "those"), QStringList{ "det. 1. aquellos; 2. aquellas" });
 }
 
+// A Spanish plural's row speaks for its singular: "noticias — news" gives
+// "noticia — news" a second source, so Apertium's news leads.
+TEST(AgreementOrder, APluralsRowVotesForItsSingular)
+{
+    Rows rows = {
+        { { "noticia", "report, notice", {} }, 1, false },
+        { { "noticias", "news", {} }, 1, false },
+        { { "noticia", "n. news", {} }, 3, false },
+    };
+    ordered(rows);
+    EXPECT_EQ(rowsOf(rows, 1, "noticia"), QStringList{ "1. news; 2. report, notice" });
+}
+
 // A row a reader's list wrote or gave a sense keeps the reader's order (and
 // its place when first) and takes no other row's translation.
 TEST(AgreementOrder, AReadersRowKeepsItsOrder)
