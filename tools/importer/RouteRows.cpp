@@ -2,6 +2,7 @@
 // list had its say, so a headword the list leaves with none can take one
 // from the other language's books (LostRows.h).
 #include "tools/importer/RouteRows.h"
+#include "tools/importer/RowText.h"
 #include "tools/importer/AgreementOrder.h"
 #include "tools/importer/DictionaryImporter.h"
 #include "tools/importer/LostRows.h"
@@ -173,6 +174,14 @@ void orderRows(BookRows& out, ReviewedRows& reviewed, const WordFrequency& frequ
         return reviewed.matchWrongLine(*out.books[book].book, headword, translation);
     };
     counts.notes << orderByAgreement(out.rows, out.bookList(), frequency, judgedWrongThere).summary();
+    // Two sources' senses, or a source's own, can give one translation twice.
+    int repeats = 0;
+    for (BookRow& row : out.rows) {
+        const QString once = withoutRepeatedAlternatives(row.entry.translation);
+        repeats += once != row.entry.translation;
+        row.entry.translation = once;
+    }
+    counts.notes << QStringLiteral("rows that gave a translation twice, the repeat left out: %1").arg(repeats);
 }
 
 } // namespace

@@ -9,3 +9,9 @@
 // The alternatives in their order, without the mark and the sense numbers;
 // the mark (with its blank, or none) in `mark`.
 QStringList splitAlternatives(const QString& translation, QString* mark = nullptr);
+
+// The translation with an alternative the row gives again later left out
+// there, a sense left with none going and the numbers following ("1. go
+// up, rise; 2. go up, climb": "1. go up, rise; 2. climb"); the text as it
+// was where it cannot be taken apart and put back the same.
+QString withoutRepeatedAlternatives(const QString& translation);
