@@ -1,7 +1,6 @@
-// AgreementOrder: a row is taken apart into mark, senses and synonyms, put
-// back in the new order, and left as it is whenever putting it back
-// unchanged would not give its text again (a comma inside brackets, an odd
-// numbering), so no translation can be lost or split.
+// AgreementOrder: a row is taken apart into mark, senses and synonyms
+// (RowText.h), put back in the new order, and left as it is where it cannot
+// be taken apart, so no translation can be lost or split.
 #include "tools/importer/AgreementOrder.h"
 #include "tools/importer/ApertiumEntry.h"
 #include "tools/importer/RowText.h"
@@ -17,46 +16,6 @@
 #include <tuple>
 
 namespace {
-
-struct SplitTranslation
-{
-    QString mark; // "v. ", "adj. " or none
-    bool numbered = false;
-    std::vector<QStringList> senses;
-
-    QString text() const
-    {
-        QStringList parts;
-        for (size_t i = 0; i < senses.size(); ++i)
-            parts << (numbered ? QStringLiteral("%1. ").arg(i + 1) : QString()) + senses[i].join(QStringLiteral(", "));
-        return mark + parts.join(QStringLiteral("; "));
-    }
-};
-
-std::optional<SplitTranslation> splitForAgreement(const QString& translation)
-{
-    static const QRegularExpression numberPattern(QStringLiteral("^(\\d+)\\. "));
-    SplitTranslation split;
-    split.mark = partOfSpeechMark(translation);
-    const QString rest = translation.mid(split.mark.size());
-    const QStringList pieces = rest.split(QStringLiteral("; "));
-    split.numbered = pieces.first().startsWith(QStringLiteral("1. "));
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        QString piece = pieces[i];
-        const QRegularExpressionMatch number = numberPattern.match(piece);
-        if (number.hasMatch() != split.numbered || (split.numbered && number.captured(1).toInt() != i + 1))
-            return std::nullopt;
-        piece.remove(0, number.capturedLength());
-        const QStringList synonyms = piece.split(QStringLiteral(", "));
-        for (const QString& synonym : synonyms)
-            if (synonym.trimmed().isEmpty() || synonym.count(u'(') != synonym.count(u')'))
-                return std::nullopt;
-        split.senses.push_back(synonyms);
-    }
-    if (split.text() != translation)
-        return std::nullopt;
-    return split;
-}
 
 // A translation as the other books spell it: small letters, notes in
 // brackets left out ("se (reflexive)" is "se").
@@ -289,7 +248,7 @@ QHash<QString, Rank> ranksOf(const QStringList& alternatives, const QString& mar
 // Puts the row's translations in the order the books agree on; whether any moved.
 bool reorderByAgreement(ImportEntry& entry, Language language, const SourceAgreement& agreement)
 {
-    std::optional<SplitTranslation> split = splitForAgreement(entry.translation);
+    std::optional<RowParts> split = splitRow(entry.translation);
     if (!split)
         return false;
     QStringList alternatives;
@@ -330,7 +289,7 @@ bool sharesNoTranslation(const ImportEntry& a, const ImportEntry& b)
 // it. Whether a translation was added.
 bool joinAsFirstSense(ImportEntry& first, const QString& joined)
 {
-    std::optional<SplitTranslation> split = splitForAgreement(first.translation);
+    std::optional<RowParts> split = splitRow(first.translation);
     if (!split)
         return false;
     const QString firstSynonym = split->senses.front().front();

@@ -5,8 +5,6 @@
 
 #include <QRegularExpression>
 
-#include <vector>
-
 QStringList splitAlternatives(const QString& translation, QString* mark)
 {
     static const QRegularExpression separator(QStringLiteral("; \\d+\\. |^\\d+\\. |, |; "));
@@ -19,29 +17,48 @@ QStringList splitAlternatives(const QString& translation, QString* mark)
     return alternatives;
 }
 
-QString withoutRepeatedAlternatives(const QString& translation)
+QString RowParts::text() const
 {
-    static const QRegularExpression number(QStringLiteral("^(\\d+)\\. "));
-    const QString mark = partOfSpeechMark(translation);
-    const QStringList pieces = translation.mid(mark.size()).split(QStringLiteral("; "));
-    const bool numbered = pieces.size() > 1;
-    std::vector<QStringList> senses;
+    QStringList parts;
+    for (size_t i = 0; i < senses.size(); ++i)
+        parts << (numbered ? QStringLiteral("%1. ").arg(i + 1) : QString()) + senses[i].join(QStringLiteral(", "));
+    return mark + parts.join(QStringLiteral("; "));
+}
+
+std::optional<RowParts> splitRow(const QString& translation)
+{
+    static const QRegularExpression numberPattern(QStringLiteral("^(\\d+)\\. "));
+    RowParts split;
+    split.mark = partOfSpeechMark(translation);
+    const QStringList pieces = translation.mid(split.mark.size()).split(QStringLiteral("; "));
+    split.numbered = pieces.first().startsWith(QStringLiteral("1. "));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         QString piece = pieces[i];
-        const QRegularExpressionMatch match = number.match(piece);
-        if (match.hasMatch() != numbered || (numbered && match.captured(1).toInt() != i + 1))
-            return translation;
-        piece.remove(0, match.capturedLength());
+        const QRegularExpressionMatch number = numberPattern.match(piece);
+        if (number.hasMatch() != split.numbered || (split.numbered && number.captured(1).toInt() != i + 1))
+            return std::nullopt;
+        piece.remove(0, number.capturedLength());
         const QStringList synonyms = piece.split(QStringLiteral(", "));
         for (const QString& synonym : synonyms)
             if (synonym.trimmed().isEmpty() || synonym.count(u'(') != synonym.count(u')'))
-                return translation;
-        senses.push_back(synonyms);
+                return std::nullopt;
+        split.senses.push_back(synonyms);
     }
+    if (split.text() != translation)
+        return std::nullopt;
+    return split;
+}
+
+QString withoutRepeatedAlternatives(const QString& translation)
+{
+    std::optional<RowParts> split = splitRow(translation);
+    // Several senses are numbered, one is not; any other text stays as it is.
+    if (!split || split->numbered != (split->senses.size() > 1))
+        return translation;
     QStringList seen;
     bool repeated = false;
     std::vector<QStringList> kept;
-    for (const QStringList& synonyms : senses) {
+    for (const QStringList& synonyms : split->senses) {
         QStringList left;
         for (const QString& synonym : synonyms) {
             repeated = repeated || seen.contains(synonym);
@@ -55,8 +72,7 @@ QString withoutRepeatedAlternatives(const QString& translation)
     }
     if (!repeated)
         return translation;
-    QStringList parts;
-    for (size_t i = 0; i < kept.size(); ++i)
-        parts << (kept.size() > 1 ? QStringLiteral("%1. ").arg(i + 1) : QString()) + kept[i].join(QStringLiteral(", "));
-    return mark + parts.join(QStringLiteral("; "));
+    split->senses = kept;
+    split->numbered = kept.size() > 1;
+    return split->text();
 }

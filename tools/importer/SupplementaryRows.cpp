@@ -30,15 +30,20 @@ QStringList sensesOf(const QString& text)
     return text.mid(text.indexOf(u' ') + 1).split(nextSense);
 }
 
+// The senses as a row's text without mark, numbered when several.
+QString sensesText(const QStringList& senses)
+{
+    RowParts parts{ QString(), senses.size() > 1, {} };
+    for (const QString& sense : senses)
+        parts.senses.push_back({ sense });
+    return parts.text();
+}
+
 // `senses` (without mark) with the senses of `added` after its own,
 // numbered on ("1. hair; 2. coat" and "1. fur; 2. wool": four senses).
 QString withSenses(const QString& senses, const QString& added)
 {
-    const QStringList all = sensesOf(senses) + sensesOf(added);
-    QStringList numbered;
-    for (qsizetype i = 0; i < all.size(); ++i)
-        numbered << QStringLiteral("%1. %2").arg(i + 1).arg(all[i]);
-    return numbered.join(QStringLiteral("; "));
+    return sensesText(sensesOf(senses) + sensesOf(added));
 }
 
 // `senses` (without mark) with the senses of `first` in front, their
@@ -68,12 +73,7 @@ QString withSensesFirst(const QString& senses, const QString& first)
         }
         all << kept.join(QStringLiteral(", "));
     }
-    if (all.size() == 1)
-        return all.front();
-    QStringList numbered;
-    for (qsizetype i = 0; i < all.size(); ++i)
-        numbered << QStringLiteral("%1. %2").arg(i + 1).arg(all[i]);
-    return numbered.join(QStringLiteral("; "));
+    return sensesText(all);
 }
 
 } // namespace
