@@ -1,5 +1,5 @@
-// The everyday word-frequency lists: read as the set-up fetches them (a
-// JSON array for English, a word a line for Spanish), a text ranked by its
+// The everyday word-frequency lists: read as the checkout keeps them (a word
+// and its count a line for English, a word a line for Spanish), a text ranked by its
 // rarest word, English looked up without its marks, a Spanish lemma ranked
 // by its forms together; a list missing or empty stops the import.
 #include "tests/support/FileBytes.h"
@@ -16,9 +16,7 @@ TEST(WordFrequency, RanksAWordATextByItsRarestWordAndAnUnlistedOneLast)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    testsupport::writeAll(dir.filePath("english.json"),
-                          R"([{"word": "You", "count": 9}, {"word": "house", "count": 5}, {"word": "naive", "count": 2},
-                              {"word": "you", "count": 1}])");
+    testsupport::writeAll(dir.filePath("english.txt"), "You\t9\nhouse\t5\nnaive \t2\nyou\t1\n");
     testsupport::writeAll(dir.filePath("spanish.txt"), "que \ncasa\n\nesta\n");
     const WordFrequency frequency = WordFrequency::load(dir.path());
     const struct
@@ -73,7 +71,7 @@ TEST(WordFrequency, AListMissingOrEmptyStopsTheImport)
     testsupport::writeAll(dir.filePath("spanish.txt"), "\n \n");
     EXPECT_THROW(WordFrequency::load(dir.path()), ImportError);
     testsupport::writeAll(dir.filePath("spanish.txt"), "que\n");
-    testsupport::writeAll(dir.filePath("english.json"), "[{\"word\": ");
+    testsupport::writeAll(dir.filePath("english.txt"), "you\t9\n\xff\n");
     EXPECT_THROW(WordFrequency::load(dir.path()), ImportError);
     // The fixture the importer's tests use.
     const WordFrequency fixture =

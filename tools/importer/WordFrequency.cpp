@@ -6,10 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -17,30 +13,20 @@
 
 namespace {
 
-// The words of a list file: one a line, or a JSON array of objects with a
-// "word" (as the SUBTLEX list ships); empty when neither.
+// The words of a list file, a word a line, the commonest first; what
+// follows a tab (the English list's count) is not read.
 QStringList wordsOf(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ImportError(QStringLiteral("Cannot read the word-frequency list %1").arg(path));
-    const QByteArray bytes = file.readAll();
-    QStringList words;
-    if (path.endsWith(QStringLiteral(".json"))) {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-        if (error.error != QJsonParseError::NoError)
-            throw ImportError(QStringLiteral("%1 is no JSON list: %2").arg(path, error.errorString()));
-        for (const QJsonValue& item : document.array())
-            words << item.toObject().value(QStringLiteral("word")).toString().trimmed();
-        return words;
-    }
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
+    const QString text = decoder(file.readAll());
     if (decoder.hasError())
         throw ImportError(QStringLiteral("%1 is not UTF-8 text").arg(path));
+    QStringList words;
     for (const QString& line : text.split(u'\n'))
-        words << line.trimmed();
+        words << line.section(u'\t', 0, 0).trimmed();
     return words;
 }
 
@@ -60,9 +46,7 @@ WordFrequency WordFrequency::load(const QString& folder)
     WordFrequency frequency;
     for (const auto& [language, name] : { std::pair{ Language::English, "english" },
                                           std::pair{ Language::Spanish, "spanish" } }) {
-        const QDir dir(folder);
-        const QString json = dir.filePath(QString::fromLatin1(name) + QStringLiteral(".json"));
-        const QString path = QFileInfo::exists(json) ? json : dir.filePath(QString::fromLatin1(name) + QStringLiteral(".txt"));
+        const QString path = QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".txt"));
         frequency.add(language, wordsOf(path));
         if (frequency.m_rank[language].isEmpty())
             throw ImportError(QStringLiteral("The word-frequency list %1 holds no word").arg(path));
