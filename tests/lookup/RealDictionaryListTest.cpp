@@ -1,6 +1,7 @@
 // The dictionary the set-up imports, against what is said of it: the
-// README's entry counts, the reviewed list (every line matched a row, and
-// the rows it judged wrong are gone) and American spellings finding the
+// README's entry counts, the reader's lists (every reviewed line matched a
+// row, and the rows it judged wrong are gone; every supplementary line gave
+// its row something) and American spellings finding the
 // British headwords with each kind of look-up. Skipped when no imported
 // dictionary is there.
 #include "tests/lookup/BuiltDictionaryFixture.h"
@@ -64,13 +65,18 @@ TEST_F(RealDictionaryList, ReadmeCountsAreTheDatabases)
     EXPECT_EQ(said, counted) << "README.md's table of entries per dictionary is not the imported database's";
 }
 
+// The importer's output as the set-up kept it; empty when there is none.
+QString importReport()
+{
+    QFile report(QDir(QStringLiteral(DICT_BUILD_RESOURCES_DIR)).filePath(QStringLiteral(".import-report")));
+    return report.open(QIODevice::ReadOnly) ? QString::fromUtf8(report.readAll()) : QString();
+}
+
 TEST_F(RealDictionaryList, EveryReviewedLineMatchedARowAndItsRowsAreGone)
 {
-    // The importer's output as the set-up kept it.
-    QFile report(QDir(QStringLiteral(DICT_BUILD_RESOURCES_DIR)).filePath(QStringLiteral(".import-report")));
-    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << "the set-up keeps the import's output beside the database";
-    const QString said = QString::fromUtf8(report.readAll());
-    EXPECT_TRUE(said.contains(QStringLiteral(" entries written to ")));
+    const QString said = importReport();
+    EXPECT_TRUE(said.contains(QStringLiteral(" entries written to ")))
+        << "the set-up keeps the import's output beside the database";
     EXPECT_FALSE(said.contains(QStringLiteral("matched no row"))) << said.toStdString();
     EXPECT_FALSE(said.contains(QStringLiteral("was read against"))) << said.toStdString();
 
@@ -86,6 +92,19 @@ TEST_F(RealDictionaryList, EveryReviewedLineMatchedARowAndItsRowsAreGone)
         for (const QString& row : lookUp(QString::fromUtf8(c.word), SearchKind::Equal))
             EXPECT_FALSE(row.startsWith(QString::fromUtf8(c.word) + u'|') && row.contains(QString::fromUtf8(c.never)))
                 << row.toStdString();
+}
+
+TEST_F(RealDictionaryList, EverySupplementaryLineGaveItsRowSomething)
+{
+    const QString said = importReport();
+    EXPECT_TRUE(said.contains(QStringLiteral(" entries written to ")))
+        << "the set-up keeps the import's output beside the database";
+    QStringList idle;
+    for (const QString& line : said.split(u'\n'))
+        if (line.contains(QStringLiteral("supplementary line gave nothing"))
+            || line.contains(QStringLiteral("supplementary line changed nothing")))
+            idle << line;
+    EXPECT_TRUE(idle.isEmpty()) << idle.size() << " lines:\n" << idle.join(u'\n').toStdString();
 }
 
 TEST_F(RealDictionaryList, AmericanSpellingsFindTheBritishHeadwords)

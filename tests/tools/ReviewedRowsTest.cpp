@@ -1,8 +1,8 @@
 // The reviewed list takes out just the translations it names, as shown in
 // each book (behind a part-of-speech mark of one word or more), says which
 // of its lines matched no row and which package versions differ from the
-// ones it was read against; a malformed list or one naming an alternative
-// twice stops the import.
+// ones it was read against; a malformed list, a verdict none of wrong,
+// unreadable and form, or an alternative named twice stops the import.
 #include "tests/support/FileBytes.h"
 #include "tools/importer/Books.h"
 #include "tools/importer/ImportEntry.h"
@@ -35,6 +35,7 @@ TEST(ReviewedRows, TakesOutTheNamedTranslationsAsEachBookShowsThem)
     reviewed.add(spanishEnglishApertium, "Nicosia", "Nikosea");
     reviewed.add(phraseBookApertium, "Super Puma", "prop. n. Super Cougar");
     reviewed.add(phraseBookApertium, "dar", "prop. n. give");
+    reviewed.add(mainDictionary, "give", "dar (algo, a alguien)");
     const struct {
         const Book* book;
         const char* headword;
@@ -58,6 +59,9 @@ TEST(ReviewedRows, TakesOutTheNamedTranslationsAsEachBookShowsThem)
          "prop. n. Nicosia"},
         // Only a label the rows are given is a mark: "prop." alone is not one.
         {&phraseBookApertium, "dar", "v. prop. give", ReviewedRows::Kept::All, "v. prop. give"},
+        // A bracket's commas are inside its alternative.
+        {&mainDictionary, "give", "1. entregar, dar (algo, a alguien); 2. ceder", ReviewedRows::Kept::Some,
+         "1. entregar; 2. ceder"},
         // Another book, another headword or a translation only alike: untouched.
         {&phraseBookFreeDict, "mantequilla", "blueberry", ReviewedRows::Kept::All, "blueberry"},
         {&spanishEnglish, "Mantequilla", "blueberry", ReviewedRows::Kept::All, "blueberry"},
@@ -143,6 +147,20 @@ TEST(ReviewedRows, ReadsItsFileAndRefusesAMalformedLine)
     EXPECT_EQ(reviewed.apply(santo, spanishEnglishApertium), ReviewedRows::Kept::None);
 
     write("Main Dictionary\tintimate\n");
+    EXPECT_THROW(ReviewedRows::load(path), ImportError);
+    // A verdict none of the three would take a right pair out both ways round, unseen.
+    for (const QByteArray verdict : { "wrnog", "Wrong", "", " " }) {
+        SCOPED_TRACE(verdict.toStdString());
+        write("# book\theadword\talternative\tverdict\n"
+              "Main Dictionary\tintimate\tc\xC3\xB3modo\t" + verdict + "\tnote\n");
+        try {
+            ReviewedRows::load(path);
+            ADD_FAILURE() << "not refused";
+        } catch (const ImportError& e) {
+            EXPECT_NE(std::string(e.what()).find("reviewed.tsv:2"), std::string::npos) << e.what();
+        }
+    }
+    write("Main Dictionary\tintimate\tc\xC3\xB3modo\n");
     EXPECT_THROW(ReviewedRows::load(path), ImportError);
     // A book the import does not write would match nothing, silently.
     write("Main Dictionary (old)\tintimate\tc\xC3\xB3modo\twrong\n");

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <memory>
 #include <optional>
 #include <limits>
 #include <tuple>
@@ -173,6 +174,12 @@ public:
     double partUses(Language language, const QString& headword, const QString& mark) const
     {
         return frequency_.partUses(language, headword, mark);
+    }
+
+    // The sources that pair them, a bit each (voiceOf).
+    int voices(Language language, const QString& headword, const QString& alternative) const
+    {
+        return sources_.value(agreementPairKey(language, headword.toLower(), agreementKey(alternative)));
     }
 
     Rank rank(Language language, const QString& headword, const QString& alternative) const
@@ -451,4 +458,36 @@ QString AgreementCounts::summary() const
         .arg(joined)
         .arg(movedFirst)
         .arg(examples.isEmpty() ? QString() : QStringLiteral(" (e.g. ") + examples.join(QStringLiteral("; ")) + u')');
+}
+
+TranslationWeights weighTranslations(const std::vector<BookRow>& rows, const std::vector<const Book*>& books,
+                                     const WordFrequency& frequency)
+{
+    auto agreement = std::make_shared<const SourceAgreement>(rows, books, frequency);
+    // A source by its name, with its books' where it has more than one voice.
+    std::map<int, QStringList> booksOf;
+    std::map<BookSource, QSet<int>> voicesOf;
+    for (const Book* book : books) {
+        booksOf[voiceOf(*book)] << book->name;
+        voicesOf[book->source].insert(voiceOf(*book));
+    }
+    std::map<int, QString> nameOf;
+    for (const Book* book : books) {
+        const int voice = voiceOf(*book);
+        const QString source = book->isApertium() ? QStringLiteral("Apertium") : QStringLiteral("FreeDict");
+        nameOf[voice] = voicesOf[book->source].size() == 1
+            ? source
+            : source + QStringLiteral(" (") + booksOf[voice].join(QStringLiteral(", ")) + u')';
+    }
+    const ByLanguage<int> unranked{ frequency.unranked(Language::English), frequency.unranked(Language::Spanish) };
+    return [agreement, nameOf, unranked](Language language, const QString& headword, const QString& translation) {
+        const Rank rank = agreement->rank(language, headword, translation);
+        TranslationWeight weight{ {}, rank.sources, rank.frequency,
+                                  rank.frequency < unranked[otherLanguage(language)] };
+        const int voices = agreement->voices(language, headword, translation);
+        for (const auto& [voice, name] : nameOf)
+            if (voices & (1 << voice))
+                weight.sources << name;
+        return weight;
+    };
 }

@@ -47,3 +47,21 @@ using RefusedTranslation = std::function<bool(size_t book, const QString& headwo
 // phrase books' rows vote but keep their order.
 AgreementCounts orderByAgreement(std::vector<BookRow>& rows, const std::vector<const Book*>& books,
                                  const WordFrequency& frequency, const RefusedTranslation& refused = {});
+
+// What the ordering weighs a translation of a headword by: the sources that
+// pair them (their votes) and how common it is in everyday use (its rank in
+// the frequency list; past every listed word when unlisted).
+struct TranslationWeight
+{
+    QStringList sources;
+    int votes = 0;
+    int frequency = 0;
+    bool listed = false; // whether the frequency list holds it
+};
+using TranslationWeights =
+    std::function<TranslationWeight(Language language, const QString& headword, const QString& translation)>;
+
+// The weights the ordering gives the pairs of `rows` as they are now (before
+// ordering), for an import that explains a word's rows.
+TranslationWeights weighTranslations(const std::vector<BookRow>& rows, const std::vector<const Book*>& books,
+                                     const WordFrequency& frequency);

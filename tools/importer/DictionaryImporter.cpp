@@ -2,6 +2,7 @@
 #include "tools/importer/DictionaryImporter.h"
 #include "tools/importer/DatabaseWriter.h"
 #include "tools/importer/ImportError.h"
+#include "tools/importer/ImportExplanation.h"
 #include "tools/importer/ReadSources.h"
 #include "tools/importer/RepairSources.h"
 #include "tools/importer/RouteRows.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+
+#include <optional>
 
 int ImportCounts::imported() const
 {
@@ -57,10 +60,19 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
     WordCheckers checkers(further);
     SourceRows sources = readSources(dictdFolder, further, checkers, counts);
     // Opened before the long work, so an output that cannot be written fails early.
-    DatabaseWriter writer(outputPath);
+    std::optional<DatabaseWriter> writer;
+    if (!outputPath.isEmpty())
+        writer.emplace(outputPath);
+    std::optional<ImportExplanation> explanation;
+    if (!further.explain.isEmpty())
+        explanation.emplace(further.explain);
     std::vector<std::vector<ImportEntry>> repaired = repairSources(sources, checkers, counts);
-    const BookRows rows = routeRows(sources, std::move(repaired), checkers, counts);
-    writeBooks(rows, writer, counts);
+    const BookRows rows =
+        routeRows(sources, std::move(repaired), checkers, counts, explanation ? &*explanation : nullptr);
+    if (explanation)
+        counts.explained = explanation->lines(rows);
+    if (writer)
+        writeBooks(rows, *writer, counts);
     return counts;
 }
 

@@ -37,6 +37,8 @@ struct ImportCounts
     // the reviewed list that matched no row, package versions the list was
     // not read against.
     QStringList warnings;
+    // What the import did to the word it was asked to explain, line by line.
+    QStringList explained;
 
     int imported() const;
     // Lines a person reads after an import: one per source, one per book.
@@ -84,6 +86,9 @@ struct FurtherDictionaries
     // American spelling as a search key; none: no such keys.
     QString britishSpelling;
     QString americanSpelling;
+    // A word whose rows the import explains (ImportExplanation.h); none: no
+    // explanation.
+    QString explain;
 };
 
 // Books (Books.h), by RecID, single words before phrases (the look-up lists
@@ -94,7 +99,8 @@ struct FurtherDictionaries
 // cannot be read is left out and named in `problems`. Four steps: the
 // sources read (ReadSources.h), FreeDict's rows repaired (RepairSources.h),
 // every row routed to its book through the reviewed and supplementary lists
-// and put in the order the books agree on (RouteRows.h), and written.
+// and put in the order the books agree on (RouteRows.h), and written (not
+// when `outputPath` is empty: an import that only explains a word).
 // Throws ImportError (missing FreeDict source, unwritable output) or
 // VException.
 ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPath,

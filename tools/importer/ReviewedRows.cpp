@@ -6,6 +6,7 @@
 #include "tools/importer/ImportEntry.h"
 #include "tools/importer/ImportError.h"
 #include "tools/importer/ReaderList.h"
+#include "tools/importer/RowText.h"
 
 #include <QRegularExpression>
 
@@ -38,10 +39,16 @@ ReviewedRows ReviewedRows::load(const QString& path)
 {
     ReviewedRows reviewed;
     readReaderList(
-        path, { QStringLiteral("book"), QStringLiteral("headword"), QStringLiteral("alternative") },
+        path,
+        { QStringLiteral("book"), QStringLiteral("headword"), QStringLiteral("alternative"),
+          QStringLiteral("verdict") },
         [&](const ReaderListLine& line) {
-            const Judged judged =
-                line.fields.value(3).trimmed() == u"form" ? Judged::FormThere : Judged::Wrong;
+            const QString verdict = line.fields[3].trimmed();
+            // A typo would take a right pair out both ways round, unseen.
+            if (verdict != u"wrong" && verdict != u"unreadable" && verdict != u"form")
+                throw ImportError(QStringLiteral("%1: the verdict \"%2\" is none of wrong, unreadable, form")
+                                      .arg(line.where, verdict));
+            const Judged judged = verdict == u"form" ? Judged::FormThere : Judged::Wrong;
             reviewed.add(line.book, line.fields[1], line.fields[2], line.where, judged);
         },
         [&](const QString& note) {
@@ -72,20 +79,24 @@ void ReviewedRows::add(const Book& book, const QString& headword, const QString&
             m_otherWay[language][shown.toLower()][headword.toLower()] << LineKey{ keyOf(book, headword), shown };
 }
 
-bool ReviewedRows::matchWrongLine(const Book& book, const QString& headword, const QString& alternative)
+bool ReviewedRows::matchWrongLine(const Book& book, const QString& headword, const QString& alternative,
+                                  QStringList* lines)
 {
     const auto found = m_out.find(keyOf(book, headword));
     if (found != m_out.end() && !found->contains(QStringLiteral("*"))) {
         const auto line = found->find(alternative);
         if (line != found->end()) {
             line->matched = true;
+            if (lines)
+                *lines << line->said();
             return true;
         }
     }
-    return judgedWrongOtherWay(book, headword, alternative);
+    return judgedWrongOtherWay(book, headword, alternative, lines);
 }
 
-bool ReviewedRows::judgedWrongOtherWay(const Book& book, const QString& headword, const QString& alternative)
+bool ReviewedRows::judgedWrongOtherWay(const Book& book, const QString& headword, const QString& alternative,
+                                       QStringList* lines)
 {
     bool judged = false;
     for (const Language language : { Language::English, Language::Spanish }) {
@@ -95,14 +106,17 @@ bool ReviewedRows::judgedWrongOtherWay(const Book& book, const QString& headword
         if (ofHeadword == m_otherWay[language].cend())
             continue;
         for (const LineKey& key : ofHeadword->value(alternative.toLower())) {
-            m_out[key.first][key.second].matched = true;
+            Line& line = m_out[key.first][key.second];
+            line.matched = true;
+            if (lines)
+                *lines << line.said() + QStringLiteral(" (the other way round)");
             judged = true;
         }
     }
     return judged;
 }
 
-ReviewedRows::Kept ReviewedRows::apply(ImportEntry& entry, const Book& book, int* otherWay)
+ReviewedRows::Kept ReviewedRows::apply(ImportEntry& entry, const Book& book, int* otherWay, QStringList* lines)
 {
     const auto found = m_out.find(keyOf(book, entry.headword));
     const QString small = entry.headword.toLower();
@@ -116,46 +130,48 @@ ReviewedRows::Kept ReviewedRows::apply(ImportEntry& entry, const Book& book, int
     auto listed = [&](const QString& alternative) {
         const auto line = out.find(alternative);
         if (line == out.end()) {
-            if (!anyOtherWay || !judgedWrongOtherWay(book, entry.headword, alternative))
+            if (!anyOtherWay || !judgedWrongOtherWay(book, entry.headword, alternative, lines))
                 return false;
             if (otherWay)
                 ++*otherWay;
             return true;
         }
         line->matched = true;
+        if (lines)
+            *lines << line->said();
         return true;
     };
     if (listed(QStringLiteral("*")))
         return Kept::None;
 
-    QString text = entry.translation;
-    const QString mark = book.isApertium() ? partOfSpeechMark(text) : QString();
-    text.remove(0, mark.size());
+    RowParts parts = RowParts::of(entry.translation, book.isApertium());
     // An Apertium sense is one translation, a FreeDict one a list of them.
-    QStringList senses;
+    std::vector<QStringList> senses;
     bool dropped = false;
-    for (const QString& numbered : text.split(QStringLiteral("; "))) {
-        const QString sense = withoutNumber(numbered);
-        if (listed(sense)) {
+    for (QStringList synonyms : parts.senses) {
+        if (listed(synonyms.join(QStringLiteral(", ")))) {
             dropped = true;
             continue;
         }
-        QStringList alternatives = sense.split(QStringLiteral(", "));
-        const qsizetype before = alternatives.size();
-        alternatives.removeIf(listed);
-        dropped = dropped || alternatives.size() != before;
-        if (!alternatives.isEmpty())
-            senses << alternatives.join(QStringLiteral(", "));
+        const qsizetype before = synonyms.size();
+        synonyms.removeIf(listed);
+        dropped = dropped || synonyms.size() != before;
+        if (!synonyms.isEmpty())
+            senses.push_back(synonyms);
     }
-    if (senses.isEmpty())
+    if (senses.empty())
         return Kept::None;
     if (!dropped)
         return Kept::All;
-    if (senses.size() > 1)
-        for (qsizetype i = 0; i < senses.size(); ++i)
-            senses[i] = QStringLiteral("%1. %2").arg(i + 1).arg(senses[i]);
-    entry.translation = mark + senses.join(QStringLiteral("; "));
+    parts.numbered = senses.size() > 1;
+    parts.senses = std::move(senses);
+    entry.translation = parts.text();
     return Kept::Some;
+}
+
+QString ReviewedRows::Line::said() const
+{
+    return where.isEmpty() ? text : where + QStringLiteral(": ") + text;
 }
 
 QStringList ReviewedRows::unmatched() const
@@ -168,7 +184,7 @@ QStringList ReviewedRows::unmatched() const
     std::sort(lines.begin(), lines.end(), [](const Line* a, const Line* b) { return a->order < b->order; });
     QStringList said;
     for (const Line* line : lines)
-        said << (line->where.isEmpty() ? line->text : line->where + QStringLiteral(": ") + line->text);
+        said << line->said();
     return said;
 }
 

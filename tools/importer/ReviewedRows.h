@@ -26,23 +26,25 @@ public:
     // Package name → version.
     using Versions = std::map<QString, QString>;
 
-    // Throws ImportError when the file cannot be read, a line is malformed
-    // or names no book of Books.h, or two lines name the same alternative
-    // of the same row.
+    // Throws ImportError when the file cannot be read, a line is malformed,
+    // names no book of Books.h or gives another verdict than the three, or
+    // two lines name the same alternative of the same row.
     static ReviewedRows load(const QString& path);
 
     // Takes the reviewed alternatives out of the entry of `book`, and those
     // judged wrong the other way round ("inducement — lugar" judged wrong
     // takes "inducement" out of "lugar"), counted in `otherWay`: a numbered
     // list left with one sense loses its number; the Apertium books'
-    // part-of-speech mark ("n. ", "prop. n. ") stays in front.
-    Kept apply(ImportEntry& entry, const Book& book, int* otherWay = nullptr);
+    // part-of-speech mark ("n. ", "prop. n. ") stays in front. `lines` is
+    // given each line that took something out (as unmatched() names them).
+    Kept apply(ImportEntry& entry, const Book& book, int* otherWay = nullptr, QStringList* lines = nullptr);
 
     // Marks the line that names `alternative` of the row as wrong as
     // matched, as it kept a wrong translation out of a row made from the
     // other books; whether there is one (a whole row judged wrong names
     // none), or one judging the pair wrong the other way round.
-    bool matchWrongLine(const Book& book, const QString& headword, const QString& alternative);
+    bool matchWrongLine(const Book& book, const QString& headword, const QString& alternative,
+                        QStringList* lines = nullptr);
 
     bool isEmpty() const { return m_out.isEmpty(); }
     // What the reader judged: a wrong pair (verdict "wrong", "unreadable"),
@@ -75,6 +77,9 @@ private:
         QString text;
         int order = 0;
         bool matched = false;
+
+        // "where: book<TAB>headword<TAB>alternative".
+        QString said() const;
     };
     // book + '\t' + headword → alternative ("*": all of them) → its line.
     QHash<QString, QHash<QString, Line>> m_out;
@@ -84,7 +89,8 @@ private:
     using LineKey = std::pair<QString, QString>;
     ByLanguage<QHash<QString, QHash<QString, QList<LineKey>>>> m_otherWay;
     // Whether the pair was judged wrong the other way round; marks those lines matched.
-    bool judgedWrongOtherWay(const Book& book, const QString& headword, const QString& alternative);
+    bool judgedWrongOtherWay(const Book& book, const QString& headword, const QString& alternative,
+                             QStringList* lines = nullptr);
     Versions m_readAgainst;
     int m_lines = 0;
 };

@@ -5,9 +5,12 @@
 #include "tools/importer/RowText.h"
 #include "tools/importer/AgreementOrder.h"
 #include "tools/importer/DictionaryImporter.h"
+#include "tools/importer/ImportExplanation.h"
 #include "tools/importer/LostRows.h"
 #include "tools/importer/ReadSources.h"
 #include "tools/importer/WordCheckers.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -50,10 +53,11 @@ std::vector<ImportedBook> importedBooks(const SourceRows& sources)
 class Router
 {
 public:
-    Router(BookRows& out, ReviewedRows& reviewed, AmericanSpelling* american)
+    Router(BookRows& out, ReviewedRows& reviewed, AmericanSpelling* american, ImportExplanation* explanation)
         : m_out(out)
         , m_reviewed(reviewed)
         , m_american(american)
+        , m_explanation(explanation)
     {
     }
 
@@ -69,7 +73,7 @@ public:
     void route(ImportEntry entry, size_t book, Language headwordLanguage, ImportCounts::Source& source)
     {
         noteHeadword(entry.headword, book);
-        if (!keptAfterReview(entry, *m_out.books[book].book, source.changes)) {
+        if (!keptAfterReview(entry, book, source.changes)) {
             ++source.skipped;
             return;
         }
@@ -93,10 +97,15 @@ public:
     const HadRow& hadRow() const { return m_hadRow; }
 
 private:
-    bool keptAfterReview(ImportEntry& entry, const Book& book, RepairCounts& changes)
+    bool keptAfterReview(ImportEntry& entry, size_t book, RepairCounts& changes)
     {
         int otherWay = 0;
-        const ReviewedRows::Kept kept = m_reviewed.apply(entry, book, &otherWay);
+        const bool explained = m_explanation && m_explanation->concerns(entry.headword);
+        QStringList lines;
+        const ReviewedRows::Kept kept =
+            m_reviewed.apply(entry, *m_out.books[book].book, &otherWay, explained ? &lines : nullptr);
+        if (explained)
+            m_explanation->touched(book, entry.headword, lines);
         if (otherWay > 0)
             changes[kReviewedOtherWay] += otherWay;
         switch (kept) {
@@ -115,6 +124,7 @@ private:
     BookRows& m_out;
     ReviewedRows& m_reviewed;
     AmericanSpelling* m_american;
+    ImportExplanation* m_explanation;
     HadRow m_hadRow;
 };
 
@@ -148,7 +158,7 @@ void routeSources(Router& router, const BookRows& out, const SourceRows& sources
 // The supplementary list's rows, counted in their books, an English
 // headword with its American key.
 void addSupplementaryRows(const SupplementaryRows& supplementary, BookRows& out, Router& router,
-                          ImportCounts& counts)
+                          ImportCounts& counts, ImportExplanation* explanation)
 {
     const SupplementaryRows::Applied applied =
         supplementary.applyTo(out.rows, out.bookList(), [&](BookRow& row) {
@@ -164,15 +174,28 @@ void addSupplementaryRows(const SupplementaryRows& supplementary, BookRows& out,
                         .arg(supplementary.size());
     for (const QString& line : applied.unused)
         counts.warnings << QStringLiteral("supplementary line gave nothing: %1").arg(line);
+    if (explanation)
+        for (const SupplementaryRows::Applied::Done& done : applied.done)
+            explanation->touched(done.book, done.headword, { done.said });
 }
 
 // Each row's translations in the order the books agree on, never joining a
 // translation the list judged wrong in the row's book.
-void orderRows(BookRows& out, ReviewedRows& reviewed, const WordFrequency& frequency, ImportCounts& counts)
+void orderRows(BookRows& out, ReviewedRows& reviewed, const WordFrequency& frequency, ImportCounts& counts,
+               ImportExplanation* explanation)
 {
     const auto judgedWrongThere = [&](size_t book, const QString& headword, const QString& translation) {
-        return reviewed.matchWrongLine(*out.books[book].book, headword, translation);
+        if (!explanation || !explanation->concerns(headword))
+            return reviewed.matchWrongLine(*out.books[book].book, headword, translation);
+        QStringList lines;
+        const bool judged = reviewed.matchWrongLine(*out.books[book].book, headword, translation, &lines);
+        for (QString& line : lines)
+            line = QStringLiteral("kept \"%1\" from joining the row: ").arg(translation) + line;
+        explanation->touched(book, headword, lines);
+        return judged;
     };
+    if (explanation)
+        explanation->setWeights(weighTranslations(out.rows, out.bookList(), frequency));
     counts.notes << orderByAgreement(out.rows, out.bookList(), frequency, judgedWrongThere).summary();
     // Two sources' senses, or a source's own, can give one translation twice.
     int repeats = 0;
@@ -184,18 +207,38 @@ void orderRows(BookRows& out, ReviewedRows& reviewed, const WordFrequency& frequ
     counts.notes << QStringLiteral("rows that gave a translation twice, the repeat left out: %1").arg(repeats);
 }
 
+// A row the books give twice (two sources or two readers' lines making the
+// same phrase) is shown once.
+void leaveOutRepeatedRows(BookRows& out, ImportCounts& counts)
+{
+    QSet<QString> seen;
+    int repeated = 0;
+    std::erase_if(out.rows, [&](const BookRow& row) {
+        const QString key = QString::number(row.book) + u'\t' + row.entry.headword + u'\t' + row.entry.translation;
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            return false;
+        }
+        --out.books[row.book].entries;
+        ++repeated;
+        return true;
+    });
+    counts.notes << QStringLiteral("rows given twice, shown once: %1").arg(repeated);
+}
+
 } // namespace
 
 BookRows routeRows(SourceRows& sources, std::vector<std::vector<ImportEntry>> repaired, WordCheckers& checkers,
-                   ImportCounts& counts)
+                   ImportCounts& counts, ImportExplanation* explanation)
 {
     BookRows out{ importedBooks(sources), {} };
-    Router router(out, sources.reviewed, checkers.american());
+    Router router(out, sources.reviewed, checkers.american(), explanation);
     routeSources(router, out, sources, repaired, counts);
     if (sources.supplementary)
-        addSupplementaryRows(*sources.supplementary, out, router, counts);
+        addSupplementaryRows(*sources.supplementary, out, router, counts, explanation);
     counts.notes << replaceLostRows(out, router.hadRow(), sources.reviewed);
-    orderRows(out, sources.reviewed, sources.frequency, counts);
+    orderRows(out, sources.reviewed, sources.frequency, counts, explanation);
+    leaveOutRepeatedRows(out, counts);
     for (const QString& line : sources.reviewed.unmatched())
         counts.warnings << QStringLiteral("reviewed line matched no row: %1").arg(line);
     return out;

@@ -10,12 +10,14 @@
 
 #include <vector>
 
+class ImportExplanation;
 struct ImportCounts;
 struct SourceRows;
 class WordCheckers;
 
 // `repaired`: the FreeDict sources' rows (RepairSources.h). Counts the rows
 // left out and changed in `counts.sources`, and adds the lines the import
-// prints and warns.
+// prints and warns. `explanation`, where given, is told what the lists and
+// the ordering did to its word's rows.
 BookRows routeRows(SourceRows& sources, std::vector<std::vector<ImportEntry>> repaired, WordCheckers& checkers,
-                   ImportCounts& counts);
+                   ImportCounts& counts, ImportExplanation* explanation = nullptr);

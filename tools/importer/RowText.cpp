@@ -5,16 +5,67 @@
 
 #include <QRegularExpression>
 
-QStringList splitAlternatives(const QString& translation, QString* mark)
+#include <algorithm>
+
+namespace {
+
+// `text` cut at each `separator` outside brackets; `closed` tells whether
+// every bracket was opened and closed in turn.
+QStringList splitOutsideBrackets(const QString& text, QStringView separator, bool& closed)
 {
-    static const QRegularExpression separator(QStringLiteral("; \\d+\\. |^\\d+\\. |, |; "));
-    const QString lead = partOfSpeechMark(translation);
-    if (mark)
-        *mark = lead;
-    QStringList alternatives;
-    for (const QString& part : translation.mid(lead.size()).split(separator, Qt::SkipEmptyParts))
-        alternatives << part.trimmed();
-    return alternatives;
+    QStringList pieces;
+    int depth = 0;
+    closed = true;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'(') {
+            ++depth;
+        } else if (text[i] == u')') {
+            closed = closed && depth > 0;
+            depth = std::max(depth - 1, 0);
+        } else if (depth == 0 && QStringView(text).sliced(i).startsWith(separator)) {
+            pieces << text.mid(start, i - start);
+            start = i + separator.size();
+            i = start - 1;
+        }
+    }
+    pieces << text.mid(start);
+    closed = closed && depth == 0;
+    return pieces;
+}
+
+} // namespace
+
+RowParts RowParts::of(const QString& translation, bool marked)
+{
+    static const QRegularExpression numberPattern(QStringLiteral("^(\\d+)\\. "));
+    RowParts parts;
+    parts.mark = marked ? partOfSpeechMark(translation) : QString();
+    bool closed = true;
+    const QStringList pieces = splitOutsideBrackets(translation.mid(parts.mark.size()), u"; ", closed);
+    parts.exact = closed;
+    parts.numbered = pieces.first().startsWith(QStringLiteral("1. "));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QRegularExpressionMatch number = numberPattern.match(pieces[i]);
+        if (number.hasMatch() != parts.numbered || (parts.numbered && number.captured(1).toInt() != i + 1))
+            parts.exact = false;
+        const QStringList synonyms = splitOutsideBrackets(pieces[i].mid(number.capturedLength()), u", ", closed);
+        for (const QString& synonym : synonyms)
+            parts.exact = parts.exact && !synonym.trimmed().isEmpty();
+        parts.senses.push_back(synonyms);
+    }
+    parts.exact = parts.exact && parts.text() == translation;
+    return parts;
+}
+
+QStringList RowParts::alternatives() const
+{
+    QStringList all;
+    for (const QStringList& synonyms : senses)
+        for (const QString& synonym : synonyms)
+            if (const QString alternative = synonym.trimmed(); !alternative.isEmpty())
+                all << alternative;
+    return all;
 }
 
 QString RowParts::text() const
@@ -25,28 +76,20 @@ QString RowParts::text() const
     return mark + parts.join(QStringLiteral("; "));
 }
 
+QStringList splitAlternatives(const QString& translation, QString* mark)
+{
+    const RowParts parts = RowParts::of(translation);
+    if (mark)
+        *mark = parts.mark;
+    return parts.alternatives();
+}
+
 std::optional<RowParts> splitRow(const QString& translation)
 {
-    static const QRegularExpression numberPattern(QStringLiteral("^(\\d+)\\. "));
-    RowParts split;
-    split.mark = partOfSpeechMark(translation);
-    const QStringList pieces = translation.mid(split.mark.size()).split(QStringLiteral("; "));
-    split.numbered = pieces.first().startsWith(QStringLiteral("1. "));
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        QString piece = pieces[i];
-        const QRegularExpressionMatch number = numberPattern.match(piece);
-        if (number.hasMatch() != split.numbered || (split.numbered && number.captured(1).toInt() != i + 1))
-            return std::nullopt;
-        piece.remove(0, number.capturedLength());
-        const QStringList synonyms = piece.split(QStringLiteral(", "));
-        for (const QString& synonym : synonyms)
-            if (synonym.trimmed().isEmpty() || synonym.count(u'(') != synonym.count(u')'))
-                return std::nullopt;
-        split.senses.push_back(synonyms);
-    }
-    if (split.text() != translation)
+    RowParts parts = RowParts::of(translation);
+    if (!parts.exact)
         return std::nullopt;
-    return split;
+    return parts;
 }
 
 QString withoutRepeatedAlternatives(const QString& translation)

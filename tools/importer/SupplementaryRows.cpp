@@ -6,36 +6,20 @@
 #include "tools/importer/ReaderList.h"
 #include "tools/importer/RowText.h"
 
-#include <QRegularExpression>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
 
 namespace {
 
-// The part-of-speech mark of an Apertium book's text, "" for the others.
-QString markOf(const Book& book, const QString& text)
+// The senses of a text without mark as the row shows them: numbered when
+// several.
+QString sensesText(std::vector<QStringList> senses)
 {
-    return book.isApertium() ? partOfSpeechMark(text) : QString();
-}
-
-// The senses of a text without mark, their numbers left out; an
-// unnumbered text is one sense.
-QStringList sensesOf(const QString& text)
-{
-    static const QRegularExpression leadingNumber(QStringLiteral("^\\d+\\. "));
-    static const QRegularExpression nextSense(QStringLiteral("; \\d+\\. "));
-    if (!text.contains(leadingNumber))
-        return { text };
-    return text.mid(text.indexOf(u' ') + 1).split(nextSense);
-}
-
-// The senses as a row's text without mark, numbered when several.
-QString sensesText(const QStringList& senses)
-{
-    RowParts parts{ QString(), senses.size() > 1, {} };
-    for (const QString& sense : senses)
-        parts.senses.push_back({ sense });
+    RowParts parts;
+    parts.numbered = senses.size() > 1;
+    parts.senses = std::move(senses);
     return parts.text();
 }
 
@@ -43,7 +27,10 @@ QString sensesText(const QStringList& senses)
 // numbered on ("1. hair; 2. coat" and "1. fur; 2. wool": four senses).
 QString withSenses(const QString& senses, const QString& added)
 {
-    return sensesText(sensesOf(senses) + sensesOf(added));
+    std::vector<QStringList> all = RowParts::of(senses, false).senses;
+    for (const QStringList& sense : RowParts::of(added, false).senses)
+        all.push_back(sense);
+    return sensesText(std::move(all));
 }
 
 // `senses` (without mark) with the senses of `first` in front, their
@@ -53,27 +40,31 @@ QString withSenses(const QString& senses, const QString& added)
 // ("room, space" with "space": "space, room").
 QString withSensesFirst(const QString& senses, const QString& first)
 {
-    QStringList all = sensesOf(first);
+    std::vector<QStringList> all = RowParts::of(first, false).senses;
     const bool oneSense = all.size() == 1;
     QSet<QString> moved;
-    for (const QString& sense : std::as_const(all))
-        for (const QString& alternative : sense.split(QStringLiteral(", ")))
+    for (const QStringList& sense : std::as_const(all))
+        for (const QString& alternative : sense)
             moved.insert(alternative);
     bool merged = false;
-    for (const QString& sense : sensesOf(senses)) {
-        QStringList kept = sense.split(QStringLiteral(", "));
+    for (QStringList kept : RowParts::of(senses, false).senses) {
         const qsizetype had = kept.size();
         kept.removeIf([&moved](const QString& alternative) { return moved.contains(alternative); });
         if (kept.isEmpty())
             continue;
         if (oneSense && !merged && had - kept.size() == moved.size()) {
-            all.front() += QStringLiteral(", ") + kept.join(QStringLiteral(", "));
+            all.front() << kept;
             merged = true;
             continue;
         }
-        all << kept.join(QStringLiteral(", "));
+        all.push_back(kept);
     }
-    return sensesText(all);
+    return sensesText(std::move(all));
+}
+
+QString rowKey(size_t book, const QString& headword)
+{
+    return QString::number(book) + u'\t' + headword;
 }
 
 } // namespace
@@ -103,6 +94,10 @@ void SupplementaryRows::add(const Book& book, const QString& headword, const QSt
 SupplementaryRows::Applied SupplementaryRows::applyTo(std::vector<BookRow>& rows, const std::vector<const Book*>& books,
                                                       const std::function<void(BookRow&)>& newRow) const
 {
+    // Book and headword → the rows, in order, so a line looks at its own rows alone.
+    QHash<QString, std::vector<size_t>> rowsOf;
+    for (size_t i = 0; i < rows.size(); ++i)
+        rowsOf[rowKey(rows[i].book, rows[i].entry.headword)].push_back(i);
     Applied applied;
     for (const Line& line : m_lines) {
         const Book& ofBook = *line.book;
@@ -113,55 +108,69 @@ SupplementaryRows::Applied SupplementaryRows::applyTo(std::vector<BookRow>& rows
             applied.unused << said + QStringLiteral(": no book \"%1\" was imported").arg(ofBook.name);
             continue;
         }
-        const QString mark = markOf(ofBook, line.translation);
-        const QString sense = line.translation.mid(mark.size());
-        auto row = std::find_if(rows.begin(), rows.end(), [&](const BookRow& r) {
-            return r.book == book && r.entry.headword == line.headword
-                && (!ofBook.isApertium() || markOf(ofBook, r.entry.translation) == mark);
+        const RowParts given = RowParts::of(line.translation, ofBook.isApertium());
+        std::vector<size_t>& candidates = rowsOf[rowKey(book, line.headword)];
+        const auto row = std::find_if(candidates.begin(), candidates.end(), [&](size_t r) {
+            return !ofBook.isApertium() || partOfSpeechMark(rows[r].entry.translation) == given.mark;
         });
-        if (row == rows.end()) {
+        if (row == candidates.end()) {
+            candidates.push_back(rows.size());
             rows.push_back({ ImportEntry{ line.headword, line.translation, QString() }, book, true });
             if (newRow)
                 newRow(rows.back());
             ++applied.added;
+            applied.done.push_back({ book, line.headword, said + QStringLiteral(": a row of its own") });
             continue;
         }
-        QString& text = row->entry.translation;
-        const QString senses = text.mid(mark.size());
-        const QStringList present = splitAlternatives(senses);
-        const QStringList given = splitAlternatives(sense);
-        if (std::all_of(given.begin(), given.end(), [&](const QString& a) { return present.contains(a); })) {
-            // The reader's order: the line's senses first, the row's others after.
-            const QString reordered = mark + withSensesFirst(senses, sense);
-            QStringList before = present;
-            QStringList after = splitAlternatives(reordered.mid(mark.size()));
-            before.sort();
-            after.sort();
-            if (before != after) {
-                applied.unused << said + QStringLiteral(": the row cannot be put in the order \"%1\"").arg(sense);
-                continue;
-            }
-            // A row that reads so already is kept so.
-            text = reordered;
-            row->byHand = true;
-            ++applied.reordered;
-            continue;
-        }
-        if (std::all_of(present.begin(), present.end(), [&](const QString& a) { return given.contains(a); })) {
-            // The reader's whole row, the row's translations among its own.
-            text = line.translation;
-            row->byHand = true;
-            ++applied.reordered;
-            continue;
-        }
-        const QString longer = mark + withSenses(senses, sense);
-        if (!fitsField(longer, kTranslationMax)) {
-            applied.unused << said + QStringLiteral(": the row would grow past its field");
-            continue;
-        }
-        text = longer;
-        row->byHand = true;
-        ++applied.extended;
+        const QString done = applyToRow(line, given, rows[*row], applied, said);
+        if (!done.isEmpty())
+            applied.done.push_back({ book, line.headword, said + QStringLiteral(": ") + done });
     }
     return applied;
+}
+
+QString SupplementaryRows::applyToRow(const Line& line, const RowParts& given, BookRow& row, Applied& applied,
+                                      const QString& said)
+{
+    const QString& mark = given.mark;
+    QString& text = row.entry.translation;
+    const QString senses = text.mid(mark.size());
+    const QString sense = line.translation.mid(mark.size());
+    const QStringList present = RowParts::of(senses, false).alternatives();
+    const QStringList alternatives = given.alternatives();
+    if (std::all_of(alternatives.begin(), alternatives.end(), [&](const QString& a) { return present.contains(a); })) {
+        // The reader's order: the line's senses first, the row's others after.
+        const QString reordered = mark + withSensesFirst(senses, sense);
+        QStringList before = present;
+        QStringList after = RowParts::of(reordered.mid(mark.size()), false).alternatives();
+        before.sort();
+        after.sort();
+        if (before != after) {
+            applied.unused << said + QStringLiteral(": the row cannot be put in the order \"%1\"").arg(sense);
+            return {};
+        }
+        // A row that reads so already is kept so.
+        const bool readSo = text == reordered;
+        text = reordered;
+        row.byHand = true;
+        ++applied.reordered;
+        return readSo ? QStringLiteral("kept in the order it has (\"%1\" first)").arg(sense)
+                      : QStringLiteral("put \"%1\" first").arg(sense);
+    }
+    if (std::all_of(present.begin(), present.end(), [&](const QString& a) { return alternatives.contains(a); })) {
+        // The reader's whole row, the row's translations among its own.
+        text = line.translation;
+        row.byHand = true;
+        ++applied.reordered;
+        return QStringLiteral("written in the row's place");
+    }
+    const QString longer = mark + withSenses(senses, sense);
+    if (!fitsField(longer, kTranslationMax)) {
+        applied.unused << said + QStringLiteral(": the row would grow past its field");
+        return {};
+    }
+    text = longer;
+    row.byHand = true;
+    ++applied.extended;
+    return QStringLiteral("\"%1\" added as a further sense").arg(sense);
 }

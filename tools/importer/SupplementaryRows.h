@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+struct RowParts;
+
 class SupplementaryRows
 {
 public:
@@ -40,6 +42,14 @@ public:
         // imported, its row cannot be put in its order (a translation with
         // a comma), or the row would grow past its field.
         QStringList unused;
+        // What each line given to an imported book did: "where: what".
+        struct Done
+        {
+            size_t book = 0; // by index, as the rows
+            QString headword;
+            QString said;
+        };
+        std::vector<Done> done;
     };
 
     // Gives each line's translation to the row of its headword in its book
@@ -57,5 +67,11 @@ public:
     int size() const { return int(m_lines.size()); }
 
 private:
+    // The line given to a row the book has: a further sense, or the row in
+    // the reader's order.
+    // What it did, or empty where it gave nothing (said in `applied.unused`).
+    static QString applyToRow(const Line& line, const RowParts& given, BookRow& row, Applied& applied,
+                              const QString& said);
+
     std::vector<Line> m_lines;
 };

@@ -12,7 +12,9 @@
 // learner meets them; a line of it that gave nothing is warned of too.
 // --frequency names the folder of the everyday word-frequency lists
 // (english and spanish, .json or .txt) that order translations the sources agree on
-// equally. Status 3: the
+// equally. --explain WORD prints, for each of the word's rows, every
+// translation's sources, votes, frequency and place, and every line of the
+// lists that touched it; without --output nothing is written. Status 3: the
 // database was written, but a further dictionary could not be read (the
 // message says which and why).
 #include "platform/database/VException.h"
@@ -31,8 +33,9 @@ int usage()
 {
     std::fputs("usage: dict-import (--freedict <dictd folder> [--apertium <apertium-eng-spa folder>]"
                " [--spelling <hunspell folder>] [--reviewed <list> [--installed <versions>]]"
-               " [--supplementary <list>] [--frequency <folder>] | --tsv <file>)"
+               " [--supplementary <list>] [--frequency <folder>] [--explain <word>] | --tsv <file>)"
                " --output <database>\n"
+               "  --explain <word> alone needs no --output\n"
                "  TSV lines: headword<TAB>translation<TAB>keys<TAB>book\n", stderr);
     return 2;
 }
@@ -48,6 +51,7 @@ struct Options
     QString installed;
     QString supplementary;
     QString frequency;
+    QString explain;
 };
 
 // None when the arguments make no import.
@@ -59,7 +63,7 @@ std::optional<Options> parseOptions(const QStringList& args)
         { "--tsv", &options.tsv },           { "--spelling", &options.spelling },
         { "--reviewed", &options.reviewed }, { "--supplementary", &options.supplementary },
         { "--installed", &options.installed }, { "--output", &options.output },
-        { "--frequency", &options.frequency },
+        { "--frequency", &options.frequency }, { "--explain", &options.explain },
     };
     if (args.size() % 2 != 0)
         return std::nullopt;
@@ -70,8 +74,9 @@ std::optional<Options> parseOptions(const QStringList& args)
             return std::nullopt;
         *option->second = args[i + 1];
     }
-    if (options.output.isEmpty() || options.freedict.isEmpty() == options.tsv.isEmpty()
-        || (!options.apertium.isEmpty() && options.freedict.isEmpty()))
+    if ((options.output.isEmpty() && options.explain.isEmpty()) || options.freedict.isEmpty() == options.tsv.isEmpty()
+        || (!options.apertium.isEmpty() && options.freedict.isEmpty())
+        || (!options.explain.isEmpty() && options.freedict.isEmpty()))
         return std::nullopt;
     return options;
 }
@@ -84,6 +89,7 @@ FurtherDictionaries furtherDictionaries(const Options& options)
     further.supplementaryRows = options.supplementary;
     further.wordFrequency = options.frequency;
     further.installedVersions = options.installed;
+    further.explain = options.explain;
     const QString& apertium = options.apertium;
     if (!apertium.isEmpty()) {
         // eng-spa's generator makes Spanish words, spa-eng's English ones.
@@ -120,7 +126,10 @@ int main(int argc, char** argv)
         const ImportCounts counts = options->freedict.isEmpty()
             ? importTsv(options->tsv, output)
             : importFreeDict(options->freedict, output, furtherDictionaries(*options));
-        std::fputs(counts.summary(output).toLocal8Bit().constData(), stdout);
+        if (!output.isEmpty())
+            std::fputs(counts.summary(output).toLocal8Bit().constData(), stdout);
+        for (const QString& line : counts.explained)
+            std::printf("%s\n", line.toLocal8Bit().constData());
         for (const QString& warning : counts.warnings)
             std::fprintf(stderr, "dict-import: warning: %s\n", warning.toLocal8Bit().constData());
         for (const QString& problem : counts.problems)
