@@ -31,6 +31,7 @@ TEST(SupplementaryRows, ExtendsTheRowPutsItInTheReadersOrderOrAddsOne)
     } lines[] = {
         { kEnglishApertium, "remember", "v. acordarse" }, { kSpanishApertium, "acordarse", "v. remember" },
         { kSpanishEnglish, "conmigo", "with me" },        { kSpanishEnglish, "pelo", "fur" },
+        { kSpanishEnglish, "conmigo", "along with me" }, // onto the row a line above added
         { kEnglishApertium, "mine", "pron. mía" },        { kMain, "that", "ese, eso" },
         { kSpanishEnglish, "dirigir", "1. address; 2. head for" }, // numbered onto numbered
         { kSpanishEnglish, "espacio", "space" }, // held already: put first
@@ -58,8 +59,9 @@ TEST(SupplementaryRows, ExtendsTheRowPutsItInTheReadersOrderOrAddsOne)
     const SupplementaryRows::Applied applied =
         supplementary.applyTo(rows, kImportedBooks, [&](BookRow& row) { added << row.entry.headword; });
     EXPECT_EQ(applied.added, 2);
-    EXPECT_EQ(applied.extended, 5);
+    EXPECT_EQ(applied.extended, 6);
     EXPECT_EQ(applied.reordered, 4);
+    EXPECT_EQ(applied.readSo, 1);
     EXPECT_EQ(added, QStringList({ "acordarse", "conmigo" }));
     // The rows a line wrote or extended are the reader's: their order stays.
     const struct
@@ -75,7 +77,7 @@ TEST(SupplementaryRows, ExtendsTheRowPutsItInTheReadersOrderOrAddsOne)
         { "space, room", 1, true },
         { "1. habitual, común; 2. general; 3. corriente", 0, true },
         { "1. solve, resolve; 2. decide", 1, true },
-        { "v. remember", 3, true },                  { "with me", 1, true },
+        { "v. remember", 3, true },                  { "1. with me; 2. along with me", 1, true },
     };
     ASSERT_EQ(rows.size(), std::size(shown));
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -84,7 +86,18 @@ TEST(SupplementaryRows, ExtendsTheRowPutsItInTheReadersOrderOrAddsOne)
         EXPECT_EQ(rows[i].byHand, shown[i].byHand) << rows[i].entry.headword.toStdString();
     }
     ASSERT_EQ(applied.unused.size(), 1);
-    EXPECT_TRUE(applied.unused[0].startsWith("list:12: ")) << applied.unused[0].toStdString();
+    EXPECT_TRUE(applied.unused[0].startsWith("list:13: ")) << applied.unused[0].toStdString();
+    // What each line did, as --explain tells it.
+    QStringList done;
+    for (const SupplementaryRows::Applied::Done& line : applied.done)
+        done << QString::number(line.book) + u'|' + line.headword + u'|' + line.said;
+    EXPECT_EQ(done.mid(0, 5), QStringList({ "2|remember|list:1: \"acordarse\" added as a further sense",
+                                            "3|acordarse|list:2: a row of its own",
+                                            "1|conmigo|list:3: a row of its own",
+                                            "1|pelo|list:4: \"fur\" added as a further sense",
+                                            "1|conmigo|list:5: \"along with me\" added as a further sense" }));
+    EXPECT_EQ(done.value(11), "0|house|list:12: kept in the order it has (\"casa\" first)");
+    EXPECT_EQ(done.size(), 12);
 }
 
 TEST(SupplementaryRows, ReadsItsFileAndRefusesAMalformedLineOrOneGivenTwice)

@@ -1,5 +1,8 @@
 // BookRows: a book is found by its place in the table, not by its name.
 #include "tools/importer/BookRows.h"
+#include "tools/importer/ApertiumEntry.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -16,4 +19,28 @@ std::vector<const Book*> BookRows::bookList() const
     for (const ImportedBook& imported : books)
         list.push_back(imported.book);
     return list;
+}
+
+int BookRows::leaveOutRepeatedRows()
+{
+    const auto keyOf = [](const BookRow& row, const QString& text) {
+        return QString::number(row.book) + u'\t' + row.entry.headword + u'\t' + text;
+    };
+    QSet<QString> marked;
+    for (const BookRow& row : rows)
+        if (const QString mark = partOfSpeechMark(row.entry.translation);
+            !mark.isEmpty() && books[row.book].book->isApertium())
+            marked.insert(keyOf(row, row.entry.translation.mid(mark.size())));
+    QSet<QString> seen;
+    const auto repeated = std::erase_if(rows, [&](const BookRow& row) {
+        const QString key = keyOf(row, row.entry.translation);
+        const bool marklessTwin = books[row.book].book->isApertium() && marked.contains(key);
+        if (!marklessTwin && !seen.contains(key)) {
+            seen.insert(key);
+            return false;
+        }
+        --books[row.book].entries;
+        return true;
+    });
+    return int(repeated);
 }

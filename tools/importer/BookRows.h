@@ -33,4 +33,9 @@ struct BookRows
     size_t indexOf(const Book& book) const;
     // The books as the supplementary list finds them.
     std::vector<const Book*> bookList() const;
+    // Leaves out a row the books give twice (two sources or two reader's
+    // lines making one phrase), and an Apertium book's row without a mark
+    // that the book shows with its mark too ("those that — los que" beside
+    // "pron. los que"); the first of identical rows stays. How many went.
+    int leaveOutRepeatedRows();
 };

@@ -10,8 +10,6 @@
 #include "tools/importer/ReadSources.h"
 #include "tools/importer/WordCheckers.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 namespace {
@@ -167,10 +165,11 @@ void addSupplementaryRows(const SupplementaryRows& supplementary, BookRows& out,
                 router.addAmericanKey(row.entry);
         });
     counts.notes << QStringLiteral("rows from the supplementary list: %1 added, %2 given a further sense, %3 put in "
-                                   "the reader's order (%4 lines)")
+                                   "the reader's order, %4 of them reading so already (%5 lines)")
                         .arg(applied.added)
                         .arg(applied.extended)
                         .arg(applied.reordered)
+                        .arg(applied.readSo)
                         .arg(supplementary.size());
     for (const QString& line : applied.unused)
         counts.warnings << QStringLiteral("supplementary line gave nothing: %1").arg(line);
@@ -207,25 +206,6 @@ void orderRows(BookRows& out, ReviewedRows& reviewed, const WordFrequency& frequ
     counts.notes << QStringLiteral("rows that gave a translation twice, the repeat left out: %1").arg(repeats);
 }
 
-// A row the books give twice (two sources or two readers' lines making the
-// same phrase) is shown once.
-void leaveOutRepeatedRows(BookRows& out, ImportCounts& counts)
-{
-    QSet<QString> seen;
-    int repeated = 0;
-    std::erase_if(out.rows, [&](const BookRow& row) {
-        const QString key = QString::number(row.book) + u'\t' + row.entry.headword + u'\t' + row.entry.translation;
-        if (!seen.contains(key)) {
-            seen.insert(key);
-            return false;
-        }
-        --out.books[row.book].entries;
-        ++repeated;
-        return true;
-    });
-    counts.notes << QStringLiteral("rows given twice, shown once: %1").arg(repeated);
-}
-
 } // namespace
 
 BookRows routeRows(SourceRows& sources, std::vector<std::vector<ImportEntry>> repaired, WordCheckers& checkers,
@@ -238,7 +218,7 @@ BookRows routeRows(SourceRows& sources, std::vector<std::vector<ImportEntry>> re
         addSupplementaryRows(*sources.supplementary, out, router, counts, explanation);
     counts.notes << replaceLostRows(out, router.hadRow(), sources.reviewed);
     orderRows(out, sources.reviewed, sources.frequency, counts, explanation);
-    leaveOutRepeatedRows(out, counts);
+    counts.notes << QStringLiteral("rows given twice, shown once: %1").arg(out.leaveOutRepeatedRows());
     for (const QString& line : sources.reviewed.unmatched())
         counts.warnings << QStringLiteral("reviewed line matched no row: %1").arg(line);
     return out;

@@ -154,6 +154,7 @@ QString SupplementaryRows::applyToRow(const Line& line, const RowParts& given, B
         text = reordered;
         row.byHand = true;
         ++applied.reordered;
+        applied.readSo += readSo;
         return readSo ? QStringLiteral("kept in the order it has (\"%1\" first)").arg(sense)
                       : QStringLiteral("put \"%1\" first").arg(sense);
     }

@@ -38,6 +38,7 @@ public:
         int added = 0;    // rows the books had not
         int extended = 0; // rows given a further sense
         int reordered = 0; // rows the line put in its order, or wrote whole holding all they had
+        int readSo = 0; // of those, rows that read so already: the line keeps them so
         // "where: why" of each line that gave nothing: its book is not
         // imported, its row cannot be put in its order (a translation with
         // a comma), or the row would grow past its field.

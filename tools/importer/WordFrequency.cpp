@@ -15,7 +15,7 @@ namespace {
 
 // The words of a list file, a word a line, the commonest first; what
 // follows a tab (the English list's count) is not read.
-QStringList wordsOf(const QString& path)
+QStringList listedWords(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -47,7 +47,7 @@ WordFrequency WordFrequency::load(const QString& folder)
     for (const auto& [language, name] : { std::pair{ Language::English, "english" },
                                           std::pair{ Language::Spanish, "spanish" } }) {
         const QString path = QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".txt"));
-        frequency.add(language, wordsOf(path));
+        frequency.add(language, listedWords(path));
         if (frequency.m_rank[language].isEmpty())
             throw ImportError(QStringLiteral("The word-frequency list %1 holds no word").arg(path));
     }
