@@ -238,9 +238,10 @@ TEST(LostRows, AHeadwordLeftWithNoRowTakesOneFromTheOtherBooks)
     const ImportCounts counts = importFreeDict(dir.path(), output, further);
     EXPECT_EQ(readRows(output, "SELECT original, translated FROM Dictionary WHERE myBook=1 ORDER BY RecID"),
               QStringList({ "leg|pierna", "paw|pata" }));
-    ASSERT_EQ(counts.notes.size(), 4);
+    ASSERT_EQ(counts.notes.size(), 5);
     EXPECT_TRUE(counts.notes[2].startsWith("rows put in the order the books agree on: ")) << counts.notes[2].toStdString();
     EXPECT_EQ(counts.notes[3], "rows that gave a translation twice, the repeat left out: 0");
+    EXPECT_EQ(counts.notes[4], "rows given twice, shown once: 0");
     EXPECT_TRUE(counts.notes.join('\n').contains("headwords left with no row at all: 1 (e.g. hoof)"))
         << counts.notes.join('\n').toStdString();
 }

@@ -39,6 +39,7 @@ TEST(SupplementaryRows, ExtendsTheRowPutsItInTheReadersOrderOrAddsOne)
         { kSpanishEnglish, "resolver", "1. solve, resolve; 2. decide" }, // every translation of the row: in its place
         { kMain, "house", "casa" }, // first already: kept so
         { phraseBook(BookSource::FreeDict), "with me", "conmigo" }, // no such book imported
+        { kMain, "that", "que" }, // reads so already, the reader's by the line above: changes nothing
     };
     SupplementaryRows supplementary;
     for (size_t i = 0; i < std::size(lines); ++i)
@@ -85,8 +86,9 @@ TEST(SupplementaryRows, ExtendsTheRowPutsItInTheReadersOrderOrAddsOne)
         EXPECT_EQ(rows[i].book, shown[i].book) << rows[i].entry.headword.toStdString();
         EXPECT_EQ(rows[i].byHand, shown[i].byHand) << rows[i].entry.headword.toStdString();
     }
-    ASSERT_EQ(applied.unused.size(), 1);
+    ASSERT_EQ(applied.unused.size(), 2);
     EXPECT_TRUE(applied.unused[0].startsWith("list:13: ")) << applied.unused[0].toStdString();
+    EXPECT_EQ(applied.unused[1], "list:14: the row reads so already and is the reader's");
     // What each line did, as --explain tells it.
     QStringList done;
     for (const SupplementaryRows::Applied::Done& line : applied.done)

@@ -149,8 +149,12 @@ QString SupplementaryRows::applyToRow(const Line& line, const RowParts& given, B
             applied.unused << said + QStringLiteral(": the row cannot be put in the order \"%1\"").arg(sense);
             return {};
         }
-        // A row that reads so already is kept so.
+        // A row that reads so already is kept so, unless a line above keeps it so already.
         const bool readSo = text == reordered;
+        if (readSo && row.byHand) {
+            applied.unused << said + QStringLiteral(": the row reads so already and is the reader's");
+            return {};
+        }
         text = reordered;
         row.byHand = true;
         ++applied.reordered;

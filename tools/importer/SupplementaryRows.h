@@ -40,8 +40,9 @@ public:
         int reordered = 0; // rows the line put in its order, or wrote whole holding all they had
         int readSo = 0; // of those, rows that read so already: the line keeps them so
         // "where: why" of each line that gave nothing: its book is not
-        // imported, its row cannot be put in its order (a translation with
-        // a comma), or the row would grow past its field.
+        // imported, its row cannot be put in its order, the row reads so
+        // already and is the reader's (a line above wrote or ordered it), or
+        // the row would grow past its field.
         QStringList unused;
         // What each line given to an imported book did: "where: what".
         struct Done
