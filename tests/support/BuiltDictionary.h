@@ -15,6 +15,13 @@ inline QString builtDictionaryPath()
     return QDir(QStringLiteral(DICT_BUILD_RESOURCES_DIR)).filePath(QStringLiteral("database_01.vdb"));
 }
 
+// The word-frequency lists the set-up gives the import (english.json,
+// spanish.txt).
+inline QString builtWordFrequencyFolder()
+{
+    return QDir(QStringLiteral(DICT_BUILD_DIR)).filePath(QStringLiteral("word-frequency"));
+}
+
 // Whose headwords a book holds, by the imported books' names (the importer's
 // table of books is not in the look-up's reach): the phrase books hold
 // phrases of both languages.

@@ -28,3 +28,14 @@ bool Spelling::knows(const QString& word) const
             return true;
     return false;
 }
+
+QStringList Spelling::stems(const QString& word) const
+{
+    QStringList stems;
+    const std::string utf8 = word.toStdString();
+    for (const std::unique_ptr<Hunspell>& hunspell : m_hunspell)
+        for (const std::string& stem : hunspell->stem(utf8))
+            if (const QString text = QString::fromStdString(stem); !stems.contains(text))
+                stems << text;
+    return stems;
+}

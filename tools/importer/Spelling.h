@@ -21,6 +21,9 @@ public:
     Spelling& operator=(const Spelling&) = delete;
 
     bool knows(const QString& word) const;
+    // The dictionary words `word` is a form of ("walked": "walk"), each
+    // once; empty when none knows it.
+    QStringList stems(const QString& word) const;
 
 private:
     std::vector<std::unique_ptr<Hunspell>> m_hunspell;
