@@ -26,6 +26,8 @@
 
 namespace {
 
+using testsupport::readAll;
+
 // Far inside what a shutdown allows before SIGKILL, and far from the faults
 // it tells apart: the 3 s a quit gives the mail command, a question that
 // waits for ever.

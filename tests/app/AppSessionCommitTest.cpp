@@ -17,6 +17,8 @@
 
 namespace {
 
+using testsupport::readAll;
+
 // The session manager's side, recorded.
 struct RecordedCommit : SessionCommit
 {

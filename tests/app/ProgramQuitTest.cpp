@@ -15,7 +15,7 @@ namespace {
 
 // Far inside what a shutdown allows before SIGKILL; an alert that holds the
 // quit waits far longer (it answers itself only after a minute here).
-constexpr int kPromptMs = 2500;
+constexpr int kProgramPromptMs = 2500;
 
 using ProgramQuit = ProgramFixture;
 
@@ -37,7 +37,7 @@ TEST_F(ProgramQuit, SigtermWithAFailedWriteEndsAtOnceAndTellsItAtTheNextStart)
         QElapsedTimer clock;
         clock.start();
         ::kill(pid_t(program.processId()), SIGTERM);
-        const bool ended = program.waitForFinished(kPromptMs);
+        const bool ended = program.waitForFinished(kProgramPromptMs);
         const qint64 took = clock.elapsed();
         if (!ended) {
             program.kill();

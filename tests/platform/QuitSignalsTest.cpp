@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <csignal>
 

@@ -14,6 +14,9 @@
 
 namespace {
 
+using testsupport::readAll;
+using testsupport::writeAll;
+
 class SuggestionDraftTest : public SuggestFixture
 {
 protected:
