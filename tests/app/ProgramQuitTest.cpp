@@ -54,7 +54,7 @@ TEST_F(ProgramQuit, SigtermWithAFailedWriteEndsAtOnceAndTellsItAtTheNextStart)
     EXPECT_TRUE(QFileInfo(snapshot).isSymLink());
     EXPECT_EQ(QFileInfo(snapshot).symLinkTarget(), nowhere);
     EXPECT_FALSE(QFileInfo::exists(dataFolder() + QStringLiteral("/unmounted")));
-    expectGoodSettings();
+    EXPECT_TRUE(QFile::exists(prefsFolder() + QStringLiteral("/Not Saved at Last Quit")));
 
     QProcessEnvironment env = folders.environment();
     env.insert("DICT_ALERT_ANSWER_MS", "50");
@@ -68,6 +68,8 @@ TEST_F(ProgramQuit, SigtermWithAFailedWriteEndsAtOnceAndTellsItAtTheNextStart)
     EXPECT_TRUE(told.contains(nowhere.toUtf8()) || told.contains(snapshot.toUtf8())) << told.constData();
     QFile::remove(snapshot);
     terminate(next);
+    // Told once: the report is gone, the settings whole.
+    expectGoodSettings();
 }
 
 } // namespace
