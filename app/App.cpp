@@ -42,14 +42,6 @@ namespace {
 
 App* s_instance = nullptr;
 
-bool defaultQuit()
-{
-    if (!Window::CloseAllForQuit())
-        return false;
-    QCoreApplication::quit();
-    return true;
-}
-
 } // namespace
 
 const char* const App::kDatabaseFileName = "database_01.vdb";
@@ -147,6 +139,11 @@ bool App::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ApplicationPaletteChange:
         appearance("thme");
         break;
+    case QEvent::Quit:
+        // Qt's own quit (the session's end, the platform's): the run's state
+        // is stored as at any end, before Qt closes the windows its own way.
+        GuardedCall(lcApp(), QStringLiteral("App.End"), [this] { storeAndClose(Presence::NobodyAtHand); });
+        break;
     default:
         break;
     }
@@ -192,24 +189,6 @@ bool App::Event_HandleAppleEvent(const QString& eventClass, const QString& event
         return false;
     }
     return false;
-}
-
-void App::Event_Close()
-{
-    if (percorsoDB.isNull())
-        return;
-    // A start-up that stopped early has no store or arrays to save.
-    if (prefs) {
-        if (Globals::seldict2)
-            prefs->setValue(PrefKeys::selectedDictionaries, PrefValue(Globals::seldict2));
-        if (Globals::unfoundWord)
-            prefs->setValue(PrefKeys::UnfoundedWords, PrefValue(Globals::unfoundWord));
-        writePreferences();
-    }
-    if (m_engineStarted) {
-        Valentina::ShutDown();
-        m_engineStarted = false;
-    }
 }
 
 bool App::_MENUAppleAboutThisApplication_Action()
@@ -315,24 +294,19 @@ int App::Run()
     QApplication::setQuitOnLastWindowClosed(false);
     QMetaObject::Connection closing = connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                                               [this] { GuardedCall(lcApp(), QStringLiteral("App.Event_Close"), [this] { Event_Close(); }); });
-    // A logout, `kill` or Ctrl+C ends the run as Quit does, so the result,
-    // the window's place and the chosen dictionaries are stored.
+    // `kill`, Ctrl+C or a lost terminal end the run at once, asking nothing
+    // and waiting for nobody, with the state stored as any end stores it.
     QuitSignals ending;
     connect(&ending, &QuitSignals::Requested, this,
-            [this] { GuardedCall(lcApp(), QStringLiteral("App.Quit"), [this] { Quit(); }); });
+            [this] { GuardedCall(lcApp(), QStringLiteral("App.End"), [this] { End(Presence::NobodyAtHand); }); });
+    ending.setSessionCommitHandler([this](SessionCommit& commit) {
+        GuardedCall(lcApp(), QStringLiteral("App.sessionCommit"), [&] { sessionCommit(commit); });
+    });
     // From inside the loop, so a quit during start-up has a loop to end.
     QTimer::singleShot(0, this, [this] { GuardedCall(lcApp(), QStringLiteral("App.Event_Open"), [this] { Event_Open(); }); });
     const int status = QCoreApplication::exec();
     disconnect(closing);
     return status;
-}
-
-bool App::Quit()
-{
-    const bool quitting = m_options.quit ? m_options.quit() : defaultQuit();
-    if (quitting)
-        m_quitRequested = true;
-    return quitting;
 }
 
 void App::miniWindowOpened(Window* miniWindow)

@@ -18,8 +18,10 @@
 
 class AppTypeConst;
 class Cron;
+class MainWindow;
 class MenuBar;
 class MenuItem;
+class SessionCommit;
 class TolvekPrefs;
 class Window;
 
@@ -33,8 +35,8 @@ public:
     {
         // Shows the splash window and returns once it has closed; empty = no splash.
         std::function<void()> showSplash;
-        // Ends the run; empty = close every window (so each stores its state),
-        // then leave the event loop. False when a window refused to close.
+        // Quit's own end of the run; empty = ask about typed text, then End().
+        // False when the user kept the run.
         std::function<bool()> quit;
         // The synthesizer's engine set-up (tests speak into memory).
         SpeechMBS::Options speech;
@@ -101,11 +103,29 @@ public:
                         const QString& buttonCaption);
 
     // The event loop: Event_Open runs first, inside it; a quit ends it and
-    // raises Event_Close. Returns the loop's exit status.
+    // raises Event_Close. A signal (SIGTERM, SIGINT, SIGHUP) ends the run
+    // as End(NobodyAtHand) does; a logout's commit goes to sessionCommit.
+    // Returns the loop's exit status.
     int Run();
-    // Quits the application; a quit during start-up also ends the start-up.
+    // The user's Quit: typed text is asked about first (Cancel keeps the
+    // run), then End(UserAtHand). A quit during start-up also ends the start-up.
     bool Quit();
     bool quitRequested() const { return m_quitRequested; }
+
+    // Who is there as the run ends: the user who quit, who may be told of a
+    // failure now, or nobody (a signal, a logout, Qt's own quit), for whom
+    // nothing may wait: a failure is logged and told at the next start.
+    enum class Presence { UserAtHand, NobodyAtHand };
+    // The end of the run, asking nothing: what the next run takes back is
+    // stored in one step (storeForNextRun), every window closes and the
+    // event loop, when one runs, ends. False when an end is already under
+    // way (a second signal starts no second end).
+    bool End(Presence presence);
+    // A logout begins: the user is asked about typed text only when the
+    // session manager allows it, and Cancel stops the logout; otherwise
+    // the text is kept as a draft. The state is stored as at an end, and
+    // the run goes on until the session ends it.
+    void sessionCommit(SessionCommit& commit);
 
     // The mini window reports its opening and closing, so `chiusura` tells
     // whether the main window is iconized right now.
@@ -133,6 +153,20 @@ protected:
 private:
     enum class Startup { NotStarted, Running, Finished, EndedInQuit };
 
+    // The one step every end takes, whoever ends the run: mails under way
+    // finished, unsent suggestions kept as drafts, the main window's state
+    // and start-up snapshot, the windows' places (they close, when
+    // `closeWindows`), the dictionaries and words not found, then the
+    // settings file. Failures are told as `presence` allows.
+    void storeForNextRun(Presence presence, bool closeWindows);
+    // End's first part: the step above with the windows closing; false when
+    // an end is already under way.
+    bool storeAndClose(Presence presence);
+    // What the last end that nobody watched could not store, told once.
+    void tellQuitReport();
+    // Where that report is kept: the settings folder, else the data folder.
+    QStringList quitReportFolders() const;
+
     // The open event's steps in order, with their early exits.
     void startUp();
     // An exception escaped the start-up: alert, then quit.
@@ -146,6 +180,7 @@ private:
     void writePreferences();
     // "Your settings could not be saved." with why, once a run.
     void tellPrefsNotSaved(const QString& why);
+    static QString prefsNotSavedText();
     // The backup copy alone failed: told as such, once a run, apart from the
     // settings' own saves so that a later failed save is still told.
     void tellPrefsBackupNotMade(const QString& why);
@@ -171,6 +206,8 @@ private:
     Options m_options;
     ::MenuBar* m_menuBar = nullptr;
     bool m_quitRequested = false;
+    bool m_ending = false;
+    QPointer<MainWindow> m_mainWindow;
     Startup m_startup = Startup::NotStarted;
     bool m_reopenPending = false;
     bool m_engineStarted = false;

@@ -6,6 +6,7 @@
 #include "app/AppTypeConst.h"
 #include "app/Globals.h"
 #include "app/Menu.h"
+#include "app/QuitReport.h"
 #include "lookup/CheckPlugins.h"
 #include "lookup/EIdb.h"
 #include "mainwindow/MainWindow.h"
@@ -26,6 +27,7 @@
 #include "prefs/PrefKeys.h"
 #include "prefs/PrefsFileChoices.h"
 #include "prefs/TolvekPrefs.h"
+#include "suggest/SuggestContext.h"
 #include "suggest/UnfoundWordsList.h"
 #include "ui/AppearanceModule.h"
 #include "ui/Locales.h"
@@ -46,11 +48,7 @@ namespace {
 const QString kMakerFolder = QStringLiteral("Tolvek");
 const QString kDataFolderSuffix = QStringLiteral(" Dict");
 const QString kStartupFileName = QStringLiteral("Application Startup Settings PPC");
-
-QString prefsNotSavedText()
-{
-    return Locales::translated("App", "kPrefsNotSavedTEXT", u"Your settings could not be saved.");
-}
+const QString kDraftsFileName = QStringLiteral("Suggestion Drafts");
 
 QString folderNotCreatedText()
 {
@@ -63,6 +61,11 @@ QString startupFailedText()
 }
 
 } // namespace
+
+QString App::prefsNotSavedText()
+{
+    return Locales::translated("App", "kPrefsNotSavedTEXT", u"Your settings could not be saved.");
+}
 
 void App::Event_Open()
 {
@@ -151,6 +154,7 @@ void App::startUp()
     startRefresh();
     startUpdateTimer();
     setPreferencesContext();
+    tellQuitReport();
 }
 
 // A database that is missing, is not a file, or cannot be opened and asked
@@ -266,8 +270,9 @@ bool App::makeDataFolders()
     // What a crash in the middle of a write left; one instance runs per
     // settings folder, so no write of ours is under way now.
     const QString prefsName = QLatin1String(kPrefsFileName);
-    AtomicFile::removeLeftovers(EIFolder.AbsolutePath(), {prefsName, TolvekPrefs::backupPath(prefsName)});
-    AtomicFile::removeLeftovers(EIFolder2.AbsolutePath(), {kStartupFileName});
+    AtomicFile::removeLeftovers(EIFolder.AbsolutePath(),
+                                {prefsName, TolvekPrefs::backupPath(prefsName), QuitReport::kFileName});
+    AtomicFile::removeLeftovers(EIFolder2.AbsolutePath(), {kStartupFileName, kDraftsFileName, QuitReport::kFileName});
     return true;
 }
 
@@ -321,6 +326,7 @@ void App::showMainWindow()
 {
     // Made here, after the splash shows: building it is most of the start.
     MainWindow* window = MainWindow::Instance();
+    m_mainWindow = window;
     // The mini window's coming and going tells whether the window is iconized.
     connect(window, &MainWindow::miniWindowOpened, this, &App::miniWindowOpened, Qt::UniqueConnection);
     connect(window, &MainWindow::miniWindowClosed, this, &App::miniWindowClosed, Qt::UniqueConnection);
@@ -332,6 +338,7 @@ void App::showMainWindow()
     context.kStartupFileNAME = Globals::kStartupFileNAME;
     context.hasSpeech = theSpeech != nullptr;
     connectSuggestions();
+    SuggestContext::current().draftsPath = EIFolder2.Child(kDraftsFileName).AbsolutePath();
     context.menuBar = Menu::Instance();
     context.colBlue = Globals::colBlue;
     context.colGreen = Globals::colGreen;

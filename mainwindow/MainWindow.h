@@ -89,6 +89,15 @@ public:
     void updatedPrefs();
     void Event_EnableMenuItems() override;
 
+    // The run ends: the window's place, size, kind of search and links panel
+    // go into the settings and the result on view into the start-up
+    // snapshot. Returns why the snapshot could not be written; empty when
+    // it was (or there was nothing to write).
+    QString StoreForNextRun();
+    // "The last result could not be saved", with why: once a run.
+    void TellSnapshotNotSaved(const QString& why);
+    static QString SnapshotNotSavedText();
+
 signals:
     // After the final steps of a look-up.
     void lookUpFinished();
@@ -196,7 +205,11 @@ private:
     void MainFLD_EditLinkClicked(int entry);
 
     // Start-up snapshot (its entries: StartupSnapshotFile; reading rules: StartupSnapshot).
+    // writeStartup tells a failure; writeStartupFile returns why it failed.
     void writeStartup();
+    QString writeStartupFile();
+    // The window's place and size into the settings.
+    void storeGeometry();
     void loadStartup();
     // Its two entries: the counts into "Found"; the result's text, style and
     // records into "MainFLD" (nothing when the result field is empty).

@@ -142,33 +142,45 @@ void MainWindow::Event_Open()
 
 bool MainWindow::Event_CancelClose(bool appQuitting)
 {
-    // Closing only hides the window: a running look-up still lands in it.
-    if (appQuitting)
+    // A quit has stored the window's state (StoreForNextRun) before any
+    // window closed.
+    if (appQuitting) {
         m_lookup->abandon();
-    if (TolvekPrefs* prefs = context.prefs) {
-        prefs->setValue(PrefKeys::WINheight, PrefValue(qint32(contentHeight())));
-        prefs->setValue(PrefKeys::WINwidth, PrefValue(qint32(Width())));
-        prefs->setValue(PrefKeys::WINleft, PrefValue(qint32(Left())));
-        prefs->setValue(PrefKeys::WINtop, PrefValue(qint32(contentTop())));
+        return false;
     }
+    // Closing only hides the window: a running look-up still lands in it.
+    storeGeometry();
     if (NOsearch)
         writeStartup();
-    if (!appQuitting) {
-        Hide();
-        return true;
-    }
-    return false;
+    Hide();
+    return true;
 }
 
 void MainWindow::Event_Close()
 {
     if (WindowMenuItem* windows = windowMenu(MenuBar()))
         windows->RemoveWindowFromMenu(this);
+}
+
+void MainWindow::storeGeometry()
+{
+    if (TolvekPrefs* prefs = context.prefs) {
+        prefs->setValue(PrefKeys::WINheight, PrefValue(qint32(contentHeight())));
+        prefs->setValue(PrefKeys::WINwidth, PrefValue(qint32(Width())));
+        prefs->setValue(PrefKeys::WINleft, PrefValue(qint32(Left())));
+        prefs->setValue(PrefKeys::WINtop, PrefValue(qint32(contentTop())));
+    }
+}
+
+QString MainWindow::StoreForNextRun()
+{
+    storeGeometry();
     TolvekPrefs* prefs = context.prefs;
     if (prefs && !context.percorsoDB.isNull()) {
         prefs->setValue(PrefKeys::WINshowAbbr, PrefValue(context.valueAbbrevation));
         prefs->setValue(PrefKeys::WINkindOfSearch, PrefValue(qint32(m_kindOfSearchPOP->currentIndex())));
     }
+    return NOsearch ? writeStartupFile() : QString();
 }
 
 void MainWindow::Event_Resized()

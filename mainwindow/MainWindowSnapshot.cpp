@@ -10,15 +10,11 @@
 #include "ui/Locales.h"
 #include "ui/SelectAllEditField.h"
 
-namespace {
-
-QString snapshotNotSavedText()
+QString MainWindow::SnapshotNotSavedText()
 {
     return Locales::translated("MainWindow", "kSnapshotNotSavedTEXT",
                                u"The last result could not be saved for the next start.");
 }
-
-} // namespace
 
 QString MainWindow::startupFilePath() const
 {
@@ -27,21 +23,33 @@ QString MainWindow::startupFilePath() const
 
 void MainWindow::writeStartup()
 {
+    TellSnapshotNotSaved(writeStartupFile());
+}
+
+QString MainWindow::writeStartupFile()
+{
     const QString path = startupFilePath();
     if (path.isEmpty())
-        return;
+        return {};
     StartupSnapshotData snapshot;
     writeStartup_Found(snapshot);
     writeStartup_MainFLD(snapshot);
     // A failed write, or a result over what the reader takes back, leaves
-    // the previous snapshot in place. A failed write (a folder at the path,
-    // a full disk) is told once a run: the next start would otherwise show
-    // an older result, or none, without a word.
+    // the previous snapshot in place; only a failed write (a folder at the
+    // path, a full disk) has a reason to tell.
     QString why;
-    if (StartupSnapshotFile::write(path, snapshot, &why) || why.isEmpty() || m_toldSnapshotNotSaved)
+    StartupSnapshotFile::write(path, snapshot, &why);
+    return why;
+}
+
+void MainWindow::TellSnapshotNotSaved(const QString& why)
+{
+    // Once a run: the next start would otherwise show an older result, or
+    // none, without a word; the same failure comes back at every write.
+    if (why.isEmpty() || m_toldSnapshotNotSaved)
         return;
     m_toldSnapshotNotSaved = true;
-    Desktop::alert(snapshotNotSavedText(), why, 2, QString());
+    Desktop::alert(SnapshotNotSavedText(), why, 2, QString());
 }
 
 void MainWindow::writeStartup_Found(StartupSnapshotData& snapshot) const

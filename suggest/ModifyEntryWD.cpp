@@ -18,8 +18,20 @@ ModifyEntryWD* ModifyEntryWD::Instance()
 void ModifyEntryWD::FillWithEntry(const QString& word, const QString& translation, const QString& keys,
                                   const QString& dictionary)
 {
-    QString senses = translation;
-    senses.replace(QStringLiteral("; "), QStringLiteral("\r"));
+    if (!RestoreDraft()) {
+        QString senses = translation;
+        senses.replace(QStringLiteral("; "), QStringLiteral("\r"));
+        ShowEntry(word, senses, keys, dictionary);
+    }
+    // The user came to correct the entry: the keys go to its headword when
+    // it has none, else to its translation, never to the optional keys.
+    QWidget* toCorrect = SuggestionForm::text(WordtoTranslate()).isEmpty() ? WordtoTranslate() : WordTranslate();
+    toCorrect->setFocus(Qt::OtherFocusReason);
+}
+
+void ModifyEntryWD::ShowEntry(const QString& word, const QString& senses, const QString& keys,
+                              const QString& dictionary)
+{
     SuggestionForm::setText(WordtoTranslate(), word);
     SuggestionForm::setText(WordTranslate(), senses);
     SuggestionForm::setText(Keys(), keys);
@@ -27,10 +39,20 @@ void ModifyEntryWD::FillWithEntry(const QString& word, const QString& translatio
     ControlAs<QLineEdit>(QStringLiteral("OldTranslate"))->setText(senses);
     ControlAs<QLineEdit>(QStringLiteral("OldKeys"))->setText(keys);
     ControlAs<QLabel>(QStringLiteral("SelectedDictionaryLabel"))->setText(dictionary);
-    // The user came to correct the entry: the keys go to its headword when
-    // it has none, else to its translation, never to the optional keys.
-    QWidget* toCorrect = SuggestionForm::text(WordtoTranslate()).isEmpty() ? WordtoTranslate() : WordTranslate();
-    toCorrect->setFocus(Qt::OtherFocusReason);
+}
+
+void ModifyEntryWD::AddToDraft(SuggestionDraft& draft) const
+{
+    draft.oldWord = ControlAs<QLineEdit>(QStringLiteral("OldWord"))->text();
+    draft.oldTranslation = ControlAs<QLineEdit>(QStringLiteral("OldTranslate"))->text();
+    draft.oldKeys = ControlAs<QLineEdit>(QStringLiteral("OldKeys"))->text();
+    draft.dictionary = ControlAs<QLabel>(QStringLiteral("SelectedDictionaryLabel"))->text();
+}
+
+void ModifyEntryWD::ApplyDraft(const SuggestionDraft& draft)
+{
+    ShowEntry(draft.oldWord, draft.oldTranslation, draft.oldKeys, draft.dictionary);
+    SuggestionWindow::ApplyDraft(draft);
 }
 
 void ModifyEntryWD::Layout()

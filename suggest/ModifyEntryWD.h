@@ -13,7 +13,8 @@ public:
     static ModifyEntryWD* Instance();
 
     // Fills the window with one entry of the result: the translation's
-    // senses ("; "-separated) go one per line.
+    // senses ("; "-separated) go one per line. A change kept as a draft by
+    // an earlier run comes back in its place, with the entry it was for.
     void FillWithEntry(const QString& word, const QString& translation, const QString& keys,
                        const QString& dictionary);
 
@@ -27,8 +28,11 @@ public:
 
     bool _MenuFileClose_Action();
     void Event_EnableMenuItems() override;
+    QString DraftKind() const override { return SuggestionDrafts::kModifyEntry; }
 
 protected:
+    void AddToDraft(SuggestionDraft& draft) const override;
+    void ApplyDraft(const SuggestionDraft& draft) override;
     void Layout() override;
     void _CreateControls0() override;
     void AddMenuHandlers() override;
@@ -43,4 +47,8 @@ protected:
     void SocketEmailWikiModify_DataAvailable();
     void SocketEmailWikiModify_Error(int code);
     void Keys_TextChange();
+
+private:
+    // The entry as opened: the fields and the hidden copies beside them.
+    void ShowEntry(const QString& word, const QString& senses, const QString& keys, const QString& dictionary);
 };

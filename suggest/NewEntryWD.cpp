@@ -162,7 +162,22 @@ void NewEntryWD::Event_Open()
     }
     PopulateExample();
     ExampleBTN()->setEnabled(false);
+    RestoreDraft();
     FocusFirstEmptyField();
+}
+
+void NewEntryWD::AddToDraft(SuggestionDraft& draft) const
+{
+    draft.dictionary = PopupDictionary()->currentText();
+}
+
+void NewEntryWD::ApplyDraft(const SuggestionDraft& draft)
+{
+    // The dictionary it was for, when the database still lists it.
+    const int index = PopupDictionary()->findText(draft.dictionary);
+    if (index >= 0)
+        PopupDictionary()->setCurrentIndex(index);
+    SuggestionWindow::ApplyDraft(draft);
 }
 
 void NewEntryWD::Event_Close()

@@ -34,8 +34,11 @@ public:
 
     bool _MenuFileClose_Action();
     void Event_EnableMenuItems() override;
+    QString DraftKind() const override { return SuggestionDrafts::kNewEntry; }
 
 protected:
+    void AddToDraft(SuggestionDraft& draft) const override;
+    void ApplyDraft(const SuggestionDraft& draft) override;
     void Layout() override;
     void _CreateControls0() override;
     void AddMenuHandlers() override;

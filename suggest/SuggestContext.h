@@ -33,6 +33,8 @@ struct SuggestContext
     int mailTimeoutMs = 30000;
     // How long a quit lets a running mail command finish its hand-over.
     int quitGraceMs = 3000;
+    // The file drafts of unsent suggestions are kept in; empty keeps none.
+    QString draftsPath;
 
     static SuggestContext& current();
 };

@@ -75,6 +75,13 @@ void takeAsGiven(QWidget* field)
         field->setProperty(kGivenText, text(field));
 }
 
+void setTypedText(QWidget* field, const QString& text)
+{
+    const QString given = field->property(kGivenText).toString();
+    setText(field, text);
+    field->setProperty(kGivenText, given);
+}
+
 void setTextColor(QWidget* field, const QColor& color)
 {
     QPalette palette = field->palette();

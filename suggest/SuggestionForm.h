@@ -29,6 +29,9 @@ void setText(QWidget* field, const QString& text);
 bool holdsTypedText(const QWidget* field);
 // What the field holds now counts as put there by the program.
 void takeAsGiven(QWidget* field);
+// Puts text in the field as the user's own (a draft given back): what the
+// program had put there stays the given text.
+void setTypedText(QWidget* field, const QString& text);
 void setTextColor(QWidget* field, const QColor& color);
 // The result's font on a field, as the result shows it (same face, same
 // pixel size: `ResultFace::textFont`); the field keeps its bold, italic and

@@ -167,31 +167,57 @@ bool SuggestionWindow::Event_ConfirmQuit()
     // A suggestion being handed over is not lost: the quit waits for it below.
     if (HandingOverMail() || !HoldsTypedText())
         return true;
-    return Desktop::confirmDiscard(Locales::kDiscardSuggestionMessage(), Locales::kDiscardSuggestionExplanation());
+    if (!Desktop::confirmDiscard(Locales::kDiscardSuggestionMessage(), Locales::kDiscardSuggestionExplanation()))
+        return false;
+    // Discarded: the quit keeps no draft of it, nor one a logout kept.
+    for (QWidget* field : {WordtoTranslate(), WordTranslate(), Keys()})
+        SuggestionForm::takeAsGiven(field);
+    DropKeptDraft();
+    return true;
 }
 
 bool SuggestionWindow::Event_CancelClose(bool appQuitting)
 {
-    // The window closes when the mail program is done. A quit is obeyed:
-    // the program gets a few seconds to finish, and a suggestion it did
-    // not take is told of before the window goes. A quit has asked about
-    // typed text before any window closed.
-    if (!HandingOverMail()) {
-        return !appQuitting && HoldsTypedText()
-               && !Desktop::confirmDiscard(Locales::kDiscardSuggestionMessage(),
-                                           Locales::kDiscardSuggestionExplanation());
+    // The window closes when the mail program is done. A quit is obeyed,
+    // and has asked about typed text (or kept it) before any window closed.
+    if (appQuitting) {
+        FinishMailForQuit(true);
+        return false;
     }
-    if (!appQuitting)
+    if (HandingOverMail())
         return true;
-    const MailProgram::Result result = m_handOver->finishNow(SuggestContext::current().quitGraceMs);
-    delete m_handOver;
-    if (!result.ok()) {
-        const QString explanation = result.error() == MailProgram::Error::TimedOut
-                                        ? Locales::kSuggestionNotSentAtQuitExplanation().arg(ServerConfig::current().mailProgram)
-                                        : notSentExplanation(result.error());
-        Desktop::alert(Locales::kSuggestionNotSentMessage(), explanation, 2, QStringLiteral("OK"));
-    }
+    if (HoldsTypedText()
+        && !Desktop::confirmDiscard(Locales::kDiscardSuggestionMessage(), Locales::kDiscardSuggestionExplanation()))
+        return true;
+    // A draft a logout kept of this text (the logout then stopped) is stale now.
+    DropKeptDraft();
     return false;
+}
+
+void SuggestionWindow::FinishMailForQuit(bool userAtHand)
+{
+    if (!HandingOverMail())
+        return;
+    // Told to end, the program waits for nobody: the command's whole group
+    // is stopped now, and the text stays to be kept as a draft.
+    const MailProgram::Result result = userAtHand ? m_handOver->finishNow(SuggestContext::current().quitGraceMs)
+                                                  : MailProgram::Result(MailProgram::Error::TimedOut);
+    delete m_handOver;
+    centralWidget()->setEnabled(true);
+    unsetCursor();
+    if (result.ok()) {
+        for (QWidget* field : {WordtoTranslate(), WordTranslate(), Keys()})
+            SuggestionForm::takeAsGiven(field);
+        return;
+    }
+    if (!userAtHand) {
+        qCWarning(lcSuggest) << "the mail program was stopped by the quit; the suggestion is kept as a draft";
+        return;
+    }
+    const QString explanation = result.error() == MailProgram::Error::TimedOut
+                                    ? Locales::kSuggestionNotSentAtQuitExplanation().arg(ServerConfig::current().mailProgram)
+                                    : notSentExplanation(result.error());
+    Desktop::alert(Locales::kSuggestionNotSentMessage(), explanation, 2, QStringLiteral("OK"));
 }
 
 void SuggestionWindow::MailHandedOver(const MailProgram::Result& result)

@@ -7,10 +7,12 @@
 #include "platform/process/MailProgram.h"
 #include "platform/window/Window.h"
 #include "suggest/RecipientLookUp.h"
+#include "suggest/SuggestionDraft.h"
 #include "suggest/SuggestionForm.h"
 
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -33,6 +35,17 @@ public:
 
     // Builds and hands over the window's mail to `emailWiki`.
     virtual void SendEmail() = 0;
+
+    // A quit's part before the windows close: a mail still being handed
+    // over is finished — with the user at hand given a few seconds and a
+    // failure told, else stopped at once and logged. A suggestion not sent
+    // stays in the fields.
+    void FinishMailForQuit(bool userAtHand);
+    // What the user typed and has not sent; none when the window holds only
+    // what the program put there.
+    std::optional<SuggestionDraft> Draft() const;
+    // The kind of window a draft of it belongs to (SuggestionDrafts::kNewEntry ...).
+    virtual QString DraftKind() const = 0;
 
 protected:
     // Each creates one control of the form at its window's top.
@@ -89,8 +102,15 @@ protected:
     virtual void MailSent() = 0;
     bool HandingOverMail() const;
     // Text the user typed and has not sent is never lost unasked: a close
-    // or a quit asks first (Discard or Cancel), and Cancel keeps the window.
+    // or a quit asks first (Discard or Cancel), and Cancel keeps the window;
+    // a quit that may not ask keeps it as a draft.
     bool HoldsTypedText() const;
+    // The window's draft kept from an earlier run, taken back into the
+    // fields, where it counts as typed; false when there was none.
+    bool RestoreDraft();
+    // What each window adds to its draft, and takes back from one.
+    virtual void AddToDraft(SuggestionDraft& draft) const { Q_UNUSED(draft); }
+    virtual void ApplyDraft(const SuggestionDraft& draft);
     bool Event_ConfirmQuit() override;
     bool Event_CancelClose(bool appQuitting) override;
     QPushButton* SubmitButton() const;
@@ -100,6 +120,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void DropKeptDraft();
     void RecipientFound(const QString& mailbox);
     void RecipientNotFound(const RecipientLookUp::Result& result);
     void MailHandedOver(const MailProgram::Result& result);

@@ -557,10 +557,8 @@ void Window::SendBehind(Window* window, Window* other)
     s_order.insert(s_order.indexOf(other) + 1, window);
 }
 
-bool Window::CloseAllForQuit()
+bool Window::ConfirmQuitAll()
 {
-    // Quitting lasts while the windows close: one closed after the quit
-    // (finished or refused) closes as usual again.
     const QList<Window*> windows = s_order;
     for (Window* w : windows) {
         if (!s_order.contains(w) || w->m_closed || !w->isVisible())
@@ -570,15 +568,24 @@ bool Window::CloseAllForQuit()
         if (!confirmed)
             return false;
     }
+    return true;
+}
+
+bool Window::CloseAllForQuit(bool ask)
+{
+    // Quitting lasts while the windows close: one closed after the quit
+    // (finished or refused) closes as usual again.
+    if (ask && !ConfirmQuitAll())
+        return false;
+    const QList<Window*> windows = s_order;
     s_quitting = true;
     bool closedAll = true;
     for (Window* w : windows) {
         if (!s_order.contains(w) || w->m_closed)
             continue;
-        if (!w->close()) {
+        // One that stays (its own close under way) keeps the others closing.
+        if (!w->close())
             closedAll = false;
-            break;
-        }
     }
     s_quitting = false;
     return closedAll;

@@ -137,8 +137,12 @@ public:
 
     // Places `window` directly behind `other` in the stacking order.
     static void SendBehind(Window* window, Window* other);
-    // Closes every window as for quitting; false when one refused.
-    static bool CloseAllForQuit();
+    // Asks every open window whether a quit may go on (Event_ConfirmQuit);
+    // false as soon as one refuses.
+    static bool ConfirmQuitAll();
+    // Closes every window as for quitting, after ConfirmQuitAll when `ask`
+    // (a quit nobody can answer asks nothing); false when one refused.
+    static bool CloseAllForQuit(bool ask = true);
     // True only while CloseAllForQuit closes the windows.
     static bool IsQuitting() { return s_quitting; }
 

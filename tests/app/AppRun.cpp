@@ -111,7 +111,9 @@ int AppRun::runLoop(const std::function<void()>& afterStart)
 void AppRun::quit()
 {
     ASSERT_TRUE(app);
-    Window::CloseAllForQuit();
+    // Quit's own way, without its loop: typed text asked about, then the end.
+    Window::ConfirmQuitAll();
+    app->End(App::Presence::UserAtHand);
     flushDeletes();
     app->Event_Close();
     app.reset();

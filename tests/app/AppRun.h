@@ -23,8 +23,8 @@ protected:
     // One start-up: a new App with the menu bar and its handlers, Event_Open, then the queued
     // work (the chooser's refresh) let run.
     App* start(bool speech = false);
-    // The quit path: the windows close as for quitting, then the close event;
-    // the application object goes.
+    // The quit path as Quit takes it (typed text asked about, then the end
+    // of the run in one step), then the close event; the application object goes.
     void quit();
     // The whole run as the program has it: App::Run's event loop with the
     // real quit; `afterStart` runs in the loop once start-up is done. The

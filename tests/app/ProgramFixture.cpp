@@ -52,7 +52,7 @@ bool ProgramHome::start(QProcess& program, const StartOptions& options) const
     program.setProcessChannelMode(options.readErrors ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
     if (options.readErrors)
         program.setReadChannel(QProcess::StandardError);
-    program.start(QStringLiteral(DICT_PROGRAM_PATH), {});
+    program.start(QStringLiteral(DICT_PROGRAM_PATH), options.arguments);
     return program.waitForStarted(10000);
 }
 

@@ -33,6 +33,7 @@ public:
         bool readErrors = false;  // stderr kept for the test (the read channel), not passed on
         QProcessEnvironment env;  // environment() when empty
         std::function<void()> inChild;  // runs in the child before the program starts
+        QStringList arguments;          // the command line's words
     };
     bool start(QProcess& program, const StartOptions& options) const;
     bool start(QProcess& program) const;

@@ -160,8 +160,7 @@ TEST(MainWindowQuit, QuittingStoresThePanelAndKindToo)
     window->kindOfSearchPOP()->addItems({"a", "b", "c", "d"});
     window->kindOfSearchPOP()->setCurrentIndex(2);
     window->context.valueAbbrevation = false;
-    EXPECT_FALSE(window->Event_CancelClose(true));
-    window->Event_Close();
+    EXPECT_EQ(window->StoreForNextRun(), QString());
     EXPECT_GT(prefs.getIntValue("WINheight"), 0);
     EXPECT_EQ(prefs.getIntValue("WINkindOfSearch"), 2);
     EXPECT_FALSE(prefs.getBoolValue("WINshowAbbr"));
@@ -171,8 +170,9 @@ TEST(MainWindowQuit, QuittingStoresThePanelAndKindToo)
     TolvekPrefs other(FolderItem(dir.filePath("Other")), "685");
     window->context.prefs = &other;
     window->context.percorsoDB = FolderItem();
-    window->Event_Close();
-    EXPECT_FALSE(other.changed());
+    window->StoreForNextRun();
+    EXPECT_EQ(other.getIntValue("WINkindOfSearch"), 0);
+    EXPECT_FALSE(other.getBoolValue("WINshowAbbr"));
     delete window;
 }
 
