@@ -27,6 +27,7 @@ void ModifyEntryWD::FillWithEntry(const QString& word, const QString& translatio
     ControlAs<QLineEdit>(QStringLiteral("OldTranslate"))->setText(senses);
     ControlAs<QLineEdit>(QStringLiteral("OldKeys"))->setText(keys);
     ControlAs<QLabel>(QStringLiteral("SelectedDictionaryLabel"))->setText(dictionary);
+    ApplyDictionaryLabels(dictionary);
     // The user came to correct the entry: the keys go to its headword when
     // it has none, else to its translation, never to the optional keys.
     QWidget* toCorrect = SuggestionForm::text(WordtoTranslate()).isEmpty() ? WordtoTranslate() : WordTranslate();
@@ -35,8 +36,9 @@ void ModifyEntryWD::FillWithEntry(const QString& word, const QString& translatio
 
 void ModifyEntryWD::Layout()
 {
+    SetTitleNamed(Locales::kModifyEntryWDTitle());
     SetMenuBar(SuggestContext::current().menuBar);
-    ApplyDesign({.width = 616, .height = 513, .frame = 8, .title = QStringLiteral("Untitled"), .resizeable = false,
+    ApplyDesign({.width = 616, .height = 513, .frame = 8, .resizeable = false,
                  .maximizeButton = false, .liveResize = false});
 }
 

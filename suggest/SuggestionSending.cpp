@@ -167,7 +167,8 @@ bool SuggestionWindow::Event_ConfirmQuit()
     // A suggestion being handed over is not lost: the quit waits for it below.
     if (HandingOverMail() || !HoldsTypedText())
         return true;
-    return Desktop::confirmDiscard(Locales::kDiscardSuggestionMessage(), Locales::kDiscardSuggestionExplanation());
+    return Desktop::confirmDiscard(this, Locales::kDiscardSuggestionMessage().arg(Name()),
+                                   Locales::kDiscardSuggestionExplanation());
 }
 
 bool SuggestionWindow::Event_CancelClose(bool appQuitting)
@@ -178,7 +179,7 @@ bool SuggestionWindow::Event_CancelClose(bool appQuitting)
     // typed text before any window closed.
     if (!HandingOverMail()) {
         return !appQuitting && HoldsTypedText()
-               && !Desktop::confirmDiscard(Locales::kDiscardSuggestionMessage(),
+               && !Desktop::confirmDiscard(this, Locales::kDiscardSuggestionMessage().arg(Name()),
                                            Locales::kDiscardSuggestionExplanation());
     }
     if (!appQuitting)
