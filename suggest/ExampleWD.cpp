@@ -144,7 +144,9 @@ void ExampleWD::Event_Open()
             SuggestionForm::setFont(ControlAs<QWidget>(QString::fromLatin1(name)),
                                     ResultLook::stored(prefs).font, 0);
     }
+    // It serves the new-entry window, which gets the keys back from it.
     NewEntryWD* entry = NewEntryWD::OpenInstance();
+    ServeWindow(entry);
     if (prefs && prefs->getIntValue(PrefKeys::NewEntryExampleTOP) > 0) {
         SetTop(prefs->getIntValue(PrefKeys::NewEntryExampleTOP));
         SetLeft(prefs->getIntValue(PrefKeys::NewEntryExampleLEFT));
@@ -152,14 +154,16 @@ void ExampleWD::Event_Open()
         m_docked = true;
         Dock();
     }
-    // Kept above the new-entry window only while it leaves that window
-    // whole. Over part of it the window with the keys must be free to stay
-    // in front, which a tool window (kept above every window of the
-    // program) would not let it.
-    if (LeavesEntryWhole())
-        ServeWindow(entry);
-    else if (entry)
+    // Kept above that window only while it leaves it whole. Over part of it
+    // the window with the keys must be free to stay in front, which a tool
+    // window (kept above its owner) would not let it.
+    if (entry && !LeavesEntryWhole()) {
+        const QRect placed = geometry();   // a new window type starts from its frame's place
         setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+        setGeometry(placed);
+        // After the owner's framing, which raises a window that serves it.
+        BindEvent(entry, &Window::Framed, "Framed", [this] { KeepKeysInView(); });
+    }
     BindEvent(qApp, &QApplication::focusChanged, "FocusChanged", [this] { KeepKeysInView(); });
     s_openExample = this;
 }
@@ -184,7 +188,7 @@ bool ExampleWD::LeavesEntryWhole() const
 void ExampleWD::KeepKeysInView()
 {
     NewEntryWD* entry = NewEntryWD::OpenInstance();
-    if (!entry || !isVisible() || parentWidget() == entry)
+    if (!entry || !isVisible() || windowType() != Qt::Window)
         return;
     const QWidget* keys = entry->ControlWithKeys();
     if (!keys || !frameGeometry().intersects(QRect(keys->mapToGlobal(QPoint(0, 0)), keys->size())))

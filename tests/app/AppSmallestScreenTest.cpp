@@ -144,8 +144,7 @@ TEST_F(SmallestScreen, TheExampleNeverCoversTheControlWithTheKeys)
         EXPECT_EQ(keys->window(), entry) << "the keys stay in the new-entry window";
         if (!example->frameGeometry().intersects(globalRect(keys)))
             return;
-        EXPECT_NE(example->parentWidget(), entry) << "not kept above the window with the keys";
-        EXPECT_EQ(example->windowType(), Qt::Window) << "nor above every window, as a tool window is";
+        EXPECT_EQ(example->windowType(), Qt::Window) << "not kept above it, as a tool window is";
         EXPECT_LT(orderOf(entry), orderOf(example)) << "the window with the keys in front";
     };
     for (const char* opening : {"with the window", "by Example"}) {

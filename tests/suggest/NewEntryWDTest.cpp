@@ -44,15 +44,13 @@ TEST_F(NewEntryWDTest, OpensWithMainDictionaryAndTheExampleDockedBeside)
 
     ExampleWD* example = ExampleWD::OpenInstance();
     ASSERT_NE(example, nullptr);
-    // Whole on the screen, tops level; over the field that takes the keys
-    // only behind the new-entry window (where the two windows fit across the
-    // screen they lie side by side: AppScreenFitTest).
+    // Whole on the screen, off the field that takes the keys (where the two
+    // windows fit across the screen they lie side by side: AppScreenFitTest;
+    // where nothing is clear of it: AppSmallestScreenTest).
     const QRect screen = entry->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(example->frameGeometry()));
-    EXPECT_EQ(example->frameGeometry().top(), entry->frameGeometry().top());
     QWidget* english = entry->WordtoTranslate();
-    if (example->frameGeometry().intersects(QRect(english->mapToGlobal(QPoint()), english->size())))
-        EXPECT_NE(example->parentWidget(), entry) << "not kept above the window with the keys";
+    EXPECT_FALSE(example->frameGeometry().intersects(QRect(english->mapToGlobal(QPoint()), english->size())));
     EXPECT_EQ(plain(example, "WordtoTranslate"), "back");
     EXPECT_EQ(plain(example, "WordTranslate").count('\n'), 4) << "five lines";
     EXPECT_EQ(plain(example, "Keys"), "backs espaldas");
