@@ -38,9 +38,32 @@ QString AboutBox::NoticeText()
     return QStringLiteral("\u00A9 2001-2006 Tolvek. All rights reserved.");
 }
 
+namespace {
+
+// This edition's dictionaries come from free sources the window names.
+bool NamesDataSources()
+{
+    return AppTypeConst::buildEdition().left(2) == QLatin1String("es");
+}
+
+} // namespace
+
 AboutBox::Variant AboutBox::Design() const
 {
+    // Taller, as the Japanese-English window is, for the sources' notice.
+    if (NamesDataSources())
+        return {393, ProjectResources::SplashScreen_ita(), true, 428, 353, 273};
     return {316, ProjectResources::SplashScreen_ita(), true, 430, 276, 279};
+}
+
+void AboutBox::CreateExtraControls()
+{
+    if (!NamesDataSources())
+        return;
+    CreateControl<QLabel>({.name = QStringLiteral("text"), .index = 2, .left = 30, .top = 297, .width = 466,
+                           .height = 44, .text = Locales::kAboutBoxWDdataTEXT(),
+                           .textFont = QStringLiteral("SmallSystem"), .textSize = 10, .textColor = QColor(0, 0, 0),
+                           .multiLine = true});
 }
 
 void AboutBox::Layout()

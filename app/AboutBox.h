@@ -44,6 +44,7 @@ protected:
     void UrlTolvek_MouseExit(QObject* link);
 
     virtual Variant Design() const;
-    // Controls the variant adds after UrlTolvek.
-    virtual void CreateExtraControls() {}
+    // Controls the variant adds after UrlTolvek: this edition's notice of
+    // the sources of its dictionaries.
+    virtual void CreateExtraControls();
 };

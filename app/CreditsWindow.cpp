@@ -1,4 +1,5 @@
-// Credits window: design values; the Japanese-English edition's shorter text.
+// Credits window: design values; the English-Spanish edition's data sources,
+// the Japanese-English edition's shorter text.
 #include "app/CreditsWindow.h"
 
 #include "app/AppTypeConst.h"
@@ -31,9 +32,17 @@ void CreditsWindow::_CreateControls0()
 
 void CreditsWindow::CreditsTEXT_Open(QObject* label)
 {
+    auto* text = static_cast<QLabel*>(label);
+    if (AppTypeConst::buildEdition().left(2) == QLatin1String("es")) {
+        // The sources this edition's dictionaries are made from, each with its
+        // licence; the window grows to show them whole.
+        const QString credits = Locales::kCreditsWDcreditsTEXT() + QStringLiteral("\r\r") + Locales::kCreditsWDdataTEXT();
+        text->setText(QString(credits).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        GrowControl(text, text->heightForWidth(text->width()) - text->height());
+        return;
+    }
     if (AppTypeConst::buildEdition().left(2) != QLatin1String("je"))
         return;
-    auto* text = static_cast<QLabel*>(label);
     text->setText(QString(Locales::kCreditsWDcreditsTEXTJE()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     text->resize(text->width(), text->height() - 50);
     auto* ok = ControlAs<QPushButton>(QStringLiteral("PushButton1"));

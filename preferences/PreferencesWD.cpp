@@ -361,3 +361,20 @@ void PreferencesWD::showWithPanel(int)
 {
     ShowModal();
 }
+
+void PreferencesWD::ShowPage(Page page)
+{
+    Show();
+    for (const PageEntry& entry : kPages) {
+        if (entry.page != page)
+            continue;
+        for (QAction* button : m_PrefToolbar->actions()) {
+            if (button->objectName() == QLatin1String(entry.name))
+                button->trigger();
+        }
+    }
+    QWidget* first = page == Updates ? static_cast<QWidget*>(m_AllowCHK)
+                     : page == Speech ? static_cast<QWidget*>(m_SpeechVoicesLIST)
+                                      : static_cast<QWidget*>(m_FontsPOPUP);
+    first->setFocus(Qt::OtherFocusReason);
+}

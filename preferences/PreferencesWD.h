@@ -82,6 +82,9 @@ public:
 
     // Shows the window modally; the page is the stored one, whatever `panel`.
     void showWithPanel(int panel);
+    // Shows the window on `page` as its toolbar button would, the button
+    // pushed and the keys on the page's first control.
+    void ShowPage(Page page);
 
     // Handlers, bound by name to their controls.
     void PrefToolbar_Open();

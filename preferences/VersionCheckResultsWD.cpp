@@ -85,7 +85,7 @@ void VersionCheckResultsWD::Fill(const QString& url, const QString& title, const
 
 void VersionCheckResultsWD::Layout()
 {
-    SetTitle(QString());
+    SetTitle(Locales::kVersChecResWDTitle());
     ApplyDesign({.width = 505, .height = 348, .placement = 3, .frame = 1, .hasBackColor = true, .resizeable = false,
                  .maximizeButton = false, .liveResize = false});
 }
@@ -149,8 +149,7 @@ void VersionCheckResultsWD::VersChecResWDdisableBTN_Action(QObject*)
 {
     // The preferences window's Updates page is where checking is turned off;
     // nothing changes until its OK.
-    PreferencesWD::Instance()->Show();
-    PreferencesWD::Instance()->Panel()->SetValue(PreferencesWD::Updates);
+    PreferencesWD::Instance()->ShowPage(PreferencesWD::Updates);
     Close();
 }
 

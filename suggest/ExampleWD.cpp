@@ -3,6 +3,7 @@
 #include "suggest/ExampleWD.h"
 
 #include "platform/window/Canvas.h"
+#include "platform/window/TabOrder.h"
 #include "prefs/PrefKeys.h"
 #include "prefs/ResultLook.h"
 #include "prefs/TolvekPrefs.h"
@@ -11,6 +12,8 @@
 #include "suggest/SuggestionForm.h"
 #include "ui/Locales.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -41,8 +44,10 @@ QPlainTextEdit* sampleField(QPlainTextEdit* field)
 ExampleWD* ExampleWD::Instance()
 {
     ExampleWD* window = Window::Instance<ExampleWD>();
-    if (!window->IsOpen())
+    if (!window->IsOpen()) {
         window->Show();
+        window->KeepKeysInView();
+    }
     return window;
 }
 
@@ -53,27 +58,24 @@ ExampleWD* ExampleWD::OpenInstance()
 
 ExampleWD::Sample ExampleWD::SampleFor(const QString& dictionary)
 {
-    // The same samples in every edition and interface language; only the
-    // dictionary names that choose them are localized.
-    if (dictionary == Locales::kMainWDchooseDictFilePOP3())
-        return {QStringLiteral("back"),
-                QStringLiteral("(n) parte posteriore\r(pl) spalle\r(a) arretrato, posteriore\r"
-                               "(av) di dietro, di ritorno\r(vt, vi) indietreggiare"),
-                QStringLiteral("backs posteriori")};
-    if (dictionary == Locales::kMainWDchooseDictFilePOP2())
-        return {QStringLiteral("A first-class compartment"), QStringLiteral("Uno scompartimento di prima classe"), {}};
-    if (dictionary == Locales::kconstantAmericanSlang())
-        return {QStringLiteral("Can I bum an apple?"), QStringLiteral("Posso scroccarti una mela?"), {}};
-    if (dictionary == Locales::kconstantIngleseCommerciale())
-        return {QStringLiteral("administration department"), QStringLiteral("amministrazione"), {}};
-    if (dictionary == Locales::kconstantInternet())
-        return {QStringLiteral("LLAP"),
-                QStringLiteral("(= live long and prosper) vivi a lungo e prospera (da StarTrek)"), {}};
-    return {};
+    return EntrySamples::sampleFor(SuggestContext::current().editionCode, dictionary);
+}
+
+void ExampleWD::ShowSample(const QString& dictionary)
+{
+    const QString edition = SuggestContext::current().editionCode;
+    const Sample sample = EntrySamples::sampleFor(edition, dictionary);
+    SuggestionForm::setText(WordtoTranslate(), sample.word);
+    SuggestionForm::setText(WordTranslate(), sample.translation);
+    SuggestionForm::setText(Keys(), sample.keys);
+    ControlAs<QLabel>(QStringLiteral("WordtoTranslateLabel"))->setText(EntrySamples::entryLabel(edition, dictionary));
+    ControlAs<QLabel>(QStringLiteral("WordTranslateLabel"))
+        ->setText(EntrySamples::translationLabel(edition, dictionary));
 }
 
 void ExampleWD::Layout()
 {
+    SetTitle(Locales::kNewEntryWDexampleBTNCaption());
     CloseOnEscape();
     // Shown beside the new-entry window, the example leaves the keyboard
     // in it: its samples are to be read, not typed in.
@@ -113,6 +115,8 @@ void ExampleWD::_CreateControls0()
     CreateControl<QLabel>({.name = QStringLiteral("TitleLabel"), .left = 14, .top = 14, .width = 256, .height = 20,
                            .text = Locales::kNewEntryWDexampleBTNCaption(), .textFont = system, .bold = true,
                            .textColor = kLabelGrey});
+    // Made in their own order, the samples are read top to bottom.
+    TabOrder::followLayoutWhenShown(this);
 }
 
 void ExampleWD::Sfondo_Paint(QPainter& g)
@@ -140,8 +144,9 @@ void ExampleWD::Event_Open()
             SuggestionForm::setFont(ControlAs<QWidget>(QString::fromLatin1(name)),
                                     ResultLook::stored(prefs).font, 0);
     }
-    // Above the new-entry window whenever the two overlap.
-    ServeWindow(NewEntryWD::OpenInstance());
+    // It serves the new-entry window, which gets the keys back from it.
+    NewEntryWD* entry = NewEntryWD::OpenInstance();
+    ServeWindow(entry);
     if (prefs && prefs->getIntValue(PrefKeys::NewEntryExampleTOP) > 0) {
         SetTop(prefs->getIntValue(PrefKeys::NewEntryExampleTOP));
         SetLeft(prefs->getIntValue(PrefKeys::NewEntryExampleLEFT));
@@ -149,6 +154,17 @@ void ExampleWD::Event_Open()
         m_docked = true;
         Dock();
     }
+    // Kept above that window only while it leaves it whole. Over part of it
+    // the window with the keys must be free to stay in front, which a tool
+    // window (kept above its owner) would not let it.
+    if (entry && !LeavesEntryWhole()) {
+        const QRect placed = geometry();   // a new window type starts from its frame's place
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+        setGeometry(placed);
+        // After the owner's framing, which raises a window that serves it.
+        BindEvent(entry, &Window::Framed, "Framed", [this] { KeepKeysInView(); });
+    }
+    BindEvent(qApp, &QApplication::focusChanged, "FocusChanged", [this] { KeepKeysInView(); });
     s_openExample = this;
 }
 
@@ -157,9 +173,29 @@ void ExampleWD::Dock()
     NewEntryWD* entry = NewEntryWD::OpenInstance();
     if (!m_docked || !entry)
         return;
-    // Frame beside frame, clear of the Example button.
-    PlaceBeside(entry, entry->ExampleBTN(), 4);
+    // Frame beside frame, clear of the control the user types in.
+    PlaceBeside(entry, entry->ControlWithKeys(), 4);
     FitToScreen();
+    KeepKeysInView();
+}
+
+bool ExampleWD::LeavesEntryWhole() const
+{
+    const NewEntryWD* entry = NewEntryWD::OpenInstance();
+    return entry && !geometry().marginsAdded(FrameMargins()).intersects(entry->frameGeometry());
+}
+
+void ExampleWD::KeepKeysInView()
+{
+    NewEntryWD* entry = NewEntryWD::OpenInstance();
+    if (!entry || !isVisible() || windowType() != Qt::Window)
+        return;
+    const QWidget* keys = entry->ControlWithKeys();
+    if (!keys || !frameGeometry().intersects(QRect(keys->mapToGlobal(QPoint(0, 0)), keys->size())))
+        return;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        entry->raise();
+    SendBehind(this, entry);
 }
 
 void ExampleWD::Event_Close()

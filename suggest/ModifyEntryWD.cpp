@@ -39,6 +39,7 @@ void ModifyEntryWD::ShowEntry(const QString& word, const QString& senses, const 
     ControlAs<QLineEdit>(QStringLiteral("OldTranslate"))->setText(senses);
     ControlAs<QLineEdit>(QStringLiteral("OldKeys"))->setText(keys);
     ControlAs<QLabel>(QStringLiteral("SelectedDictionaryLabel"))->setText(dictionary);
+    ApplyDictionaryLabels(dictionary);
 }
 
 void ModifyEntryWD::AddToDraft(SuggestionDraft& draft) const
@@ -57,8 +58,9 @@ void ModifyEntryWD::ApplyDraft(const SuggestionDraft& draft)
 
 void ModifyEntryWD::Layout()
 {
+    SetTitleNamed(Locales::kModifyEntryWDTitle());
     SetMenuBar(SuggestContext::current().menuBar);
-    ApplyDesign({.width = 616, .height = 513, .frame = 8, .title = QStringLiteral("Untitled"), .resizeable = false,
+    ApplyDesign({.width = 616, .height = 513, .frame = 8, .resizeable = false,
                  .maximizeButton = false, .liveResize = false});
 }
 

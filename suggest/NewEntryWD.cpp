@@ -64,7 +64,7 @@ QPushButton* NewEntryWD::ExampleBTN() const
 
 void NewEntryWD::Layout()
 {
-    SetTitle(Locales::kNewModifyEntryWDTitle());
+    SetTitleNamed(Locales::kNewModifyEntryWDTitle());
     SetMenuBar(SuggestContext::current().menuBar);
     ApplyDesign({.width = 616, .height = 537, .resizeable = false, .maximizeButton = false, .liveResize = false});
 }
@@ -205,9 +205,15 @@ void NewEntryWD::OtherActionButton_Action()
 
 void NewEntryWD::CancelButton_Action()
 {
+    // The question about typed text is asked over this window; only once it
+    // has closed does the main window come forward.
+    Close();
+    if (isVisible()) {
+        activateWindow();
+        return;
+    }
     if (SuggestContext::current().showMainWindow)
         SuggestContext::current().showMainWindow();
-    Close();
 }
 
 void NewEntryWD::SubmitButton_Action()
@@ -228,6 +234,7 @@ void NewEntryWD::ExampleBTN_Action()
 
 void NewEntryWD::PopupDictionary_Change()
 {
+    ApplyDictionaryLabels(PopupDictionary()->currentText());
     if (ExampleWD::OpenInstance())
         PopulateExample();
 }
@@ -330,11 +337,7 @@ void NewEntryWD::CloseExample()
 
 void NewEntryWD::PopulateExample()
 {
-    const ExampleWD::Sample sample = ExampleWD::SampleFor(PopupDictionary()->currentText());
-    ExampleWD* example = ExampleWD::Instance();
-    SuggestionForm::setText(example->WordtoTranslate(), sample.word);
-    SuggestionForm::setText(example->WordTranslate(), sample.translation);
-    SuggestionForm::setText(example->Keys(), sample.keys);
+    ExampleWD::Instance()->ShowSample(PopupDictionary()->currentText());
 }
 
 void NewEntryWD::BindRecipientLookUp()

@@ -167,7 +167,8 @@ bool SuggestionWindow::Event_ConfirmQuit()
     // A suggestion being handed over is not lost: the quit waits for it below.
     if (HandingOverMail() || !HoldsTypedText())
         return true;
-    if (!Desktop::confirmDiscard(Locales::kDiscardSuggestionMessage(), Locales::kDiscardSuggestionExplanation()))
+    if (!Desktop::confirmDiscard(this, Locales::kDiscardSuggestionMessage().arg(Name()),
+                                Locales::kDiscardSuggestionExplanation()))
         return false;
     // Discarded: the quit keeps no draft of it, nor one a logout kept.
     for (QWidget* field : {WordtoTranslate(), WordTranslate(), Keys()})
@@ -187,7 +188,8 @@ bool SuggestionWindow::Event_CancelClose(bool appQuitting)
     if (HandingOverMail())
         return true;
     if (HoldsTypedText()
-        && !Desktop::confirmDiscard(Locales::kDiscardSuggestionMessage(), Locales::kDiscardSuggestionExplanation()))
+        && !Desktop::confirmDiscard(this, Locales::kDiscardSuggestionMessage().arg(Name()),
+                                Locales::kDiscardSuggestionExplanation()))
         return true;
     // A draft a logout kept of this text (the logout then stopped) is stale now.
     DropKeptDraft();

@@ -3,6 +3,7 @@
 #include "suggest/SuggestionWindow.h"
 
 #include "prefs/ResultLook.h"
+#include "suggest/EntrySamples.h"
 #include "suggest/SuggestContext.h"
 #include "ui/Locales.h"
 
@@ -26,6 +27,13 @@ void editFieldValues(QWidget* field)
 }
 
 } // namespace
+
+void SuggestionWindow::SetTitleNamed(const QString& name)
+{
+    m_name = name;
+    const QString program = SuggestContext::current().applicationName;
+    SetTitle(program.isEmpty() ? name : name + QStringLiteral(" \u2014 ") + program);
+}
 
 void SuggestionWindow::CreateAbbreviations(int top)
 {
@@ -179,15 +187,31 @@ void SuggestionWindow::FieldsBlack()
         SuggestionForm::setTextColor(field, Qt::black);
 }
 
+QWidget* SuggestionWindow::FirstEmptyField() const
+{
+    for (QWidget* field : {WordtoTranslate(), WordTranslate(), Keys()}) {
+        if (field && SuggestionForm::text(field).isEmpty())
+            return field;
+    }
+    return WordtoTranslate();
+}
+
+QWidget* SuggestionWindow::ControlWithKeys() const
+{
+    QWidget* focus = focusWidget();
+    return focus && isAncestorOf(focus) ? focus : FirstEmptyField();
+}
+
 void SuggestionWindow::FocusFirstEmptyField()
 {
-    QWidget* chosen = WordtoTranslate();
-    for (QWidget* field : {WordtoTranslate(), WordTranslate(), Keys()}) {
-        if (field && SuggestionForm::text(field).isEmpty()) {
-            chosen = field;
-            break;
-        }
-    }
-    if (chosen)
+    if (QWidget* chosen = FirstEmptyField())
         chosen->setFocus(Qt::OtherFocusReason);
+}
+
+void SuggestionWindow::ApplyDictionaryLabels(const QString& dictionary)
+{
+    const QString edition = SuggestContext::current().editionCode;
+    ControlAs<QLabel>(QStringLiteral("WordtoTranslateLabel"))->setText(EntrySamples::entryLabel(edition, dictionary));
+    ControlAs<QLabel>(QStringLiteral("WordTranslateLabel"))
+        ->setText(EntrySamples::translationLabel(edition, dictionary));
 }

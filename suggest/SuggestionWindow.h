@@ -33,6 +33,11 @@ public:
     QWidget* WordTranslate() const { return ControlAs<QWidget>(QStringLiteral("WordTranslate")); }
     QWidget* Keys() const { return ControlAs<QWidget>(QStringLiteral("Keys")); }
 
+    // The first of the three fields still empty (the first field when none is).
+    QWidget* FirstEmptyField() const;
+    // The control that has the keys, or gets them as the window opens.
+    QWidget* ControlWithKeys() const;
+
     // Builds and hands over the window's mail to `emailWiki`.
     virtual void SendEmail() = 0;
 
@@ -48,6 +53,11 @@ public:
     virtual QString DraftKind() const = 0;
 
 protected:
+    // The window's title: its name, then the program's; the name is what
+    // the window's questions call it.
+    void SetTitleNamed(const QString& name);
+    QString Name() const { return m_name; }
+
     // Each creates one control of the form at its window's top.
     void CreateAbbreviations(int top);
     void CreateWordtoTranslate(int top);
@@ -78,9 +88,11 @@ protected:
     void ApplyResultFont();
     // The three fields' text turns black once one of them holds text.
     void FieldsBlack();
-    // The keyboard goes to the first of the three fields still empty (the
-    // first field when none is), so the first keys typed are not lost.
+    // The keyboard goes to the first field still empty, so the first keys
+    // typed are not lost.
     void FocusFirstEmptyField();
+    // The headword and translation labels read the way `dictionary` does.
+    void ApplyDictionaryLabels(const QString& dictionary);
 
     // Submit: looks the recipient up; Submit stays off until it fails.
     void StartRecipientLookUp();
@@ -125,6 +137,7 @@ private:
     void RecipientNotFound(const RecipientLookUp::Result& result);
     void MailHandedOver(const MailProgram::Result& result);
 
+    QString m_name;
     QPointer<RecipientLookUp> m_lookUp;
     QPointer<MailProgram::HandOver> m_handOver;
 };

@@ -84,6 +84,8 @@ QString OurSiteURL();
 QString kCreditsWDtitle();
 QString kCreditsWDokBTN();
 QString kCreditsWDcreditsTEXT();
+QString kCreditsWDdataTEXT();
+QString kAboutBoxWDdataTEXT();
 QString kCreditsWDcreditsTEXTJE();
 
 // Preferences window
@@ -132,17 +134,21 @@ QString kRecipientTimedOutMessage();
 QString kRecipientTimedOutExplanation();
 QString kRecipientDroppedMessage();
 QString kRecipientDroppedExplanation();
+QString kVersChecResWDTitle();
 QString kVersChecResWDokBTN();
 QString kVersChecResWDcancBTN();
 QString kVersChecResWDdisableBTN();
 
 // Entry-suggestion windows
 QString kNewModifyEntryWDTitle();
+QString kModifyEntryWDTitle();
 QString kNewModifyEntryWDLabel1();
 QString kNewModifyEntryWDWordLabel1();
 QString kNewModifyEntryWDTranslateLabel1();
 QString kNewModifyEntryWDTranslateLabel1bis();
 QString kNewModifyEntryWDTranslateLabel1tris();
+QString kNewModifyEntryWDWordLabelSpanish();
+QString kNewModifyEntryWDTranslateLabelEnglish();
 QString kNewModifyEntryWDKeysLabel();
 QString kNewModifyEntryWDKeysInfo();
 QString kNewModifyEntryWDAbbreviations();

@@ -6,6 +6,8 @@
 #include "platform/internal/desktop/OpenerMessages.h"
 #include "platform/internal/desktop/SystemDesktop.h"
 
+#include <QCoreApplication>
+
 using DesktopSlot = Replaceable<Desktop, SystemDesktop>;
 
 namespace {
@@ -26,6 +28,39 @@ void Desktop::setAlertTitle(const QString& title)
 QString Desktop::alertTitle()
 {
     return alertTitleSlot();
+}
+
+namespace {
+
+// Translatable as the desktop's own words; English where no translation is loaded.
+QString titled(const char* what)
+{
+    const QString name = QCoreApplication::translate("Desktop", what);
+    const QString program = alertTitleSlot();
+    return program.isEmpty() ? name : name + QStringLiteral(" \u2014 ") + program;
+}
+
+} // namespace
+
+QString Desktop::alertTitleFor(int kind)
+{
+    static const char* const names[] = {QT_TRANSLATE_NOOP("Desktop", "Error"), QT_TRANSLATE_NOOP("Desktop", "Note"),
+                                        QT_TRANSLATE_NOOP("Desktop", "Warning"),
+                                        QT_TRANSLATE_NOOP("Desktop", "Message")};
+    return titled(kind >= 0 && kind < 4 ? names[kind] : names[3]);
+}
+
+QString Desktop::dialogTitleFor(int icon)
+{
+    static const char* const names[] = {QT_TRANSLATE_NOOP("Desktop", "Note"), QT_TRANSLATE_NOOP("Desktop", "Warning"),
+                                        QT_TRANSLATE_NOOP("Desktop", "Error"),
+                                        QT_TRANSLATE_NOOP("Desktop", "Question")};
+    return titled(icon >= 0 && icon < 4 ? names[icon] : QT_TRANSLATE_NOOP("Desktop", "Message"));
+}
+
+QString Desktop::discardTitle()
+{
+    return titled(QT_TRANSLATE_NOOP("Desktop", "Discard Text"));
 }
 
 Desktop* Desktop::current()
@@ -49,9 +84,9 @@ void Desktop::messageDialog(int icon, const QString& actionCaption, const QStrin
     current()->showMessageDialog(icon, actionCaption, message, explanation);
 }
 
-bool Desktop::confirmDiscard(const QString& message, const QString& explanation)
+bool Desktop::confirmDiscard(QWidget* window, const QString& message, const QString& explanation)
 {
-    return current()->askDiscard(message, explanation);
+    return current()->askDiscard(window, message, explanation);
 }
 
 void Desktop::beep()

@@ -18,7 +18,7 @@ RecordingDesktop::~RecordingDesktop()
 void RecordingDesktop::showAlert(const QString& message, const QString& explanation, int kind,
                                  const QString& buttonCaption)
 {
-    alerts.append({message, explanation, kind, buttonCaption, Desktop::alertTitle()});
+    alerts.append({message, explanation, kind, buttonCaption, Desktop::alertTitleFor(kind)});
     if (whileAlertShown)
         whileAlertShown();
 }
@@ -26,12 +26,14 @@ void RecordingDesktop::showAlert(const QString& message, const QString& explanat
 void RecordingDesktop::showMessageDialog(int icon, const QString& actionCaption, const QString& message,
                                          const QString& explanation)
 {
-    dialogs.append({message, explanation, icon, actionCaption, Desktop::alertTitle()});
+    dialogs.append({message, explanation, icon, actionCaption, Desktop::dialogTitleFor(icon)});
 }
 
-bool RecordingDesktop::askDiscard(const QString& message, const QString& explanation)
+bool RecordingDesktop::askDiscard(QWidget* window, const QString& message, const QString& explanation)
 {
-    discardQuestions.append({message, explanation, 2, QString(), Desktop::alertTitle()});
+    discardQuestions.append({message, explanation, 2, QString(), Desktop::discardTitle(), window});
+    if (whileAlertShown)
+        whileAlertShown();
     return discards;
 }
 

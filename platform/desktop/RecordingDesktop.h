@@ -14,7 +14,8 @@ public:
         QString explanation;
         int kind = 0;
         QString buttonCaption;
-        QString title; // the alert title in force when it was shown
+        QString title; // the title the box carries
+        QWidget* window = nullptr; // a discard question's window
     };
 
     RecordingDesktop();
@@ -29,7 +30,8 @@ public:
     int beeps = 0;
     QList<QUrl> urls;
     bool urlOpens = true; // what showing a URL answers
-    // Runs as an alert is shown, as if while it were up (the real one's loop turns).
+    // Runs as an alert or a discard question is shown, as if while it were
+    // up (the real one's loop turns).
     std::function<void()> whileAlertShown;
 
 protected:
@@ -37,7 +39,7 @@ protected:
                    const QString& buttonCaption) override;
     void showMessageDialog(int icon, const QString& actionCaption, const QString& message,
                            const QString& explanation) override;
-    bool askDiscard(const QString& message, const QString& explanation) override;
+    bool askDiscard(QWidget* window, const QString& message, const QString& explanation) override;
     void doBeep() override;
     bool showUrl(const QUrl& url) override;
 

@@ -9,9 +9,11 @@
 #include "platform/menus/MenuKeys.h"
 #include "platform/window/Window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -94,6 +96,32 @@ void EnableTextFieldCommands(MenuItem* root, QWidget* focus)
     EnableItem(root, "EditSelectAll", !empty);
 }
 
+// Whether the item carries the desktop's undo key, which a focused text
+// field keeps for its own undo.
+bool CarriesUndoKey(const MenuItem* item)
+{
+    const QList<QKeySequence> undoKeys = QKeySequence::keyBindings(QKeySequence::Undo);
+    for (const QKeySequence& key : item->action()->shortcuts()) {
+        if (undoKeys.contains(key))
+            return true;
+    }
+    return false;
+}
+
+// The focused field's own undo, when it is editable and has an edit to undo.
+std::function<void()> FieldUndo(QWidget* focus)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(focus); line && !line->isReadOnly() && line->isUndoAvailable())
+        return [line] { line->undo(); };
+    if (auto* edit = qobject_cast<QTextEdit*>(focus);
+        edit && !edit->isReadOnly() && edit->document()->isUndoAvailable())
+        return [edit] { edit->undo(); };
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(focus);
+        plain && !plain->isReadOnly() && plain->document()->isUndoAvailable())
+        return [plain] { plain->undo(); };
+    return {};
+}
+
 bool RunTextFieldCommand(const QString& name, QWidget* focus)
 {
     auto act = [&name](auto* field, auto clear) {
@@ -168,6 +196,13 @@ void RunEnablingPass(MenuItem* root, Window* front)
                     [front] { front->Event_EnableMenuItems(); });
     if (auto enabler = MenuHandlers::FindEnabler(QCoreApplication::instance()))
         GuardedCall(ApplicationLogCategory(), QStringLiteral("application EnableMenuItems"), enabler);
+    // Last: where the undo key undoes the field, its item says so too.
+    if (FieldUndo(focus)) {
+        Walk(root, [](MenuItem* item) {
+            if (CarriesUndoKey(item))
+                item->Enable();
+        });
+    }
 }
 
 void Run(MenuItem* item)
@@ -178,6 +213,13 @@ void Run(MenuItem* item)
             return;
         Window* front = Window::FrontWindow();
         QWidget* focus = FocusIn(front);
+        // The item does what its key does in the field.
+        if (CarriesUndoKey(item)) {
+            if (const auto undo = FieldUndo(focus)) {
+                undo();
+                return;
+            }
+        }
         for (QWidget* w = focus; w && w != front; w = w->parentWidget()) {
             if (auto handler = MenuHandlers::Find(w, name); handler && handler())
                 return;

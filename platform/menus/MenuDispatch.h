@@ -16,10 +16,13 @@ namespace MenuDispatch {
 // the EnableMenuItems of the focused control and its enclosing controls
 // (the focused control: the one that had the keys before the menu bar took
 // them, MenuKeys::CommandTarget),
-// the window's Event_EnableMenuItems and last the application's.
+// the window's Event_EnableMenuItems, the application's, and last the item
+// carrying the undo key where the focused text field has an edit to undo.
 void RunEnablingPass(MenuItem* root, Window* front);
 
-// A chosen item: its own Event_Action; then the handlers bound to its name
+// A chosen item: its own Event_Action; the item carrying the undo key
+// undoes the focused text field's edit where there is one, as the key does;
+// then the handlers bound to its name
 // on the focused control (and the controls around it), the front window and
 // the application, until one returns true; then the framework's edit
 // commands (Cut, Copy, Paste, Clear, Select All) on a focused text field.

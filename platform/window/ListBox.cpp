@@ -69,7 +69,8 @@ void ListBox::SetPlainBlankCell(int row)
     QListWidgetItem* it = item(row);
     if (!it)
         return;
-    it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
+    // Not enabled either: the arrow keys pass over a blank row as over a separator.
+    it->setFlags(it->flags() & ~(Qt::ItemIsUserCheckable | Qt::ItemIsSelectable | Qt::ItemIsEnabled));
     it->setData(Qt::CheckStateRole, QVariant());
 }
 

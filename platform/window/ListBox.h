@@ -23,7 +23,8 @@ public:
 
     // Column 0 as check boxes: every row added afterwards shows one.
     void SetCheckBoxColumn(bool on) { m_checkBoxes = on; }
-    // A plain cell: no check box; its text stays (CellTextPaint may leave it undrawn).
+    // A plain cell: no check box, and a row the keys and clicks do not select
+    // (a separator); its text stays (CellTextPaint may leave it undrawn).
     void SetPlainBlankCell(int row);
     bool CellCheck(int row) const;
     void SetCellCheck(int row, bool checked);

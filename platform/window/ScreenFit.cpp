@@ -45,19 +45,30 @@ Pair beside(const QRect& own, const QRect& other, int gap, const QRect& availabl
     const QRect left = at(other.left() - gap - own.width());
     if (fits(left))
         return {left, other};
+    // Below, left edges level unless own would then run past the right.
+    const int belowLeft = std::max(available.left(), std::min(other.left(), available.right() + 1 - own.width()));
+    const QRect below(QPoint(belowLeft, other.bottom() + 1 + gap), own.size());
+    if (fits(below))
+        return {below, other};
     if (other.width() + gap + own.width() <= available.width()) {
         const QRect moved = other.translated(available.right() + 1 - own.width() - gap - other.right() - 1, 0);
         return {at(moved.right() + 1 + gap), moved};
     }
-    const QRect atRightEdge = at(available.right() + 1 - own.width());
-    const QRect atLeftEdge = at(available.left());
-    const bool rightClear = !atRightEdge.intersects(keepClear);
-    const bool leftClear = !atLeftEdge.intersects(keepClear);
-    if (rightClear != leftClear)
-        return {rightClear ? atRightEdge : atLeftEdge, other};
-    const int roomRight = available.right() - other.right();
-    const int roomLeft = other.left() - available.left();
-    return {roomRight >= roomLeft ? atRightEdge : atLeftEdge, other};
+    if (other.height() + gap + own.height() <= available.height() && own.width() <= available.width()) {
+        const QRect moved = other.translated(0, available.bottom() + 1 - own.height() - gap - other.bottom() - 1);
+        return {QRect(QPoint(belowLeft, moved.bottom() + 1 + gap), own.size()), moved};
+    }
+    // Against the edges, the side with more room first, the bottom last.
+    const bool rightFirst = available.right() - other.right() >= other.left() - available.left();
+    const QRect atRight = at(available.right() + 1 - own.width());
+    const QRect atLeft = at(available.left());
+    const QRect edges[] = {rightFirst ? atRight : atLeft, rightFirst ? atLeft : atRight,
+                           QRect(QPoint(belowLeft, available.bottom() + 1 - own.height()), own.size())};
+    for (const QRect& spot : edges) {
+        if (!keepClear.isEmpty() && !spot.intersects(keepClear))
+            return {spot, other};
+    }
+    return {edges[0], other};
 }
 
 } // namespace ScreenFit

@@ -23,12 +23,13 @@ struct Pair
     QRect other;
 };
 // `own` beside `other`, `gap` pixels apart, tops level where the area lets
-// them: on the right of other when it fits there, else on the left; when
-// neither side has room but the two fit across the area, other moves as
-// little as it must for own to fit on its right. Else own goes against the
-// area's edge, over part of other, on the side that leaves `keepClear` (a
-// control of other's that must stay in sight) uncovered, else on the side
-// with more room.
+// them: on the right of other when it fits there, else on the left; else
+// below other, left edges level; else, when the two fit across (or down) the
+// area, other moves as little as it must for own to fit on its right (or
+// below it). Else own goes against an edge of the area, over part of other,
+// where it leaves `keepClear` (the control of other's that has the keys)
+// uncovered, else on the side with more room: then whoever shows own must
+// keep other's window in front.
 Pair beside(const QRect& own, const QRect& other, int gap, const QRect& available, const QRect& keepClear);
 
 } // namespace ScreenFit

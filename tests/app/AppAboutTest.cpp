@@ -15,7 +15,7 @@ TEST_F(AppAbout, AboutCommandShowsTheOneAboutWindow)
     EXPECT_FALSE(application->_MENUAppleAboutThisApplication_Action());
     QPointer<AboutBox> about = AboutBox::Instance();
     EXPECT_TRUE(about->isVisible());
-    EXPECT_EQ(about->Title(), "English-Spanish Dictionary");
+    EXPECT_EQ(about->Title(), "About English-Spanish Dictionary");
     application->_MENUAppleAboutThisApplication_Action();
     EXPECT_EQ(AboutBox::Instance(), about.data());
     about->Close();

@@ -59,7 +59,7 @@ TEST(ScreenFit, MovesInThenShrinksToTheAreaButNotBelowTheMinimum)
         << "no screen: left alone";
 }
 
-TEST(ScreenFit, BesideOnTheRightElseTheLeftElseClearOfWhatMustShow)
+TEST(ScreenFit, BesideElseBelowElseThePairMovedElseClearOfTheKeys)
 {
     const QRect screen(0, 0, 1000, 600);
     const QSize own(300, 400);
@@ -82,6 +82,14 @@ TEST(ScreenFit, BesideOnTheRightElseTheLeftElseClearOfWhatMustShow)
          QRect(120, 60, 80, 20), QPoint(700, 50), QPoint(100, 50)},
         {"no room, nothing to keep clear: the roomier side", QRect(50, 50, 800, 500), QRect(), QPoint(700, 50),
          QPoint(50, 50)},
+        {"no room beside: below, left edges level", QRect(100, 50, 800, 140), QRect(), QPoint(100, 194),
+         QPoint(100, 50)},
+        {"the two fit down: other moves up", QRect(100, 150, 800, 180), QRect(), QPoint(100, 200),
+         QPoint(100, 16)},
+        {"no room: the bottom edge, clear of a control across the top", QRect(100, 50, 800, 500),
+         QRect(0, 60, 1000, 20), QPoint(100, 200), QPoint(100, 50)},
+        {"no room clear of the control: the roomier side, other to stay in front", QRect(50, 50, 800, 500),
+         QRect(0, 50, 1000, 550), QPoint(700, 50), QPoint(50, 50)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

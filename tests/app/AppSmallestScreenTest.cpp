@@ -117,26 +117,46 @@ TEST_F(SmallestScreen, NewEntryOpensOnItsEnglishFieldInView)
     discard();
 }
 
-// At twice the scale the two windows cannot lie side by side: the example
-// shows whole against the screen's edge, off the Example button, and the
-// keys stay in the new-entry window, as it opens and when Example opens it again.
-TEST_F(SmallestScreen, TheExampleShowsWholeOffTheExampleButtonAndLeavesTheKeys)
+// At twice the scale the two windows cannot lie side by side, nor one below
+// the other: the example never covers the control that has the keys. Where
+// it must lie over it, the new-entry window stays in front of it (the example
+// is not kept above it) with the keys; so as it opens, as the keys move from
+// field to field, and when Example opens it again.
+TEST_F(SmallestScreen, TheExampleNeverCoversTheControlWithTheKeys)
 {
     start();
     NewEntryWD* entry = NewEntryWD::Instance();
     QApplication::setActiveWindow(entry);
     QCoreApplication::processEvents();
-    for (const char* opening : {"with the window", "by Example"}) {
-        SCOPED_TRACE(opening);
+    const auto orderOf = [](const Window* w) {
+        for (int i = 0; i < Window::WindowCount(); ++i)
+            if (Window::WindowAt(i) == w)
+                return i;
+        return -1;
+    };
+    const auto expectKeysInView = [&](const char* when) {
+        SCOPED_TRACE(when);
         ExampleWD* example = ExampleWD::OpenInstance();
         ASSERT_NE(example, nullptr);
         expectFrameOnScreen(example, "example");
-        EXPECT_FALSE(example->frameGeometry().intersects(globalRect(entry->ExampleBTN())));
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_NE(keys, nullptr);
+        EXPECT_EQ(keys->window(), entry) << "the keys stay in the new-entry window";
+        if (!example->frameGeometry().intersects(globalRect(keys)))
+            return;
+        EXPECT_EQ(example->windowType(), Qt::Window) << "not kept above it, as a tool window is";
+        EXPECT_LT(orderOf(entry), orderOf(example)) << "the window with the keys in front";
+    };
+    for (const char* opening : {"with the window", "by Example"}) {
+        SCOPED_TRACE(opening);
         EXPECT_TRUE(QTest::qWaitFor([entry] { return QApplication::activeWindow() == entry; }, 2000));
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->window(), entry) << "the keys stay in the new-entry window";
-
-        example->Close();
+        expectKeysInView("as it opens");
+        for (const char* name : {"WordTranslate", "Keys", "WordtoTranslate"}) {
+            entry->ControlAs<QWidget>(QLatin1String(name))->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            expectKeysInView(name);
+        }
+        ExampleWD::OpenInstance()->Close();
         QCoreApplication::processEvents();
         ASSERT_TRUE(entry->ExampleBTN()->isEnabled());
         entry->ExampleBTN()->setFocus(Qt::TabFocusReason);

@@ -57,7 +57,7 @@ TEST_F(AppStartupOnce, AnExceptionInTheStartUpIsAnAlertNamingItAndAQuit)
     EXPECT_EQ(desktop.alerts[0].explanation, "cannot read the splash picture");
     EXPECT_EQ(desktop.alerts[0].kind, 0);
     EXPECT_EQ(desktop.alerts[0].buttonCaption, "Quit");
-    EXPECT_EQ(desktop.alerts[0].title, kProgramName);
+    EXPECT_EQ(desktop.alerts[0].title, QStringLiteral("Error \u2014 ") + kProgramName);
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(app->quitRequested());
     EXPECT_FALSE(MainWindow::Instance()->isVisible());

@@ -265,7 +265,7 @@ TEST_F(AppStartup, CorruptPreferencesFileIsReplacedByItsBackupAndTheRunEnds)
     App* a = start();
     ASSERT_EQ(desktop.alerts.size(), 1);
     EXPECT_EQ(desktop.alerts[0].message, Locales::kErrorPref());
-    EXPECT_EQ(desktop.alerts[0].title, "English-Spanish Dictionary");
+    EXPECT_TRUE(desktop.alerts[0].title.endsWith("\u2014 English-Spanish Dictionary")) << desktop.alerts[0].title.toStdString();
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(a->quitRequested());
     EXPECT_FALSE(MainWindow::Instance()->isVisible());

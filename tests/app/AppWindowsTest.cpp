@@ -1,6 +1,6 @@
-// The program's windows as a Linux desktop shows them: each carries its own
-// title or, where it has none, the program's name (never the executable's name
-// or a placeholder), and the program's icon; with a window without a menu bar
+// The program's windows as a Linux desktop shows them: each titled for what it
+// is, so a task bar and Alt+Tab tell them apart (never the executable's name
+// or a placeholder), and with the program's icon; with a window without a menu bar
 // in front, the application's shortcuts still work.
 #include "app/AboutBox.h"
 #include "app/AppTypeConst.h"
@@ -41,7 +41,7 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(AppWindows, EveryWindowCarriesItsTitleOrTheProgramsNameAndTheIcon)
+TEST_F(AppWindows, EveryWindowIsTitledForWhatItIsAndCarriesTheIcon)
 {
     start();
     const QImage icon = ProjectResources::ProgramIcon(AppTypeConst::buildEdition()).toImage();
@@ -53,7 +53,7 @@ TEST_F(AppWindows, EveryWindowCarriesItsTitleOrTheProgramsNameAndTheIcon)
         QString title;
     } rows[] = {
         {"main", [] { return MainWindow::Instance(); }, kProgram},
-        {"about", [] { Window* w = AboutBox::Instance(); w->Show(); return w; }, kProgram},
+        {"about", [] { Window* w = AboutBox::Instance(); w->Show(); return w; }, "About " + kProgram},
         {"credits", [] { Window* w = CreditsWindow::Instance(); w->Show(); return w; }, QStringLiteral("Credits")},
         {"splash", [] { Window* w = EISplashScreenWD::Instance(); w->Show(); return w; }, kProgram},
         {"new version",
@@ -63,19 +63,27 @@ TEST_F(AppWindows, EveryWindowCarriesItsTitleOrTheProgramsNameAndTheIcon)
              w->Show();
              return w;
          },
-         kProgram},
+         QStringLiteral("Software Update")},
         {"modify entry",
          [] {
              ModifyEntryWD* w = ModifyEntryWD::Instance();
              w->ShowWithin(MainWindow::Instance());
              return w;
          },
-         kProgram},
-        {"new entry", [] { Window* w = NewEntryWD::Instance(); w->Show(); return w; }, QStringLiteral("Suggest New Entry")},
-        {"example", [] { return ExampleWD::Instance(); }, kProgram},
-        {"unfound words", [] { Window* w = UnfoundWD::Instance(); w->Show(); return w; }, QStringLiteral("Unfound Words")},
+         QStringLiteral("Suggest a Change \u2014 ") + kProgram},
+        {"new entry", [] { Window* w = NewEntryWD::Instance(); w->Show(); return w; },
+         QStringLiteral("New Entry \u2014 ") + kProgram},
+        {"example", [] { return ExampleWD::Instance(); }, QStringLiteral("Example")},
+        {"unfound words", [] { Window* w = UnfoundWD::Instance(); w->Show(); return w; },
+         QStringLiteral("Words Not Found")},
     };
+    QStringList titles;
     for (const auto& row : rows) {
+        // The splash stands for the program as it starts.
+        if (std::string(row.name) != "splash") {
+            EXPECT_FALSE(titles.contains(row.title)) << row.name << ": told apart from the others";
+            titles << row.title;
+        }
         QPointer<Window> window = row.open();
         ASSERT_TRUE(window) << row.name;
         EXPECT_EQ(window->windowTitle(), row.title) << row.name;

@@ -310,6 +310,32 @@ TEST_F(DictionaryChooserTest, SheetTicksByTabAndSpace)
     EXPECT_EQ(selection->arr, (QList<qint32>{1})) << "Return pressed OK";
 }
 
+// The arrows pass over the separator row, as over a menu's separator.
+TEST_F(DictionaryChooserTest, TheArrowsPassOverTheSeparator)
+{
+    window->updateChooseDictFilePOP();
+    pick(2);
+    ASSERT_NE(sheet(), nullptr);
+    ListBox* list = sheet()->DictionariesLIST();
+    list->setFocus(Qt::TabFocusReason);
+    const struct {
+        const char* name;
+        int from;
+        Qt::Key key;
+        int to;
+    } cases[] = {
+        {"Down from the row above it", 1, Qt::Key_Down, 3},
+        {"Up from the row below it", 3, Qt::Key_Up, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->setCurrentRow(c.from);
+        QTest::keyClick(list, c.key);
+        EXPECT_EQ(list->currentRow(), c.to);
+    }
+    QTest::mouseClick(sheet()->CancelBTN(), Qt::LeftButton);
+}
+
 TEST_F(DictionaryChooserTest, OneTickedShowsItsRowAndCancelKeepsTheChoice)
 {
     selection->arr = {1, 3};

@@ -19,6 +19,8 @@
 #include "ui/WindowMenuItem.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
@@ -82,6 +84,32 @@ TEST_F(MainWindowCommandsTest, UndoBringsTheStartupResultBackOnce)
     for (const char* name : {"MenuFileClose", "MenuEditFind", "MenuEditFindAgain", "MenuFileVisitUs",
                              "MENUEditFindClipboard"})
         EXPECT_TRUE(item(name)->Enabled()) << name;
+}
+
+// In the search field Edit > Undo is the field's, as Ctrl+Z there is: on
+// while the field has an edit to undo, also once the start-up result has
+// come back, and it undoes that edit, not a look-up.
+TEST_F(MainWindowCommandsTest, UndoInTheSearchFieldUndoesItsEdit)
+{
+    lookUp("apple", 2);
+    EXPECT_FALSE(run("MenuEditUndo"));
+    QLineEdit* line = window->FindWordFLD()->lineEditor();
+    ASSERT_NE(line, nullptr);
+    QApplication::setActiveWindow(window);
+    line->setFocus(Qt::TabFocusReason);
+    line->setText(QStringLiteral("pear"));
+    MenuDispatch::RunEnablingPass(window->MenuBar(), window);
+    EXPECT_FALSE(item("MenuEditUndo")->Enabled()) << "nothing to undo: the start-up result came back once";
+
+    line->end(false);
+    QTest::keyClicks(line, "s");
+    ASSERT_EQ(line->text(), "pears");
+    MenuDispatch::RunEnablingPass(window->MenuBar(), window);
+    EXPECT_TRUE(item("MenuEditUndo")->Enabled()) << "as Ctrl+Z undoes the typing";
+    const int entries = probe(window).history().Count();
+    MenuDispatch::Run(item("MenuEditUndo"));
+    EXPECT_EQ(line->text(), "pear");
+    EXPECT_EQ(probe(window).history().Count(), entries) << "no look-up came back";
 }
 
 TEST_F(MainWindowCommandsTest, HistoryAndUndoWaitWhileALookUpRuns)

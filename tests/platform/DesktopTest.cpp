@@ -155,10 +155,15 @@ TEST(Desktop, RealAlertShowsPlainTextWithItsButton)
 }
 
 // The question before typed text goes: Discard and Cancel in the desktop's
-// words; Escape and Return keep the text, only Discard throws it away.
+// words; Escape and Return keep the text, only Discard throws it away. It is
+// a child of the window whose text would go, titled for what it asks.
 TEST(Desktop, RealDiscardQuestionKeepsTheTextUnlessDiscardIsChosen)
 {
     Desktop::setForTesting(nullptr);
+    Desktop::setAlertTitle("English-Spanish Dictionary");
+    QWidget window;
+    window.setWindowTitle("New Entry");
+    window.show();
     const struct {
         const char* name;
         std::function<void(QMessageBox*)> answer;
@@ -171,40 +176,75 @@ TEST(Desktop, RealDiscardQuestionKeepsTheTextUnlessDiscardIsChosen)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList buttons;
+        QWidget* parent = nullptr;
+        QString title;
         QTimer::singleShot(50, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
             for (QAbstractButton* b : box->buttons())
                 buttons << b->text().remove(QLatin1Char('&'));
+            parent = box->parentWidget();
+            title = box->windowTitle();
             c.answer(box);
         });
-        EXPECT_EQ(Desktop::confirmDiscard("Discard your suggestion?", "It will be lost."), c.discards);
+        EXPECT_EQ(Desktop::confirmDiscard(&window, "Discard your suggestion?", "It will be lost."), c.discards);
         buttons.sort();
         EXPECT_EQ(buttons.join(", ").toStdString(), "Cancel, Discard");
+        EXPECT_EQ(parent, &window) << "a child of the window it asks about";
+        EXPECT_EQ(title, "Discard Text \u2014 English-Spanish Dictionary");
     }
+    Desktop::setAlertTitle(QString());
 
     RecordingDesktop recording;
     recording.discards = false;
-    EXPECT_FALSE(Desktop::confirmDiscard("Discard your suggestion?", "It will be lost."));
+    EXPECT_FALSE(Desktop::confirmDiscard(&window, "Discard your suggestion?", "It will be lost."));
     ASSERT_EQ(recording.discardQuestions.size(), 1);
     EXPECT_EQ(recording.discardQuestions[0].message, "Discard your suggestion?");
+    EXPECT_EQ(recording.discardQuestions[0].window, &window);
 }
 
-TEST(Desktop, AlertsCarryTheProgramsName)
+// Every alert and message dialog is titled for what it is, then the
+// program's name, never the executable's: the real boxes and the stand-in alike.
+TEST(Desktop, AlertsAreTitledForWhatTheyAre)
 {
     Desktop::setForTesting(nullptr);
     Desktop::setAlertTitle("English-Spanish Dictionary");
-    const ShownAlert shown = showRealAlert("An error occured.", "", 0, "Quit");
+    const struct {
+        int kind;
+        const char* title;
+    } alerts[] = {
+        {0, "Error \u2014 English-Spanish Dictionary"},
+        {1, "Note \u2014 English-Spanish Dictionary"},
+        {2, "Warning \u2014 English-Spanish Dictionary"},
+        {3, "Message \u2014 English-Spanish Dictionary"},
+    };
+    for (const auto& a : alerts) {
+        SCOPED_TRACE(a.kind);
+        EXPECT_EQ(showRealAlert("An error occured.", "", a.kind, "OK").title, a.title);
+        RecordingDesktop recording;
+        Desktop::alert("An error occured.", "", a.kind, "OK");
+        ASSERT_EQ(recording.alerts.size(), 1);
+        EXPECT_EQ(recording.alerts[0].title, a.title);
+    }
+    const struct {
+        int icon;
+        const char* title;
+    } dialogs[] = {
+        {0, "Note \u2014 English-Spanish Dictionary"},
+        {1, "Warning \u2014 English-Spanish Dictionary"},
+        {2, "Error \u2014 English-Spanish Dictionary"},
+        {3, "Question \u2014 English-Spanish Dictionary"},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.icon);
+        RecordingDesktop recording;
+        Desktop::messageDialog(d.icon, "OK", "Not connected.", "");
+        ASSERT_EQ(recording.dialogs.size(), 1);
+        EXPECT_EQ(recording.dialogs[0].title, d.title);
+    }
     Desktop::setAlertTitle(QString());
-    EXPECT_EQ(shown.title, "English-Spanish Dictionary");
-
-    RecordingDesktop recording;
-    Desktop::setAlertTitle("English-Spanish Dictionary");
-    Desktop::alert("An error occured.", "", 0, "Quit");
-    Desktop::setAlertTitle(QString());
-    ASSERT_EQ(recording.alerts.size(), 1);
-    EXPECT_EQ(recording.alerts[0].title, "English-Spanish Dictionary");
+    EXPECT_EQ(Desktop::alertTitleFor(0), "Error") << "no program name: what it is alone";
 }
 
 // An unattended run writes its alerts on stderr and answers them, so a

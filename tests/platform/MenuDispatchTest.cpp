@@ -2,6 +2,7 @@
 // the shortcut, the enabling pass decides, a focused text field keeps its
 // own undo, and a failing handler stays inside.
 #include "platform/menus/MenuBar.h"
+#include "platform/menus/MenuDispatch.h"
 #include "platform/menus/MenuHandlers.h"
 #include "platform/window/Window.h"
 
@@ -30,6 +31,7 @@ class MenuWindow : public Window
 public:
     explicit MenuWindow(::MenuBar* bar) : m_bar(bar) {}
     bool enableCommand = true;
+    bool enableUndo = true;
     QStringList log;
 
 protected:
@@ -61,7 +63,7 @@ protected:
     {
         if (enableCommand)
             MenuBar()->Lookup("DoCommand")->Enable();
-        MenuBar()->Lookup("UndoCommand")->Enable();
+        MenuBar()->Lookup("UndoCommand")->SetEnabled(enableUndo);
         MenuBar()->Lookup("FailCommand")->Enable();
     }
 
@@ -180,6 +182,42 @@ TEST_F(MenuDispatchTest, CtrlZInAFocusedTextFieldUndoesTheField)
     EXPECT_TRUE(window->log.isEmpty()) << "the field keeps Ctrl+Z";
     ChooseFromMenu("UndoCommand");
     EXPECT_EQ(window->log, QStringList{"window UndoCommand"}) << "the menu item still reaches the window";
+}
+
+// The item with the undo key does what the key does: in a field with an
+// edit to undo it is on and undoes the field, whatever the window's own
+// enabling says; elsewhere it stays the window's.
+TEST_F(MenuDispatchTest, TheUndoItemFollowsTheFieldWhereTheKeyUndoesIt)
+{
+    const struct {
+        const char* name;
+        const char* typed;
+        bool readOnly;
+        bool windowUndo;
+        bool enabled;
+        const char* textAfter;
+        QStringList log;
+    } cases[] = {
+        {"nothing to undo", "", false, false, false, "", {}},
+        {"typed text", "abc", false, false, true, "", {}},
+        {"typed text, the window's own undo on too", "abc", false, true, true, "", {}},
+        {"a read-only field", "abc", true, false, false, "abc", {}},
+        {"nothing to undo, the window's own undo on", "", false, true, true, "", {"window UndoCommand"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->setReadOnly(false);
+        window->log.clear();
+        field->setText(QString());   // a text set by code leaves nothing to undo
+        QTest::keyClicks(field, c.typed);
+        field->setReadOnly(c.readOnly);
+        window->enableUndo = c.windowUndo;
+        MenuDispatch::RunEnablingPass(bar, window);
+        EXPECT_EQ(bar->Lookup("UndoCommand")->Enabled(), c.enabled);
+        ChooseFromMenu("UndoCommand");
+        EXPECT_EQ(field->text(), c.textAfter);
+        EXPECT_EQ(window->log, c.log);
+    }
 }
 
 TEST_F(MenuDispatchTest, FailingHandlerIsReportedAndStaysInside)

@@ -118,7 +118,7 @@ protected:
     QPointer<VersionCheckResultsWD> window;
 };
 
-TEST_F(ResultsWindow, ShowsTitleAndTextAsPlainTextUnderAnEmptyWindowTitle)
+TEST_F(ResultsWindow, ShowsTitleAndTextAsPlainTextUnderTheWindowsOwnTitle)
 {
     open(QStringLiteral("https://example.org/dl"), QStringLiteral("<b>Version</b> <img src=x>"),
          QStringLiteral("one\rtwo\rthree"));
@@ -127,7 +127,7 @@ TEST_F(ResultsWindow, ShowsTitleAndTextAsPlainTextUnderAnEmptyWindowTitle)
     EXPECT_EQ(heading->text(), "<b>Version</b> <img src=x>");
     EXPECT_EQ(window->ControlAs<QPlainTextEdit>(QStringLiteral("UpdateTEXT"))->toPlainText(), "one\ntwo\nthree");
     EXPECT_TRUE(window->ControlAs<QPlainTextEdit>(QStringLiteral("UpdateTEXT"))->isReadOnly());
-    EXPECT_EQ(window->Title(), "");
+    EXPECT_EQ(window->Title(), "Software Update") << "the announcement's title is its heading, not the window's";
     EXPECT_EQ(button("VersChecResWDdisableBTN")->width(), 138);
     EXPECT_TRUE(button("VersChecResWDokBTN")->isDefault());
 }
@@ -311,7 +311,11 @@ TEST_F(ResultsWindow, DisableCheckingOpensThePreferencesOnTheUpdatesPage)
     EXPECT_EQ(shown->Panel()->Value(), PreferencesWD::Updates);
     EXPECT_EQ(shown->windowModality(), Qt::NonModal);
     for (QAction* item : shown->PrefToolbar()->actions())
-        EXPECT_EQ(item->isChecked(), item->objectName() == "Speech") << "the stored page's button stays pushed";
+        EXPECT_EQ(item->isChecked(), item->objectName() == "Update") << "the page's own button is pushed";
+    // The keys on the setting the user came to change.
+    QWidget* allow = shown->findChild<QWidget*>(QStringLiteral("AllowCHK"));
+    ASSERT_NE(allow, nullptr);
+    EXPECT_EQ(shown->focusWidget(), allow);
     // Nothing changes until the preferences window's OK.
     EXPECT_TRUE(prefs->getBoolValue(QStringLiteral("AutoCheckForUpdates")));
     EXPECT_EQ(cron.Mode(), Timer::ModeMultiple);

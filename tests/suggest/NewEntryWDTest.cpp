@@ -31,7 +31,7 @@ QString plain(const ExampleWD* example, const char* field)
 TEST_F(NewEntryWDTest, OpensWithMainDictionaryAndTheExampleDockedBeside)
 {
     NewEntryWD* entry = NewEntryWD::Instance();
-    EXPECT_EQ(entry->Title(), "Suggest New Entry");
+    EXPECT_EQ(entry->Title(), "New Entry \u2014 English-Spanish Dictionary");
     EXPECT_EQ(entry->Content()->size(), QSize(616, 537));
     EXPECT_EQ(entry->ControlAs<QLineEdit>("WordtoTranslate")->geometry(), QRect(20, 81, 576, 26));
     EXPECT_EQ(entry->ControlAs<QLabel>("Abbreviation", 1)->geometry(), QRect(166, 309, 140, 55));
@@ -44,16 +44,16 @@ TEST_F(NewEntryWDTest, OpensWithMainDictionaryAndTheExampleDockedBeside)
 
     ExampleWD* example = ExampleWD::OpenInstance();
     ASSERT_NE(example, nullptr);
-    // Whole on the screen, tops level, the Example button left in sight
-    // (where the two windows fit across the screen: AppScreenFitTest).
+    // Whole on the screen, off the field that takes the keys (where the two
+    // windows fit across the screen they lie side by side: AppScreenFitTest;
+    // where nothing is clear of it: AppSmallestScreenTest).
     const QRect screen = entry->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(example->frameGeometry()));
-    EXPECT_EQ(example->frameGeometry().top(), entry->frameGeometry().top());
-    const QRect button(entry->ExampleBTN()->mapToGlobal(QPoint()), entry->ExampleBTN()->size());
-    EXPECT_FALSE(example->frameGeometry().intersects(button));
+    QWidget* english = entry->WordtoTranslate();
+    EXPECT_FALSE(example->frameGeometry().intersects(QRect(english->mapToGlobal(QPoint()), english->size())));
     EXPECT_EQ(plain(example, "WordtoTranslate"), "back");
     EXPECT_EQ(plain(example, "WordTranslate").count('\n'), 4) << "five lines";
-    EXPECT_EQ(plain(example, "Keys"), "backs posteriori");
+    EXPECT_EQ(plain(example, "Keys"), "backs espaldas");
     EXPECT_EQ(example->ControlAs<QLabel>("WordTranslateLabel")->text(), "Spanish translation:");
 }
 
@@ -62,10 +62,9 @@ TEST_F(NewEntryWDTest, ExampleFollowsTheChosenDictionaryWhileItIsOpen)
     NewEntryWD* entry = NewEntryWD::Instance();
     ExampleWD* example = ExampleWD::OpenInstance();
     entry->PopupDictionary()->setCurrentIndex(0);
-    EXPECT_EQ(plain(example, "WordtoTranslate"), "A first-class compartment");
-    EXPECT_EQ(plain(example, "Keys"), "");
+    EXPECT_EQ(plain(example, "WordtoTranslate"), "turn down");
     entry->PopupDictionary()->setCurrentIndex(3);
-    EXPECT_EQ(plain(example, "WordTranslate"), "Posso scroccarti una mela?");
+    EXPECT_EQ(plain(example, "WordtoTranslate"), "tiempo");
 
     example->Close();
     EXPECT_TRUE(entry->ExampleBTN()->isEnabled());
@@ -78,32 +77,60 @@ TEST_F(NewEntryWDTest, ExampleFollowsTheChosenDictionaryWhileItIsOpen)
     EXPECT_FALSE(entry->ExampleBTN()->isEnabled());
 }
 
-// The same samples in every edition: word, translation and keys per row.
-TEST_F(NewEntryWDTest, SamplesByDictionaryName)
+// One sample per book of this edition, in the book's own languages and
+// form, under labels that read the book's way; the same rule labels the
+// new-entry window's own fields.
+TEST_F(NewEntryWDTest, EachBookHasItsSampleUnderLabelsReadingItsWay)
 {
+    const QString english = QStringLiteral("English entry:");
+    const QString spanish = QStringLiteral("Spanish entry:");
+    const QString toSpanish = QStringLiteral("Spanish translation:");
+    const QString toEnglish = QStringLiteral("English translation:");
     struct Row
     {
         const char* dictionary;
         ExampleWD::Sample sample;
+        QString entryLabel, translationLabel;
     };
     const Row rows[] = {
         {"Main Dictionary",
-         {"back",
-          "(n) parte posteriore\r(pl) spalle\r(a) arretrato, posteriore\r(av) di dietro, di ritorno\r"
-          "(vt, vi) indietreggiare",
-          "backs posteriori"}},
-        {"Phrase Book", {"A first-class compartment", "Uno scompartimento di prima classe", ""}},
-        {"American Slang", {"Can I bum an apple?", "Posso scroccarti una mela?", ""}},
-        {"Business English", {"administration department", "amministrazione", ""}},
-        {"Internet Words\r", {"LLAP", "(= live long and prosper) vivi a lungo e prospera (da StarTrek)", ""}},
-        {"Internet Words", {}},   // the name carries its CR
-        {"English-Spanish", {}},
+         {"back", "n. espalda\rn. parte de atrás, dorso\radj. trasero, posterior\radv. atrás, de vuelta\r"
+                  "v. apoyar, respaldar",
+          "backs espaldas"},
+         english, toSpanish},
+        {"Spanish-English",
+         {"tiempo", "n. time\rn. weather\rn. tense (of a verb)\rn. half (of a match)", "tiempos"},
+         spanish, toEnglish},
+        {"English-Spanish (Apertium)", {"week", "n. semana", "weeks semanas"}, english, toSpanish},
+        {"Spanish-English (Apertium)", {"ciudad", "n. city, town", "ciudades"}, spanish, toEnglish},
+        {"Phrase Book", {"turn down", "v. rechazar (una oferta)\rv. bajar (el volumen)", "turns turned turning"},
+         english, toSpanish},
+        {"Phrase Book (Apertium)", {"as soon as possible", "adv. lo antes posible, cuanto antes", ""}, english,
+         toSpanish},
+        {"American Slang", {}, english, toSpanish},   // another edition's book
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.dictionary);
         const ExampleWD::Sample sample = ExampleWD::SampleFor(QString::fromUtf8(row.dictionary));
-        EXPECT_EQ(sample.word, row.sample.word) << row.dictionary;
-        EXPECT_EQ(sample.translation, row.sample.translation) << row.dictionary;
-        EXPECT_EQ(sample.keys, row.sample.keys) << row.dictionary;
+        EXPECT_EQ(sample.word, row.sample.word);
+        EXPECT_EQ(sample.translation, row.sample.translation);
+        EXPECT_EQ(sample.keys, row.sample.keys);
+        EXPECT_FALSE(sample.translation.contains(QStringLiteral("\r\r"))) << "one sense per line";
+    }
+
+    // As the popup chooses the book, both windows' labels follow it.
+    NewEntryWD* entry = NewEntryWD::Instance();
+    ExampleWD* example = ExampleWD::OpenInstance();
+    ASSERT_NE(example, nullptr);
+    const QString bookNames[] = {"Phrase Book", "Main Dictionary", QString(), "Spanish-English"};
+    for (const int index : {3, 1, 3, 0}) {
+        SCOPED_TRACE(bookNames[index].toStdString());
+        entry->PopupDictionary()->setCurrentIndex(index);
+        const bool spanishFirst = index == 3;
+        for (const Window* w : {static_cast<const Window*>(entry), static_cast<const Window*>(example)}) {
+            EXPECT_EQ(w->ControlAs<QLabel>("WordtoTranslateLabel")->text(), spanishFirst ? spanish : english);
+            EXPECT_EQ(w->ControlAs<QLabel>("WordTranslateLabel")->text(), spanishFirst ? toEnglish : toSpanish);
+        }
     }
 }
 
@@ -155,6 +182,39 @@ TEST_F(NewEntryWDTest, CancelShowsTheMainWindowClosesBothAndRemembersPlaces)
     EXPECT_EQ(ExampleWD::OpenInstance()->Left(), 450);
 }
 
+// Cancel with typed text asks over the new-entry window before anything
+// else comes in front of it; Cancel in the question leaves the window in
+// front with the keys where they were, and only a window that went brings
+// the main window forward.
+TEST_F(NewEntryWDTest, CancelWithTypedTextAsksOverTheWindowFirst)
+{
+    NewEntryWD* entry = NewEntryWD::Instance();
+    QApplication::setActiveWindow(entry);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+    auto* word = entry->ControlAs<QLineEdit>("WordtoTranslate");
+    word->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(word, "dusk");
+    int shownWhenAsked = -1;
+    desktop.whileAlertShown = [&] { shownWhenAsked = mainWindowShown; };
+    desktop.discards = false;
+
+    entry->ControlAs<QPushButton>("CancelButton")->click();
+    ASSERT_EQ(desktop.discardQuestions.size(), 1);
+    EXPECT_EQ(desktop.discardQuestions[0].window, entry) << "asked over the new-entry window";
+    EXPECT_EQ(shownWhenAsked, 0) << "nothing came in front of it first";
+    EXPECT_EQ(mainWindowShown, 0);
+    ASSERT_TRUE(entry->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([entry] { return QApplication::activeWindow() == entry; }, 2000));
+    EXPECT_EQ(QApplication::focusWidget(), word) << "the keys where they were";
+    EXPECT_EQ(word->text(), "dusk");
+
+    desktop.discards = true;
+    entry->ControlAs<QPushButton>("CancelButton")->click();
+    EXPECT_EQ(NewEntryWD::OpenInstance(), nullptr);
+    EXPECT_EQ(mainWindowShown, 1) << "the main window comes forward once the window has gone";
+    desktop.whileAlertShown = nullptr;
+}
+
 TEST_F(NewEntryWDTest, NewEntryMailReachesTheMailProgramAndBothWindowsClose)
 {
     NewEntryWD* entry = NewEntryWD::Instance();
@@ -167,7 +227,7 @@ TEST_F(NewEntryWDTest, NewEntryMailReachesTheMailProgramAndBothWindowsClose)
     EXPECT_TRUE(QTest::qWaitFor([] { return NewEntryWD::OpenInstance() == nullptr; }, 15000));
     EXPECT_EQ(ExampleWD::OpenInstance(), nullptr);
     EXPECT_EQ(mail->arguments(),
-              (QList<QByteArray>{"-s", "Entry Suggestion for ES - American Slang", "es-wiki@example.org"}));
+              (QList<QByteArray>{"-s", "Entry Suggestion for ES - Spanish-English", "es-wiki@example.org"}));
     EXPECT_EQ(mail->input(), "---------- ENTRY APPEAREANCE: ------------\n\n"
                              "o'clock\nen punto\n\"hora\" $(id) `x`\n\n"
                              "Keys: clock \\n\n\n"
@@ -299,6 +359,22 @@ TEST_F(NewEntryWDTest, TextInAFieldTurnsTheThreeBlack)
             EXPECT_EQ(colour(field), QColor(Qt::black)) << field->objectName().toStdString();
         SuggestionForm::setText(typedInto, QString());
     }
+}
+
+// The example is read by Tab as it shows: headword, translation, keys.
+TEST_F(NewEntryWDTest, TabReadsTheExampleTopToBottom)
+{
+    NewEntryWD::Instance();
+    ExampleWD* example = ExampleWD::OpenInstance();
+    ASSERT_NE(example, nullptr);
+    QApplication::setActiveWindow(example);
+    example->WordtoTranslate()->setFocus(Qt::TabFocusReason);
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order.join(", ").toStdString(), "WordtoTranslate, WordTranslate, Keys, WordtoTranslate");
 }
 
 // The example window's panel: a grey frame on its edges, a strip of the

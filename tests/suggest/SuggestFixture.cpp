@@ -20,7 +20,7 @@ void SuggestFixture::SetUp()
     c.abbreviations = QStringLiteral("(n) noun\r(v) verb\r(a) adjective\r(av) adverb");
     c.showMainWindow = [this] { ++mainWindowShown; };
     c.dictionaryList = [](QStringList& names, QList<qint32>& ids) {
-        names = {"Phrase Book", "Main Dictionary", "-", "American Slang"};
+        names = {"Phrase Book", "Main Dictionary", "-", "Spanish-English"};
         ids = {1, 2, -1, 3};
     };
     c.mailTimeoutMs = 10000;

@@ -1,5 +1,6 @@
 // SuggestFixture: the suggestion windows' context for a test: a preferences
-// store in a temporary folder, the two fixed dictionaries and one more, a
+// store in a temporary folder, the two fixed dictionaries and one more
+// (Spanish-English, which reads the other way), a
 // recording mail command and a recording desktop. Closes every suggestion
 // window it left open.
 #pragma once

@@ -72,7 +72,11 @@ TEST_F(SuggestionDiscardTest, ClosingWithTypedTextAsksAndCancelKeepsIt)
             ASSERT_TRUE(w && w->isVisible()) << "Cancel keeps the window";
             EXPECT_EQ(SuggestionForm::text(w->WordTranslate()), typed) << "and the text";
             ASSERT_EQ(desktop.discardQuestions.size(), 1);
-            EXPECT_EQ(desktop.discardQuestions[0].message, "Discard your suggestion?");
+            // Over its own window, and naming it: two windows' questions are told apart.
+            EXPECT_EQ(desktop.discardQuestions[0].window, w.data());
+            EXPECT_EQ(desktop.discardQuestions[0].message,
+                      modify ? "Discard your suggestion in \u201CSuggest a Change\u201D?"
+                             : "Discard your suggestion in \u201CNew Entry\u201D?");
 
             desktop.discards = true;
             way.close(w);

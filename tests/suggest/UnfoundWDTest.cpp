@@ -32,7 +32,7 @@ protected:
 TEST_F(UnfoundWDTest, ListsTheStoredWordsInOrderAndStartsAProposal)
 {
     UnfoundWD* unfound = UnfoundWD::Instance();
-    EXPECT_EQ(unfound->Title(), "Unfound Words");
+    EXPECT_EQ(unfound->Title(), "Words Not Found");
     QListWidget* list = unfound->ListBoxUnfoundWords();
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(0)->text(), "zeitgeist");

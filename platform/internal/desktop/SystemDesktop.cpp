@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -51,9 +52,10 @@ void answerWhenUnattended(QMessageBox& box)
 
 // No parent: a window closed just before the box may be deleted while the
 // box's loop runs, and would take the box with it.
-void prepare(QMessageBox& box, QMessageBox::Icon icon, const QString& message, const QString& explanation)
+void prepare(QMessageBox& box, const QString& title, QMessageBox::Icon icon, const QString& message,
+             const QString& explanation)
 {
-    box.setWindowTitle(Desktop::alertTitle());
+    box.setWindowTitle(title);
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);
     box.setText(withLineFeeds(message));
@@ -66,7 +68,7 @@ void SystemDesktop::showAlert(const QString& message, const QString& explanation
                               const QString& buttonCaption)
 {
     QMessageBox box;
-    prepare(box, iconFor(kind), message, explanation);
+    prepare(box, Desktop::alertTitleFor(kind), iconFor(kind), message, explanation);
     QPushButton* button = buttonCaption.isEmpty() ? box.addButton(QMessageBox::Ok)
                                                   : box.addButton(buttonCaption, QMessageBox::AcceptRole);
     box.setDefaultButton(button);
@@ -80,22 +82,27 @@ void SystemDesktop::showMessageDialog(int icon, const QString& actionCaption, co
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
                                               QMessageBox::Critical, QMessageBox::Question};
     QMessageBox box;
-    prepare(box, icon >= 0 && icon < 4 ? icons[icon] : QMessageBox::NoIcon, message, explanation);
+    prepare(box, Desktop::dialogTitleFor(icon), icon >= 0 && icon < 4 ? icons[icon] : QMessageBox::NoIcon, message,
+            explanation);
     box.setDefaultButton(box.addButton(actionCaption, QMessageBox::AcceptRole));
     answerWhenUnattended(box);
     box.exec();
 }
 
-bool SystemDesktop::askDiscard(const QString& message, const QString& explanation)
+bool SystemDesktop::askDiscard(QWidget* window, const QString& message, const QString& explanation)
 {
-    QMessageBox box;
-    prepare(box, QMessageBox::Warning, message, explanation);
-    box.setStandardButtons(QMessageBox::Discard | QMessageBox::Cancel);
+    // A child of the window it asks about, so the window manager shows it
+    // over that one; held by a guard, as the window may go while it asks.
+    QPointer<QMessageBox> box = new QMessageBox(window ? window->window() : nullptr);
+    prepare(*box, Desktop::discardTitle(), QMessageBox::Warning, message, explanation);
+    box->setStandardButtons(QMessageBox::Discard | QMessageBox::Cancel);
     // Keeping the text is what a stray Return or Escape does.
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
-    answerWhenUnattended(box);
-    return box.exec() == QMessageBox::Discard;
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->setEscapeButton(QMessageBox::Cancel);
+    answerWhenUnattended(*box);
+    const bool discard = box->exec() == QMessageBox::Discard;
+    delete box.data();
+    return discard;
 }
 
 // The X bell alone is silent on most desktops: the front window flashes too.

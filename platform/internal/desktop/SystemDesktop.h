@@ -10,7 +10,7 @@ protected:
                    const QString& buttonCaption) override;
     void showMessageDialog(int icon, const QString& actionCaption, const QString& message,
                            const QString& explanation) override;
-    bool askDiscard(const QString& message, const QString& explanation) override;
+    bool askDiscard(QWidget* window, const QString& message, const QString& explanation) override;
     void doBeep() override;
     bool showUrl(const QUrl& url) override;
 };
