@@ -4,7 +4,7 @@
 // read is answered through the event loop, so a holder that never answers
 // costs nothing but the time-out.
 #include "platform/desktop/ClipboardText.h"
-#include "platform/internal/desktop/X11ClipboardRead.h"
+#include "platform/desktop/X11ClipboardRead.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -190,7 +190,7 @@ QStringList SingleInstance::SocketsToAsk() const
         if (QDir::isAbsolutePath(noted))
             keys << noted;
     }
-    for (const QString& key : {socketPath(), m_fallbackKey}) {
+    for (const QString& key : {socketPath(), m_fallbackKey, m_settingsKey}) {
         if (!key.isEmpty() && !keys.contains(key))
             keys << key;
     }
@@ -232,17 +232,22 @@ bool SingleInstance::Listen()
 {
     if (m_server)
         return true;
-    if (!ListenAt(m_key)) {
-        if (m_fallbackKey.isEmpty())
-            return false;
-        if (const QString why = privateFolderRefusal(QFileInfo(m_fallbackKey).path()); !why.isEmpty()) {
+    // The runtime folder; else the user's private folder in the temporary
+    // folder; else beside the settings file, the lock's own folder.
+    bool listening = ListenAt(m_key);
+    if (!listening && !m_fallbackKey.isEmpty()) {
+        if (const QString why = privateFolderRefusal(QFileInfo(m_fallbackKey).path()); !why.isEmpty())
             qCWarning(lcPlatform).noquote() << "single instance: no socket at" << m_fallbackKey << "-" << why;
-            return false;
-        }
-        qCWarning(lcPlatform).noquote() << "single instance: no socket at" << m_key << "- using" << m_fallbackKey;
-        if (!ListenAt(m_fallbackKey))
-            return false;
+        else
+            listening = ListenAt(m_fallbackKey);
     }
+    if (!listening && !m_settingsKey.isEmpty())
+        listening = ListenAt(m_settingsKey);
+    if (!listening)
+        return false;
+    if (m_server->fullServerName() != socketPath())
+        qCWarning(lcPlatform).noquote() << "single instance: no socket at" << m_key << "- using"
+                                        << m_server->fullServerName();
     // A later launch with another runtime or temporary folder looks there.
     if (m_lock)
         m_lock->Note(QFile::encodeName(m_server->fullServerName()));

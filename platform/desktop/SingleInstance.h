@@ -28,7 +28,8 @@ public:
     // missing, and not used when anybody else could enter it.
     SingleInstance(const QString& key, const QString& fallbackKey, QObject* parent = nullptr);
     // settingsKey: beside the settings file; the lock file is settingsKey +
-    // ".lock". Its folder is made when missing.
+    // ".lock", and the socket is there when neither key above takes one.
+    // Its folder is made when missing.
     SingleInstance(const QString& key, const QString& fallbackKey, const QString& settingsKey,
                    QObject* parent = nullptr);
     // Stops answering and gives the lock up.

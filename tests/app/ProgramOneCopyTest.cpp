@@ -1,7 +1,7 @@
 // One running copy per settings file, whatever the runtime and temporary
 // folders and the umask allow: launches made at once meet at the lock beside
-// the settings file, and the later ones hand over where the running copy
-// could listen, or say it does not answer and end where it could not.
+// the settings file, and the later ones hand over to the running copy
+// wherever it could listen.
 #include "platform/desktop/PrivateGroup.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/PermissionsApply.h"
@@ -24,9 +24,9 @@ constexpr int kLaunches = 5;
 using testsupport::setImmutable;
 
 // Five launches at once, with a runtime folder that takes no socket and a
-// temporary folder whose fallback cannot be used: one copy runs, the others
-// hand it their request and end (or, where it could listen nowhere, say so
-// and end), and its settings are saved at its quit.
+// temporary folder whose fallback cannot be used: one copy runs, listening
+// beside the settings file, the others hand it their request and end, and
+// its settings are saved at its quit.
 TEST_F(ProgramOneCopy, NoUsableRuntimeOrTemporaryFolderStillRunsOneCopy)
 {
     const QString runtime = root.filePath("runtime");
@@ -49,7 +49,6 @@ TEST_F(ProgramOneCopy, NoUsableRuntimeOrTemporaryFolderStillRunsOneCopy)
         std::function<bool()> prepare;  // false: cannot be made to hold here
         std::function<void()> mend;
         bool umask002 = false;          // the launches run with umask 002
-        bool reached = true;            // the later launches reach the running copy
     } cases[] = {
         // The desktop's runtime folder read-only, and no folder of the
         // user's can be made in the temporary folder.
@@ -84,9 +83,8 @@ TEST_F(ProgramOneCopy, NoUsableRuntimeOrTemporaryFolderStillRunsOneCopy)
          },
          true},
         // A group of others may write in the settings folder too: the
-        // lock file there is still the user's alone; with no place for a
-        // socket the later launches cannot reach the running copy.
-        {"no_place_for_a_socket",
+        // lock file there is still the user's alone.
+        {"settings_folder_open_to_a_group",
          [&] {
              return !PrivateGroup::isUsersOwn(65534) && foreignFallback() && settingsFolderMode(0775, 65534)
                     && testsupport::setImmutable(runtime, true);
@@ -96,7 +94,7 @@ TEST_F(ProgramOneCopy, NoUsableRuntimeOrTemporaryFolderStillRunsOneCopy)
              settingsFolderMode(0755, ::getgid());
              QFile::setPermissions(prefsFolder(), settingsOpen);
          },
-         true, false},
+         true},
     };
     normalRun(true);
     for (const auto& c : cases) {
@@ -146,16 +144,7 @@ TEST_F(ProgramOneCopy, NoUsableRuntimeOrTemporaryFolderStillRunsOneCopy)
                 continue;
             }
             EXPECT_EQ(launch.exitStatus(), QProcess::NormalExit);
-            const QByteArray said = errorOutput(launch);
-            if (c.reached) {
-                EXPECT_EQ(launch.exitCode(), 0) << said.constData();
-                continue;
-            }
-            // Told once, and gone before reading any setting.
-            EXPECT_EQ(launch.exitCode(), 1) << said.constData();
-            EXPECT_EQ(said.count("alert:"), 1) << said.constData();
-            EXPECT_TRUE(said.contains("alert: English-Spanish Dictionary is already running but does not answer."))
-                << said.constData();
+            EXPECT_EQ(launch.exitCode(), 0) << errorOutput(launch).constData();
         }
         ASSERT_NE(runner, nullptr);
         EXPECT_TRUE(waitUntilStarted(*runner, false)) << errorOutput(*runner).constData();

@@ -1,6 +1,6 @@
 // X11ClipboardRead on xcb: ConvertSelection to a window of our own, then the
 // property it is answered in (ICCCM; INCR for a large text: its first chunk).
-#include "platform/internal/desktop/X11ClipboardRead.h"
+#include "platform/desktop/X11ClipboardRead.h"
 
 #include <QSocketNotifier>
 #include <xcb/xcb.h>
