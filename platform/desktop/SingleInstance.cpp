@@ -256,21 +256,21 @@ bool SingleInstance::Listen()
 
 bool SingleInstance::ListenAt(const QString& key)
 {
+    // Qt puts its socket in place with a rename, over whatever is there: a
+    // socket file left by a crashed instance may go, one a copy still
+    // answers on, however slowly, must stay.
+    const QString path = QDir::isAbsolutePath(key) ? key : QDir::temp().filePath(key);
+    struct stat there {};
+    if (::lstat(QFile::encodeName(path).constData(), &there) == 0) {
+        if (socketIsLive(path))
+            return false;
+        QLocalServer::removeServer(key);
+    }
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(key)) {
-        // A socket file left by a crashed instance can go; one a copy still
-        // answers on, however slowly, stays.
-        const QString path = QDir::isAbsolutePath(key) ? key : QDir::temp().filePath(key);
-        if (server->serverError() != QAbstractSocket::AddressInUseError || socketIsLive(path)) {
-            delete server;
-            return false;
-        }
-        QLocalServer::removeServer(key);
-        if (!server->listen(key)) {
-            delete server;
-            return false;
-        }
+        delete server;
+        return false;
     }
     m_server = server;
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::AcceptConnections);

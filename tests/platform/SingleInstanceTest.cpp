@@ -268,6 +268,7 @@ TEST(SingleInstance, AnotherUsersLockDoesNotKeepTheUserOut)
          }},
         {"link_to_a_locked_file",
          [&] {
+             QFile::remove(elsewhere);
              const int fd = holdLocked(elsewhere, O_RDWR | O_CREAT);
              ::fchmod(fd, 0600);
              return QFile::link(elsewhere, lockPath) ? fd : -1;
@@ -284,7 +285,6 @@ TEST(SingleInstance, AnotherUsersLockDoesNotKeepTheUserOut)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QDir(settings).removeRecursively() && QDir().mkpath(settings));
-        QFile::remove(elsewhere);
         const int stranger = c.hold();
         if (stranger == -2) {
             std::fprintf(stderr, "%s: skipped, needs root\n", c.name);

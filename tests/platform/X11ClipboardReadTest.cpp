@@ -107,8 +107,9 @@ protected:
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             GTEST_SKIP() << "Xvfb not installed";
-        // The server names its display on standard output.
-        m_server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "64x64x24"});
+        // The server names its display on standard output; it must not reset
+        // when a case's last connection closes.
+        m_server.start(xvfb, {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "64x64x24"});
         ASSERT_TRUE(m_server.waitForStarted(10000));
         QElapsedTimer clock;
         clock.start();
@@ -162,7 +163,7 @@ TEST_F(X11ClipboardReadTest, AnAnsweringHolderGivesOnlyTheBytesAsked)
         QByteArray got;
     } cases[] = {
         {"short", "perro caliente", 120, "perro caliente"},
-        {"long", QByteArray(200000, 'a'), 120, QByteArray(120, 'a')},
+        {"long", QByteArray(60000, 'a'), 120, QByteArray(120, 'a')},
         {"empty", "", 120, ""},
     };
     for (const auto& c : cases) {

@@ -71,10 +71,15 @@ UserLockFile::State UserLockFile::Take()
             writable = false;
             fd = openChecked(path, O_RDONLY);
         }
-        // A link or a folder in its place is replaced like a stranger's file.
+        // A link, a folder or a file the user cannot open in its place is
+        // replaced like a stranger's file.
         if (fd < 0 && errno != ELOOP && errno != EISDIR) {
-            m_why = QStringLiteral("%1 cannot be opened (%2)").arg(m_path, errorText(errno));
-            return State::Unavailable;
+            const int error = errno;
+            struct stat there {};
+            if (::lstat(path.constData(), &there) != 0 || isUsersOwn(there)) {
+                m_why = QStringLiteral("%1 cannot be opened (%2)").arg(m_path, errorText(error));
+                return State::Unavailable;
+            }
         }
         struct stat info {};
         if (fd < 0 || ::fstat(fd, &info) != 0 || !isUsersOwn(info)) {
