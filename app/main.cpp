@@ -54,12 +54,6 @@ int main(int argc, char** argv)
         Desktop::alert(Locales::kRunningCopyNoAnswerMessage().arg(AppTypeConst().ApplicationName),
                        Locales::kRunningCopyNoAnswerExplanation(), 0, QString());
         return 1;
-    case SingleInstance::Role::Unreachable:
-        qCWarning(lcApp).noquote() << "another copy is running and cannot be reached:" << single.WhyNoLock();
-        Desktop::setAlertTitle(AppTypeConst().ApplicationName);
-        Desktop::alert(Locales::kRunningCopyUnreachableMessage().arg(AppTypeConst().ApplicationName),
-                       Locales::kRunningCopyUnreachableExplanation().arg(single.WhyNoLock()), 0, QString());
-        return 1;
     case SingleInstance::Role::Run:
         break;
     }

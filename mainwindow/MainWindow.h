@@ -62,6 +62,9 @@ public:
         QString dictionary;
     };
     using HistoryButton = LookupController::HistoryButton;
+    // The most the search field holds: more than the longest headword (757
+    // characters), little enough that any paste is shown and looked up at once.
+    static constexpr int kMaxSearchCharacters = 1000;
 
     MainWindow();
     ~MainWindow() override;
@@ -270,6 +273,9 @@ private:
     QWidget* m_controlGROUP = nullptr;
     Select_Clicked_Word* m_MainFLD = nullptr;
     SelectAllEditField* m_FindWordFLD = nullptr;
+    // Find Clipboard waits this long for the clipboard's holder, then says so.
+    static constexpr int kClipboardWaitMs = 1000;
+    bool m_readingClipboard = false;
     QComboBox* m_kindOfSearchPOP = nullptr;
     SafePopupMenu* m_chooseDictFilePOP = nullptr;
     ChasingArrows* m_WorkingARROWS = nullptr;

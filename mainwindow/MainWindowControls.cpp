@@ -114,6 +114,7 @@ void MainWindow::_CreateControls0()
                                                        .width = 117, .height = 22, .initialParent = kStrip,
                                                        .textFont = kSystem, .lockLeft = true, .lockRight = true});
     m_FindWordFLD->setMultiLine(false);
+    m_FindWordFLD->setLimitText(kMaxSearchCharacters);
     m_FindWordFLD->setReadOnly(false);
     m_FindWordFLD->setBorder(true);
     m_FindWordFLD->setUseFocusRing(true);

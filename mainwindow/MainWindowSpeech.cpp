@@ -1,5 +1,6 @@
 // MainWindow's Speak (the selected result, else the search field's text) and
-// Find Clipboard (the clipboard's first word looked up).
+// Find Clipboard (the clipboard's first word looked up, read without waiting
+// on the program that holds it).
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/ClipboardWord.h"
@@ -8,9 +9,9 @@
 #include "ui/SelectAllEditField.h"
 #include "ui/SpeechFailedAlert.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
+#include "platform/desktop/ClipboardText.h"
+#include "platform/desktop/Desktop.h"
+#include "ui/Locales.h"
 
 void MainWindow::doSpeakText()
 {
@@ -38,13 +39,23 @@ void MainWindow::doSpeakText()
 
 void MainWindow::doSearchClipboard()
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data && data->hasText())
-        searchedString = ClipboardWord::firstWord(data->text());
-    else
-        beep();
-    m_FindWordFLD->setText(searchedString);
-    m_lookup->start();
-    m_FindWordFLD->setFocus();
-    m_FindWordFLD->selectAll();
+    // One read at a time; a second click while the holder is slow adds nothing.
+    if (m_readingClipboard)
+        return;
+    m_readingClipboard = true;
+    ClipboardText::Read(ClipboardWord::kMaxCharacters, kClipboardWaitMs, this, [this](const ClipboardText::Reading& read) {
+        m_readingClipboard = false;
+        if (read.outcome == ClipboardText::Outcome::NoAnswer) {
+            Desktop::alert(Locales::kClipboardNoAnswerMessage(), Locales::kClipboardNoAnswerExplanation(), 2, QString());
+            return;
+        }
+        if (read.outcome == ClipboardText::Outcome::Text)
+            searchedString = ClipboardWord::firstWord(read.text);
+        else
+            beep();
+        m_FindWordFLD->setText(searchedString);
+        m_lookup->start();
+        m_FindWordFLD->setFocus();
+        m_FindWordFLD->selectAll();
+    });
 }

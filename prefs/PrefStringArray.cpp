@@ -25,6 +25,11 @@ PrefStringArray::~PrefStringArray()
     arr.clear();
 }
 
+QString PrefStringArray::storedElement(const QString& text)
+{
+    return QString::fromUtf8(utf8CutToShortCount(text));
+}
+
 std::shared_ptr<PrefStringArray> PrefStringArray::clone() const
 {
     auto copy = std::make_shared<PrefStringArray>();

@@ -17,6 +17,9 @@ public:
     QStringList arr;
 
     std::shared_ptr<PrefStringArray> clone() const;
+    // What the file keeps of one element: its UTF-8 cut to the 1-byte
+    // count, between characters.
+    static QString storedElement(const QString& text);
     // Value of code 21: Int32 highest index, then per element a 1-byte count
     // and its UTF-8 bytes, not scrambled.
     void read(PrefsReadStream& stream);

@@ -12,7 +12,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev sqlite3 libpcre2-dev zlib1g-dev
   libespeak-ng-dev espeak-ng-data libpcaudio-dev libasound2-dev
-  libxcb1-dev
+  libxcb1-dev xvfb
   googletest libgtest-dev
   dict-freedict-eng-spa dict-freedict-spa-eng
   apertium-eng-spa lttoolbox lttoolbox-dev

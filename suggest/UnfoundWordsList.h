@@ -11,9 +11,16 @@ namespace UnfoundWordsList {
 // The list keeps the most recent this many words, oldest first.
 constexpr qsizetype kMaxWords = 200;
 
-// Adds word, trimmed, at the end of list. An empty word adds nothing; a word
-// already listed (in any letter case, as the look-up ignores it) moves to
-// the end instead of being listed twice; the oldest go past kMaxWords.
+// What the list keeps of a word: printable text only (each control or
+// other unprintable character a space), trimmed, cut as the settings file
+// stores it.
+QString entry(const QString& word);
+
+// Adds the word's entry at the end of list. An empty entry adds nothing; an
+// entry already listed (in any letter case, as the look-up ignores it) moves
+// to the end instead of being listed twice; the list's own entries are kept
+// the same way (an older file's junk and repeats go); the oldest go past
+// kMaxWords.
 void add(QStringList& list, const QString& word);
 
 } // namespace UnfoundWordsList

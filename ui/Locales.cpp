@@ -185,8 +185,8 @@ QString kMailProgramTimedOutExplanation() { return text("kMailProgramTimedOutExp
 QString kSuggestionNotSentAtQuitExplanation() { return text("kSuggestionNotSentAtQuitExplanation", u"The program was quit before the mail program \u201C%1\u201D finished handing it over."); }
 QString kRunningCopyNoAnswerMessage() { return text("kRunningCopyNoAnswerMessage", u"%1 is already running but does not answer."); }
 QString kRunningCopyNoAnswerExplanation() { return text("kRunningCopyNoAnswerExplanation", u"That copy may be stopped or busy. Wait a moment and start again, or end that copy first."); }
-QString kRunningCopyUnreachableMessage() { return text("kRunningCopyUnreachableMessage", u"%1 is already running, but this launch cannot reach it."); }
-QString kRunningCopyUnreachableExplanation() { return text("kRunningCopyUnreachableExplanation", u"No folder could hold the lock through which a new launch brings the running copy to the front: %1. Switch to its window, or end it before starting again."); }
+QString kClipboardNoAnswerMessage() { return text("kClipboardNoAnswerMessage", u"The clipboard could not be read."); }
+QString kClipboardNoAnswerExplanation() { return text("kClipboardNoAnswerExplanation", u"The program that holds the clipboard did not answer. Copy the word again, or type it in the search field."); }
 QString kModifyEntryLinkLABEL() { return text("kModifyEntryLinkLABEL", u"Edit"); }
 QString kModifyEntryLinkTEXT() { return text("kModifyEntryLinkTEXT", u"Suggest a change"); }
 

@@ -175,11 +175,9 @@ QString kMailProgramTimedOutExplanation();
 QString kSuggestionNotSentAtQuitExplanation();
 // %1 the program's name.
 QString kRunningCopyNoAnswerMessage();
+QString kClipboardNoAnswerMessage();
+QString kClipboardNoAnswerExplanation();
 QString kRunningCopyNoAnswerExplanation();
-// %1 the program's name.
-QString kRunningCopyUnreachableMessage();
-// %1 why no folder took the lock.
-QString kRunningCopyUnreachableExplanation();
 QString kModifyEntryLinkLABEL();
 QString kModifyEntryLinkTEXT();
 

@@ -128,6 +128,12 @@ void SelectAllEditField::setUseFocusRing(bool ring)
     editor()->setAttribute(Qt::WA_MacShowFocusRect, ring);
 }
 
+void SelectAllEditField::setLimitText(int characters)
+{
+    if (m_line)
+        m_line->setMaxLength(characters);
+}
+
 void SelectAllEditField::setAcceptTabs(bool accept)
 {
     if (m_area)

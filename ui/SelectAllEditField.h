@@ -27,6 +27,9 @@ public:
     void setBorder(bool border);
     void setUseFocusRing(bool ring);
     void setAcceptTabs(bool accept);
+    // The most characters the one-line shape holds; a longer paste or text
+    // is cut to it.
+    void setLimitText(int characters);
     void setScrollBarVertical(bool on);
     void setScrollBarHorizontal(bool on);
     virtual void setTextFont(const QFont& font);

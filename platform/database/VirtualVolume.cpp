@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -171,8 +172,21 @@ bool VirtualVolume::save(const QString& linkOrPath, QString* why) const
     // Made here, not by SQLite: a folder that takes no file (read-only, full)
     // is then told by the system's reason, where SQLite's text ("unable to
     // open database file") names none. An empty file is an empty database.
-    if (const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); fd >= 0) {
+    // A snapshot replaced keeps the permissions the user gave it.
+    struct stat replaced {};
+    const bool replacing = ::stat(QFile::encodeName(path).constData(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+    if (const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0644);
+        fd >= 0) {
+        const bool kept = !replacing || ::fchmod(fd, replaced.st_mode & 07777) == 0;
+        const int error = errno;
         ::close(fd);
+        if (!kept) {
+            ::unlink(file.constData());
+            failure = QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
+            if (why)
+                *why = failure;
+            return false;
+        }
     } else {
         failure = QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         if (why)

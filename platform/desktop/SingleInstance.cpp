@@ -1,9 +1,9 @@
-// SingleInstance on QLockFile, QLocalServer and QLocalSocket: the later
+// SingleInstance on UserLockFile, QLocalServer and QLocalSocket: the later
 // launch sends one line and waits for the running instance's reply before
 // it exits.
 #include "platform/desktop/SingleInstance.h"
-#include "platform/desktop/PrivateGroup.h"
 #include "platform/internal/core/PlatformLog.h"
+#include "platform/internal/desktop/UserLockFile.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -12,14 +12,11 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,8 +47,6 @@ SingleInstance::~SingleInstance()
     // The server first: a launch that finds the lock free must not find this socket.
     delete m_server;
     m_lock.reset();
-    if (m_folderLock >= 0)
-        ::close(m_folderLock);
 }
 
 namespace {
@@ -65,19 +60,19 @@ QString keyName(const QString& edition)
     return QStringLiteral("dictionary-%1-%2-%3").arg(edition).arg(::getuid()).arg(QString::fromLatin1(tag));
 }
 
-QString lockErrorText(int error)
+QString errorText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // A folder only this user can enter, made if missing: in a folder shared by
-// all users anybody could put a lock or a socket of that name first. Empty
-// when it may hold the lock, else why not.
+// all users anybody could put a socket of that name first. Empty when it may
+// hold the socket, else why not.
 QString privateFolderRefusal(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
-        return QStringLiteral("%1 cannot be made (%2)").arg(path, lockErrorText(errno));
+        return QStringLiteral("%1 cannot be made (%2)").arg(path, errorText(errno));
     struct stat info {};
     if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return QStringLiteral("%1 is not a folder").arg(path);
@@ -88,23 +83,16 @@ QString privateFolderRefusal(const QString& path)
     return QString();
 }
 
-// The user's own folder (the settings folder), made if missing: others may
-// read it, but a lock only the user can put there. Its group may write in
-// it when that group is the user's private one (a umask of 002).
-QString ownFolderRefusal(const QString& path)
+// Someone answers on the socket file at `path`: a copy that is only slow to
+// take requests. A file nobody listens on refuses at once.
+bool socketIsLive(const QString& path)
 {
-    if (!QDir().mkpath(path))
-        return QStringLiteral("%1 cannot be made").arg(path);
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return QStringLiteral("%1 is not a folder").arg(path);
-    if (info.st_uid != ::getuid())
-        return QStringLiteral("%1 belongs to another user").arg(path);
-    if ((info.st_mode & S_IWOTH) != 0)
-        return QStringLiteral("anybody may write in %1").arg(path);
-    if ((info.st_mode & S_IWGRP) != 0 && !PrivateGroup::isUsersOwn(info.st_gid))
-        return QStringLiteral("other members of its group may write in %1").arg(path);
-    return QString();
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    if (probe.waitForConnected(200))
+        return true;
+    const auto error = probe.error();
+    return error != QLocalSocket::ConnectionRefusedError && error != QLocalSocket::ServerNotFoundError;
 }
 
 } // namespace
@@ -134,114 +122,79 @@ QString SingleInstance::socketPath() const
 
 QString SingleInstance::lockPath() const
 {
-    return socketPath() + QStringLiteral(".lock");
+    return m_settingsKey + QStringLiteral(".lock");
 }
 
 QString SingleInstance::WhyNoLock() const
 {
-    return m_noLock.join(QStringLiteral("; "));
+    return m_noLock;
 }
 
 SingleInstance::Lock SingleInstance::Claim()
 {
-    if (m_lock && m_lock->isLocked())
+    if (m_lock)
         return Lock::Taken;
-    auto lock = std::make_unique<QLockFile>(lockPath());
-    // Held for the whole run: only a holder that is gone makes it stale.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        m_lock = std::move(lock);
-        return Lock::Taken;
+    if (m_settingsKey.isEmpty())
+        return Lock::Unavailable;
+    const QString folder = QFileInfo(m_settingsKey).path();
+    if (!QDir().mkpath(folder)) {
+        m_noLock = QStringLiteral("%1 cannot be made").arg(folder);
+        return Lock::Unavailable;
     }
-    if (lock->error() == QLockFile::LockFailedError)
+    auto lock = std::make_unique<UserLockFile>(lockPath());
+    switch (lock->Take()) {
+    case UserLockFile::State::Taken:
+        m_lock = std::move(lock);
+        m_noLock.clear();
+        return Lock::Taken;
+    case UserLockFile::State::HeldElsewhere:
         return Lock::HeldElsewhere;
-    const QString folder = QFileInfo(lockPath()).path();
-    m_noLock << (lock->error() == QLockFile::PermissionError
-                     ? QStringLiteral("%1 takes no file (read-only, or no permission)").arg(folder)
-                     : QStringLiteral("no lock file can be written in %1").arg(folder));
+    case UserLockFile::State::Unavailable:
+        break;
+    }
+    m_noLock = lock->Why();
     return Lock::Unavailable;
 }
 
 SingleInstance::Role SingleInstance::Start(int handOverMs)
 {
-    Lock lock = Claim();
-    // No lock in the runtime folder (read-only, gone): the fallback places,
-    // where every launch of this user and settings folder looks next, in
-    // the same order.
-    if (lock == Lock::Unavailable)
-        lock = ClaimAt(m_fallbackKey, privateFolderRefusal);
-    if (lock == Lock::Unavailable)
-        lock = ClaimAt(m_settingsKey, ownFolderRefusal);
-    bool byFolder = false;
-    if (lock == Lock::Unavailable) {
-        lock = ClaimSettingsFolder();
-        byFolder = lock != Lock::Unavailable;
-    }
-    switch (lock) {
+    switch (Claim()) {
     case Lock::HeldElsewhere:
-        if (byFolder) {
-            // The running copy answers only where it could listen, the
-            // runtime folder; where it could not, this launch says why.
-            return ActivateRunning(kUnlockedWaitMs) ? Role::HandedOver : Role::Unreachable;
-        }
         return ActivateRunning(handOverMs) ? Role::HandedOver : Role::NoAnswer;
     case Lock::Unavailable:
         // Without a lock file the socket alone tells whether a copy runs.
-        qCWarning(lcPlatform).noquote() << "single instance: no lock file at" << lockPath();
+        // Where none can be made the settings file cannot be rewritten
+        // either, so a copy beside another could not undo its changes.
+        qCWarning(lcPlatform).noquote() << "single instance: no lock file:"
+                                        << (m_noLock.isEmpty() ? QStringLiteral("no settings folder") : m_noLock);
         if (ActivateRunning(kUnlockedWaitMs))
             return Role::HandedOver;
+        for (const QString& key : SocketsToAsk()) {
+            if (socketIsLive(key))
+                return Role::NoAnswer;
+        }
         break;
     case Lock::Taken:
         break;
     }
-    if (byFolder)
-        qCWarning(lcPlatform).noquote() << "single instance: no lock file anywhere (" << WhyNoLock()
-                                        << ") - the settings folder itself is locked";
     if (!Listen())
         qCWarning(lcPlatform).noquote() << "single instance: later launches cannot reach this one at" << m_key;
     return Role::Run;
 }
 
-SingleInstance::Lock SingleInstance::ClaimAt(const QString& key, QString (*refusal)(const QString& folder))
+QStringList SingleInstance::SocketsToAsk() const
 {
-    if (key.isEmpty())
-        return Lock::Unavailable;
-    if (const QString why = refusal(QFileInfo(key).path()); !why.isEmpty()) {
-        qCWarning(lcPlatform).noquote() << "single instance: no lock taken:" << why;
-        m_noLock << why;
-        return Lock::Unavailable;
+    QStringList keys;
+    if (!m_settingsKey.isEmpty()) {
+        const QString noted = QFile::decodeName(UserLockFile::ReadNote(lockPath()));
+        if (QDir::isAbsolutePath(noted))
+            keys << noted;
     }
-    const QString before = m_key;
-    qCWarning(lcPlatform).noquote() << "single instance: no lock file at" << lockPath() << "- using" << key;
-    m_key = key;
-    const Lock lock = Claim();
-    if (lock == Lock::Unavailable)
-        m_key = before;
-    return lock;
-}
-
-SingleInstance::Lock SingleInstance::ClaimSettingsFolder()
-{
-    if (m_settingsKey.isEmpty())
-        return Lock::Unavailable;
-    // A lock on the folder itself needs no file, no space and no write
-    // permission; it goes with the process, however that ends.
-    const QString folder = QFileInfo(m_settingsKey).path();
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        m_noLock << QStringLiteral("%1 cannot be opened (%2)").arg(folder, lockErrorText(errno));
-        return Lock::Unavailable;
+    for (const QString& key : {socketPath(), m_fallbackKey, m_settingsKey}) {
+        if (!key.isEmpty() && !keys.contains(key))
+            keys << key;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        m_folderLock = fd;
-        return Lock::Taken;
-    }
-    const int error = errno;
-    ::close(fd);
-    if (error == EWOULDBLOCK)
-        return Lock::HeldElsewhere;
-    m_noLock << QStringLiteral("%1 cannot be locked (%2)").arg(folder, lockErrorText(error));
-    return Lock::Unavailable;
+    return keys;
 }
 
 bool SingleInstance::ActivateRunning(int timeoutMs) const
@@ -249,14 +202,19 @@ bool SingleInstance::ActivateRunning(int timeoutMs) const
     const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
     // The running copy may hold the lock a moment before it listens.
-    for (;;) {
-        socket.connectToServer(m_key);
-        if (socket.waitForConnected(int(deadline.remainingTime())))
-            break;
-        socket.abort();
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
+    for (bool connected = false; !connected;) {
+        for (const QString& key : SocketsToAsk()) {
+            socket.connectToServer(key);
+            connected = socket.waitForConnected(int(deadline.remainingTime()));
+            if (connected)
+                break;
+            socket.abort();
+        }
+        if (!connected) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(20);
+        }
     }
     socket.write(kReopen);
     if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
@@ -274,16 +232,45 @@ bool SingleInstance::Listen()
 {
     if (m_server)
         return true;
+    // The runtime folder; else the user's private folder in the temporary
+    // folder; else beside the settings file, the lock's own folder.
+    bool listening = ListenAt(m_key);
+    if (!listening && !m_fallbackKey.isEmpty()) {
+        if (const QString why = privateFolderRefusal(QFileInfo(m_fallbackKey).path()); !why.isEmpty())
+            qCWarning(lcPlatform).noquote() << "single instance: no socket at" << m_fallbackKey << "-" << why;
+        else
+            listening = ListenAt(m_fallbackKey);
+    }
+    if (!listening && !m_settingsKey.isEmpty())
+        listening = ListenAt(m_settingsKey);
+    if (!listening)
+        return false;
+    if (m_server->fullServerName() != socketPath())
+        qCWarning(lcPlatform).noquote() << "single instance: no socket at" << m_key << "- using"
+                                        << m_server->fullServerName();
+    // A later launch with another runtime or temporary folder looks there.
+    if (m_lock)
+        m_lock->Note(QFile::encodeName(m_server->fullServerName()));
+    return true;
+}
+
+bool SingleInstance::ListenAt(const QString& key)
+{
+    // Qt puts its socket in place with a rename, over whatever is there: a
+    // socket file left by a crashed instance may go, one a copy still
+    // answers on, however slowly, must stay.
+    const QString path = QDir::isAbsolutePath(key) ? key : QDir::temp().filePath(key);
+    struct stat there {};
+    if (::lstat(QFile::encodeName(path).constData(), &there) == 0) {
+        if (socketIsLive(path))
+            return false;
+        QLocalServer::removeServer(key);
+    }
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(m_key)) {
-        // A socket file left by a crashed instance; nobody answered on it
-        // (ActivateRunning ran first, or this launch holds the lock), so it can go.
-        QLocalServer::removeServer(m_key);
-        if (!server->listen(m_key)) {
-            delete server;
-            return false;
-        }
+    if (!server->listen(key)) {
+        delete server;
+        return false;
     }
     m_server = server;
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::AcceptConnections);

@@ -1,7 +1,9 @@
-// SingleInstance: one running copy of the program per user. The first launch
-// holds a lock file and answers on a local socket; a later launch finds the
-// lock taken, asks the holder to re-open and exits. The lock, not the socket,
-// decides who is first, so two launches a moment apart never both run.
+// SingleInstance: one running copy of the program per user and settings
+// folder. The copy that runs is the one holding a lock file in the settings
+// folder that only the user can open (UserLockFile); it then answers on a
+// local socket in the runtime folder and notes that socket's path in the lock
+// file, so a later launch, whatever its runtime or temporary folder, finds
+// the lock taken, asks the holder to re-open and exits.
 #pragma once
 
 #include <QObject>
@@ -10,7 +12,7 @@
 #include <memory>
 
 class QLocalServer;
-class QLockFile;
+class UserLockFile;
 
 class SingleInstance : public QObject
 {
@@ -18,21 +20,16 @@ class SingleInstance : public QObject
 public:
     // key names the local socket (a plain name lives in the temporary
     // folder, a path where it says); two instances with the same key are the
-    // same program. The lock file is the socket's path + ".lock".
+    // same program. Without a settings key there is no lock: the socket
+    // alone tells whether a copy runs.
     explicit SingleInstance(const QString& key, QObject* parent = nullptr);
-    // fallbackKey: where the lock and the socket go when no lock file can be
-    // made at key (a read-only runtime folder); its folder is made private
-    // to the user when missing, and not used when anybody else could enter it.
+    // fallbackKey: where the socket goes when none can be made at key (a
+    // read-only runtime folder); its folder is made private to the user when
+    // missing, and not used when anybody else could enter it.
     SingleInstance(const QString& key, const QString& fallbackKey, QObject* parent = nullptr);
-    // settingsKey: the last place, when neither of those takes a lock (the
-    // temporary folder read-only, or another user's folder at the fallback's
-    // place): beside the settings file, where whoever can save the settings
-    // can put a lock, so two copies never share one settings file. Its
-    // folder is made when missing, and not used when others may write in it
-    // (its group may, when that is the user's private group). Where no lock
-    // file can be made there either, the settings folder itself is locked:
-    // one copy runs, and a later launch it cannot answer is told so
-    // (Role::Unreachable) and ends before touching the settings.
+    // settingsKey: beside the settings file; the lock file is settingsKey +
+    // ".lock", and the socket is there when neither key above takes one.
+    // Its folder is made when missing.
     SingleInstance(const QString& key, const QString& fallbackKey, const QString& settingsKey,
                    QObject* parent = nullptr);
     // Stops answering and gives the lock up.
@@ -40,35 +37,36 @@ public:
 
     enum class Lock { Taken, HeldElsewhere, Unavailable };
     // Takes the lock without waiting: Taken when this launch is the one that
-    // runs (a lock left by a copy that is no longer running is taken over),
-    // HeldElsewhere when a running copy has it, Unavailable when no lock file
-    // can be made (a full disk, no runtime folder).
+    // runs (a lock left by a copy that is no longer running is taken over,
+    // one that is not the user's own is replaced), HeldElsewhere when a
+    // running copy has it, Unavailable when no lock file can be made (no
+    // settings key, a read-only folder, no inodes).
     Lock Claim();
-    // Asks the running copy to re-open, waiting up to timeoutMs for it to
-    // listen and answer; true when it took the request, and this launch
-    // should then end.
+    // Asks the running copy to re-open, at the socket its lock file names
+    // (else at this launch's keys), waiting up to timeoutMs for it to listen
+    // and answer; true when it took the request, and this launch should
+    // then end.
     bool ActivateRunning(int timeoutMs = 1000) const;
     // Starts answering later launches; false when the socket cannot be made.
+    // A socket file someone answers on is never taken over.
     bool Listen();
 
-    enum class Role { Run, HandedOver, NoAnswer, Unreachable };
+    enum class Role { Run, HandedOver, NoAnswer };
     // This launch's part, decided once: Run (it holds the lock, or none can
-    // be made and nobody answered; it now answers later launches),
-    // HandedOver (the running copy took a re-open; this launch ends),
-    // NoAnswer (a running copy holds the lock but did not take the request
-    // within handOverMs; this launch ends all the same) or Unreachable (a
-    // running copy holds the settings folder's lock, no lock file could be
-    // made anywhere, and it does not listen where this launch looks;
-    // WhyNoLock() says why; this launch ends).
+    // be made and no copy listens; it now answers later launches),
+    // HandedOver (the running copy took a re-open; this launch ends) or
+    // NoAnswer (a running copy holds the lock, or without a lock listens,
+    // but did not take the request within handOverMs; this launch ends all
+    // the same).
     Role Start(int handOverMs);
-    // Why each place took no lock file, for the user; empty when one did.
+    // Why no lock file was taken, for the user; empty when one was.
     QString WhyNoLock() const;
 
     // The key of this program for the current user, settings folder and
     // edition: a socket path in the user's runtime folder.
     static QString DefaultKey(const QString& edition);
     // The same key in the user's own folder in the temporary folder
-    // ("dictionary-<uid>"), for when the runtime folder takes no lock.
+    // ("dictionary-<uid>"), for when the runtime folder takes no socket.
     static QString FallbackKey(const QString& edition);
     // The key in the settings folder, a hidden name there.
     static QString SettingsKey(const QString& settingsFolder, const QString& edition);
@@ -81,18 +79,15 @@ private:
     void AcceptConnections();
     QString socketPath() const;
     QString lockPath() const;
-    // Claim at another key whose folder `refusal` finds nothing against (an
-    // empty reason); the key stays this launch's only when a lock file
-    // could be made there.
-    Lock ClaimAt(const QString& key, QString (*refusal)(const QString& folder));
-    // The last resort: a lock on the settings folder itself.
-    Lock ClaimSettingsFolder();
+    // Where the running copy may listen: what its lock file says, then this
+    // launch's own keys.
+    QStringList SocketsToAsk() const;
+    bool ListenAt(const QString& key);
 
     QString m_key;
     QString m_fallbackKey;
     QString m_settingsKey;
     QLocalServer* m_server = nullptr;
-    std::unique_ptr<QLockFile> m_lock;
-    int m_folderLock = -1;
-    QStringList m_noLock;
+    std::unique_ptr<UserLockFile> m_lock;
+    QString m_noLock;
 };

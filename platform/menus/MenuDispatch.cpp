@@ -3,6 +3,7 @@
 #include "platform/menus/MenuDispatch.h"
 
 #include "platform/core/GuardedCall.h"
+#include "platform/desktop/ClipboardText.h"
 #include "platform/internal/core/PlatformLog.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuHandlers.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -91,7 +91,9 @@ void EnableTextFieldCommands(MenuItem* root, QWidget* focus)
     EnableItem(root, "EditCut", selection && editable);
     EnableItem(root, "EditCopy", selection);
     EnableItem(root, "EditClear", selection && editable);
-    EnableItem(root, "EditPaste", editable && !QGuiApplication::clipboard()->text().isEmpty());
+    // Remembered from the clipboard's last change: asking it here would wait
+    // on its holder at every key press with Ctrl.
+    EnableItem(root, "EditPaste", editable && ClipboardText::HoldsText());
     // Ctrl+A works in every text field, read-only ones too.
     EnableItem(root, "EditSelectAll", !empty);
 }
@@ -246,6 +248,7 @@ void InstallShortcutPass()
     pass->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(pass);
     MenuKeys::Install();
+    ClipboardText::Follow();
 }
 
 void SetQuitAction(std::function<void()> quit)

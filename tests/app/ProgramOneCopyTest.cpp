@@ -1,8 +1,7 @@
 // One running copy per settings file, whatever the runtime and temporary
-// folders and the umask allow: with neither folder able to hold the lock,
-// launches made at once meet at a lock beside the settings file, and the
-// later ones hand over; with no place for a lock file at all, the settings
-// folder's own lock lets one run, and the later ones say why they end.
+// folders and the umask allow: launches made at once meet at the lock beside
+// the settings file, and the later ones hand over to the running copy
+// wherever it could listen.
 #include "platform/desktop/PrivateGroup.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/PermissionsApply.h"
@@ -24,10 +23,10 @@ constexpr int kLaunches = 5;
 
 using testsupport::setImmutable;
 
-// Five launches at once, with a runtime folder that takes no lock and a
-// temporary folder whose fallback cannot be used: one copy runs, the others
-// hand it their request and end (or, where no lock file can be made
-// anywhere, say why and end), and its settings are saved at its quit.
+// Five launches at once, with a runtime folder that takes no socket and a
+// temporary folder whose fallback cannot be used: one copy runs, listening
+// beside the settings file, the others hand it their request and end, and
+// its settings are saved at its quit.
 TEST_F(ProgramOneCopy, NoUsableRuntimeOrTemporaryFolderStillRunsOneCopy)
 {
     const QString runtime = root.filePath("runtime");
@@ -50,7 +49,6 @@ TEST_F(ProgramOneCopy, NoUsableRuntimeOrTemporaryFolderStillRunsOneCopy)
         std::function<bool()> prepare;  // false: cannot be made to hold here
         std::function<void()> mend;
         bool umask002 = false;          // the launches run with umask 002
-        bool reached = true;            // the later launches reach the running copy
     } cases[] = {
         // The desktop's runtime folder read-only, and no folder of the
         // user's can be made in the temporary folder.
@@ -84,9 +82,9 @@ TEST_F(ProgramOneCopy, NoUsableRuntimeOrTemporaryFolderStillRunsOneCopy)
              QFile::setPermissions(prefsFolder(), settingsOpen);
          },
          true},
-        // A group of others may write in the settings folder: no place
-        // takes a lock file, the folder's own lock lets one copy run.
-        {"no_place_for_a_lock_file",
+        // A group of others may write in the settings folder too: the
+        // lock file there is still the user's alone.
+        {"settings_folder_open_to_a_group",
          [&] {
              return !PrivateGroup::isUsersOwn(65534) && foreignFallback() && settingsFolderMode(0775, 65534)
                     && testsupport::setImmutable(runtime, true);
@@ -96,7 +94,7 @@ TEST_F(ProgramOneCopy, NoUsableRuntimeOrTemporaryFolderStillRunsOneCopy)
              settingsFolderMode(0755, ::getgid());
              QFile::setPermissions(prefsFolder(), settingsOpen);
          },
-         true, false},
+         true},
     };
     normalRun(true);
     for (const auto& c : cases) {
@@ -146,28 +144,53 @@ TEST_F(ProgramOneCopy, NoUsableRuntimeOrTemporaryFolderStillRunsOneCopy)
                 continue;
             }
             EXPECT_EQ(launch.exitStatus(), QProcess::NormalExit);
-            const QByteArray said = errorOutput(launch);
-            if (c.reached) {
-                EXPECT_EQ(launch.exitCode(), 0) << said.constData();
-                continue;
-            }
-            // Told once, by its cause, and gone before reading any setting.
-            EXPECT_EQ(launch.exitCode(), 1) << said.constData();
-            EXPECT_EQ(said.count("alert:"), 1) << said.constData();
-            EXPECT_TRUE(said.contains("alert: English-Spanish Dictionary is already running, but this launch cannot reach it."))
-                << said.constData();
-            EXPECT_TRUE(said.contains("other members of its group may write in " + QFile::encodeName(prefsFolder())))
-                << said.constData();
+            EXPECT_EQ(launch.exitCode(), 0) << errorOutput(launch).constData();
         }
         ASSERT_NE(runner, nullptr);
         EXPECT_TRUE(waitUntilStarted(*runner, false)) << errorOutput(*runner).constData();
-        EXPECT_EQ(entries(prefsFolder()).filter(".lock").size(), c.reached ? 1 : 0)
-            << entries(prefsFolder()).join(", ").toStdString();
+        EXPECT_EQ(entries(prefsFolder()).filter(".lock").size(), 1) << entries(prefsFolder()).join(", ").toStdString();
         terminate(*runner);
         EXPECT_FALSE(errorOutput(*runner).contains("alert:")) << errorOutput(*runner).constData();
 
         c.mend();
         expectGoodSettings();  // the lock gone with the copy
+    }
+}
+
+// A launch from the desktop (XDG_RUNTIME_DIR set) and one from ssh, su or
+// cron (none: Qt makes a runtime folder in the temporary folder, here another
+// one), in either order: the later hands its request over and ends.
+TEST_F(ProgramOneCopy, LaunchesWithAndWithoutARuntimeFolderRunOneCopy)
+{
+    normalRun(true);
+    const QString temporary = root.filePath("tmp");
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const QProcessEnvironment desktop = folders.environment();
+    QProcessEnvironment remote = desktop;
+    remote.remove("XDG_RUNTIME_DIR");
+    remote.insert("TMPDIR", temporary);
+    const struct
+    {
+        const char* name;
+        QProcessEnvironment first, later;
+    } cases[] = {{"desktop_first", desktop, remote}, {"remote_first", remote, desktop}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(backupFile());
+        QProcess first;
+        QProcess later;
+        start(first, {.env = c.first});
+        ASSERT_TRUE(waitUntilStarted(first, false));
+        start(later, {.readErrors = true, .env = c.later});
+        const bool ended = later.waitForFinished(10000);
+        EXPECT_TRUE(ended) << "two copies run";
+        if (ended)
+            EXPECT_EQ(later.exitCode(), 0) << errorOutput(later).constData();
+        else
+            terminate(later);
+        EXPECT_EQ(first.state(), QProcess::Running);
+        terminate(first);
+        expectGoodSettings();
     }
 }
 

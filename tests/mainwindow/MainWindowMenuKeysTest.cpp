@@ -5,6 +5,8 @@
 #include "tests/mainwindow/MainWindowFixture.h"
 
 #include "platform/menus/MenuBar.h"
+#include "platform/menus/MenuItem.h"
+#include "tests/support/CountingMimeData.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -132,6 +135,44 @@ TEST_F(MainWindowMenuKeysTest, LeavingTheMenuBarGivesTheKeysBackWithTheSelection
         press({{Qt::Key_X}});
         EXPECT_EQ(searchLine()->text(), "big x") << "the next letter is typed in the field";
     }
+}
+
+// The enabling pass runs before every key with Ctrl and asks the clipboard's
+// holder nothing (on X11 each question may wait seconds on another
+// program): Paste follows the clipboard's last change.
+TEST_F(MainWindowMenuKeysTest, KeysWithCtrlAskTheClipboardNothing)
+{
+    MenuItem* paste = window->MenuBar()->Lookup(QStringLiteral("EditPaste"));
+    ASSERT_NE(paste, nullptr);
+    auto questions = std::make_shared<int>(0);
+    QGuiApplication::clipboard()->setMimeData(new testsupport::CountingMimeData(questions));
+    QCoreApplication::processEvents();
+    *questions = 0;
+    press({{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Left, Qt::ControlModifier},
+           {Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier}, {Qt::Key_E, Qt::AltModifier}});
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(paste->Enabled()) << "the clipboard holds text";
+    press({{Qt::Key_Escape}, {Qt::Key_Escape}});
+    EXPECT_EQ(*questions, 0);
+
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    QCoreApplication::processEvents();
+    press({{Qt::Key_E, Qt::AltModifier}});
+    EXPECT_FALSE(paste->Enabled()) << "nothing to paste";
+    press({{Qt::Key_Escape}, {Qt::Key_Escape}});
+}
+
+// A paste of two megabytes into the search field keeps only what a word can
+// be, so it is shown and looked up at once.
+TEST_F(MainWindowMenuKeysTest, AHugePasteIsCutToTheSearchFieldsLength)
+{
+    QGuiApplication::clipboard()->setText(QString(2 * 1024 * 1024, QLatin1Char('a')));
+    searchLine()->selectAll();
+    press({{Qt::Key_V, Qt::ControlModifier}});
+    EXPECT_EQ(searchLine()->text(), QString(MainWindow::kMaxSearchCharacters, QLatin1Char('a')));
+    EXPECT_GT(MainWindow::kMaxSearchCharacters, 757) << "longer than the longest headword";
+    window->FindWordFLD()->setText(QString(5000, QLatin1Char('b')));
+    EXPECT_EQ(window->FindWordFLD()->Text().size(), MainWindow::kMaxSearchCharacters);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "lookup/SearchThread.h"
 #include "mainwindow/FindFieldWindow.h"
 #include "mainwindow/Select_Clicked_Word.h"
+#include "platform/desktop/ClipboardText.h"
 #include "platform/desktop/RecordingDesktop.h"
 #include "platform/speech/SpeechChannelMBS.h"
 #include "platform/speech/SpeechMBS.h"
@@ -13,6 +14,7 @@
 #include "ui/SelectAllEditField.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
@@ -163,6 +165,45 @@ TEST_F(MainWindowSpeakFindTest, FindClipboardWithoutTextLooksUpThePreviousWordAg
     EXPECT_EQ(window->FindWordFLD()->Text(), QStringLiteral("canto"));
     EXPECT_TRUE(field()->Text().contains(QStringLiteral("singing")));
     EXPECT_EQ(probe(window).history().Count(), 2);
+}
+
+// The program holding the clipboard never answers: the window goes on at
+// once, a second click adds nothing, and after about a second the user is
+// told; the search field keeps what was typed and nothing is looked up.
+TEST_F(MainWindowSpeakFindTest, FindClipboardTellsWhenTheClipboardsHolderDoesNotAnswer)
+{
+    struct Silent : ClipboardText::Source
+    {
+        Silent() { ClipboardText::SetSourceForTesting(this); }
+        ~Silent() override { ClipboardText::SetSourceForTesting(nullptr); }
+        void Ask(int maxCharacters, QObject*, std::function<void(std::optional<QString>)>) override
+        {
+            asked << maxCharacters;
+        }
+        QList<int> asked;
+    } silent;
+    RecordingDesktop desktop;
+    ASSERT_TRUE(find(QStringLiteral("canto")));
+    const int looked = probe(window).history().Count();
+    window->FindWordFLD()->setText(QStringLiteral("typed"));
+    probe(window).ToolbarDict_Action(QStringLiteral("FindClipboardBTN"));
+    probe(window).doSearchClipboard();
+    EXPECT_EQ(silent.asked, QList<int>{30}) << "one read, of the 30 characters the look-up takes";
+    EXPECT_TRUE(desktop.alerts.isEmpty()) << "nothing waited for yet";
+    QElapsedTimer clock;
+    clock.start();
+    while (desktop.alerts.isEmpty() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(desktop.alerts.size(), 1);
+    EXPECT_LT(clock.elapsed(), 3000) << "told within about a second";
+    EXPECT_EQ(desktop.alerts.at(0).message, QStringLiteral("The clipboard could not be read."));
+    EXPECT_FALSE(desktop.alerts.at(0).explanation.isEmpty());
+    EXPECT_EQ(window->FindWordFLD()->Text(), QStringLiteral("typed"));
+    EXPECT_EQ(probe(window).history().Count(), looked);
+
+    // The next click asks again.
+    probe(window).doSearchClipboard();
+    EXPECT_EQ(silent.asked.size(), 2);
 }
 
 TEST_F(MainWindowSpeakFindTest, FindAndFindAgainWalkTheHitsWithoutWrapping)

@@ -1,5 +1,7 @@
 // SingleInstance: a later launch reaches the running instance over the local
-// socket and the running one raises its re-open; stale sockets and strangers.
+// socket and the running one raises its re-open; the lock in the settings
+// folder decides who runs, whatever the runtime and temporary folders; stale
+// sockets, slow copies, strangers and other users' locks.
 #include "platform/desktop/SingleInstance.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PermissionsApply.h"
@@ -14,10 +16,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <future>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,13 +80,21 @@ TEST(SingleInstance, FirstLaunchFindsNobodyAndTakesOverAStaleSocket)
 
 TEST(SingleInstance, OnlyOneLaunchHoldsTheLockUntilItEnds)
 {
+    QTemporaryDir settings;
+    ASSERT_TRUE(settings.isValid());
     const QString key = uniqueKey();
-    auto first = std::make_unique<SingleInstance>(key);
+    const QString settingsKey = SingleInstance::SettingsKey(settings.path(), "es902");
+    auto first = std::make_unique<SingleInstance>(key, QString(), settingsKey);
     ASSERT_EQ(first->Claim(), SingleInstance::Lock::Taken);
     EXPECT_EQ(first->Claim(), SingleInstance::Lock::Taken) << "claiming again is keeping it";
-    SingleInstance second(key);
+    struct stat lock {};
+    ASSERT_EQ(::lstat(QFile::encodeName(settingsKey + ".lock").constData(), &lock), 0);
+    EXPECT_EQ(lock.st_mode & 07777, 0600u);
+    EXPECT_EQ(lock.st_uid, ::getuid());
+    SingleInstance second(key, QString(), settingsKey);
     EXPECT_EQ(second.Claim(), SingleInstance::Lock::HeldElsewhere);
     first.reset();
+    EXPECT_FALSE(QFile::exists(settingsKey + ".lock")) << "the lock goes with its holder";
     EXPECT_EQ(second.Claim(), SingleInstance::Lock::Taken);
 }
 
@@ -87,13 +102,16 @@ TEST(SingleInstance, LaterLaunchWaitsForTheHolderToListen)
 {
     // Two launches a moment apart: the first holds the lock but is not
     // listening yet when the second asks.
+    QTemporaryDir settings;
+    ASSERT_TRUE(settings.isValid());
     const QString key = uniqueKey();
-    SingleInstance first(key);
+    const QString settingsKey = SingleInstance::SettingsKey(settings.path(), "es902");
+    SingleInstance first(key, QString(), settingsKey);
     ASSERT_EQ(first.Claim(), SingleInstance::Lock::Taken);
     int reopens = 0;
     QObject::connect(&first, &SingleInstance::ReopenRequested, [&] { ++reopens; });
     QTimer::singleShot(300, [&first] { first.Listen(); });
-    EXPECT_TRUE(runBeside([key] { return SingleInstance(key).ActivateRunning(3000); }));
+    EXPECT_TRUE(runBeside([&] { return SingleInstance(key, QString(), settingsKey).ActivateRunning(3000); }));
     EXPECT_EQ(reopens, 1);
 }
 
@@ -119,10 +137,11 @@ TEST(SingleInstance, WithoutALockFileTheSocketAloneDecides)
     }
 }
 
-// A runtime folder that takes no lock (read-only): every launch of the user
-// goes to the same private folder instead, and one copy runs. A folder there
-// that others may enter is not used.
-TEST(SingleInstance, ARuntimeFolderThatTakesNoLockFallsBackToAPrivateFolder)
+// A runtime folder that takes no socket (read-only): the running copy
+// listens in a private folder of the temporary folder instead, and later
+// launches find it there through the lock. A folder there that others may
+// enter is not used.
+TEST(SingleInstance, ARuntimeFolderThatTakesNoSocketFallsBackToAPrivateFolder)
 {
     QTemporaryDir runtime;
     QTemporaryDir temp;
@@ -131,18 +150,19 @@ TEST(SingleInstance, ARuntimeFolderThatTakesNoLockFallsBackToAPrivateFolder)
         GTEST_SKIP() << testsupport::kReadOnlyCannotHold;
     const QString key = runtime.filePath("dictionary-es902");
     const QString fallback = temp.filePath("dictionary-fallback/dictionary-es902");
+    const QString settingsKey = SingleInstance::SettingsKey(temp.filePath("settings"), "es902");
     const auto launch = [&](SingleInstance& instance) {
         testsupport::PermissionsApply apply;
         return instance.Start(1000);
     };
     {
-        SingleInstance running(key, fallback);
+        SingleInstance running(key, fallback, settingsKey);
         ASSERT_EQ(launch(running), SingleInstance::Role::Run);
         int reopens = 0;
         QObject::connect(&running, &SingleInstance::ReopenRequested, [&] { ++reopens; });
         for (int later = 0; later < 3; ++later) {
             EXPECT_EQ(runBeside([&] {
-                          SingleInstance instance(key, fallback);
+                          SingleInstance instance(key, fallback, settingsKey);
                           return launch(instance);
                       }),
                       SingleInstance::Role::HandedOver);
@@ -151,55 +171,170 @@ TEST(SingleInstance, ARuntimeFolderThatTakesNoLockFallsBackToAPrivateFolder)
         struct stat folder {};
         ASSERT_EQ(::stat(QFile::encodeName(temp.filePath("dictionary-fallback")).constData(), &folder), 0);
         EXPECT_EQ(folder.st_mode & 0777, 0700u);
+        EXPECT_TRUE(QFile::exists(fallback));
     }
-    EXPECT_FALSE(QFile::exists(fallback + ".lock")) << "the lock goes with the copy";
+    EXPECT_FALSE(QFile::exists(fallback)) << "the socket goes with the copy";
 
-    // Anybody may enter it: a lock there proves nothing, so it is not used.
+    // Anybody may enter it: a socket there could be anybody's, so it is not used.
     const QString open = temp.filePath("open");
     ASSERT_TRUE(QDir().mkdir(open));
     ASSERT_TRUE(QFile::setPermissions(open, QFileDevice::Permissions(0x7777)));
-    SingleInstance first(key, open + "/dictionary-es902");
+    SingleInstance first(key, open + "/dictionary-es902", settingsKey);
     EXPECT_EQ(launch(first), SingleInstance::Role::Run);
-    EXPECT_FALSE(QFile::exists(open + "/dictionary-es902.lock"));
+    EXPECT_FALSE(QFile::exists(open + "/dictionary-es902"));
     QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-// No place takes a lock file (the runtime folder read-only, the fallback
-// open to others, the settings folder writable by anybody): the settings
-// folder's own lock lets one launch run, and a later one that cannot reach it
-// is told why, not run beside it. The lock goes with its holder.
-TEST(SingleInstance, WithNoPlaceForALockFileTheSettingsFolderItselfIsLocked)
+// Launches from a desktop session, from ssh or cron (no XDG_RUNTIME_DIR: Qt
+// makes a runtime folder in the temporary folder) and with other temporary
+// folders: each listens somewhere else, but the lock beside the settings is
+// the same, so one copy runs and the others reach it.
+TEST(SingleInstance, LaunchesWithOtherRuntimeAndTemporaryFoldersRunOnce)
 {
+    QTemporaryDir folders;
+    ASSERT_TRUE(folders.isValid());
+    const QString settingsKey = SingleInstance::SettingsKey(folders.filePath("settings"), "es902");
+    // Each launch's runtime and temporary folder.
+    const auto place = [&](const QString& name) {
+        const QString folder = folders.filePath(name);
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return folder + "/dictionary-es902";
+    };
+    const struct
+    {
+        const char* name;
+        QString first, firstFallback, later, laterFallback;
+    } cases[] = {
+        {"with_and_without_runtime_folder", place("run-user"), place("tmp-a"), place("tmp-a/runtime-root"), place("tmp-a")},
+        {"other_temporary_folders", place("tmp-b/runtime-root"), place("tmp-b"), place("tmp-c/runtime-root"), place("tmp-c")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SingleInstance running(c.first, c.firstFallback, settingsKey);
+        ASSERT_EQ(running.Start(1000), SingleInstance::Role::Run);
+        int reopens = 0;
+        QObject::connect(&running, &SingleInstance::ReopenRequested, [&] { ++reopens; });
+        EXPECT_EQ(runBeside([&] { return SingleInstance(c.later, c.laterFallback, settingsKey).Start(1000); }),
+                  SingleInstance::Role::HandedOver);
+        EXPECT_EQ(reopens, 1);
+        EXPECT_FALSE(QFile::exists(c.later)) << "the later launch did not listen";
+    }
+}
+
+// A lock another user holds is not a running copy of ours. Without root no
+// other user can be played, so each case is what another user could do: hold
+// the settings folder itself locked (anybody who may open it can), hold the
+// lock file open from before it was the user's alone (a file left readable
+// by others, as an older version made it), or put a link or, as root plays
+// it, a file of another owner at its place. The launch runs, on a lock file
+// of its own, and the stranger's file is left alone. (The runtime folder is
+// read-only, so nothing but the settings folder can decide.)
+TEST(SingleInstance, AnotherUsersLockDoesNotKeepTheUserOut)
+{
+    QTemporaryDir folders;
     QTemporaryDir runtime;
-    QTemporaryDir temp;
-    ASSERT_TRUE(runtime.isValid() && temp.isValid());
+    ASSERT_TRUE(folders.isValid() && runtime.isValid());
     if (!testsupport::makeReadOnly(runtime.path()))
         GTEST_SKIP() << testsupport::kReadOnlyCannotHold;
-    const QString open = temp.filePath("open");
-    const QString settings = temp.filePath("settings");
-    ASSERT_TRUE(QDir().mkdir(open) && QDir().mkdir(settings));
-    ASSERT_TRUE(QFile::setPermissions(open, QFileDevice::Permissions(0x7777)));
-    ASSERT_TRUE(QFile::setPermissions(settings, QFileDevice::Permissions(0x7777)));
     const QString key = runtime.filePath("dictionary-es902");
-    const QString fallback = open + "/dictionary-es902";
-    const QString settingsKey = SingleInstance::SettingsKey(settings, "es902");
-    const auto launch = [&](SingleInstance& instance) {
-        testsupport::PermissionsApply apply;
-        return instance.Start(1000);
+    const QString settings = folders.filePath("settings");
+    const QString elsewhere = folders.filePath("elsewhere");
+    const QString lockPath = SingleInstance::SettingsKey(settings, "es902") + ".lock";
+    const auto holdLocked = [](const QString& path, int flags) {
+        const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, 0664);
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
     };
+    const struct
     {
-        SingleInstance running(key, fallback, settingsKey);
-        ASSERT_EQ(launch(running), SingleInstance::Role::Run);
-        SingleInstance later(key, fallback, settingsKey);
-        EXPECT_EQ(runBeside([&] { return launch(later); }), SingleInstance::Role::Unreachable);
-        EXPECT_TRUE(later.WhyNoLock().contains("anybody may write in " + settings)) << later.WhyNoLock().toStdString();
-        EXPECT_TRUE(later.WhyNoLock().contains("others may enter " + open)) << later.WhyNoLock().toStdString();
-        EXPECT_TRUE(QDir(settings).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
-            << "a lock file in a folder others may write in";
+        const char* name;
+        std::function<int()> hold;  // the stranger's held descriptor; -2: cannot be played here
+    } cases[] = {
+        // Open to all, as a folder whose lock anybody may take.
+        {"settings_folder_locked",
+         [&] {
+             QFile::setPermissions(settings, QFileDevice::Permissions(0x7777));
+             return holdLocked(settings, O_RDONLY | O_DIRECTORY);
+         }},
+        {"lock_file_readable_by_others",
+         [&] {
+             const int fd = holdLocked(lockPath, O_RDONLY | O_CREAT);
+             ::fchmod(fd, 0664);
+             return fd;
+         }},
+        {"link_to_a_locked_file",
+         [&] {
+             QFile::remove(elsewhere);
+             const int fd = holdLocked(elsewhere, O_RDWR | O_CREAT);
+             ::fchmod(fd, 0600);
+             return QFile::link(elsewhere, lockPath) ? fd : -1;
+         }},
+        {"lock_file_of_another_owner",
+         [&] {
+             if (::geteuid() != 0)
+                 return -2;
+             const int fd = holdLocked(lockPath, O_RDWR | O_CREAT);
+             ::fchmod(fd, 0600);
+             return ::fchown(fd, 65534, 65534) == 0 ? fd : -1;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(settings).removeRecursively() && QDir().mkpath(settings));
+        const int stranger = c.hold();
+        if (stranger == -2) {
+            std::fprintf(stderr, "%s: skipped, needs root\n", c.name);
+            continue;
+        }
+        ASSERT_GE(stranger, 0);
+        {
+            SingleInstance launch(key, QString(), SingleInstance::SettingsKey(settings, "es902"));
+            EXPECT_EQ([&] {
+                testsupport::PermissionsApply apply;
+                return launch.Start(300);
+            }(),
+                      SingleInstance::Role::Run)
+                << launch.WhyNoLock().toStdString();
+            struct stat lock {};
+            ASSERT_EQ(::lstat(QFile::encodeName(lockPath).constData(), &lock), 0);
+            EXPECT_TRUE(S_ISREG(lock.st_mode));
+            EXPECT_EQ(lock.st_mode & 07777, 0600u);
+            EXPECT_EQ(lock.st_uid, ::getuid());
+            struct stat held {};
+            ASSERT_EQ(::fstat(stranger, &held), 0);
+            EXPECT_NE(held.st_ino, lock.st_ino) << "the stranger's file is not the lock";
+            SingleInstance later(key, QString(), SingleInstance::SettingsKey(settings, "es902"));
+            EXPECT_EQ(later.Claim(), SingleInstance::Lock::HeldElsewhere) << "and it holds";
+        }
+        ::close(stranger);
+        EXPECT_EQ(QDir(settings).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList())
+            << "nothing left behind";
     }
-    SingleInstance next(key, fallback, settingsKey);
-    EXPECT_EQ(launch(next), SingleInstance::Role::Run) << "the lock went with its holder";
+    EXPECT_TRUE(QFile::exists(elsewhere)) << "a link's target is not touched";
     QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A copy that holds no lock and is slow to take requests keeps its socket: a
+// later launch without a lock ends instead of listening in its place.
+TEST(SingleInstance, ASlowCopyKeepsItsSocket)
+{
+    const QString key = uniqueKey();
+    QLocalServer slow;  // listens, never answers
+    ASSERT_TRUE(slow.listen(key));
+    const QString path = slow.fullServerName();
+    EXPECT_FALSE(SingleInstance(key).Listen());
+    EXPECT_TRUE(QFile::exists(path));
+    SingleInstance later(key);
+    EXPECT_EQ(later.Start(300), SingleInstance::Role::NoAnswer);
+    EXPECT_TRUE(QFile::exists(path));
+    QLocalSocket client;
+    client.connectToServer(key);
+    EXPECT_TRUE(client.waitForConnected(1000)) << "still reached";
 }
 
 TEST(SingleInstance, DefaultKeyIsASocketInTheUsersRuntimeFolder)
@@ -213,9 +348,8 @@ TEST(SingleInstance, DefaultKeyIsASocketInTheUsersRuntimeFolder)
         SingleInstance running(key);
         EXPECT_EQ(running.Start(1000), SingleInstance::Role::Run);
         EXPECT_TRUE(QFileInfo(key).dir() == QDir(runtime.path())) << key.toStdString();
-        EXPECT_TRUE(QFile::exists(key + ".lock"));
+        EXPECT_TRUE(QFile::exists(key));
     }
-    EXPECT_FALSE(QFile::exists(key + ".lock"));
     EXPECT_FALSE(QFile::exists(key));
     if (old.isNull())
         qunsetenv("XDG_RUNTIME_DIR");

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -75,6 +76,24 @@ TEST_F(VirtualVolumeTest, SaveReplacesTheOldFileWhole)
     ASSERT_TRUE(in.has_value());
     EXPECT_EQ(in->read("a").value_or("?"), "three");
     EXPECT_FALSE(in->exists("b"));
+}
+
+// The permissions the user gave the file stay through a save, whatever the umask.
+TEST_F(VirtualVolumeTest, SaveKeepsTheReplacedFilesMode)
+{
+    for (const mode_t mode : {0600u, 0640u, 0664u}) {
+        SCOPED_TRACE(mode);
+        VirtualVolume first;
+        first.addFile("a", "one");
+        ASSERT_TRUE(first.save(path("vol")));
+        ASSERT_EQ(::chmod(QFile::encodeName(path("vol")).constData(), mode), 0);
+        VirtualVolume second;
+        second.addFile("a", "two");
+        ASSERT_TRUE(second.save(path("vol")));
+        struct stat saved {};
+        ASSERT_EQ(::stat(QFile::encodeName(path("vol")).constData(), &saved), 0);
+        EXPECT_EQ(saved.st_mode & 07777, mode);
+    }
 }
 
 TEST_F(VirtualVolumeTest, FailedSaveLeavesNothingBehind)

@@ -1,0 +1,149 @@
+// ClipboardText on QClipboard for text this process holds (and on platforms
+// that hand the clipboard over in-process), and on a connection of its own
+// to the X server for another X11 program's text (X11ClipboardRead): that
+// read is answered through the event loop, so a holder that never answers
+// costs nothing but the time-out.
+#include "platform/desktop/ClipboardText.h"
+#include "platform/desktop/X11ClipboardRead.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
+
+namespace ClipboardText {
+
+namespace {
+
+Source*& standIn()
+{
+    static Source* source = nullptr;
+    return source;
+}
+
+// At most n characters, never half of a surrogate pair.
+QString leftCharacters(const QString& text, int n)
+{
+    qsizetype units = 0;
+    for (int i = 0; i < n && units < text.size(); ++i)
+        units += text.at(units).isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+    return text.left(units);
+}
+
+class PlatformSource : public Source
+{
+public:
+    void Ask(int maxCharacters, QObject* request, std::function<void(std::optional<QString>)> answer) override
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        // Only X11 asks another program; what this one holds is at hand.
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && !clipboard->ownsClipboard()) {
+            // UTF-8 takes at most four bytes a character.
+            if (X11ClipboardRead::Start(request, maxCharacters * 4, [answer](std::optional<QByteArray> bytes) {
+                    answer(bytes ? std::optional<QString>(QString::fromUtf8(*bytes)) : std::nullopt);
+                }))
+                return;
+        }
+        const QMimeData* data = clipboard->mimeData();
+        if (data && data->hasText())
+            answer(leftCharacters(data->text(), maxCharacters));
+        else
+            answer(std::nullopt);
+    }
+};
+
+Source* source()
+{
+    static PlatformSource platform;
+    return standIn() ? standIn() : &platform;
+}
+
+// One read: answered once, by the source or by the time-out.
+class PendingRead : public QObject
+{
+public:
+    PendingRead(QObject* context, std::function<void(const Reading&)> done)
+        : QObject(context), m_done(std::move(done))
+    {
+    }
+    void Finish(const Reading& reading)
+    {
+        if (m_finished)
+            return;
+        m_finished = true;
+        // Whatever the source still waits on goes with this object.
+        deleteLater();
+        m_done(reading);
+    }
+
+private:
+    std::function<void(const Reading&)> m_done;
+    bool m_finished = false;
+};
+
+// Whether the clipboard held text, asked again at each change.
+class Watch : public QObject
+{
+public:
+    explicit Watch(QObject* parent) : QObject(parent)
+    {
+        connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+            if (mode == QClipboard::Clipboard)
+                Refresh();
+        });
+        Refresh();
+    }
+    bool holdsText = false;
+
+private:
+    void Refresh()
+    {
+        const int asked = ++m_asked;
+        Read(1, kWatchTimeoutMs, this, [this, asked](const Reading& reading) {
+            if (asked == m_asked)
+                holdsText = reading.outcome == Outcome::Text && !reading.text.isEmpty();
+        });
+    }
+    static constexpr int kWatchTimeoutMs = 5000;
+    int m_asked = 0;
+};
+
+QPointer<Watch>& theWatch()
+{
+    static QPointer<Watch> watch;
+    return watch;
+}
+
+} // namespace
+
+void Read(int maxCharacters, int timeoutMs, QObject* context, std::function<void(const Reading&)> done)
+{
+    auto* pending = new PendingRead(context, std::move(done));
+    QPointer<PendingRead> guard(pending);
+    QTimer::singleShot(timeoutMs, pending, [pending] { pending->Finish({Outcome::NoAnswer, {}}); });
+    source()->Ask(maxCharacters, pending, [guard, maxCharacters](std::optional<QString> text) {
+        if (!guard)
+            return;
+        guard->Finish(text ? Reading{Outcome::Text, leftCharacters(*text, maxCharacters)} : Reading{});
+    });
+}
+
+void Follow()
+{
+    if (!theWatch() && QCoreApplication::instance())
+        theWatch() = new Watch(QCoreApplication::instance());
+}
+
+bool HoldsText()
+{
+    Follow();
+    return theWatch() && theWatch()->holdsText;
+}
+
+void SetSourceForTesting(Source* source)
+{
+    standIn() = source;
+}
+
+} // namespace ClipboardText
