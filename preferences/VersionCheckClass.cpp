@@ -11,6 +11,11 @@ VersionCheckClass::~VersionCheckClass()
     Abort();
 }
 
+CheckSocket* VersionCheckClass::request() const
+{
+    return m_request;
+}
+
 void VersionCheckClass::CallCheckForUpdate()
 {
     const ServerConfig& config = ServerConfig::current();

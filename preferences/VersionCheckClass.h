@@ -64,7 +64,7 @@ public:
     void setUpdate(const VersionsFile::UpdateFields& update) { m_update = update; }
     const VersionsFile::UpdateFields& update() const { return m_update; }
     // The request in progress, if any.
-    CheckSocket* request() const { return m_request; }
+    CheckSocket* request() const;
 
     // The check's place among the checks under way: taken by its starter,
     // ended by the handler that deals with its report.

@@ -1,12 +1,11 @@
 // A read-only text viewer's keys go on from what is on screen: after the
 // wheel or the scroll bar moved the view away from the caret, Page Up/Down,
 // Home/End and the arrows move from the lines shown, never back towards the
-// caret left where it was clicked.
+// caret left where it was clicked. A viewer with no caret scrolls as a page.
 #include "mainwindow/Select_Clicked_Word.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -132,10 +131,20 @@ TEST(ViewerKeys, KeysAfterTheWheelOrTheScrollBarGoOnFromWhatIsOnScreen)
                 ASSERT_GT(shown, 2 * page) << "the view left the caret behind";
 
                 QTest::keyClick(viewer.area, k.key);
-                // A plain text area's bar counts lines, a text area's pixels.
-                const bool inLines = qobject_cast<QPlainTextEdit*>(viewer.area) != nullptr;
-                const int line = inLines ? 1 : QFontMetrics(viewer.area->font()).lineSpacing() + 2;
-                EXPECT_NEAR(bar->value(), shown + k.pages * page, line) << "scrolled from " << shown;
+                // A plain text area's bar counts lines, a text area's pixels;
+                // a caret moved up out of view shows the line above it too.
+                const auto* caretArea = qobject_cast<QTextEdit*>(viewer.area);
+                const int lines = caretArea ? 2 * caretArea->cursorRect().height() + 2 : 1;
+                int expected = shown + k.pages * page;
+                // With no caret, Home and End are the text's top and end, as in a browser.
+                if (!caretArea && (k.key == Qt::Key_Home || k.key == Qt::Key_End))
+                    expected = k.key == Qt::Key_Home ? 0 : bar->maximum();
+                EXPECT_NEAR(bar->value(), expected, lines) << "scrolled from " << shown;
+                if (caretArea) {
+                    const QRect caret = caretArea->cursorRect();
+                    EXPECT_TRUE(caret.top() >= 0 && caret.bottom() < caretArea->viewport()->height())
+                        << "the caret is out of view";
+                }
             }
         }
     }
