@@ -210,11 +210,11 @@ bool App::_MenuFileCheckUpdates_Action()
 {
     // The checker lives until it has reported, then deletes itself.
     auto* checker = new MenuVersionChecker(this);
-    checker->productLocalization = QStringLiteral("english");
-    checker->productName = AppType->ApplicationName;
-    checker->productTag = AppType->versionCheckingTag;
-    checker->productVersion = AppType->version;
-    checker->underWay = CheckUnderWay::begin();
+    checker->setProduct({.name = AppType->ApplicationName,
+                         .version = AppType->version,
+                         .localization = QStringLiteral("english"),
+                         .tag = AppType->versionCheckingTag});
+    checker->setUnderWay(CheckUnderWay::begin());
     checker->CallCheckForUpdate();
     return false;
 }

@@ -219,12 +219,15 @@ void MainWindow::updatedPrefs()
     // The result on view is shown again in the new font and size, with the
     // same line at the top (the lines wrap elsewhere: not the same line count).
     const ResultFieldArea::Place place = m_MainFLD->placeAtTop();
-    m_MainFLD->setTextFont(ResultFace::textFont(look.font, look.size));
+    const QFont font = ResultFace::textFont(look.font, look.size);
     const ResultFieldModel& shown = m_MainFLD->model();
-    if (!shown.scrap().isEmpty()) {
+    if (shown.scrap().isEmpty()) {
+        m_MainFLD->setTextFont(font);
+    } else {
+        // Restyled and laid out once, in the new size.
         const QByteArray scrap = ResultRestyle::restyled(look, shown.utf8(), shown.scrap());
         const auto quiet = m_MainFLD->ignoreSelectionChanges();
-        m_MainFLD->SetTextAndStyle(QByteArray(shown.utf8()), scrap);
+        m_MainFLD->SetTextFontAndStyle(font, QByteArray(shown.utf8()), scrap);
     }
     m_MainFLD->showAtTop(place);
 }

@@ -1,50 +1,39 @@
 // Result field area: a place is a character, so it survives a layout that
-// wraps lines elsewhere or draws them in another size.
+// wraps lines elsewhere or draws them in another size. The caret's own
+// questions (which character is at a point, where its line lies) lay out
+// only the paragraph asked about.
 #include "mainwindow/ResultFieldArea.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
-#include <cmath>
+#include <QTextCursor>
+#include <algorithm>
 
 namespace {
 
-// The line holding `position`, laid out if it was not, and its top in the document.
-QTextLine lineAt(const QTextDocument& document, int position, qreal* top)
-{
-    const QTextBlock block = document.findBlock(position);
-    if (!block.isValid())
-        return QTextLine();
-    const QRectF rect = document.documentLayout()->blockBoundingRect(block);
-    const QTextLayout* layout = block.layout();
-    const QTextLine line = layout->lineForTextPosition(position - block.position());
-    *top = rect.top() + (line.isValid() ? line.y() : 0);
-    return line;
-}
+// Just inside the view's top row: a line's top edge is the end of the line above.
+constexpr int kTopRow = 1;
 
 } // namespace
 
 ResultFieldArea::Place ResultFieldArea::placeAtTop() const
 {
-    const int value = verticalScrollBar()->value();
-    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    const QTextCursor top = cursorForPosition(QPoint(0, kTopRow));
     Place place;
-    // The middle of the top row of pixels: a line's top edge is the end of the line above.
-    place.position = std::max(0, layout->hitTest(QPointF(0, value + 0.5), Qt::FuzzyHit));
-    qreal top = 0;
-    lineAt(*document(), place.position, &top);
-    place.into = value - top;
+    place.position = top.position();
+    // The line's top in the view: above it (less than 0) when the view starts inside the line.
+    place.into = -cursorRect(top).top();
     return place;
 }
 
 void ResultFieldArea::showAtTop(const Place& place)
 {
-    qreal top = 0;
-    const QTextLine line = lineAt(*document(), place.position, &top);
+    QTextCursor at(document());
+    at.setPosition(std::clamp(place.position, 0, document()->characterCount() - 1));
+    const QRect line = cursorRect(at);
     // A line drawn smaller than before is shown from a place still inside it.
-    const qreal into = line.isValid() ? std::min(place.into, line.height() - 1) : place.into;
-    verticalScrollBar()->setValue(int(std::lround(top + into)));
+    const qreal into = line.isValid() ? std::min<qreal>(place.into, line.height() - 1) : place.into;
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + line.top() + int(into));
 }
 
 void ResultFieldArea::resizeEvent(QResizeEvent* event)

@@ -54,12 +54,27 @@ Select_Clicked_Word::Select_Clicked_Word(QWidget* parent)
     connect(this, &SelectAllEditField::SelChange, this, &Select_Clicked_Word::Event_SelChange);
 }
 
-void Select_Clicked_Word::setTextFont(const QFont& font)
+QFont Select_Clicked_Word::fieldFont(const QFont& font)
 {
     QFont f = font;
     if (font.pointSize() > 0)
         f.setPixelSize(font.pointSize());
-    SelectAllEditField::setTextFont(f);
+    return f;
+}
+
+void Select_Clicked_Word::setTextFont(const QFont& font)
+{
+    SelectAllEditField::setTextFont(fieldFont(font));
+}
+
+void Select_Clicked_Word::SetTextFontAndStyle(const QFont& font, const QByteArray& text, const QByteArray& scrap)
+{
+    DocumentLook next = look();
+    next.font = fieldFont(font);
+    m_model.set(text, scrap);
+    showDocument(ResultFieldDocument::build(m_model, next));
+    // The document has this font already: it is not laid out again.
+    SelectAllEditField::setTextFont(next.font);
 }
 
 void Select_Clicked_Word::SetTextAndStyle(const QByteArray& text, const QByteArray& scrap)

@@ -35,6 +35,10 @@ public:
     // one point is one pixel, so the result keeps its designed measure
     // (a separator line fits the field's width) on any screen.
     void setTextFont(const QFont& font) override;
+    // A new font and the text restyled for it in one step, so the text is
+    // laid out once, in the new font: setTextFont first would lay the text
+    // on view out again in it, only for that document to be replaced.
+    void SetTextFontAndStyle(const QFont& font, const QByteArray& text, const QByteArray& scrap);
 
     QString Text() const override;
     void setText(const QString& text) override;   // plain, unstyled
@@ -135,6 +139,7 @@ private:
     // Shift+Tab walk them, Escape leaves them, Ctrl+Tab leaves the field.
     // True: the key is taken.
     bool linkKey(const QKeyEvent* key);
+    static QFont fieldFont(const QFont& font);
     void render();
     void showDocument(ResultFieldDocument::DocumentPtr document);
     bool linkAt(int p, const QColor& colour);

@@ -14,12 +14,14 @@ BgVersionCheck::BgVersionCheck(QObject* parent) : VersionCheckClass(parent)
 void BgVersionCheck::Event_CallError(int)
 {
     UpdateCheckContext::current().StampLastUpdateCheck();
-    underWay.end();
+    endUnderWay();
     deleteLater();
 }
 
 void BgVersionCheck::Event_CallUpdateAvailable()
 {
-    UpdateCheckContext::current().AnnounceUpdate(updateURL, updateTitle, updateText, std::move(underWay), true);
+    const VersionsFile::UpdateFields& read = update();
+    UpdateCheckContext::current().AnnounceUpdate(read.updateURL, read.updateTitle, read.updateText, takeUnderWay(),
+                                                 true);
     deleteLater();
 }

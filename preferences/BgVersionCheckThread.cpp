@@ -21,11 +21,11 @@ void BgVersionCheckThread::Event_Run()
     // run: ended with the application object, its socket would outlive Qt.
     QObject* owner = context.CheckTimer ? static_cast<QObject*>(context.CheckTimer) : QCoreApplication::instance();
     auto* checker = new BgVersionCheck(owner);
-    checker->productLocalization = QStringLiteral("english");
-    checker->productName = context.ApplicationName;
-    checker->productTag = context.versionCheckingTag;
-    checker->productVersion = context.version;
-    checker->underWay = CheckUnderWay::begin();
+    checker->setProduct({.name = context.ApplicationName,
+                         .version = context.version,
+                         .localization = QStringLiteral("english"),
+                         .tag = context.versionCheckingTag});
+    checker->setUnderWay(CheckUnderWay::begin());
     checker->CallCheckForUpdate();
     deleteLater();
 }

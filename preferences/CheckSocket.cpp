@@ -16,12 +16,12 @@ CheckSocket::CheckSocket(VersionCheckClass* owner, bool tls, const QString& caCe
     connect(this, &TCPSocket::Connected, this, &CheckSocket::Event_Connected);
     connect(this, &TCPSocket::DataAvailable, this, &CheckSocket::Event_DataAvailable);
     connect(this, &TCPSocket::Error, this, &CheckSocket::Event_Error);
-    Address = owner->siteHost;
-    Port = owner->sitePort;
+    Address = owner->site().host;
+    Port = owner->site().port;
     SetTransport(tls, caCertificatesFile);
     Connect();
     restartTimeOut();
-    deadline = std::make_unique<TimerOut>(this, ServerConfig::deadlineMs(owner->siteTimeout));
+    deadline = std::make_unique<TimerOut>(this, ServerConfig::deadlineMs(owner->site().timeoutMs));
     deadline->SetMode(Timer::ModeSingle);
 }
 
@@ -48,7 +48,7 @@ void CheckSocket::dropTimeOut()
 void CheckSocket::restartTimeOut()
 {
     dropTimeOut();
-    tc = std::make_unique<TimerOut>(this, owner ? owner->siteTimeout : 0);
+    tc = std::make_unique<TimerOut>(this, owner ? owner->site().timeoutMs : 0);
     tc->SetMode(Timer::ModeSingle);
 }
 
@@ -59,8 +59,9 @@ void CheckSocket::Event_Connected()
     ConnectSucceded = true;
     dropTimeOut();
     framer = ReplyFramer();
-    const auto pieces = VersionsRequest::Pieces(owner->siteAddress, owner->siteHost, owner->productName,
-                                                owner->productVersion, owner->productLocalization);
+    const VersionCheckClass::Product& product = owner->product();
+    const auto pieces = VersionsRequest::Pieces(owner->site().address, owner->site().host, product.name,
+                                                product.version, product.localization);
     for (const QByteArray& piece : pieces)
         Write(piece);
     restartTimeOut();
@@ -96,19 +97,16 @@ void CheckSocket::CheckFinish()
         return;
     }
     VersionCheckClass::Result read;
-    read.newer = VersionsFile::IsNewer(owner->updateVersion, owner->productVersion);
+    read.newer = VersionsFile::IsNewer(owner->update().updateVersion, owner->product().version);
     report(read);
 }
 
 bool CheckSocket::ParseResult(const QByteArray& data)
 {
     VersionsFile::UpdateFields fields;
-    if (!owner || !VersionsFile::ParseResult(data, owner->productTag, owner->productLocalization, fields))
+    if (!owner || !VersionsFile::ParseResult(data, owner->product().tag, owner->product().localization, fields))
         return false;
-    owner->updateVersion = fields.updateVersion;
-    owner->updateURL = fields.updateURL;
-    owner->updateTitle = fields.updateTitle;
-    owner->updateText = fields.updateText;
+    owner->setUpdate(fields);
     return true;
 }
 
@@ -160,7 +158,7 @@ void CheckSocket::report(const VersionCheckClass::Result& result)
     QMetaObject::invokeMethod(
         target,
         [target, self, result] {
-            if (self && target->s == self)
+            if (self && target->request() == self)
                 target->Finish(result);
         },
         Qt::QueuedConnection);

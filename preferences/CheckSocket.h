@@ -24,15 +24,9 @@ class CheckSocket : public TCPSocket
 {
     Q_OBJECT
 public:
-    // Connects to the owner's siteHost and sitePort over TLS or plain TCP.
+    // Connects to the owner's site (host and port) over TLS or plain TCP.
     CheckSocket(VersionCheckClass* owner, bool tls, const QString& caCertificatesFile);
     ~CheckSocket() override;
-
-    bool ConnectSucceded = false;
-    QPointer<VersionCheckClass> owner;
-    std::unique_ptr<TimerOut> tc;
-    std::unique_ptr<TimerOut> deadline; // never restarted
-    ReplyFramer framer; // gotLen, streamLen and DataBuffer
 
     // Reads the versions file out of data into the owner's update fields.
     bool ParseResult(const QByteArray& data);
@@ -54,5 +48,10 @@ private:
     static void drop(std::unique_ptr<TimerOut>& timer);
     void report(const VersionCheckClass::Result& result);
 
+    bool ConnectSucceded = false;
+    QPointer<VersionCheckClass> owner;
+    std::unique_ptr<TimerOut> tc;         // the silence's time-out
+    std::unique_ptr<TimerOut> deadline;   // never restarted
+    ReplyFramer framer;                   // gotLen, streamLen and DataBuffer
     bool m_finished = false;
 };

@@ -17,7 +17,7 @@ void MenuVersionChecker::Event_CallError(int code)
 {
     const UpdateCheckContext& context = UpdateCheckContext::current();
     context.StampLastUpdateCheck();
-    underWay.end();
+    endUnderWay();
     Desktop::beep();
     if (code == 0) {
         QString explanation = Locales::kMENUFileCheckUpdatesNoUpdatesTEXT();
@@ -40,6 +40,7 @@ void MenuVersionChecker::Event_CallError(int code)
 
 void MenuVersionChecker::Event_CallUpdateAvailable()
 {
-    UpdateCheckContext::current().AnnounceUpdate(updateURL, updateTitle, updateText, std::move(underWay));
+    const VersionsFile::UpdateFields& read = update();
+    UpdateCheckContext::current().AnnounceUpdate(read.updateURL, read.updateTitle, read.updateText, takeUnderWay());
     deleteLater();
 }

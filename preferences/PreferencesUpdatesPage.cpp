@@ -30,13 +30,13 @@ void PreferencesWD::RefreshControls()
 void PreferencesWD::CheckBTN_Action()
 {
     const UpdateCheckContext& updates = UpdateCheckContext::current();
-    m_UpdateCheck->productLocalization = Locales::kLangCurrent();
-    m_UpdateCheck->productName = updates.ApplicationName;
-    m_UpdateCheck->productTag = updates.versionCheckingTag;
-    m_UpdateCheck->productVersion = updates.version;
+    m_UpdateCheck->setProduct({.name = updates.ApplicationName,
+                               .version = updates.version,
+                               .localization = Locales::kLangCurrent(),
+                               .tag = updates.versionCheckingTag});
     setChecking(true);
     // Not tested first: the page's check runs even beside a menu or daily one.
-    m_UpdateCheck->underWay = CheckUnderWay::begin();
+    m_UpdateCheck->setUnderWay(CheckUnderWay::begin());
     m_UpdateCheck->CallCheckForUpdate();
 }
 
@@ -44,7 +44,7 @@ void PreferencesWD::UpdateCheck_CallError(int code)
 {
     UpdateCheckContext::current().StampLastUpdateCheck();
     setChecking(false);
-    m_UpdateCheck->underWay.end();
+    m_UpdateCheck->endUnderWay();
     Desktop::beep();
     m_LastCheckTEXT->setText(PreferencesRules::CheckResultStatus(code));
 }
@@ -55,8 +55,9 @@ void PreferencesWD::UpdateCheck_CallUpdateAvailable()
     updates.StampLastUpdateCheck();
     setChecking(false);
     // The results window is modal; the check ends once it has closed.
-    updates.ShowResults(m_UpdateCheck->updateURL, m_UpdateCheck->updateTitle, m_UpdateCheck->updateText);
-    m_UpdateCheck->underWay.end();
+    const VersionsFile::UpdateFields update = m_UpdateCheck->update();
+    updates.ShowResults(update.updateURL, update.updateTitle, update.updateText);
+    m_UpdateCheck->endUnderWay();
 }
 
 void PreferencesWD::setChecking(bool checking)
@@ -79,5 +80,5 @@ void PreferencesWD::Event_Close()
         return;
     m_UpdateCheck->Abort();
     setChecking(false);
-    m_UpdateCheck->underWay.end();
+    m_UpdateCheck->endUnderWay();
 }

@@ -1,4 +1,4 @@
-// TimerOut: a versions request's single-shot time-out of siteTimeout ms.
+// TimerOut: a versions request's single-shot time-out (the site's time-out).
 // Dropping it stops it.
 #pragma once
 

@@ -11,19 +11,24 @@ VersionCheckClass::~VersionCheckClass()
     Abort();
 }
 
+CheckSocket* VersionCheckClass::request() const
+{
+    return m_request;
+}
+
 void VersionCheckClass::CallCheckForUpdate()
 {
     const ServerConfig& config = ServerConfig::current();
-    if (siteHost.isEmpty())
-        siteHost = config.host;
-    if (siteAddress.isEmpty())
-        siteAddress = config.path;
-    if (sitePort == 0)
-        sitePort = config.port;
-    if (siteTimeout == 0)
-        siteTimeout = config.timeoutMs;
+    if (m_site.host.isEmpty())
+        m_site.host = config.host;
+    if (m_site.address.isEmpty())
+        m_site.address = config.path;
+    if (m_site.port == 0)
+        m_site.port = config.port;
+    if (m_site.timeoutMs == 0)
+        m_site.timeoutMs = config.timeoutMs;
     Abort();
-    s = new CheckSocket(this, config.tls, config.caCertificatesFile);
+    m_request = new CheckSocket(this, config.tls, config.caCertificatesFile);
 }
 
 void VersionCheckClass::UpdateAvailable()
@@ -46,9 +51,9 @@ void VersionCheckClass::Finish(const Result& result)
 
 void VersionCheckClass::Abort()
 {
-    if (s) {
-        s->Cancel();
-        s->deleteLater();
+    if (m_request) {
+        m_request->Cancel();
+        m_request->deleteLater();
     }
-    s = nullptr;
+    m_request = nullptr;
 }

@@ -1,8 +1,7 @@
-// VersionCheckClass: one update check's record and driver. A starter fills the
-// product fields and calls CallCheckForUpdate; the outcome comes back once as
-// CallUpdateAvailable (the update fields hold the file's values) or
-// CallError(code):
-//   -1 time-out (no connection, or silence for siteTimeout ms)
+// VersionCheckClass: one update check's record and driver. A starter sets the
+// product and calls CallCheckForUpdate; the outcome comes back once as
+// CallUpdateAvailable (update() holds the file's values) or CallError(code):
+//   -1 time-out (no connection, or silence for the site's time-out)
 //    0 the file's lastversion is not newer
 //    1 the reply is not a versions file of this product and language, or
 //      the server closed the connection before the reply was whole
@@ -13,10 +12,12 @@
 
 #include "platform/core/Outcome.h"
 #include "preferences/CheckUnderWay.h"
+#include "preferences/VersionsFile.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <utility>
 
 class CheckSocket;
 
@@ -33,25 +34,42 @@ public:
         bool newer = false;
     };
 
+    // What is asked about.
+    struct Product
+    {
+        QString name;
+        QString version;
+        QString localization;   // names the language block and the User-Agent comment
+        QString tag;            // names the product block
+    };
+
+    // Where the versions file is; an empty field takes the run's server
+    // configuration when the check starts, and keeps it.
+    struct Site
+    {
+        QString host;
+        QString address;   // path of the versions file, no leading slash
+        int port = 0;
+        int timeoutMs = 0;
+    };
+
     explicit VersionCheckClass(QObject* parent = nullptr);
     ~VersionCheckClass() override;
 
-    QPointer<CheckSocket> s;     // the request in progress
-    QString siteAddress;         // path of the versions file, no leading slash
-    QString siteHost;
-    QString productName;
-    QString productVersion;
-    QString productLocalization; // names the language block and the User-Agent comment
-    int sitePort = 0;
-    QString productTag;          // names the product block
-    QString updateVersion;
-    QString updateURL;
-    QString updateText;
-    int siteTimeout = 0;         // milliseconds
-    QString updateTitle;
+    void setProduct(const Product& product) { m_product = product; }
+    const Product& product() const { return m_product; }
+    void setSite(const Site& site) { m_site = site; }
+    const Site& site() const { return m_site; }
+    // The versions file's values, read when the request ends.
+    void setUpdate(const VersionsFile::UpdateFields& update) { m_update = update; }
+    const VersionsFile::UpdateFields& update() const { return m_update; }
+    // The request in progress, if any.
+    CheckSocket* request() const;
+
     // The check's place among the checks under way: taken by its starter,
     // ended by the handler that deals with its report.
-    CheckUnderWay underWay;
+    void setUnderWay(CheckUnderWay underWay) { m_underWay = std::move(underWay); }
+    void endUnderWay() { m_underWay.end(); }
 
     // Starts a new request (ending any earlier one without its report) and returns at once.
     void CallCheckForUpdate();
@@ -66,4 +84,15 @@ public:
 signals:
     void CallError(int code);
     void CallUpdateAvailable();
+
+protected:
+    // Handed on to what deals with the report further (a results window).
+    CheckUnderWay takeUnderWay() { return std::move(m_underWay); }
+
+private:
+    QPointer<CheckSocket> m_request;
+    Product m_product;
+    Site m_site;
+    VersionsFile::UpdateFields m_update;
+    CheckUnderWay m_underWay;
 };

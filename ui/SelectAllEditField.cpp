@@ -5,6 +5,7 @@
 #include "platform/menus/MenuHandlers.h"
 #include "platform/window/Window.h"
 #include "ui/AppFlags.h"
+#include "ui/ViewerCaret.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -326,6 +328,12 @@ bool SelectAllEditField::eventFilter(QObject* watched, QEvent* event)
             // The editor's own select-all would bypass the clipboard offer.
             selectAll();
             return true;
+        } else if (event->type() == QEvent::KeyPress && m_area && m_area->isReadOnly()
+                   && ViewerCaret::movesFromCaret(*static_cast<QKeyEvent*>(event))) {
+            // The key goes on from what is on screen; the caret coming into
+            // view is the key's doing, no selection of its own.
+            const QSignalBlocker quiet(m_area);
+            ViewerCaret::bringIntoView(*m_area);
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -9,7 +9,7 @@ bool sameOption(const QTextOption& a, const QTextOption& b)
 {
     return a.wrapMode() == b.wrapMode() && a.alignment() == b.alignment() && a.flags() == b.flags()
         && a.tabStopDistance() == b.tabStopDistance() && a.textDirection() == b.textDirection()
-        && a.tabs() == b.tabs();
+        && a.tabs() == b.tabs() && a.useDesignMetrics() == b.useDesignMetrics();
 }
 
 } // namespace

@@ -14,9 +14,9 @@ struct DocumentLook
     qreal width = -1;   // the page's; below 0: lines do not wrap
     qreal margin = 4;   // Qt's default document margin
     QFont font;
-    QTextOption option;
+    QTextOption option;   // QTextDocument::useDesignMetrics is kept here too
 
-    // Every part, the text option's tabs and flags too.
+    // Every part, the text option's tabs, flags and design metrics too.
     bool operator==(const DocumentLook& other) const;
     // Gives `document` this look.
     void applyTo(QTextDocument& document) const;

@@ -1,4 +1,4 @@
-// FocusCues: a proxy over the desktop's style and the repaint a frame needs
+// FocusCues: a proxy over the style in use and the repaint a frame needs
 // when its control gains or loses the keys.
 #include "platform/window/FocusCues.h"
 
@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QStyleOption>
 
 namespace {
@@ -86,11 +85,14 @@ namespace FocusCues {
 
 void Install()
 {
-    static QPointer<QObject> installed;
-    if (installed || !qApp)
+    if (!qApp || dynamic_cast<const FocusCueStyle*>(QApplication::style()))
         return;
-    QApplication::setStyle(new FocusCueStyle(QStyleFactory::create(QApplication::style()->name())));
-    installed = new FrameRepaint(qApp);
+    // The style in use itself, however it was made (by name, by the
+    // platform's theme, in code), goes under the cues; the proxy takes it over.
+    QApplication::setStyle(new FocusCueStyle(QApplication::style()));
+    static QPointer<QObject> repaint;
+    if (!repaint)
+        repaint = new FrameRepaint(qApp);
 }
 
 } // namespace FocusCues

@@ -7,7 +7,7 @@
 
 namespace FocusCues {
 
-// Puts the cues over the application's style; the first call does it.
+// Puts the cues over the application's style in use, unless they are on it already.
 void Install();
 
 } // namespace FocusCues

@@ -16,6 +16,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -127,6 +128,8 @@ qreal cutAt(const QTextBlockFormat& format, const DocumentLook& look)
     return fixed(look.width - look.margin - format.rightMargin());
 }
 
+std::atomic<quint64> s_measures{0};
+
 void forgetLines(const QTextDocument& document)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
@@ -146,8 +149,14 @@ bool LazyDocumentLayout::install(QTextDocument& document)
     return false;
 }
 
+quint64 LazyDocumentLayout::measuresMade()
+{
+    return s_measures.load(std::memory_order_relaxed);
+}
+
 LazyDocumentLayout::Heights LazyDocumentLayout::measure(const QTextDocument& document)
 {
+    s_measures.fetch_add(1, std::memory_order_relaxed);
     Heights measured;
     measured.look = lookOf(document);
     measured.heights.reserve(size_t(document.blockCount()));

@@ -37,6 +37,10 @@ public:
     // heights travel, and what is drawn is laid out where it is drawn.
     explicit LazyDocumentLayout(QTextDocument* document);
 
+    // How many whole documents have been measured in this process, on any
+    // thread: what a change costs in layout passes, counted without a clock.
+    static quint64 measuresMade();
+
     void draw(QPainter* painter, const PaintContext& context) override;
     int hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const override;
     int pageCount() const override;

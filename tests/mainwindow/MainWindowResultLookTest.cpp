@@ -7,6 +7,7 @@
 #include "lookup/StyleScrap.h"
 #include "mainwindow/Select_Clicked_Word.h"
 #include "platform/desktop/RecordingDesktop.h"
+#include "platform/window/LazyDocumentLayout.h"
 #include "tests/support/MainWindowProbe.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -174,9 +175,41 @@ protected:
         return block.blockNumber();
     }
 
-    QTextBlock atTop() const
+    QTextBlock atTop() const { return topOfView().block(); }
+
+    QTextCursor topOfView() const
     {
-        return area()->cursorForPosition(QPoint(area()->document()->documentMargin() + 2, 1)).block();
+        return area()->cursorForPosition(QPoint(area()->document()->documentMargin() + 2, 1));
+    }
+
+    // Scrolls line `line` of the paragraph holding `piece` to the top; the
+    // position that begins it.
+    int putLineAtTop(const QString& piece, int line)
+    {
+        QTextDocument* document = area()->document();
+        const QTextBlock block = document->findBlock(pos(piece));
+        const qreal top = document->documentLayout()->blockBoundingRect(block).top();
+        EXPECT_GT(block.layout()->lineCount(), line) << "the fixture's paragraph wraps";
+        const QTextLine wanted = block.layout()->lineAt(line);
+        area()->verticalScrollBar()->setValue(int(std::ceil(top + wanted.y())));
+        return block.position() + wanted.textStart();
+    }
+
+    // The line at the top of the view, as its paragraph and line number.
+    static std::pair<int, int> lineOf(const QTextCursor& cursor)
+    {
+        const QTextBlock block = cursor.block();
+        return {block.blockNumber(), block.layout()->lineForTextPosition(cursor.positionInBlock()).lineNumber()};
+    }
+
+    // Whether the line at the top of the view holds `position`: the place
+    // kept is a character, not only its paragraph.
+    bool topLineHolds(int position) const
+    {
+        QTextCursor at(area()->document());
+        at.setPosition(position);
+        area()->document()->documentLayout()->blockBoundingRect(at.block());   // laid out
+        return lineOf(at) == lineOf(topOfView());
     }
 };
 
@@ -203,6 +236,53 @@ TEST_F(MainWindowResultPlaceTest, ANewTextSizeOrWidthKeepsTheEntryAtTheTop)
     QCoreApplication::processEvents();
     ASSERT_GT(field()->width(), before) << "the field widens with the window";
     EXPECT_EQ(atTop().blockNumber(), abode) << "1024 wide, at the top: " << atTop().text().toStdString();
+
+    // A wrapped translation's second line at the top: after each change the
+    // line at the top holds the character that began it, not merely some
+    // line of its paragraph.
+    window->resize(before + window->width() - field()->width(), window->height());
+    QCoreApplication::processEvents();
+    const QString translation = QStringLiteral("la casa donde uno vive");
+    int place = putLineAtTop(translation, 1);
+    ASSERT_TRUE(topLineHolds(place));
+    ASSERT_GT(place, area()->document()->findBlock(place).position()) << "a line inside its paragraph";
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"size 24", [this] { setSize(24); window->updatedPrefs(); }},
+        {"wider", [this] { window->resize(window->width() + 200, window->height()); }},
+        {"size 36", [this] { setSize(36); window->updatedPrefs(); }},
+        {"narrower", [this] { window->resize(window->width() - 200, window->height()); }},
+        {"size 16", [this] { setSize(16); window->updatedPrefs(); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        // The character at the top now, as the view stands before the change.
+        place = topOfView().position();
+        c.change();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(topLineHolds(place)) << "at the top: " << atTop().text().toStdString() << ", line "
+                                         << lineOf(topOfView()).second;
+    }
+}
+
+// A new text size lays the result out once, in the new size: the document
+// on view is not measured again in the new font only to be thrown away for
+// one made in it.
+TEST_F(MainWindowResultPlaceTest, ANewTextSizeMeasuresTheResultOnce)
+{
+    ASSERT_TRUE(find(QStringLiteral("ab")));
+    for (const int size : {36, 9, 16}) {
+        SCOPED_TRACE(size);
+        const quint64 before = LazyDocumentLayout::measuresMade();
+        setSize(size);
+        window->updatedPrefs();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(LazyDocumentLayout::measuresMade() - before, 1u);
+        EXPECT_EQ(area()->document()->defaultFont().pixelSize(), size);
+    }
 }
 
 } // namespace

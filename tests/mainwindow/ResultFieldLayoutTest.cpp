@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QRegularExpression>
@@ -257,12 +258,20 @@ TEST(ResultFieldLayout, AResizeKeepsTheParagraphAtTheTopOfTheView)
         ASSERT_GT(wanted.layout()->lineCount(), c.line) << wanted.text().toStdString();
         area->verticalScrollBar()->setValue(int(std::ceil(box.top() + wanted.layout()->lineAt(c.line).y())));
         ASSERT_EQ(paragraphAtTop(*area).blockNumber(), wanted.blockNumber());
+        // The character that begins the line at the top.
+        const int begins = wanted.layout()->lineAt(c.line).textStart();
 
         field.resize(c.to, field.height());
         QCoreApplication::processEvents();
         ASSERT_NE(area->viewport()->width(), 0);
         EXPECT_EQ(paragraphAtTop(*area).blockNumber(), wanted.blockNumber())
             << "at the top: " << paragraphAtTop(*area).text().toStdString();
+        // Not only its paragraph: the line at the top is the one holding that character.
+        const QTextCursor top = area->cursorForPosition(QPoint(document->documentMargin() + 2, 1));
+        const QTextLayout* lines = top.block().layout();
+        EXPECT_EQ(lines->lineForTextPosition(top.positionInBlock()).lineNumber(),
+                  lines->lineForTextPosition(begins).lineNumber())
+            << "at the top: line " << lines->lineForTextPosition(top.positionInBlock()).lineNumber();
     }
 }
 

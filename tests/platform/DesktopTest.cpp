@@ -283,7 +283,7 @@ TEST(Desktop, RealAlertSurvivesItsActiveWindowBeingDeleted)
     EXPECT_TRUE(answered);
 }
 
-// The X bell is silent on most desktops: every real beep also tints the
+// The X bell is silent on most desktops: every real beep also flashes the
 // front window for a moment, and only that one.
 TEST(Desktop, RealBeepFlashesTheFrontWindowForAMoment)
 {
@@ -307,13 +307,51 @@ TEST(Desktop, RealBeepFlashesTheFrontWindowForAMoment)
     // A second beep restarts the same flash; then it goes.
     Desktop::beep();
     EXPECT_EQ(front.findChildren<QWidget*>("VisualBell").size(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return front.findChild<QWidget*>("VisualBell") == nullptr; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !flash->isVisible(); }, 2000));
 
     // With no window of the program showing, a beep only rings.
     front.hide();
     back.hide();
     QApplication::setActiveWindow(nullptr);
     Desktop::beep();
+}
+
+// The flash marks the window's edge, so its end repaints that edge only: the
+// controls inside, a result being drawn among them, are not painted again.
+class PaintCount : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST(Desktop, TheFlashsEndRepaintsOnlyWhatItFlashed)
+{
+    Desktop::setForTesting(nullptr);
+    QWidget window;
+    window.resize(500, 320);
+    auto* inside = new PaintCount(&window);
+    inside->setGeometry(window.rect().adjusted(20, 20, -20, -20));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(0);
+
+    Desktop::beep();
+    auto* flash = window.findChild<QWidget*>("VisualBell");
+    ASSERT_NE(flash, nullptr);
+    QCoreApplication::processEvents();
+    inside->paints = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto* shown = window.findChild<QWidget*>("VisualBell");
+        return !shown || !shown->isVisible();
+    }, 2000));
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inside->paints, 0) << "the whole window was painted again";
 }
 
 } // namespace

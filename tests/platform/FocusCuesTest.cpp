@@ -1,13 +1,16 @@
 // The keyboard's place shows on the controls that take it: a text area, a
 // read-only one and an empty list change their look when they get the keys,
 // and a focused push button does not take on the default button's look.
+#include "platform/window/FocusCues.h"
 #include "platform/window/Window.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -70,6 +73,29 @@ TEST(FocusCues, TheKeysShowOnTextAreasListsAndButtonsUnlikeTheDefault)
     EXPECT_EQ(focusedLook.pixel(edge), plainLook.pixel(edge));
     EXPECT_NE(focusedLook.pixel(edge), defaultLook.pixel(edge)) << "a focused button does not look like the default one";
     delete w;
+}
+
+// The cues go over the style in use, whatever made it: one set up in code,
+// which its name alone would not make again, is the one under the cues.
+TEST(FocusCues, GoOverTheStyleInUse)
+{
+    const auto* cues = qobject_cast<const QProxyStyle*>(QApplication::style());
+    const QString was = cues ? cues->baseStyle()->name() : QApplication::style()->name();
+    QStyle* own = QStyleFactory::create(QStringLiteral("Fusion"));
+    ASSERT_NE(own, nullptr);
+    QApplication::setStyle(own);
+
+    FocusCues::Install();
+    cues = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(cues, nullptr) << "no cues over the style";
+    EXPECT_EQ(cues->baseStyle(), own) << "the cues went over another style of the same name";
+
+    // Once is enough: the cues are not laid over themselves.
+    FocusCues::Install();
+    EXPECT_EQ(QApplication::style(), cues);
+
+    QApplication::setStyle(QStyleFactory::create(was));
+    FocusCues::Install();
 }
 
 } // namespace

@@ -42,7 +42,7 @@ TEST_P(MenuCheckErrors, BeepStampAndSayWhatHappened)
 {
     const MenuErrorCase& c = GetParam();
     QPointer<MenuVersionChecker> checker = new MenuVersionChecker;
-    checker->underWay = CheckUnderWay::begin();
+    checker->setUnderWay(CheckUnderWay::begin());
 
     checker->Error(c.code);
 
@@ -87,10 +87,10 @@ using UpdateChecks = UpdateContextFixture;
 TEST_F(UpdateChecks, MenuCheckShowsANewerVersionWithoutABeepAndClearsTheFlagAfterTheWindow)
 {
     auto* checker = new MenuVersionChecker;
-    checker->underWay = CheckUnderWay::begin();
-    checker->updateURL = QStringLiteral("https://example.org/dl");
-    checker->updateTitle = QStringLiteral("Version 903");
-    checker->updateText = QStringLiteral("New");
+    checker->setUnderWay(CheckUnderWay::begin());
+    checker->setUpdate({.updateURL = QStringLiteral("https://example.org/dl"),
+                        .updateTitle = QStringLiteral("Version 903"),
+                        .updateText = QStringLiteral("New")});
 
     checker->UpdateAvailable();
 
@@ -109,7 +109,7 @@ TEST_F(UpdateChecks, BackgroundCheckIsSilentButForANewerVersion)
     for (int code : {-1, 0, 1, 101}) {
         now += 10;
         auto* checker = new BgVersionCheck;
-        checker->underWay = CheckUnderWay::begin();
+        checker->setUnderWay(CheckUnderWay::begin());
         checker->Error(code);
         EXPECT_FALSE(CheckUnderWay::any()) << code;
         EXPECT_EQ(lastUpdateCheck(), now) << code;
@@ -120,7 +120,7 @@ TEST_F(UpdateChecks, BackgroundCheckIsSilentButForANewerVersion)
     EXPECT_TRUE(shown.isEmpty());
 
     auto* checker = new BgVersionCheck;
-    checker->underWay = CheckUnderWay::begin();
+    checker->setUnderWay(CheckUnderWay::begin());
     checker->UpdateAvailable();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].flagWhileShown);
@@ -152,7 +152,7 @@ TEST_P(MenuCheckSilence, SaysNotConnectedOnceAfterTheConfiguredSilence)
     server.closeAfterScript = false;
     useLoopback(server.port(), 200);
     auto* checker = newMenuCheck();
-    checker->underWay = CheckUnderWay::begin();
+    checker->setUnderWay(CheckUnderWay::begin());
     QElapsedTimer clock;
     clock.start();
 
@@ -202,12 +202,12 @@ TEST_P(CheckCutOff, EndsAtOnceAndSaysWhatCame)
     useLoopback(server.port(), kCheckSilenceMs);
     VersionCheckClass* checker = c.menu ? static_cast<VersionCheckClass*>(newMenuCheck()) : new BgVersionCheck;
     if (!c.menu) {
-        checker->productLocalization = QStringLiteral("english");
-        checker->productName = QStringLiteral("English-Spanish Dictionary");
-        checker->productTag = QStringLiteral("esdictionary");
-        checker->productVersion = QStringLiteral("902");
+        checker->setProduct({.name = QStringLiteral("English-Spanish Dictionary"),
+                             .version = QStringLiteral("902"),
+                             .localization = QStringLiteral("english"),
+                             .tag = QStringLiteral("esdictionary")});
     }
-    checker->underWay = CheckUnderWay::begin();
+    checker->setUnderWay(CheckUnderWay::begin());
     QElapsedTimer clock;
     clock.start();
 
@@ -256,7 +256,7 @@ TEST_F(UpdateChecks, APlainCheckLoadsNoTlsLibrary)
     server.script = {VersionsServer::Chunk{0, VersionsServer::reply(VersionsServer::versionsFile("902"))}};
     useLoopback(server.port(), 2000);
     auto* checker = newMenuCheck();
-    checker->underWay = CheckUnderWay::begin();
+    checker->setUnderWay(CheckUnderWay::begin());
 
     checker->CallCheckForUpdate();
     ASSERT_TRUE(QTest::qWaitFor([] { return !CheckUnderWay::any(); }, 5000));

@@ -35,10 +35,10 @@ public:
     static MenuVersionChecker* newMenuCheck()
     {
         auto* checker = new MenuVersionChecker;
-        checker->productLocalization = QStringLiteral("english");
-        checker->productName = QStringLiteral("English-Spanish Dictionary");
-        checker->productTag = QStringLiteral("esdictionary");
-        checker->productVersion = QStringLiteral("902");
+        checker->setProduct({.name = QStringLiteral("English-Spanish Dictionary"),
+                             .version = QStringLiteral("902"),
+                             .localization = QStringLiteral("english"),
+                             .tag = QStringLiteral("esdictionary")});
         return checker;
     }
 

@@ -36,10 +36,10 @@ public:
 
 void fillProduct(VersionCheckClass& checker)
 {
-    checker.productName = QStringLiteral("English-Spanish Dictionary");
-    checker.productVersion = QStringLiteral("902");
-    checker.productTag = QStringLiteral("esdictionary");
-    checker.productLocalization = QStringLiteral("english");
+    checker.setProduct({.name = QStringLiteral("English-Spanish Dictionary"),
+                        .version = QStringLiteral("902"),
+                        .localization = QStringLiteral("english"),
+                        .tag = QStringLiteral("esdictionary")});
 }
 
 // The outcome: the error code, or kUpdate for CallUpdateAvailable.
@@ -89,10 +89,10 @@ TEST(VersionCheckLoopback, SendsTheRequestAndReadsANewerVersion)
     EXPECT_EQ(expected.size(), 118);
     EXPECT_EQ(outcome.code, kUpdate);
     EXPECT_EQ(outcome.reports, 1);
-    EXPECT_EQ(checker.updateVersion, "903");
-    EXPECT_EQ(checker.updateURL, "https://127.0.0.1/dl");
-    EXPECT_EQ(checker.updateTitle, "New version");
-    EXPECT_EQ(checker.updateText, "Line one\r\nLine two");
+    EXPECT_EQ(checker.update().updateVersion, "903");
+    EXPECT_EQ(checker.update().updateURL, "https://127.0.0.1/dl");
+    EXPECT_EQ(checker.update().updateTitle, "New version");
+    EXPECT_EQ(checker.update().updateText, "Line one\r\nLine two");
 }
 
 struct ReplyCase
@@ -197,7 +197,7 @@ TEST_P(VersionCheckCutOff, IsAVersionFileErrorAtOnce)
     LoopbackConfig config(server.port());
     VersionCheckClass checker;
     fillProduct(checker);
-    checker.siteTimeout = kLongSilenceMs;
+    checker.setSite({.timeoutMs = kLongSilenceMs});
 
     const Outcome outcome = runCheck(checker, kLongSilenceMs);
 
@@ -227,7 +227,7 @@ TEST(VersionCheckLoopback, AWholeReplyClosedAtOnceIsRead)
     LoopbackConfig config(server.port());
     VersionCheckClass checker;
     fillProduct(checker);
-    checker.siteTimeout = kLongSilenceMs;
+    checker.setSite({.timeoutMs = kLongSilenceMs});
 
     const Outcome outcome = runCheck(checker, kLongSilenceMs);
 
@@ -248,7 +248,7 @@ TEST(VersionCheckLoopback, AHangUpBeforeTheConnectionIsMadeIsRefusedAtOnce)
     LoopbackConfig config(server.serverPort(), true, VersionsServer::tlsFile(QStringLiteral("ca.pem")));
     VersionCheckClass checker;
     fillProduct(checker);
-    checker.siteTimeout = kLongSilenceMs;
+    checker.setSite({.timeoutMs = kLongSilenceMs});
 
     const Outcome outcome = runCheck(checker, kLongSilenceMs);
 
@@ -334,7 +334,9 @@ TEST(VersionCheckLoopback, ANewCheckReplacesTheOneRunning)
         checker.CallCheckForUpdate();
     }
     QTest::qWait(50);
-    checker.sitePort = 0;
+    VersionCheckClass::Site site = checker.site();
+    site.port = 0;
+    checker.setSite(site);
     LoopbackConfig config(answering.port());
 
     const Outcome outcome = runCheck(checker);

@@ -1,17 +1,23 @@
 // Visual bell: a child widget laid over the whole window (menu bar and toolbar
-// included), transparent to the mouse, gone after a moment.
+// included), transparent to the mouse, drawn as a frame along the window's
+// edge and shown for a moment. Its mask is that frame, so showing and hiding
+// it repaint the frame only, never the controls inside (a result being drawn
+// there). It stays, hidden, for the next beep: deleting it would repaint all
+// it covers.
 #include "platform/internal/desktop/VisualBell.h"
 
 #include "platform/window/Window.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
 namespace {
 
 const char* const kName = "VisualBell";
+constexpr int kEdge = 6;   // the frame's width, in pixels
 
 class Flash : public QWidget
 {
@@ -22,12 +28,13 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         m_end.setSingleShot(true);
-        connect(&m_end, &QTimer::timeout, this, &QObject::deleteLater);
+        connect(&m_end, &QTimer::timeout, this, &QWidget::hide);
     }
 
     void start()
     {
         setGeometry(parentWidget()->rect());
+        setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(kEdge, kEdge, -kEdge, -kEdge))));
         raise();
         show();
         m_end.start(VisualBell::kFlashMs);
@@ -37,12 +44,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        QColor tint = palette().color(QPalette::Active, QPalette::Highlight);
-        tint.setAlpha(90);
-        painter.fillRect(rect(), tint);
-        tint.setAlpha(255);
-        painter.setPen(QPen(tint, 4));
-        painter.drawRect(rect().adjusted(2, 2, -2, -2));
+        painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Highlight));
     }
 
 private:
