@@ -38,6 +38,64 @@ bool HasNoTitle(const QString& title)
     return title.isEmpty() || title == QLatin1String("Untitled");
 }
 
+// The shown modal window that keeps input from `window`, by Qt's rule: one
+// modal to the program blocks every window but its own, a sheet blocks the
+// window it belongs to and that window's owners. A modal window is blocked
+// only by the one in front of every other.
+QWidget* BlockerOf(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    if (!handle)
+        return nullptr;
+    const auto chain = [](const QWindow* w) {
+        QList<const QWindow*> owners;
+        for (; w; w = w->parent() ? w->parent() : w->transientParent())
+            owners << w;
+        return owners;
+    };
+    const auto blocks = [&](QWidget* modal) {
+        const QWindow* m = modal ? modal->windowHandle() : nullptr;
+        if (!m || modal == window || !modal->isVisible() || modal->windowModality() == Qt::NonModal
+            || m->isAncestorOf(handle, QWindow::IncludeTransients))
+            return false;
+        if (modal->windowModality() == Qt::ApplicationModal)
+            return true;
+        const auto owners = chain(handle);
+        for (const QWindow* owner : chain(m)) {
+            if (owners.contains(owner))
+                return true;
+        }
+        return false;
+    };
+    QWidget* front = QApplication::activeModalWidget();
+    if (blocks(front))
+        return front;
+    if (window->windowModality() != Qt::NonModal)
+        return nullptr;
+    for (QWidget* modal : QApplication::topLevelWidgets()) {
+        if (blocks(modal))
+            return modal;
+    }
+    return nullptr;
+}
+
+// Brings `window` forward with the keys. A window a modal one blocks would
+// take them and pass none on, so the modal window in front takes them.
+void BringForwardWithKeys(QWidget* window)
+{
+    QWidget* target = window;
+    QList<QWidget*> seen{window};
+    while (QWidget* blocker = BlockerOf(target)) {
+        if (seen.contains(blocker))
+            break;
+        seen << blocker;
+        target = blocker;
+    }
+    if (target != window && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        target->raise();
+    target->activateWindow();
+}
+
 void AddShortcutActions(QWidget* window, MenuItem* item)
 {
     for (int i = 0; i < item->Count(); ++i) {
@@ -310,6 +368,11 @@ void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handl
 
 bool Window::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_notOnScreenYet && event->type() == QEvent::Expose && m_notOnScreenYet->isExposed()) {
+        m_notOnScreenYet->removeEventFilter(this);
+        m_notOnScreenYet = nullptr;
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (watched == m_content && event->type() == QEvent::Resize) {
         Reanchor();
         RunGuarded(QStringLiteral("Event_Resized"), [this] { Event_Resized(); });
@@ -372,6 +435,7 @@ void Window::Show()
     if (!m_menuBar && s_applicationMenuBar && windowModality() == Qt::NonModal && !splash)
         AddShortcutActions(this, s_applicationMenuBar);
     const QPointer<QWidget> typingIn = QApplication::activeWindow();
+    const bool mapping = isHidden();
     if (isMinimized())
         showNormal();
     // Minimized once, then restored by the window manager: shown again, not iconic.
@@ -390,15 +454,17 @@ void Window::Show()
         raise();
     // A window that opens by itself leaves the keyboard where the user is
     // typing, also where the platform or the window manager activates every
-    // window it shows (event() gives the keys back).
+    // window it maps (event() gives the keys back).
     if (!testAttribute(Qt::WA_ShowWithoutActivating)) {
-        activateWindow();
-    } else {
+        BringForwardWithKeys(this);
+    } else if (mapping && windowHandle()) {
         // A window that serves another leaves the keys to that one.
         m_typingIn = parentWidget() ? parentWidget()->window() : typingIn.data();
         if (m_typingIn == this)
             m_typingIn = nullptr;
-        m_shownUnasked.start();
+        m_notOnScreenYet = m_typingIn ? windowHandle() : nullptr;
+        if (m_notOnScreenYet)
+            m_notOnScreenYet->installEventFilter(this);
     }
     BringToFront(this);
 }
@@ -491,9 +557,11 @@ bool Window::event(QEvent* event)
     if (m_awaitingFrame && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         SettleFrame();
     if (event->type() == QEvent::WindowActivate) {
-        if (m_typingIn && m_shownUnasked.isValid() && !m_shownUnasked.hasExpired(kUnaskedActivationMs)) {
-            m_shownUnasked.invalidate();
-            m_typingIn->activateWindow();
+        if (m_notOnScreenYet) {
+            m_notOnScreenYet->removeEventFilter(this);
+            m_notOnScreenYet = nullptr;
+            if (m_typingIn)
+                BringForwardWithKeys(m_typingIn);
         }
         BringToFront(this);
         if (m_opened && !m_closed)

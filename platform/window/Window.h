@@ -11,7 +11,6 @@
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QPointer>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <functional>
 #include <type_traits>
@@ -22,6 +21,7 @@ class MenuBar;
 class QScrollArea;
 class QToolBar;
 class Timer;
+class QWindow;
 
 class Window : public QMainWindow
 {
@@ -302,11 +302,11 @@ private:
     bool m_closed = false;
     bool m_awaitingFrame = false;   // shown, not yet framed by the window manager
     bool m_escapeCloses = false;
-    // Shown without taking the keys: the window that had them, and since when.
-    // An activation that soon is the platform's, not the user's.
-    static constexpr int kUnaskedActivationMs = 1500;
+    // Opened without taking the keys: the window that had them, until this
+    // one is first on screen. An activation before that is the platform's
+    // (it activates what it maps); after it, only the user turns to it.
     QPointer<QWidget> m_typingIn;
-    QElapsedTimer m_shownUnasked;
+    QPointer<QWindow> m_notOnScreenYet;
     QWidget* m_content = nullptr;
     QPointer<QScrollArea> m_scroll;   // made the first time the content does not fit
     bool m_scrolling = false;         // the window is smaller than its design size
