@@ -170,6 +170,7 @@ TEST_F(AppWindows, ChoosingAWindowItsSheetBlocksBringsTheSheetWithTheKeys)
     MenuItem* mainEntry = Menu::Instance()->Lookup(WindowMenuItem::EntryName(main));
     ASSERT_NE(mainEntry, nullptr);
     QPointer<Window> about;
+    QWindow otherProgram;   // a window the program does not know
     const struct {
         const char* name;
         std::function<void()> before;   // where the keys are as the item is chosen
@@ -180,7 +181,10 @@ TEST_F(AppWindows, ChoosingAWindowItsSheetBlocksBringsTheSheetWithTheKeys)
              about->Show();
              QApplication::setActiveWindow(about);
          }},
-        {"from another program", [] { QApplication::setActiveWindow(nullptr); }},
+        {"from another program", [&otherProgram] {
+             otherProgram.show();
+             otherProgram.requestActivate();
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,6 +210,7 @@ TEST_F(AppWindows, ChoosingAWindowItsSheetBlocksBringsTheSheetWithTheKeys)
         flushDeletes();
         if (about)
             about->Close();
+        otherProgram.hide();
         flushDeletes();
     }
     discard();

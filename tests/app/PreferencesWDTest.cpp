@@ -713,6 +713,9 @@ TEST_F(CheckNow, TheKeysRestOffRestoreAcrossASwitchToAnotherProgram)
         server.script = {VersionsServer::Chunk{300, VersionsServer::reply(VersionsServer::versionsFile("902"))}};
         PreferencesWD* w = openOn(server.port(), 3000);
         QApplication::setActiveWindow(w);
+        // Stored off: coming back to the front shows the stored setting, and
+        // Restore would turn it on.
+        app->prefs->setValue("AutoCheckForUpdates", PrefValue(false));
         auto* allow = control<QCheckBox>(w, "AllowCHK");
         allow->setChecked(false);
         control<QWidget>(w, c.keysOn)->setFocus(Qt::TabFocusReason);
