@@ -63,13 +63,16 @@ void PreferencesWD::UpdateCheck_CallUpdateAvailable()
 void PreferencesWD::setChecking(bool checking)
 {
     m_checking = checking;
-    // The keys stay off the other buttons while the check runs, and come
-    // back to where they were (to Check Now when it had them or none did).
-    if (checking)
-        m_checkingOff.turnOff({m_CheckBTN, m_AllowCHK, m_SaveBTN, m_CancelBTN});
-    else
+    // The keys rest on the turning arrows while the check runs, also across
+    // a switch to another program, and come back to where they were (to
+    // Check Now when it had them or none did).
+    if (checking) {
+        m_ChasingArrows1->setVisible(true);
+        m_checkingOff.turnOff({m_CheckBTN, m_AllowCHK, m_SaveBTN, m_CancelBTN}, m_ChasingArrows1);
+    } else {
         m_checkingOff.turnOn(m_CheckBTN);
-    m_ChasingArrows1->setVisible(checking);
+        m_ChasingArrows1->setVisible(false);
+    }
 }
 
 void PreferencesWD::Event_Close()

@@ -30,6 +30,13 @@ void ChasingArrows::paintEvent(QPaintEvent*)
     const int angle = -m_step * 360 / kSteps;
     p.drawArc(box, angle * 16, 120 * 16);
     p.drawArc(box, (angle + 180) * 16, 120 * 16);
+    // Holding the keys while work runs, it shows them as a button does.
+    if (hasFocus()) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(ink, 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void ChasingArrows::showEvent(QShowEvent*)

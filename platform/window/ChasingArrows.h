@@ -1,5 +1,6 @@
 // ChasingArrows: the framework's small busy indicator, a ring of arcs that
-// turns while the control is visible.
+// turns while the control is visible. Given the keys (work that turned the
+// other controls off rests them here), it shows them and does nothing with them.
 #pragma once
 
 #include <QTimer>

@@ -12,17 +12,32 @@ bool TakesKeys(const QWidget* w)
 
 } // namespace
 
-void ControlsOff::turnOff(const QList<QWidget*>& controls)
+void ControlsOff::turnOff(const QList<QWidget*>& controls, QWidget* rest)
 {
     m_controls.clear();
     m_keysWere = nullptr;
+    m_rest = nullptr;
+    QWidget* window = nullptr;
+    bool keysGoOff = false;
     for (QWidget* control : controls) {
         m_controls << control;
-        QWidget* keys = control->window()->focusWidget();
+        window = control->window();
+        QWidget* keys = window->focusWidget();
         if (keys && (keys == control || control->isAncestorOf(keys))) {
             m_keysWere = keys;
-            keys->clearFocus();
+            keysGoOff = true;
         }
+    }
+    // A window with its keys nowhere gives them to its first control when it
+    // comes back to the front.
+    if (window && !window->focusWidget())
+        keysGoOff = true;
+    if (keysGoOff && rest) {
+        m_rest = rest;
+        // Set while the window is in the back too: it comes back with them there.
+        rest->setFocus(Qt::OtherFocusReason);
+    } else if (m_keysWere) {
+        m_keysWere->clearFocus();
     }
     for (QWidget* control : controls)
         control->setEnabled(false);
@@ -39,11 +54,18 @@ void ControlsOff::turnOn(QWidget* fallback)
     }
     m_controls.clear();
     const QPointer<QWidget> keysWere = m_keysWere;
+    const QPointer<QWidget> rest = m_rest;
     m_keysWere = nullptr;
-    if (!window || window->focusWidget())
+    m_rest = nullptr;
+    if (!window)
+        return;
+    QWidget* keys = window->focusWidget();
+    if (keys && keys != rest)
         return;
     if (TakesKeys(keysWere))
         keysWere->setFocus(Qt::OtherFocusReason);
     else if (TakesKeys(fallback))
         fallback->setFocus(Qt::OtherFocusReason);
+    else if (keys)
+        keys->clearFocus();
 }

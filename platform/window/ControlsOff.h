@@ -1,8 +1,10 @@
 // Turning off the controls a piece of work must not be disturbed by. Qt
 // hands the keys of a control being disabled to the next one in the Tab
-// order, which may be a button that changes something ("Restore Initial
-// Settings"), so a Return meant for the first would press it. Here the keys
-// go to no control while they are off, and come back when they are on again.
+// order, and gives a window that comes back to the front with no control
+// holding its keys to the first control that takes them; either may be a
+// button that changes something ("Restore Initial Settings"), so a Return
+// meant for the first would press it. Here the keys rest on a control that
+// changes nothing while the others are off, and come back when they are on.
 #pragma once
 
 #include <QList>
@@ -13,14 +15,16 @@ class QWidget;
 class ControlsOff
 {
 public:
-    // Disables `controls`; the one among them (or inside one) that had the
-    // window's keys gives them to no control.
-    void turnOff(const QList<QWidget*>& controls);
-    // Enables the controls again. When the keys are still with no control,
-    // they return to the one that had them, else to `fallback`.
+    // Disables `controls`. When one of them (or one inside one) had the
+    // window's keys, or no control had them, they rest on `rest`, a shown
+    // control that does nothing with them (a busy indicator).
+    void turnOff(const QList<QWidget*>& controls, QWidget* rest);
+    // Enables the controls again. When the keys still rest (or are with no
+    // control), they return to the control that had them, else to `fallback`.
     void turnOn(QWidget* fallback);
 
 private:
     QList<QPointer<QWidget>> m_controls;
     QPointer<QWidget> m_keysWere;
+    QPointer<QWidget> m_rest;
 };

@@ -1,16 +1,17 @@
-// Window life cycle, control registry, event binding and the front-to-back
-// order of the program's windows; its place and size are in WindowPlacement.cpp.
+// Window life cycle: building, the design values, opening and showing,
+// closing, and the events of the window itself; its controls and their
+// events are in WindowControls.cpp.
 #include "platform/window/Window.h"
 
-#include "platform/core/GuardedCall.h"
-#include "platform/internal/core/PlatformLog.h"
 #include "platform/internal/core/Unattended.h"
+#include "platform/internal/window/X11InitialState.h"
 #include "platform/menus/MenuBar.h"
-#include "platform/menus/MenuHandlers.h"
 #include "platform/window/DialogKeys.h"
 #include "platform/window/FocusCues.h"
 #include "platform/window/Timer.h"
-#include "platform/internal/window/X11InitialState.h"
+#include "platform/window/WindowActivation.h"
+#include "platform/window/WindowOrder.h"
+#include "platform/window/WindowQuit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,15 +19,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
-#include <stdexcept>
 
-QList<Window*> Window::s_order;
-bool Window::s_quitting = false;
 QString Window::s_programName;
 QPointer<::MenuBar> Window::s_applicationMenuBar;
 
@@ -69,12 +65,13 @@ Window::Window(QWidget* parent) : QMainWindow(parent)
     m_content->setObjectName(QStringLiteral("_content"));
     m_content->installEventFilter(this);
     setCentralWidget(m_content);
-    s_order.append(this);
+    m_activation = new WindowActivation(this);
+    WindowOrder::Add(this);
 }
 
 Window::~Window()
 {
-    s_order.removeAll(this);
+    WindowOrder::Remove(this);
     // The subclass part is gone already: a control dying below (a focused
     // field losing its selection) must not reach a handler bound to it.
     for (QObject* child : findChildren<QObject*>()) {
@@ -108,8 +105,7 @@ void Window::BuildOrDiscard()
 
 void Window::ApplyDesign(const WindowDesign& design)
 {
-    m_design = design;
-    m_designApplied = true;
+    m_placement.SetDesign(design);
     if (!design.title.isEmpty())
         setWindowTitle(design.title);
 
@@ -141,35 +137,7 @@ void Window::ApplyDesign(const WindowDesign& design)
         m_content->setPalette(palette);
         m_content->setAutoFillBackground(true);
     }
-    ApplySize();
-}
-
-QSize Window::DesignSize() const
-{
-    int bar = (menuWidget() && menuWidget()->isVisibleTo(this)) ? menuWidget()->sizeHint().height() : 0;
-    for (const auto& toolbar : std::as_const(m_toolbars)) {
-        if (toolbar && !toolbar->isHidden())
-            bar += toolbar->sizeHint().height();
-    }
-    return QSize(m_design.width, m_design.height + bar);
-}
-
-void Window::ApplySize()
-{
-    if (!m_designApplied)
-        return;
-    const QSize size = DesignSize();
-    const int bar = size.height() - m_design.height;
-    // The layout sizes the content only when the window shows; controls
-    // anchored to its edges need the design size from the start.
-    m_content->resize(m_design.width, m_design.height);
-    if (m_design.resizeable) {
-        setMinimumSize(m_design.minWidth, m_design.minHeight + bar);
-        setMaximumSize(m_design.maxWidth, m_design.maxHeight + bar);
-        resize(size);
-    } else {
-        setFixedSize(size);
-    }
+    m_placement.ApplySize();
 }
 
 void Window::SetMenuBar(::MenuBar* bar)
@@ -178,14 +146,13 @@ void Window::SetMenuBar(::MenuBar* bar)
         return;
     m_menuBar = bar;
     setMenuBar(bar ? bar->CreateView(this) : nullptr);
-    ApplySize();
+    m_placement.ApplySize();
 }
 
 void Window::AddToolbar(QToolBar* bar)
 {
     addToolBar(Qt::TopToolBarArea, bar);
-    m_toolbars.append(bar);
-    ApplySize();
+    m_placement.AddToolbar(bar);
 }
 
 void Window::SetBackdrop(const QPixmap* picture)
@@ -198,143 +165,10 @@ void Window::SetBackdrop(const QPixmap* picture)
         if (windowFlags().testFlag(Qt::FramelessWindowHint) && !picture->mask().isNull())
             setMask(picture->mask());
     } else {
-        palette.setBrush(QPalette::Window, m_design.hasBackColor ? QBrush(m_design.backColor) : QPalette().window());
+        const WindowDesign& design = m_placement.Design();
+        palette.setBrush(QPalette::Window, design.hasBackColor ? QBrush(design.backColor) : QPalette().window());
     }
     m_content->setPalette(palette);
-}
-
-void Window::PlaceControl(QWidget* control, const ControlDesign& design)
-{
-    QWidget* parent = m_content;
-    QPoint origin(0, 0);
-    if (!design.initialParent.isEmpty()) {
-        parent = ControlAs<QWidget>(design.initialParent);
-        origin = parent->mapTo(m_content, QPoint(0, 0));
-    }
-    control->setParent(parent);
-    control->setObjectName(design.name);
-    control->setProperty("Index", design.index);
-    ApplyControlDesign(control, design, origin);
-    if (design.lockRight || design.lockBottom)
-        m_anchored.push_back({control, design});
-}
-
-Timer* Window::CreateTimer(const QString& name, int period, int mode)
-{
-    auto* timer = new Timer(this);
-    timer->setObjectName(name);
-    timer->setProperty("Index", kNoIndex);
-    timer->SetHeld(!m_opened);
-    timer->SetPeriod(period);
-    timer->SetMode(mode);
-    if (!m_opened)
-        m_heldTimers.append(timer);
-    return timer;
-}
-
-QObject* Window::Control(const QString& name, int index) const
-{
-    const auto candidates = findChildren<QObject*>(name);
-    for (QObject* candidate : candidates) {
-        // A window that serves this one is its child, with controls of its own.
-        QObject* owner = candidate->parent();
-        while (owner && !qobject_cast<Window*>(owner))
-            owner = owner->parent();
-        if (owner != this)
-            continue;
-        const QVariant stored = candidate->property("Index");
-        if (stored.isValid() && stored.toInt() == index)
-            return candidate;
-    }
-    return nullptr;
-}
-
-void Window::ThrowMissingControl(const QString& name, int index)
-{
-    const QString what = index == kNoIndex ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
-    throw std::runtime_error(("no control " + what).toStdString());
-}
-
-const QLoggingCategory& Window::LogCategory() const
-{
-    return lcPlatform();
-}
-
-const QLoggingCategory& Window::LogCategoryOf(const QObject* object)
-{
-    for (; object; object = object->parent()) {
-        if (auto window = qobject_cast<const Window*>(object))
-            return window->LogCategory();
-    }
-    return lcPlatform();
-}
-
-void Window::RunGuarded(const QString& what, const std::function<void()>& f)
-{
-    GuardedCall(LogCategory(), QStringLiteral("%1.%2").arg(QString::fromLatin1(metaObject()->className()), what), f);
-}
-
-void Window::BindEvent(QObject* control, QEvent::Type event, ControlHandler handler)
-{
-    // The framework's names of these events, for the log.
-    static const QHash<int, QString> names = {
-        {QEvent::MouseButtonPress, QStringLiteral("MouseDown")},
-        {QEvent::MouseButtonRelease, QStringLiteral("MouseUp")},
-        {QEvent::MouseButtonDblClick, QStringLiteral("DoubleClick")},
-        {QEvent::Enter, QStringLiteral("MouseEnter")},
-        {QEvent::Leave, QStringLiteral("MouseExit")},
-        {QEvent::FocusIn, QStringLiteral("GotFocus")},
-        {QEvent::FocusOut, QStringLiteral("LostFocus")},
-    };
-    const auto name = names.constFind(int(event));
-    if (name == names.constEnd())
-        throw std::invalid_argument(("no bindable event " + QString::number(int(event)) + " on "
-                                     + control->objectName()).toStdString());
-    const QString where = control->objectName() + QLatin1Char('_') + *name;
-    m_filteredHandlers[control].insert(int(event), [this, where, handler](QObject* target) {
-        RunGuarded(where, [&] { handler(target); });
-    });
-    control->installEventFilter(this);
-    connect(control, &QObject::destroyed, this, [this, control] { m_filteredHandlers.remove(control); });
-}
-
-void Window::BindOpen(QObject* control, ControlHandler handler)
-{
-    m_openHandlers.emplace_back(control, std::move(handler));
-}
-
-void Window::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
-{
-    MenuHandlers::Add(this, itemName, std::move(handler));
-}
-
-bool Window::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_content && event->type() == QEvent::Resize) {
-        Reanchor();
-        RunGuarded(QStringLiteral("Event_Resized"), [this] { Event_Resized(); });
-    } else if (watched == m_content && event->type() == QEvent::MouseButtonPress) {
-        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-        bool claimed = false;
-        RunGuarded(QStringLiteral("Event_MouseDown"), [&] { claimed = Event_MouseDown(p.x(), p.y()); });
-        if (claimed)
-            return true;
-    } else {
-        auto handlers = m_filteredHandlers.constFind(watched);
-        if (handlers != m_filteredHandlers.constEnd()) {
-            auto handler = handlers->constFind(int(event->type()));
-            if (handler != handlers->constEnd() && event->type() == QEvent::FocusIn) {
-                // GotFocus comes once the control has taken the focus (a line
-                // edit selects its text on a tab), so the handler has the last word.
-                const bool delivered = watched->event(event);
-                (*handler)(watched);
-                return delivered;
-            }
-            if (handler != handlers->constEnd())
-                (*handler)(watched);
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void Window::Show()
@@ -342,7 +176,7 @@ void Window::Show()
     FocusCues::Install();
     if (!m_opened) {
         m_opened = true;
-        Place();
+        m_placement.Place();
         // Not a structured binding: clang 14 cannot capture one in a lambda.
         for (auto& entry : m_openHandlers) {
             QObject* control = entry.first;
@@ -354,9 +188,7 @@ void Window::Show()
         if (m_closed)
             return;
         DialogKeys::FocusDefaultFirst(this, m_content);
-        // Toolbars get their buttons in their Open events.
-        if (!m_toolbars.isEmpty())
-            ApplySize();
+        m_placement.Opened();
         for (const auto& timer : std::as_const(m_heldTimers)) {
             if (timer)
                 timer->SetHeld(false);
@@ -372,35 +204,20 @@ void Window::Show()
     if (!m_menuBar && s_applicationMenuBar && windowModality() == Qt::NonModal && !splash)
         AddShortcutActions(this, s_applicationMenuBar);
     const QPointer<QWidget> typingIn = QApplication::activeWindow();
+    const bool mapping = isHidden();
     if (isMinimized())
         showNormal();
     // Minimized once, then restored by the window manager: shown again, not iconic.
     if (isHidden()) {
         X11InitialState::MakeNormal(this);
-        FitToScreen();
-        m_awaitingFrame = true;
+        m_placement.Mapping();
     }
     show();
-    SettleFrame();
-    // A window the window manager frames in place (static gravity) gets no
-    // move to tell of it: ask a few times while it maps.
-    if (m_awaitingFrame)
-        WatchForFrame();
+    m_placement.Shown();
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
-    // A window that opens by itself leaves the keyboard where the user is
-    // typing, also where the platform or the window manager activates every
-    // window it shows (event() gives the keys back).
-    if (!testAttribute(Qt::WA_ShowWithoutActivating)) {
-        activateWindow();
-    } else {
-        // A window that serves another leaves the keys to that one.
-        m_typingIn = parentWidget() ? parentWidget()->window() : typingIn.data();
-        if (m_typingIn == this)
-            m_typingIn = nullptr;
-        m_shownUnasked.start();
-    }
-    BringToFront(this);
+    m_activation->Shown(mapping, typingIn);
+    WindowOrder::ToFront(this);
 }
 
 void Window::ShowWithin(QWidget* parent)
@@ -475,7 +292,7 @@ void Window::Hide()
 void Window::closeEvent(QCloseEvent* event)
 {
     bool cancel = false;
-    RunGuarded(QStringLiteral("Event_CancelClose"), [&] { cancel = Event_CancelClose(s_quitting); });
+    RunGuarded(QStringLiteral("Event_CancelClose"), [&] { cancel = Event_CancelClose(WindowQuit::IsQuitting()); });
     if (cancel) {
         event->ignore();
         return;
@@ -486,16 +303,20 @@ void Window::closeEvent(QCloseEvent* event)
     emit Closed();
 }
 
+bool Window::ConfirmQuit()
+{
+    bool confirmed = true;
+    RunGuarded(QStringLiteral("Event_ConfirmQuit"), [&] { confirmed = Event_ConfirmQuit(); });
+    return confirmed;
+}
+
 bool Window::event(QEvent* event)
 {
-    if (m_awaitingFrame && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        SettleFrame();
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        m_placement.Moved();
     if (event->type() == QEvent::WindowActivate) {
-        if (m_typingIn && m_shownUnasked.isValid() && !m_shownUnasked.hasExpired(kUnaskedActivationMs)) {
-            m_shownUnasked.invalidate();
-            m_typingIn->activateWindow();
-        }
-        BringToFront(this);
+        m_activation->Activated();
+        WindowOrder::ToFront(this);
         if (m_opened && !m_closed)
             RunGuarded(QStringLiteral("Event_Activate"), [this] { Event_Activate(); });
     }
@@ -516,77 +337,35 @@ void Window::keyPressEvent(QKeyEvent* event)
 
 int Window::WindowCount()
 {
-    int count = 0;
-    for (Window* w : std::as_const(s_order))
-        count += w->isVisible() ? 1 : 0;
-    return count;
+    return WindowOrder::ShownCount();
 }
 
 Window* Window::WindowAt(int index)
 {
-    for (Window* w : std::as_const(s_order)) {
-        if (!w->isVisible())
-            continue;
-        if (index-- == 0)
-            return w;
-    }
-    return nullptr;
+    return WindowOrder::ShownAt(index);
 }
 
 Window* Window::FrontNonFloatingWindow()
 {
-    for (Window* w : std::as_const(s_order)) {
-        if (w->isVisible() && !w->IsFloating())
-            return w;
-    }
-    return nullptr;
-}
-
-void Window::BringToFront(Window* window)
-{
-    s_order.removeAll(window);
-    s_order.prepend(window);
+    return WindowOrder::FrontNonFloating();
 }
 
 void Window::SendBehind(Window* window, Window* other)
 {
-    if (!window || !other || window == other)
-        return;
-    window->stackUnder(other);
-    s_order.removeAll(window);
-    s_order.insert(s_order.indexOf(other) + 1, window);
+    WindowOrder::SendBehind(window, other);
 }
 
 bool Window::ConfirmQuitAll()
 {
-    const QList<Window*> windows = s_order;
-    for (Window* w : windows) {
-        if (!s_order.contains(w) || w->m_closed || !w->isVisible())
-            continue;
-        bool confirmed = true;
-        w->RunGuarded(QStringLiteral("Event_ConfirmQuit"), [&] { confirmed = w->Event_ConfirmQuit(); });
-        if (!confirmed)
-            return false;
-    }
-    return true;
+    return WindowQuit::ConfirmAll();
 }
 
 bool Window::CloseAllForQuit(bool ask)
 {
-    // Quitting lasts while the windows close: one closed after the quit
-    // (finished or refused) closes as usual again.
-    if (ask && !ConfirmQuitAll())
-        return false;
-    const QList<Window*> windows = s_order;
-    s_quitting = true;
-    bool closedAll = true;
-    for (Window* w : windows) {
-        if (!s_order.contains(w) || w->m_closed)
-            continue;
-        // One that stays (its own close under way) keeps the others closing.
-        if (!w->close())
-            closedAll = false;
-    }
-    s_quitting = false;
-    return closedAll;
+    return WindowQuit::CloseAll(ask);
+}
+
+bool Window::IsQuitting()
+{
+    return WindowQuit::IsQuitting();
 }

@@ -1,17 +1,20 @@
 // The framework's window: every window of the program derives from it and
 // builds itself in a fixed order (Layout, CreateControls, AddMenuHandlers),
 // so each window and control holds its design values before its first event.
+// Window itself keeps the life cycle, the controls and their events; its
+// place and size are WindowPlacement's, where the keys go on showing is
+// WindowActivation's, the front-to-back order WindowOrder's and the quit
+// WindowQuit's.
 #pragma once
 
 #include "platform/window/DesignValues.h"
+#include "platform/window/WindowPlacement.h"
 
 #include <QHash>
 #include <QList>
-#include <QMargins>
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QPointer>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <functional>
 #include <type_traits>
@@ -22,6 +25,7 @@ class MenuBar;
 class QScrollArea;
 class QToolBar;
 class Timer;
+class WindowActivation;
 
 class Window : public QMainWindow
 {
@@ -77,15 +81,15 @@ public:
     int Top() const { return geometry().y(); }
     int Width() const { return geometry().width(); }
     int Height() const { return geometry().height(); }
-    void SetLeft(int left);
-    void SetTop(int top);
-    void SetWidth(int width);
-    void SetHeight(int height);
+    void SetLeft(int left) { m_placement.SetLeft(left); }
+    void SetTop(int top) { m_placement.SetTop(top); }
+    void SetWidth(int width) { m_placement.SetWidth(width); }
+    void SetHeight(int height) { m_placement.SetHeight(height); }
     // A number that names the window for its whole life (the system window reference).
     int MacWindowPtr() const { return m_windowRef; }
     bool IsFloating() const { return windowFlags().testFlag(Qt::Tool) && !windowFlags().testFlag(Qt::Dialog); }
-    bool ZoomIcon() const { return m_design.zoomIcon && m_design.resizeable; }
-    bool Collapsible() const { return m_design.minimizeButton; }
+    bool ZoomIcon() const { return m_placement.Design().zoomIcon && m_placement.Design().resizeable; }
+    bool Collapsible() const { return m_placement.Design().minimizeButton; }
     void Collapse() { showMinimized(); }
 
     // The window's menu bar (the shared model; each window shows its own Qt view of it).
@@ -116,24 +120,27 @@ public:
     static Window* FrontWindow() { return WindowAt(0); }
     static Window* FrontNonFloatingWindow();
     // The available area (without panels and docks) of screen `index`; 0 is the main screen.
-    static QRect ScreenAvailable(int index);
+    static QRect ScreenAvailable(int index) { return WindowPlacement::ScreenAvailable(index); }
     // Moves the window, and shrinks it where it must (never below its minimum
     // size), so that all of it, frame included, lies in its screen's available
     // area. Every window does so as it opens, and again once the window manager
     // has framed it. A window of fixed size larger than the area shows its
     // content in a scroll area that fits (ScrollArea()).
-    void FitToScreen();
+    void FitToScreen() { m_placement.FitToScreen(); }
     // Moves the window beside `other`, `gap` pixels from its frame
     // (ScreenFit::beside), leaving `keepClear`, a control of other's, in
     // sight; other moves only when that alone lets the two lie side by side.
-    void PlaceBeside(Window* other, const QWidget* keepClear, int gap);
+    void PlaceBeside(Window* other, const QWidget* keepClear, int gap)
+    {
+        m_placement.PlaceBeside(other, keepClear, gap);
+    }
     // The scroll area the content lies in while the window's fixed size does
     // not fit its screen; null while it fits.
-    QScrollArea* ScrollArea() const;
+    QScrollArea* ScrollArea() const { return m_placement.ScrollArea(); }
     // The frame's margins around the window: its own once the window manager
     // has framed it, else those of another framed window of the program (the
     // same window manager draws both), else none.
-    QMargins FrameMargins() const;
+    QMargins FrameMargins() const { return m_placement.FrameMargins(); }
 
     // Places `window` directly behind `other` in the stacking order.
     static void SendBehind(Window* window, Window* other);
@@ -144,7 +151,7 @@ public:
     // (a quit nobody can answer asks nothing); false when one refused.
     static bool CloseAllForQuit(bool ask = true);
     // True only while CloseAllForQuit closes the windows.
-    static bool IsQuitting() { return s_quitting; }
+    static bool IsQuitting();
 
     // Raised by the menu machinery on the front window during an enabling pass.
     virtual void Event_EnableMenuItems() {}
@@ -228,7 +235,7 @@ protected:
     // Makes a control on the window `extra` pixels taller than it is (a field
     // grown with its font): the controls below it move down as much, and the
     // window's design height grows by as much. Before the window shows.
-    void GrowControl(QWidget* control, int extra);
+    void GrowControl(QWidget* control, int extra) { m_placement.GrowControl(control, extra); }
 
     // A non-visual timer on the window, held until the window opens.
     Timer* CreateTimer(const QString& name, int period, int mode);
@@ -277,52 +284,29 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct Anchored
-    {
-        QPointer<QWidget> control;
-        ControlDesign design;
-    };
+    friend class WindowQuit;
 
     void Build();
     void BuildOrDiscard();
     void PlaceControl(QWidget* control, const ControlDesign& design);
-    void ApplySize();
-    // The fixed size the design asks for: content, menu bar and toolbars.
-    QSize DesignSize() const;
-    void FitContentToScreen(const QRect& available);
-    void Place();
-    void Reanchor();
-    void SettleFrame();
-    void WatchForFrame();
+    // Event_ConfirmQuit, guarded.
+    bool ConfirmQuit();
     void RunGuarded(const QString& what, const std::function<void()>& f);
     [[noreturn]] static void ThrowMissingControl(const QString& name, int index);
-    static void BringToFront(Window* window);
 
     int m_windowRef;
-    WindowDesign m_design;
-    bool m_designApplied = false;
     bool m_built = false;
     bool m_opened = false;
     bool m_closed = false;
-    bool m_awaitingFrame = false;   // shown, not yet framed by the window manager
     bool m_escapeCloses = false;
-    // Shown without taking the keys: the window that had them, and since when.
-    // An activation that soon is the platform's, not the user's.
-    static constexpr int kUnaskedActivationMs = 1500;
-    QPointer<QWidget> m_typingIn;
-    QElapsedTimer m_shownUnasked;
     QWidget* m_content = nullptr;
-    QPointer<QScrollArea> m_scroll;   // made the first time the content does not fit
-    bool m_scrolling = false;         // the window is smaller than its design size
     ::MenuBar* m_menuBar = nullptr;
+    WindowPlacement m_placement{this};
+    WindowActivation* m_activation = nullptr;
     std::vector<std::pair<QPointer<QObject>, ControlHandler>> m_openHandlers;
     QHash<QObject*, QHash<int, ControlHandler>> m_filteredHandlers;
-    std::vector<Anchored> m_anchored;
     QList<QPointer<Timer>> m_heldTimers;
-    QList<QPointer<QToolBar>> m_toolbars;
 
-    static QList<Window*> s_order;
-    static bool s_quitting;
     static QString s_programName;
     static QPointer<::MenuBar> s_applicationMenuBar;
 };

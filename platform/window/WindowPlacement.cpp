@@ -1,24 +1,100 @@
-// Where a window stands and how big it is: its place on opening, the frame
-// the window manager adds, fitting the screen (a fixed window larger than the
-// screen scrolls), the controls' anchors and a control grown in place.
-#include "platform/window/Window.h"
+// WindowPlacement: the design size, the place on opening, the frame the
+// window manager adds, fitting the screen, the anchors and a grown control.
+#include "platform/window/WindowPlacement.h"
 
 #include "platform/window/FocusInView.h"
 #include "platform/window/ScreenFit.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowOrder.h"
 
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 
-void Window::GrowControl(QWidget* control, int extra)
+namespace {
+
+// One edge or size of a window's geometry changed, the rest kept.
+void changeGeometry(QWidget* window, void (QRect::*change)(int), int value)
 {
-    if (extra <= 0 || !control || control->parentWidget() != m_content)
+    QRect r = window->geometry();
+    (r.*change)(value);
+    window->setGeometry(r);
+}
+
+QMargins MarginsOf(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+} // namespace
+
+WindowPlacement::WindowPlacement(Window* window) : m_window(window) {}
+
+void WindowPlacement::SetDesign(const WindowDesign& design)
+{
+    m_design = design;
+    m_designApplied = true;
+}
+
+QSize WindowPlacement::DesignSize() const
+{
+    const QWidget* menu = m_window->menuWidget();
+    int bar = (menu && menu->isVisibleTo(m_window)) ? menu->sizeHint().height() : 0;
+    for (const auto& toolbar : std::as_const(m_toolbars)) {
+        if (toolbar && !toolbar->isHidden())
+            bar += toolbar->sizeHint().height();
+    }
+    return QSize(m_design.width, m_design.height + bar);
+}
+
+void WindowPlacement::ApplySize()
+{
+    if (!m_designApplied)
+        return;
+    const QSize size = DesignSize();
+    const int bar = size.height() - m_design.height;
+    // The layout sizes the content only when the window shows; controls
+    // anchored to its edges need the design size from the start.
+    m_window->Content()->resize(m_design.width, m_design.height);
+    if (m_design.resizeable) {
+        m_window->setMinimumSize(m_design.minWidth, m_design.minHeight + bar);
+        m_window->setMaximumSize(m_design.maxWidth, m_design.maxHeight + bar);
+        m_window->resize(size);
+    } else {
+        m_window->setFixedSize(size);
+    }
+}
+
+void WindowPlacement::AddToolbar(QWidget* toolbar)
+{
+    m_toolbars.append(toolbar);
+    ApplySize();
+}
+
+void WindowPlacement::Opened()
+{
+    if (!m_toolbars.isEmpty())
+        ApplySize();
+}
+
+void WindowPlacement::Anchor(QWidget* control, const ControlDesign& design)
+{
+    if (design.lockRight || design.lockBottom)
+        m_anchored.push_back({control, design});
+}
+
+void WindowPlacement::GrowControl(QWidget* control, int extra)
+{
+    QWidget* content = m_window->Content();
+    if (extra <= 0 || !control || control->parentWidget() != content)
         return;
     const int below = control->y() + control->height();
-    for (QWidget* other : m_content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* other : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other != control && other->y() >= below)
             other->move(other->x(), other->y() + extra);
     }
@@ -33,14 +109,15 @@ void Window::GrowControl(QWidget* control, int extra)
     ApplySize();
 }
 
-void Window::Reanchor()
+void WindowPlacement::Reanchor()
 {
     if (!m_designApplied)
         return;
-    const int dx = m_content->width() - m_design.width;
-    const int dy = m_content->height() - m_design.height;
+    QWidget* content = m_window->Content();
+    const int dx = content->width() - m_design.width;
+    const int dy = content->height() - m_design.height;
     for (const Anchored& a : m_anchored) {
-        if (!a.control || a.control->parentWidget() != m_content)
+        if (!a.control || a.control->parentWidget() != content)
             continue;
         const ControlDesign& d = a.design;
         QRect r(d.left, d.top, d.width, d.height);
@@ -60,15 +137,15 @@ void Window::Reanchor()
     }
 }
 
-void Window::Place()
+void WindowPlacement::Place()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    Window* front = FrontWindow();
-    if (front == this)
+    Window* front = Window::FrontWindow();
+    if (front == m_window)
         front = nullptr;
-    const QSize size = frameGeometry().size().expandedTo(this->size());
+    const QSize size = m_window->frameGeometry().size().expandedTo(m_window->size());
     QRect area = screen->availableGeometry();
     switch (m_design.placement) {
     case 1:
@@ -81,34 +158,55 @@ void Window::Place()
         break;
     case 4:
         if (front) {
-            move(front->pos() + QPoint(22, 22));
+            m_window->move(front->pos() + QPoint(22, 22));
             return;
         }
         break;
     default:
         break;
     }
-    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    m_window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void WindowPlacement::Mapping()
+{
+    FitToScreen();
+    m_awaitingFrame = true;
+}
+
+void WindowPlacement::Shown()
+{
+    SettleFrame();
+    // A window the window manager frames in place (static gravity) gets no
+    // move to tell of it: ask a few times while it maps.
+    if (m_awaitingFrame)
+        WatchForFrame();
+}
+
+void WindowPlacement::Moved()
+{
+    if (m_awaitingFrame)
+        SettleFrame();
 }
 
 // The frame comes some time after showing, when the window manager has
 // reparented the window; Qt reads its margins when asked.
-void Window::SettleFrame()
+void WindowPlacement::SettleFrame()
 {
-    if (!m_awaitingFrame || !isVisible() || frameGeometry() == geometry())
+    if (!m_awaitingFrame || !m_window->isVisible() || m_window->frameGeometry() == m_window->geometry())
         return;
     m_awaitingFrame = false;
     FitToScreen();
-    emit Framed();
+    emit m_window->Framed();
 }
 
-void Window::WatchForFrame()
+void WindowPlacement::WatchForFrame()
 {
     constexpr int kPeriodMs = 25;
     constexpr int kTries = 80;   // two seconds: no window manager, or a frameless window
-    auto* watch = new QTimer(this);
+    auto* watch = new QTimer(m_window);
     watch->setInterval(kPeriodMs);
-    connect(watch, &QTimer::timeout, this, [this, watch, tries = 0]() mutable {
+    QObject::connect(watch, &QTimer::timeout, m_window, [this, watch, tries = 0]() mutable {
         SettleFrame();
         if (!m_awaitingFrame || ++tries >= kTries) {
             watch->stop();
@@ -118,44 +216,32 @@ void Window::WatchForFrame()
     watch->start();
 }
 
-namespace {
-
-// One edge or size of a window's geometry changed, the rest kept.
-void changeGeometry(QWidget* window, void (QRect::*change)(int), int value)
+void WindowPlacement::SetLeft(int left)
 {
-    QRect r = window->geometry();
-    (r.*change)(value);
-    window->setGeometry(r);
+    changeGeometry(m_window, &QRect::moveLeft, left);
 }
 
-} // namespace
-
-void Window::SetLeft(int left)
+void WindowPlacement::SetTop(int top)
 {
-    changeGeometry(this, &QRect::moveLeft, left);
+    changeGeometry(m_window, &QRect::moveTop, top);
 }
 
-void Window::SetTop(int top)
-{
-    changeGeometry(this, &QRect::moveTop, top);
-}
-
-void Window::SetWidth(int width)
+void WindowPlacement::SetWidth(int width)
 {
     // A window the user cannot resize keeps the size code gives it.
     if (!m_design.resizeable)
-        setFixedWidth(width);
-    changeGeometry(this, &QRect::setWidth, width);
+        m_window->setFixedWidth(width);
+    changeGeometry(m_window, &QRect::setWidth, width);
 }
 
-void Window::SetHeight(int height)
+void WindowPlacement::SetHeight(int height)
 {
     if (!m_design.resizeable)
-        setFixedHeight(height);
-    changeGeometry(this, &QRect::setHeight, height);
+        m_window->setFixedHeight(height);
+    changeGeometry(m_window, &QRect::setHeight, height);
 }
 
-QRect Window::ScreenAvailable(int index)
+QRect WindowPlacement::ScreenAvailable(int index)
 {
     const auto screens = QGuiApplication::screens();
     if (index < 0 || index >= screens.size())
@@ -163,25 +249,13 @@ QRect Window::ScreenAvailable(int index)
     return (index == 0 ? QGuiApplication::primaryScreen() : screens.at(index))->availableGeometry();
 }
 
-namespace {
-
-QMargins MarginsOf(const QWidget* window)
+QMargins WindowPlacement::FrameMargins() const
 {
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
-}
-
-} // namespace
-
-QMargins Window::FrameMargins() const
-{
-    const QMargins own = MarginsOf(this);
-    if (!own.isNull() || windowFlags().testFlag(Qt::FramelessWindowHint))
+    const QMargins own = MarginsOf(m_window);
+    if (!own.isNull() || m_window->windowFlags().testFlag(Qt::FramelessWindowHint))
         return own;
-    for (const Window* w : std::as_const(s_order)) {
-        if (w != this && w->isVisible() && !w->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+    for (const Window* w : WindowOrder::All()) {
+        if (w != m_window && w->isVisible() && !w->windowFlags().testFlag(Qt::FramelessWindowHint)) {
             const QMargins theirs = MarginsOf(w);
             if (!theirs.isNull())
                 return theirs;
@@ -190,24 +264,25 @@ QMargins Window::FrameMargins() const
     return own;
 }
 
-void Window::FitToScreen()
+void WindowPlacement::FitToScreen()
 {
     // The global floating window (the mini window) keeps the place it was
     // given, as its stored place is used as it is.
     if (m_design.frame == 7)
         return;
-    const QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    const QScreen* screen = QGuiApplication::screenAt(m_window->geometry().center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     FitContentToScreen(screen->availableGeometry());
-    const QRect fitted = ScreenFit::fitted(geometry(), FrameMargins(), minimumSize(), screen->availableGeometry());
-    if (fitted != geometry())
-        setGeometry(fitted);
+    const QRect fitted =
+        ScreenFit::fitted(m_window->geometry(), FrameMargins(), m_window->minimumSize(), screen->availableGeometry());
+    if (fitted != m_window->geometry())
+        m_window->setGeometry(fitted);
 }
 
-void Window::PlaceBeside(Window* other, const QWidget* keepClear, int gap)
+void WindowPlacement::PlaceBeside(Window* other, const QWidget* keepClear, int gap)
 {
     const QScreen* screen = QGuiApplication::screenAt(other->frameGeometry().center());
     if (!screen)
@@ -215,22 +290,22 @@ void Window::PlaceBeside(Window* other, const QWidget* keepClear, int gap)
     if (!screen)
         return;
     // Not framed yet, the window takes the frame its neighbours have.
-    const QRect ownFrame = geometry().marginsAdded(FrameMargins());
+    const QRect ownFrame = m_window->geometry().marginsAdded(FrameMargins());
     const QRect clear = keepClear ? QRect(keepClear->mapToGlobal(QPoint(0, 0)), keepClear->size()) : QRect();
     const ScreenFit::Pair placed =
         ScreenFit::beside(ownFrame, other->frameGeometry(), gap, screen->availableGeometry(), clear);
     // A move places the frame, as the window manager draws it.
     if (placed.other.topLeft() != other->frameGeometry().topLeft())
         other->move(placed.other.topLeft());
-    move(placed.own.topLeft());
+    m_window->move(placed.own.topLeft());
 }
 
-QScrollArea* Window::ScrollArea() const
+QScrollArea* WindowPlacement::ScrollArea() const
 {
     return m_scrolling ? m_scroll.data() : nullptr;
 }
 
-void Window::FitContentToScreen(const QRect& available)
+void WindowPlacement::FitContentToScreen(const QRect& available)
 {
     if (!m_designApplied || m_design.resizeable || available.isEmpty())
         return;
@@ -244,22 +319,22 @@ void Window::FitContentToScreen(const QRect& available)
     if (!m_scroll) {
         // The content keeps its design size inside; taken out first, as
         // setCentralWidget deletes the widget it replaces.
-        m_scroll = new QScrollArea(this);
+        m_scroll = new QScrollArea(m_window);
         m_scroll->setObjectName(QStringLiteral("_scroll"));
         m_scroll->setFrameShape(QFrame::NoFrame);
         m_scroll->setFocusPolicy(Qt::NoFocus);
         m_scroll->setWidgetResizable(false);
         // Moving the content drops its focus: the control the window opens on keeps it.
-        QPointer<QWidget> focused = focusWidget();
-        takeCentralWidget();
-        m_scroll->setWidget(m_content);
-        setCentralWidget(m_scroll);
+        QPointer<QWidget> focused = m_window->focusWidget();
+        m_window->takeCentralWidget();
+        m_scroll->setWidget(m_window->Content());
+        m_window->setCentralWidget(m_scroll);
         if (focused)
             focused->setFocus(Qt::OtherFocusReason);
         FocusInView::follow(m_scroll);
     }
     // A scroll bar takes room across: the other way then needs its extent more.
-    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    const int extent = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
     bool across = size.width() > room.width();
     bool down = size.height() > room.height();
     for (int pass = 0; pass < 2; ++pass) {
@@ -272,5 +347,5 @@ void Window::FitContentToScreen(const QRect& available)
     }
     size = size.boundedTo(room);
     m_scrolling = size != design;
-    setFixedSize(size);
+    m_window->setFixedSize(size);
 }

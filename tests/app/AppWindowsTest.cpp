@@ -20,14 +20,17 @@
 #include "suggest/UnfoundWD.h"
 #include "tests/app/AppRun.h"
 #include "ui/ProjectResources.h"
+#include "ui/WindowMenuItem.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 
 namespace {
@@ -162,6 +165,62 @@ TEST_F(AppWindows, ShortcutsWorkWithAWindowWithoutAMenuBarInFront)
     if (about)
         about->Close();
     flushDeletes();
+    discard();
+}
+
+// Window › the main window while the modify-entry sheet blocks it brings
+// the sheet forward with the keys in it, whichever window was in front; the
+// keys typed then reach the sheet, and Ctrl+Q there quits.
+TEST_F(AppWindows, ChoosingAWindowItsSheetBlocksBringsTheSheetWithTheKeys)
+{
+    start();
+    MainWindow* main = MainWindow::Instance();
+    MenuItem* mainEntry = Menu::Instance()->Lookup(WindowMenuItem::EntryName(main));
+    ASSERT_NE(mainEntry, nullptr);
+    QPointer<Window> about;
+    QWindow otherProgram;   // a window the program does not know
+    const struct {
+        const char* name;
+        std::function<void()> before;   // where the keys are as the item is chosen
+    } cases[] = {
+        {"from the sheet", [] {}},
+        {"from another window", [&about] {
+             about = AboutBox::Instance();
+             about->Show();
+             QApplication::setActiveWindow(about);
+         }},
+        {"from another program", [&otherProgram] {
+             otherProgram.show();
+             otherProgram.requestActivate();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<ModifyEntryWD> sheet = ModifyEntryWD::Instance();
+        sheet->ShowWithin(main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+        c.before();
+        QCoreApplication::processEvents();
+
+        MenuDispatch::Run(mainEntry);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), sheet.data());
+        EXPECT_EQ(QGuiApplication::focusWindow(), sheet->windowHandle());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->window(), sheet.data());
+
+        // Typed as the desktop delivers it: to the window with the keys.
+        const int before = quits;
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(quits, before + 1) << "Ctrl+Q quits";
+        if (sheet)
+            sheet->Close();
+        flushDeletes();
+        if (about)
+            about->Close();
+        otherProgram.hide();
+        flushDeletes();
+    }
     discard();
 }
 

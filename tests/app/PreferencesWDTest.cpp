@@ -695,6 +695,54 @@ TEST_F(CheckNow, TheKeysComeBackAndReturnMeanwhileRestoresNothing)
     }
 }
 
+// A switch to another program and back while the check runs finds the keys
+// on a control that changes nothing, never on "Restore Initial Settings":
+// Return then restores nothing, and the keys come back once the check ends.
+TEST_F(CheckNow, TheKeysRestOffRestoreAcrossASwitchToAnotherProgram)
+{
+    const struct {
+        const char* name;
+        const char* keysOn;   // the control with the keys as the check starts
+    } cases[] = {
+        {"Space on Check Now", "CheckBTN"},
+        {"a click from the check box", "AllowCHK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VersionsServer server;
+        server.script = {VersionsServer::Chunk{300, VersionsServer::reply(VersionsServer::versionsFile("902"))}};
+        PreferencesWD* w = openOn(server.port(), 3000);
+        QApplication::setActiveWindow(w);
+        // Stored off: coming back to the front shows the stored setting, and
+        // Restore would turn it on.
+        app->prefs->setValue("AutoCheckForUpdates", PrefValue(false));
+        auto* allow = control<QCheckBox>(w, "AllowCHK");
+        allow->setChecked(false);
+        control<QWidget>(w, c.keysOn)->setFocus(Qt::TabFocusReason);
+        if (QLatin1String(c.keysOn) == QLatin1String("CheckBTN"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        else
+            click(w, "CheckBTN");
+        ASSERT_TRUE(checking(w));
+
+        QApplication::setActiveWindow(nullptr);
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(w);
+        QCoreApplication::processEvents();
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_NE(keys, nullptr) << "the keys are somewhere in the window";
+        EXPECT_EQ(keys->objectName().toStdString(), "ChasingArrows1");
+        QTest::keyClick(keys, Qt::Key_Return);
+        EXPECT_FALSE(allow->isChecked()) << "the page was restored";
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !checking(w); }, 5000));
+        ASSERT_NE(w->focusWidget(), nullptr);
+        EXPECT_EQ(w->focusWidget()->objectName().toStdString(), c.keysOn);
+        EXPECT_FALSE(allow->isChecked());
+        discard();
+    }
+}
+
 TEST_F(CheckNow, RefusedConnectionSaysSo)
 {
     quint16 closedPort = 0;

@@ -196,6 +196,54 @@ TEST(WindowTest, FrontToBackOrderFollowsShowAndSkipsHiddenWindows)
     EXPECT_EQ(Window::WindowCount(), 0);
 }
 
+// A window that opens by itself beside the one the user types in.
+class AsideWindow : public ProbeWindow
+{
+protected:
+    void Layout() override
+    {
+        ProbeWindow::Layout();
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A window that opens by itself leaves the keys where the user types, also
+// where the platform activates every window it maps; once it shows, turning
+// to it is the user's doing, however soon, and it stays in front with the
+// keys, also after the program has brought it forward again.
+TEST(WindowTest, AWindowOpenedAsideLeavesTheKeysUntilTheUserTurnsToIt)
+{
+    auto* typing = Window::New<ProbeWindow>();
+    typing->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(typing));
+    auto* aside = Window::New<AsideWindow>();
+
+    aside->Show();
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), typing) << "opening, it leaves the keys";
+    aside->activateWindow();
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), aside) << "the user turned to it";
+
+    typing->activateWindow();
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), typing);
+    aside->Show();
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), typing) << "brought forward, it leaves the keys";
+    aside->activateWindow();
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), aside) << "the user turned to it at once";
+    delete aside;
+    delete typing;
+}
+
 // Hides on a plain close, as a main window does; closes only for a quit.
 class HidingWindow : public Window
 {
