@@ -185,7 +185,7 @@ TEST_F(MainWindowLongWordTest, AWordOfTenThousandLettersIsListedAsNotFound)
         clock.start();
         ASSERT_TRUE(find(word, FindBy::Handler));
         EXPECT_LT(clock.elapsed(), 2000);
-        EXPECT_EQ(listed, QStringList{word});
+        EXPECT_EQ(listed, QStringList{word.left(MainWindow::kMaxSearchCharacters)});
         EXPECT_EQ(window->MainFLD()->Text(), before);
     }
     EXPECT_EQ(desktop.beeps, 4);
