@@ -15,11 +15,10 @@ inline QString builtDictionaryPath()
     return QDir(QStringLiteral(DICT_BUILD_RESOURCES_DIR)).filePath(QStringLiteral("database_01.vdb"));
 }
 
-// The word-frequency lists the set-up gives the import (english.json,
-// spanish.txt).
+// The word-frequency lists the import reads, kept in the checkout.
 inline QString builtWordFrequencyFolder()
 {
-    return QDir(QStringLiteral(DICT_BUILD_DIR)).filePath(QStringLiteral("word-frequency"));
+    return QDir(QStringLiteral(DICT_TEST_DATA_DIR)).filePath(QStringLiteral("../../tools/data/word-frequency"));
 }
 
 // Whose headwords a book holds, by the imported books' names (the importer's
