@@ -199,7 +199,8 @@ TEST(Speech, DeviceOutputIsOpenedAgainAfterAFailure)
 
     sound.failWrites(1);
     ASSERT_TRUE(speakToTheEnd(*channel, "the server goes away while this is spoken"));
-    QCoreApplication::processEvents();
+    // The failure is posted from the playback thread: it may land a moment after the end.
+    QTest::qWaitFor([&] { return told > 0; }, 2000);
     EXPECT_EQ(told, 1) << "told once, on the GUI thread";
 
     const qsizetype before = sound.samplesHeard();
