@@ -1,13 +1,16 @@
 // SelectAllEditField: one-line or multi-line edit field with its own Select All.
 #include "ui/SelectAllEditField.h"
 
+#include "platform/desktop/ClipboardText.h"
 #include "platform/menus/MenuBar.h"
 #include "platform/menus/MenuHandlers.h"
 #include "platform/window/Window.h"
 #include "ui/AppFlags.h"
+#include "ui/FieldContextMenu.h"
 #include "ui/ViewerCaret.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
@@ -289,8 +292,11 @@ QMenu* SelectAllEditField::createContextMenu(const QPoint& pos)
 {
     QMenu* menu = nullptr;
     if (m_line) {
-        menu = m_line->createStandardContextMenu();
+        menu = FieldContextMenu::ForLine(m_line);
+    } else if (!m_area->isReadOnly()) {
+        menu = FieldContextMenu::ForArea(m_area);
     } else {
+        // Read-only, Qt's menu asks the clipboard nothing and keeps its link items.
         const QPoint inDocument(pos.x() + m_area->horizontalScrollBar()->value(),
                                 pos.y() + m_area->verticalScrollBar()->value());
         menu = m_area->createStandardContextMenu(inDocument);
@@ -323,6 +329,10 @@ bool SelectAllEditField::eventFilter(QObject* watched, QEvent* event)
     if (watched == editor()) {
         if (event->type() == QEvent::FocusIn) {
             emit GotFocus();
+        } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+            // The editor's own paste waits on the clipboard's holder.
+            ClipboardText::PasteInto(editor(), [] { QApplication::beep(); });
+            return true;
         } else if (event->type() == QEvent::KeyPress
                    && static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll)) {
             // The editor's own select-all would bypass the clipboard offer.

@@ -8,8 +8,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace ClipboardText {
@@ -126,6 +129,42 @@ void Read(int maxCharacters, int timeoutMs, QObject* context, std::function<void
         if (!guard)
             return;
         guard->Finish(text ? Reading{Outcome::Text, leftCharacters(*text, maxCharacters)} : Reading{});
+    });
+}
+
+void PasteInto(QWidget* field, std::function<void()> noAnswer)
+{
+    constexpr int kPasteWaitMs = 1000;
+    // A text area takes what a person could mean to paste; more is cut.
+    constexpr int kAreaMaxCharacters = 1 << 20;
+    int room = 0;
+    std::function<void(const QString&)> insert;
+    if (auto* line = qobject_cast<QLineEdit*>(field); line && !line->isReadOnly()) {
+        room = line->maxLength() - int(line->text().size() - line->selectedText().size());
+        insert = [line = QPointer<QLineEdit>(line)](const QString& text) {
+            if (line && !line->isReadOnly())
+                line->insert(text);
+        };
+    } else if (auto* edit = qobject_cast<QTextEdit*>(field); edit && !edit->isReadOnly()) {
+        room = kAreaMaxCharacters;
+        insert = [edit = QPointer<QTextEdit>(edit)](const QString& text) {
+            if (edit && !edit->isReadOnly())
+                edit->insertPlainText(text);
+        };
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(field); plain && !plain->isReadOnly()) {
+        room = kAreaMaxCharacters;
+        insert = [plain = QPointer<QPlainTextEdit>(plain)](const QString& text) {
+            if (plain && !plain->isReadOnly())
+                plain->insertPlainText(text);
+        };
+    }
+    if (!insert || room <= 0)
+        return;
+    Read(room, kPasteWaitMs, field, [insert, noAnswer](const Reading& reading) {
+        if (reading.outcome == Outcome::Text && !reading.text.isEmpty())
+            insert(reading.text);
+        else if (reading.outcome == Outcome::NoAnswer && noAnswer)
+            noAnswer();
     });
 }
 

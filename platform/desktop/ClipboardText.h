@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace ClipboardText {
 
 enum class Outcome { Text, NoText, NoAnswer };
@@ -31,6 +33,13 @@ void Read(int maxCharacters, int timeoutMs, QObject* context, std::function<void
 // call of HoldsText does too).
 void Follow();
 bool HoldsText();
+
+// The text fields' paste (QLineEdit, QTextEdit, QPlainTextEdit) through Read:
+// the text goes in at the caret when it comes, replacing the selection as
+// the field's own paste would; nothing when the field is read-only or full.
+// A holder that does not answer within a second leaves the field as it was
+// and calls noAnswer. The fields' own paste asks Qt, which waits on the holder.
+void PasteInto(QWidget* field, std::function<void()> noAnswer = {});
 
 // Where reads go: the platform's clipboard, or a stand-in for tests.
 class Source

@@ -132,7 +132,7 @@ bool RunTextFieldCommand(const QString& name, QWidget* focus)
         else if (name == QLatin1String("EditCopy"))
             field->copy();
         else if (name == QLatin1String("EditPaste"))
-            field->paste();
+            ClipboardText::PasteInto(field, [] { QApplication::beep(); });
         else if (name == QLatin1String("EditClear"))
             clear();
         else if (name == QLatin1String("EditSelectAll"))

@@ -1,11 +1,15 @@
 // SelectAllEditField: its own select-all, the clipboard offer, Select All enabling,
 // selection in both shapes, the select-all shortcut and the right-click menu.
+#include "platform/desktop/ClipboardText.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/CountingMimeData.h"
 #include "ui/AppFlags.h"
 #include "ui/SelectAllEditField.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -112,6 +116,68 @@ TEST_P(SelectAllEditFieldTest, ContextMenuSelectAllIsTheFieldsOwn)
     // All selected: offered no more, as in the Edit menu.
     std::unique_ptr<QMenu> again(field.createContextMenu(QPoint(2, 2)));
     EXPECT_FALSE(again->actions().constLast()->isEnabled());
+}
+
+// A clipboard whose holder answers only when the test says so.
+class HeldClipboard : public ClipboardText::Source
+{
+public:
+    HeldClipboard() { ClipboardText::SetSourceForTesting(this); }
+    ~HeldClipboard() override { ClipboardText::SetSourceForTesting(nullptr); }
+    void Ask(int, QObject*, std::function<void(std::optional<QString>)> answer) override
+    {
+        ++asked;
+        pending = std::move(answer);
+    }
+    int asked = 0;
+    std::function<void(std::optional<QString>)> pending;
+};
+
+// The right-click menu and the paste key ask the clipboard's holder nothing
+// while the field waits (on X11 Qt's own would wait seconds on a holder that
+// does not answer): Paste is enabled from the clipboard's last change, and
+// the text goes in when the program's own read brings it.
+TEST_P(SelectAllEditFieldTest, PasteWaitsOnNobody)
+{
+    ClipboardText::Follow();
+    auto questions = std::make_shared<int>(0);
+    QGuiApplication::clipboard()->setMimeData(new testsupport::CountingMimeData(questions));
+    QCoreApplication::processEvents();
+    *questions = 0;
+    HeldClipboard holder;
+    QWidget* clicked = field.lineEditor() ? static_cast<QWidget*>(field.lineEditor())
+                                          : field.textEditor()->viewport();
+
+    field.setText(QStringLiteral("word"));
+    field.selectAll();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), clicked->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(clicked, &event);
+    QMenu* menu = field.editor()->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr) << "the menu is up";
+    EXPECT_EQ(*questions, 0) << "the menu asked the clipboard";
+    auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+    ASSERT_NE(paste, nullptr);
+    EXPECT_TRUE(paste->isEnabled()) << "the clipboard holds text";
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(*questions, 0) << "Paste asked the clipboard";
+    ASSERT_EQ(holder.asked, 1);
+    EXPECT_EQ(field.Text(), QStringLiteral("word")) << "nothing pasted before the answer";
+    holder.pending(QStringLiteral("casa"));
+    EXPECT_EQ(field.Text(), QStringLiteral("casa"));
+
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Paste)) {
+        SCOPED_TRACE(key.toString().toStdString());
+        QTest::keySequence(field.editor(), key);
+        EXPECT_EQ(*questions, 0) << "the key asked the clipboard";
+        EXPECT_EQ(holder.asked, 2);
+        holder.pending(QStringLiteral(" roja"));
+        EXPECT_EQ(field.Text(), QStringLiteral("casa roja"));
+        field.setText(QStringLiteral("casa"));
+        field.setSelStart(4);
+        holder.asked = 1;
+    }
+    QGuiApplication::clipboard()->clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SelectAllEditFieldTest,
