@@ -1,6 +1,6 @@
-// ClipboardText on QClipboard for text this process holds (and on platforms
-// that hand the clipboard over in-process), and on a connection of its own
-// to the X server for another X11 program's text (X11ClipboardRead): that
+// ClipboardText on QClipboard on platforms that hand the clipboard over
+// in-process, and on X11 on a connection of its own to the X server
+// (X11ClipboardRead), whoever holds the clipboard: that
 // read is answered through the event loop, so a holder that never answers
 // costs nothing but the time-out.
 #include "platform/desktop/ClipboardText.h"
@@ -40,8 +40,10 @@ public:
     void Ask(int maxCharacters, QObject* request, std::function<void(std::optional<QString>)> answer) override
     {
         QClipboard* clipboard = QGuiApplication::clipboard();
-        // Only X11 asks another program; what this one holds is at hand.
-        if (QGuiApplication::platformName() == QLatin1String("xcb") && !clipboard->ownsClipboard()) {
+        // On X11 even text this program put there goes through its own read:
+        // a clipboard manager may take the clipboard over at any moment, and
+        // Qt's read would then wait on it.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             // UTF-8 takes at most four bytes a character.
             if (X11ClipboardRead::Start(request, maxCharacters * 4, [answer](std::optional<QByteArray> bytes) {
                     answer(bytes ? std::optional<QString>(QString::fromUtf8(*bytes)) : std::nullopt);
