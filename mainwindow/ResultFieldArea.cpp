@@ -4,6 +4,7 @@
 // only the paragraph asked about.
 #include "mainwindow/ResultFieldArea.h"
 
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <algorithm>
@@ -41,4 +42,28 @@ void ResultFieldArea::resizeEvent(QResizeEvent* event)
     const Place place = placeAtTop();
     QTextEdit::resizeEvent(event);
     showAtTop(place);
+}
+
+void ResultFieldArea::mousePressEvent(QMouseEvent* event)
+{
+    const QScopedValueRollback<bool> mouse(m_handlingMouse, true);
+    QTextEdit::mousePressEvent(event);
+}
+
+void ResultFieldArea::mouseMoveEvent(QMouseEvent* event)
+{
+    const QScopedValueRollback<bool> mouse(m_handlingMouse, true);
+    QTextEdit::mouseMoveEvent(event);
+}
+
+void ResultFieldArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QScopedValueRollback<bool> mouse(m_handlingMouse, true);
+    QTextEdit::mouseReleaseEvent(event);
+}
+
+void ResultFieldArea::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QScopedValueRollback<bool> mouse(m_handlingMouse, true);
+    QTextEdit::mouseDoubleClickEvent(event);
 }

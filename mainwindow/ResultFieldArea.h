@@ -2,7 +2,8 @@
 // out again, and the scroll bar would keep its pixel value, showing another
 // place of a text grown shorter or longer; here the line at the top of the
 // view stays at the top. A new text size keeps it the same way (placeAtTop
-// before, showAtTop after).
+// before, showAtTop after). It also tells when the caret moves are the
+// mouse's.
 #pragma once
 
 #include <QTextEdit>
@@ -25,6 +26,17 @@ public:
     // Scrolls so the place is at the top again, however the lines now lie.
     void showAtTop(const Place& place);
 
+    // True while a press, move or release of the mouse in the text is
+    // handled: a caret moved then was put there by the user's click.
+    bool handlingMouse() const { return m_handlingMouse; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool m_handlingMouse = false;
 };

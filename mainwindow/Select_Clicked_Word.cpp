@@ -22,18 +22,6 @@
 
 namespace {
 
-// A key as the framework gave it: one character, the arrow keys as 28 to 31.
-QString keyText(const QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Left: return QString(QChar(28));
-    case Qt::Key_Right: return QString(QChar(29));
-    case Qt::Key_Up: return QString(QChar(30));
-    case Qt::Key_Down: return QString(QChar(31));
-    default: return event->text();
-    }
-}
-
 qint64 steadyMilliseconds()
 {
     static QElapsedTimer clock;
@@ -197,14 +185,6 @@ void Select_Clicked_Word::showAtTop(const ResultFieldArea::Place& place)
 const QColor Select_Clicked_Word::kEditLinkColour(147, 147, 147);
 const QColor Select_Clicked_Word::kWebSearchColour(146, 146, 147);
 
-bool Select_Clicked_Word::Event_KeyDown(const QString& key)
-{
-    // The four arrow keys, as character codes 28 to 31.
-    if (key.size() == 1 && key.at(0).unicode() >= 28 && key.at(0).unicode() <= 31)
-        SelByKey = true;
-    return false;
-}
-
 bool Select_Clicked_Word::Event_MouseDown(int x, int y)
 {
     Q_UNUSED(x);
@@ -212,8 +192,7 @@ bool Select_Clicked_Word::Event_MouseDown(int x, int y)
     const int interval = doubleClickInterval();
     startLetter = SelStart();
     // A double-click while the result is being replaced is no request.
-    if (ResultFieldClicks::isDoubleClick(Ticks(), mLastClickTicks, interval) && !avoidClickWord)
-        doppioclick = true;
+    doppioclick = ResultFieldClicks::isDoubleClick(Ticks(), mLastClickTicks, interval) && !avoidClickWord;
     mLastClickTicks = Ticks();
     return false;
 }
@@ -227,9 +206,7 @@ void Select_Clicked_Word::Event_SelChange()
         return;
     if (SelStart() == Text().size())
         return;
-    if (SelByKey) {
-        SelByKey = false;
-    } else {
+    if (static_cast<const ResultFieldArea*>(textEditor())->handlingMouse()) {
         if (SelTextColor() == kEditLinkColour && Verify(SelStart())) {
             setSelLength(0);
             selectWord(true, LinkKind::EditLink);
@@ -434,8 +411,6 @@ bool Select_Clicked_Word::eventFilter(QObject* watched, QEvent* event)
     if (watched == textEditor() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (linkKey(key))
-            return true;
-        if (Event_KeyDown(keyText(key)))
             return true;
     } else if (watched == textEditor()->viewport()
                && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {

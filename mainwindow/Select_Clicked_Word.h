@@ -71,7 +71,6 @@ public:
     // A double-click waiting for its selection change, to look the word up.
     bool doubleClickPending() const { return doppioclick; }
     void forgetDoubleClick() { doppioclick = false; }
-    bool selectedByKey() const { return SelByKey; }
     // Milliseconds on the click clock; far in the past before the first click.
     qint64 mLastClickTicks = std::numeric_limits<qint64>::min() / 2;
     qint32 startLetter = 0;
@@ -81,9 +80,12 @@ public:
     std::function<qint64()> Ticks;
     std::function<int()> doubleClickInterval;
 
-    // The field's own events.
-    bool Event_KeyDown(const QString& key);
+    // The field's own events. A mouse-down within the double-click interval
+    // of the last one makes a double-click; any other forgets one pending.
     bool Event_MouseDown(int x, int y);
+    // Only a caret the mouse moved is a click: in a link it opens the link,
+    // after a double-click it looks the word up. A caret the keys moved
+    // (Return opens a link by itself) or the program moved acts on nothing.
     void Event_SelChange();
 
     // What a click in a link does; the numbers are those the old program used.
@@ -145,7 +147,6 @@ private:
     bool linkAt(int p, const QColor& colour);
 
     bool m_inSelChange = false;   // the handler's own caret moves raise no second run
-    bool SelByKey = false;         // the next selection change comes from an arrow key
     bool avoidClickWord = false;   // while true, selection changes are ignored
     bool doppioclick = false;
 

@@ -4,32 +4,62 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
-void KeyGuard::Guard(QWidget* window, int ms)
+void KeyGuard::Guard(QWidget* window)
 {
-    new KeyGuard(window, ms);
+    new KeyGuard(window);
 }
 
-KeyGuard::KeyGuard(QWidget* window, int ms) : QObject(window), m_window(window), m_ms(ms)
+KeyGuard::KeyGuard(QWidget* window) : QObject(window), m_window(window)
 {
-    m_since.start();
     QCoreApplication::instance()->installEventFilter(this);
-    QTimer::singleShot(ms, this, [this] { deleteLater(); });
+}
+
+void KeyGuard::NoteAside()
+{
+    const QWindow* handle = m_window->windowHandle();
+    if (handle && handle->isExposed() && !m_window->isActiveWindow())
+        m_seenAside = true;
+}
+
+void KeyGuard::End()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+    deleteLater();
 }
 
 bool KeyGuard::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Expose:
+        if (watched == m_window->windowHandle())
+            NoteAside();
+        return false;
+    case QEvent::WindowDeactivate:
+        if (watched == m_window)
+            NoteAside();
+        return false;
+    case QEvent::WindowActivate:
+        if (watched == m_window && m_seenAside)
+            End();
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == m_window)
+            End();
+        return false;
+    }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-        break;
+    case QEvent::Shortcut: {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        return widget && widget->window() == m_window;
+    }
     default:
         return false;
     }
-    auto* widget = qobject_cast<QWidget*>(watched);
-    return widget && widget->window() == m_window && !m_since.hasExpired(m_ms);
 }

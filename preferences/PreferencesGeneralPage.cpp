@@ -27,6 +27,9 @@ QString systemDefaultFamily()
     return QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
 }
 
+// Room between the preview's text and its box's border.
+constexpr int kPreviewMargin = 3;
+
 } // namespace
 
 void PreferencesWD::Panel_Change()
@@ -90,6 +93,14 @@ void PreferencesWD::UpdateTextPreview()
     // Both as the result will show them.
     m_PreviewTEXT->setFont(ResultFace::textFont(m_FontsPOPUP->currentText(), CInt(m_SizePOPUP->currentText())));
     m_PreviewTEXT->setText(m_PreviewTEXT->font().family());
+    // A large size or a long name grows the box about the design's middle,
+    // so no letter is cut.
+    static const QRect design(152, 114, 239, 30);
+    const QRect box = PreferencesRules::PreviewBox(
+        design, m_PreviewTEXT->fontMetrics().size(0, m_PreviewTEXT->text()), kPreviewMargin,
+        m_PreviewTEXT->parentWidget()->width());
+    m_PreviewTEXT->setGeometry(box);
+    ControlAs<Canvas>(QStringLiteral("PreviewRECT"), 0)->setGeometry(box);
 }
 
 void PreferencesWD::PreviewRECT_Open()

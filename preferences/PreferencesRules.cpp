@@ -3,6 +3,8 @@
 
 #include "ui/Locales.h"
 
+#include <algorithm>
+
 namespace PreferencesRules {
 
 QString FontToSelect(const QString& stored, const std::function<bool(const QString&)>& installed,
@@ -18,6 +20,17 @@ QString FontToSelect(const QString& stored, const std::function<bool(const QStri
     if (installed(kDefaultFont))
         return kDefaultFont;
     return systemDefault;
+}
+
+QRect PreviewBox(const QRect& design, const QSize& text, int margin, int pageWidth)
+{
+    // A page not laid out yet is as wide as the design's box reaches.
+    const int page = std::max(pageWidth, design.right() + 1);
+    const int width = std::min(std::max(design.width(), text.width() + 2 * margin), page);
+    const int height = std::max(design.height(), text.height() + 2 * margin);
+    const int left = std::clamp(design.left() - (width - design.width()) / 2, 0, page - width);
+    // The top stays: the controls above keep their room.
+    return QRect(left, design.top(), width, height);
 }
 
 QList<int> SpeedTickPositions(int width)

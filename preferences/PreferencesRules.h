@@ -7,6 +7,9 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QRect>
+#include <QSize>
+
 #include <functional>
 
 namespace PreferencesRules {
@@ -23,6 +26,11 @@ inline constexpr int kDefaultRate = 175;
 // empty font name to store.
 QString FontToSelect(const QString& stored, const std::function<bool(const QString&)>& installed,
                      const std::function<QString(const QString&)>& drawn, const QString& systemDefault);
+
+// The font preview's box on a page `pageWidth` wide: the design's box, grown
+// about its middle to hold text of the size given, with `margin` around it,
+// and kept on the page.
+QRect PreviewBox(const QRect& design, const QSize& text, int margin, int pageWidth);
 
 // x of each tick under the rate slider on a canvas `width` wide: 12 equal
 // steps from 7 to width - 7, both ends marked (none when the step would be 0).

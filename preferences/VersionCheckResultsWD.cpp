@@ -43,7 +43,7 @@ void VersionCheckResultsWD::Run(const QString& url, const QString& title, const 
     // Return, once the user turns to it, closes it: Later, not the first button, has the keys.
     window->ControlAs<QPushButton>(QStringLiteral("VersChecResWDcancBTN"))->setFocus();
     // In case the window manager activates it all the same.
-    KeyGuard::Guard(window, kUnaskedKeyGuardMs);
+    KeyGuard::Guard(window);
     window->Show();
 }
 

@@ -20,14 +20,11 @@ public:
     // Builds, fills and shows the window modally; returns when it has closed,
     // after calling closed. Opened `unasked` (by the daily check), it shows
     // without taking the focus, is not modal and has no default button: the
-    // keys typed meanwhile were meant for another window. Run then returns
-    // at once, and closed is called when the window has gone.
+    // keys typed meanwhile were meant for another window, and none reaches
+    // its controls until the user turns to it. Run then returns at once,
+    // and closed is called when the window has gone.
     static void Run(const QString& url, const QString& title, const QString& text, bool unasked = false,
                     const std::function<void()>& closed = {});
-    // Keys reaching it this long after it appears unasked are dropped all
-    // the same (a window manager may activate it anyway).
-    static constexpr int kUnaskedKeyGuardMs = 1500;
-
     // Longer titles and texts are cut there, with an ellipsis.
     static constexpr qsizetype kMaxTitleChars = 200;
     static constexpr qsizetype kMaxTextChars = 10000;

@@ -37,6 +37,9 @@ protected:
         field->textEditor()->setTextCursor(c);
         field->textEditor()->ensureCursorVisible();
         const QRect r = field->textEditor()->cursorRect(c);
+        // The click moves the caret, as a user's does: from the character before.
+        c.setPosition(caret - 1);
+        field->textEditor()->setTextCursor(c);
         QTest::mouseClick(field->textEditor()->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 1, r.center().y()));
     }
 };

@@ -103,7 +103,6 @@ TEST_F(MainWindowTest, ControlsCarryTheirDesignTextsFontsAndFlags)
     EXPECT_TRUE(result->textEditor()->document()->defaultFont().families().contains(QStringLiteral("Baskerville")));
     EXPECT_FALSE(result->ignoresSelectionChanges());
     EXPECT_FALSE(result->doubleClickPending());
-    EXPECT_FALSE(result->selectedByKey());
 
     SelectAllEditField* search = window->FindWordFLD();
     EXPECT_FALSE(search->MultiLine());

@@ -344,6 +344,27 @@ TEST_F(PreferencesWindow, FontsInByteOrderOnceEachWithTheStoredOneSelected)
     EXPECT_EQ(preview->font().family(), fonts->itemText(other));
 }
 
+// The preview shows the whole name at every size on offer, in a box that
+// holds it, inside the page.
+TEST_F(PreferencesWindow, ThePreviewHoldsItsTextWholeAtTheSmallestAndLargestSize)
+{
+    start();
+    PreferencesWD* w = open();
+    auto* size = control<QComboBox>(w, "SizePOPUP");
+    auto* preview = control<QLabel>(w, "PreviewTEXT", 0);
+    auto* box = control<QWidget>(w, "PreviewRECT", 0);
+    for (const char* points : {"9", "16", "36"}) {
+        SCOPED_TRACE(points);
+        size->setCurrentIndex(size->findText(QString::fromLatin1(points)));
+        ASSERT_EQ(preview->font().pixelSize(), QByteArray(points).toInt());
+        const QSize text = preview->fontMetrics().size(0, preview->text());
+        EXPECT_GE(preview->width(), text.width()) << "the name is cut at the sides";
+        EXPECT_GE(preview->height(), text.height()) << "the letters are cut above or below";
+        EXPECT_TRUE(box->geometry().contains(preview->geometry())) << "the text runs over its box";
+        EXPECT_TRUE(preview->parentWidget()->rect().contains(box->geometry())) << "the box leaves the page";
+    }
+}
+
 TEST_F(PreferencesWindow, MissingFontAndUnlistedSizeNeverStoreAnEmptyNameOrZero)
 {
     start();

@@ -316,6 +316,52 @@ TEST_F(ResultFieldClickTest, ArrowKeysOntoALinkOpenNothing)
     EXPECT_EQ(searches.count(), 0);
 }
 
+// Only a click or Return opens a link: the other keys that move the caret
+// into one open nothing and look nothing up, whether the caret lands inside
+// the link or right after it (where a click would open it).
+TEST_F(ResultFieldClickTest, PageKeysAndEndOntoALinkOpenNothing)
+{
+    QTextEdit* area = field.textEditor();
+    const int google = pos(QStringLiteral("Google"));
+    const int nextGoogle = pos(QStringLiteral("Google"), 1);
+    // A page is the distance from one entry's links to the next one's.
+    const auto top = [&](int caret) {
+        QTextCursor c(area->document());
+        c.setPosition(caret);
+        return area->cursorRect(c).top();
+    };
+    const int page = top(nextGoogle) - top(google);
+    field.resize(field.width(), field.height() - area->viewport()->height() + page);
+    const struct {
+        const char* name;
+        int from;
+        Qt::Key key;
+    } cases[] = {
+        {"Page Down", google + 3, Qt::Key_PageDown},
+        {"Page Up", nextGoogle + 3, Qt::Key_PageUp},
+        {"End", pos(QStringLiteral("[Main")), Qt::Key_End},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            const auto quiet = field.ignoreSelectionChanges();
+            QTextCursor caret(area->document());
+            caret.setPosition(c.from);
+            area->setTextCursor(caret);
+            area->ensureCursorVisible();
+        }
+        searches.clear();
+        QTest::keyClick(area, c.key);
+        const int at = field.SelStart();
+        bool onLink = false;
+        for (const Select_Clicked_Word::Link& link : Select_Clicked_Word::linksIn(field.model()))
+            onLink = onLink || (at > link.start && at <= link.start + link.length);
+        ASSERT_TRUE(onLink) << "the key left the caret at " << at << ", on no link";
+        EXPECT_EQ(searches.count(), 0);
+        EXPECT_EQ(words.count(), 0);
+    }
+}
+
 TEST_F(ResultFieldClickTest, IgnoredWhileTheResultIsBeingReplaced)
 {
     field.setBeingReplaced(true);
@@ -336,6 +382,19 @@ TEST_F(ResultFieldClickTest, DoubleClickNeedsTheSecondDownWithinTheInterval)
     field.forgetDoubleClick();
     now += 501;
     field.Event_MouseDown(0, 0);
+    EXPECT_FALSE(field.doubleClickPending());
+}
+
+// A double-click that selected nothing new is forgotten by the next press:
+// a later single click looks nothing up.
+TEST_F(ResultFieldClickTest, ALaterSingleClickIsNoDoubleClick)
+{
+    field.Event_MouseDown(0, 0);
+    now += 100;
+    field.Event_MouseDown(0, 0);
+    ASSERT_TRUE(field.doubleClickPending());
+    click(pos(QStringLiteral("coffee")) + 2);
+    EXPECT_EQ(words.count(), 0);
     EXPECT_FALSE(field.doubleClickPending());
 }
 

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -206,11 +207,13 @@ TEST_F(ResultsWindow, OpenedUnaskedItTakesNoKeyTypedForAnotherWindow)
             resultsActive = shown->isActiveWindow();
             if (unasked) {
                 typeAndLookUp();
-                QTest::qWait(VersionCheckResultsWD::kUnaskedKeyGuardMs + 200);
+                QCoreApplication::processEvents();
                 typeAndLookUp();
                 typed = field->text();
                 // Turned to at last, Return still does not press Download.
-                QTest::keyClick(shown, Qt::Key_Return);
+                shown->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+                QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), Qt::Key_Return);
             } else {
                 QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), Qt::Key_Return);
             }
@@ -241,6 +244,58 @@ TEST_F(ResultsWindow, OpenedUnaskedItTakesNoKeyTypedForAnotherWindow)
     }
 }
 
+// Opened by the daily check, the window drops every key that reaches it
+// before the user turns to it, however late; once the user has, however
+// soon, its keys act again.
+TEST_F(ResultsWindow, OpenedUnaskedItTakesKeysOnceTheUserTurnsToIt)
+{
+    const struct {
+        const char* name;
+        std::function<void(VersionCheckResultsWD*)> turnTo;
+    } ways[] = {
+        {"a click in its text",
+         [](VersionCheckResultsWD* w) {
+             QTest::mouseClick(w->ControlAs<QPlainTextEdit>(QStringLiteral("UpdateTEXT"))->viewport(),
+                               Qt::LeftButton);
+         }},
+        {"turned to from the other window",
+         [](VersionCheckResultsWD* w) {
+             w->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        QWidget typing;
+        typing.show();
+        typing.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&typing));
+        VersionCheckResultsWD::Run(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"),
+                                   QStringLiteral("News"), true, nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<VersionCheckResultsWD*>(w); r && r->isVisible())
+                window = r;
+        ASSERT_FALSE(window.isNull());
+        QPushButton* later = button("VersChecResWDcancBTN");
+        // Keys typed for the other window: while the platform may still
+        // activate it, then once it stands aside.
+        QTest::keyClick(later, Qt::Key_Return);
+        ASSERT_TRUE(window && window->isVisible()) << "a key meant for another window closed it";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &typing && window->isVisible()
+                                                 && window->windowHandle()->isExposed(); }));
+        QTest::keyClick(later, Qt::Key_Return);
+        ASSERT_TRUE(window && window->isVisible()) << "a key meant for another window closed it";
+
+        way.turnTo(window);
+        later->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(later, Qt::Key_Return);
+        EXPECT_TRUE(window.isNull() || !window->isVisible()) << "the user's Return was dropped";
+        EXPECT_TRUE(desktop.urls.isEmpty());
+        if (window)
+            delete window.data();
+    }
+}
+
 TEST_F(ResultsWindow, AnAddressThatIsNotWebIsNotOffered)
 {
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "smb://host/share", ""}) {
@@ -267,15 +322,20 @@ TEST_F(ResultsWindow, ReturnOnAFocusedLaterClosesAndDownloadsNothing)
 {
     for (const bool unasked : {false, true}) {
         SCOPED_TRACE(unasked ? "daily check" : "menu check");
+        // The window the user types in while the daily check's window opens.
+        QWidget typing;
         if (unasked) {
+            typing.show();
+            typing.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&typing));
             VersionCheckResultsWD::Run(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"),
                                        QStringLiteral("News"), true, nullptr);
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* r = qobject_cast<VersionCheckResultsWD*>(w); r && r->isVisible())
                     window = r;
             ASSERT_FALSE(window.isNull());
-            // The user turns to it once the keys meant for another window are past.
-            QTest::qWait(VersionCheckResultsWD::kUnaskedKeyGuardMs + 100);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &typing
+                                                     && window->windowHandle()->isExposed(); }));
         } else {
             open(QStringLiteral("https://example.org/dl"));
         }
