@@ -64,6 +64,40 @@ TEST(WordFrequency, RanksASpanishLemmaByAllItsForms)
     EXPECT_DOUBLE_EQ(frequency.partUses(Language::Spanish, "casa", "adj. "), 0.0);
 }
 
+// A form read as a noun and a verb ("match") goes to each by how likely
+// the reading is: how much its part is used per form it shows. A noun whose
+// verb's own forms are rare ("matched", "matching") is a noun, a verb whose
+// own forms are common ("drove", "driving") a verb; an even share would make
+// both verbs, as a verb shows more forms.
+TEST(WordFrequency, AFormCountsForItsLikelierReading)
+{
+    QStringList words;
+    for (int i = 1; i <= 400; ++i)
+        words << QStringLiteral("filler%1").arg(i);
+    const std::pair<const char*, int> ranked[] = { { "match", 20 },  { "drive", 30 },   { "driving", 35 },
+                                                   { "drove", 60 },  { "matches", 90 }, { "driven", 120 },
+                                                   { "drives", 150 }, { "matching", 300 }, { "matched", 390 } };
+    for (const auto& [word, rank] : ranked)
+        words[rank - 1] = QString::fromUtf8(word);
+    WordFrequency frequency;
+    frequency.add(Language::English, words);
+    frequency.rankLemmas(Language::English, { { "match", { "match<n>", "match<vblex>" } },
+                                              { "matches", { "match<n>", "match<vblex>" } },
+                                              { "matched", { "match<vblex>" } },
+                                              { "matching", { "match<vblex>", "matching<adj>" } },
+                                              { "drive", { "drive<n>", "drive<vblex>" } },
+                                              { "drives", { "drive<n>", "drive<vblex>" } },
+                                              { "drove", { "drive<vblex>" } },
+                                              { "driven", { "drive<vblex>" } },
+                                              { "driving", { "drive<vblex>", "driving<n>" } } });
+    auto uses = [&](const char* lemma, const char* mark) { return frequency.partUses(Language::English, lemma, mark); };
+    EXPECT_GT(uses("match", "n. "), 1.5 * uses("match", "v. "));
+    EXPECT_GT(uses("drive", "v. "), 1.5 * uses("drive", "n. "));
+    // Every form's uses go to its readings, none lost.
+    EXPECT_NEAR(uses("match", "n. ") + uses("match", "v. ") + uses("matching", "adj. "),
+                1.0 / 20 + 1.0 / 90 + 1.0 / 300 + 1.0 / 390, 1e-12);
+}
+
 TEST(WordFrequency, AListMissingOrEmptyStopsTheImport)
 {
     QTemporaryDir dir;
