@@ -270,31 +270,24 @@ TEST(AgreementOrder, AReadersRowKeepsItsOrder)
 }
 
 // FreeDict's two files carry the same pairs both ways: one vote, as
-// Apertium's two lexicons. Of translations as many sources give, the one
-// whose own rows lead back to the headword first ("mientras — while"), not
-// the commoner word ("tiempo — time, while"); then the commoner word.
-TEST(AgreementOrder, ASourceVotesOnceAndATieGoesToTheSense)
+// Apertium's two lexicons. Of translations as many sources give, the
+// commoner word.
+TEST(AgreementOrder, ASourceVotesOnce)
 {
     Rows rows = {
-        { { "while", "tiempo", {} }, 0 },
-        { { "tiempo", "1. time, while; 2. weather", {} }, 1 },
-        { { "while", "conj. mientras", {} }, 2 },
-        { { "mientras", "conj. while", {} }, 3 },
-        { { "tiempo", "n. time", {} }, 3 },
         // In one row: FreeDict's look-alike in both files against Apertium's.
         { { "exit", "1. éxito; 2. salida", {} }, 0 },
         { { "éxito", "exit", {} }, 1 },
         { { "salida", "n. exit", {} }, 3 },
         { { "éxito", "n. success", {} }, 3 },
-        // Both lead back first: the commoner word.
-        { { "job", "1. ocasión; 2. trabajo", {} }, 0 },
-        { { "trabajo", "job", {} }, 1 },
-        { { "ocasión", "job", {} }, 1 },
+        // FreeDict's pair both ways against one both sources give.
+        { { "gracias", "1. grace; 2. thanks", {} }, 1 },
+        { { "grace", "gracias", {} }, 0 },
+        { { "gracias", "n. thanks", {} }, 3 },
     };
     ordered(rows);
-    EXPECT_EQ(rowsOf(rows, 0, "while"), QStringList{ "1. mientras; 2. tiempo" });
     EXPECT_EQ(rowsOf(rows, 0, "exit"), QStringList{ "1. salida; 2. éxito" });
-    EXPECT_EQ(rowsOf(rows, 0, "job"), QStringList{ "1. trabajo; 2. ocasión" });
+    EXPECT_EQ(rowsOf(rows, 1, "gracias"), QStringList{ "1. thanks; 2. grace" });
 }
 
 // A reader's line puts its sense where it says (first unless it says

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <tuple>
 
 namespace {
 
@@ -271,18 +270,11 @@ std::optional<size_t> everydayRowOfOtherBook(const HeadwordRows& of, const QStri
     return std::nullopt;
 }
 
-// Whether `a` is the likelier sense where as many sources agree: its own
-// rows lead back to the headword sooner, or as soon and it is commoner.
-bool likelierSense(const Rank& a, const Rank& b)
-{
-    return std::tie(a.leadBack, a.frequency) < std::tie(b.leadBack, b.frequency);
-}
-
 // Whether the translation of `best` is the everyday sense the first row
 // lacks: more sources agree on it; or, the rows sharing no translation, it
 // is far commoner, or as many sources (two) agree on it, or as many or one
-// fewer and it is the likelier sense; or it is the masculine of the first
-// row's feminine.
+// fewer and it is commoner; or it is the masculine of the first row's
+// feminine.
 bool lacksEverydaySense(const HeadwordRows& of, size_t best, bool masculine)
 {
     const size_t first = of.group.front();
@@ -292,7 +284,7 @@ bool lacksEverydaySense(const HeadwordRows& of, size_t best, bool masculine)
     return masculine || bestRank.sources > firstRank.sources
         || (apart
             && (farCommoner(bestRank, firstRank) || (bestRank.sources == firstRank.sources && bestRank.sources >= 2)
-                || (bestRank.sources + 1 >= firstRank.sources && likelierSense(bestRank, firstRank))));
+                || (bestRank.sources + 1 >= firstRank.sources && bestRank.frequency < firstRank.frequency)));
 }
 
 // The everyday sense of another book's first row joins the headword's first
@@ -330,10 +322,6 @@ AgreementCounts orderByAgreement(std::vector<BookRow>& rows, const std::vector<c
     std::vector<QString> before;
     for (const BookRow& row : rows)
         before.push_back(row.entry.translation);
-    // Once by the votes and everyday use, then again now that each
-    // translation's own row is in order and tells where it leads back.
-    orderEachRow(rows, ofHeadword, agreement);
-    agreement.noteLeads(rows, books);
     orderEachRow(rows, ofHeadword, agreement);
     for (size_t i = 0; i < rows.size(); ++i)
         counts.reordered += rows[i].entry.translation != before[i];

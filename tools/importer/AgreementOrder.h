@@ -7,16 +7,14 @@
 //    sources pair with the headword first, each source having one vote
 //    however many of its books and directions give the pair (FreeDict's two
 //    files and phrases one, Apertium's two lexicons one). Of as many, the
-//    one whose own rows lead back to the headword sooner ("while — mientras",
-//    whose row starts with "while", before "tiempo", whose row starts with
-//    "time"); then the one commoner in everyday use (WordFrequency.h); then
-//    a word before a phrase that holds it; a Spanish masculine before its
+//    one commoner in everyday use (WordFrequency.h; a bilingual reading of
+//    80 rows found it right more often than the one whose own row leads
+//    back to the headword: tests/data/tie-rule-verdicts.tsv); then a word
+//    before a phrase that holds it; a Spanish masculine before its
 //    feminine ("este, esta"). Senses move whole, synonyms within their
-//    sense, the numbering follows; nothing is dropped. The rows are ordered
-//    twice, so where a translation leads back is read from its own row in
-//    order. A sense a reader's list gave the row keeps the place the list
-//    gives it (first unless it says otherwise); the others are ordered
-//    around it.
+//    sense, the numbering follows; nothing is dropped. A sense a reader's
+//    list gave the row keeps the place the list gives it (first unless it
+//    says otherwise); the others are ordered around it.
 // 2. Of a headword's rows in one book, the one of the part of speech a
 //    learner means first: where the frequency list's forms tell (one part
 //    used more than half again as much as the other: "match — n." before

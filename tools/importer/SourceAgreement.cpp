@@ -72,8 +72,8 @@ QString agreementKey(const QString& alternative)
 
 bool Rank::operator<(const Rank& other) const
 {
-    return std::tuple(-sources, leadBack, frequency, words, -inBooks, feminine)
-        < std::tuple(-other.sources, other.leadBack, other.frequency, other.words, -other.inBooks, other.feminine);
+    return std::tuple(-sources, frequency, words, -inBooks, feminine)
+        < std::tuple(-other.sources, other.frequency, other.words, -other.inBooks, other.feminine);
 }
 
 SourceAgreement::SourceAgreement(const std::vector<BookRow>& rows, const std::vector<const Book*>& books,
@@ -104,32 +104,12 @@ SourceAgreement::SourceAgreement(const std::vector<BookRow>& rows, const std::ve
     }
 }
 
-void SourceAgreement::noteLeads(const std::vector<BookRow>& rows, const std::vector<const Book*>& books)
-{
-    for (Language language : { Language::English, Language::Spanish })
-        ownRows_[language].clear();
-    for (const BookRow& row : rows)
-        for (Language language : headwordLanguages(*books[row.book])) {
-            QStringList& translations = ownRows_[language][row.entry.headword.toLower()];
-            for (const QString& alternative : splitAlternatives(row.entry.translation))
-                translations << agreementKey(alternative);
-        }
-}
-
 Rank SourceAgreement::rank(Language language, const QString& headword, const QString& alternative) const
 {
     const QString translation = agreementKey(alternative);
     const QString word = headword.toLower();
     Rank rank;
     rank.sources = std::popcount(unsigned(sources_.value(agreementPairKey(language, word, translation))));
-    static const int rule = qEnvironmentVariableIntValue("DICT_TIE_RULE");
-    int lead = Rank::kNoLead;
-    const auto own = ownRows_[otherLanguage(language)].constFind(translation);
-    if (own != ownRows_[otherLanguage(language)].cend()) {
-        const qsizetype at = own->indexOf(word);
-        lead = int(at < 0 ? own->size() : at);
-    }
-    rank.leadBack = rule == 0 ? Rank::kNoLead : rule == 1 ? lead : lead == 0 ? 0 : 1;
     rank.frequency = frequencyOf(otherLanguage(language), translation);
     rank.inBooks = commonness(translation);
     rank.words = int(translation.count(u' ')) + 1;

@@ -1,7 +1,6 @@
 // SourceAgreement: what the books say of each pair of an English and a
-// Spanish word, for AgreementOrder.h: how many sources pair them, how soon
-// the translation's own entry leads back to the headword, and how common
-// the translation is in everyday use.
+// Spanish word, for AgreementOrder.h: how many sources pair them and how
+// common the translation is in everyday use.
 #pragma once
 
 #include "tools/importer/BookRows.h"
@@ -18,17 +17,12 @@
 QString agreementKey(const QString& alternative);
 
 // How a translation stands with a headword; sorts before: more sources pair
-// them, then its own entry leads back to the headword sooner (the sense,
-// not the word's other uses: "while — mientras" before "tiempo"), then it is
-// commoner in everyday use, then it has fewer words ("throw" before "throw
-// out"), then its words are commoner in the books, then it is the masculine
-// beside its feminine.
+// them, then it is commoner in everyday use, then it has fewer words
+// ("throw" before "throw out"), then its words are commoner in the books,
+// then it is the masculine beside its feminine.
 struct Rank
 {
-    static constexpr int kNoLead = 1000;
-
     int sources = 0;
-    int leadBack = kNoLead; // where the translation's own rows give the headword, 0: first
     int frequency = std::numeric_limits<int>::max(); // 1: the commonest word
     int inBooks = 0;
     int words = 1; // a word before a phrase that holds it ("casa", "en casa")
@@ -47,10 +41,6 @@ public:
     SourceAgreement(const std::vector<BookRow>& rows, const std::vector<const Book*>& books,
                     const WordFrequency& frequency);
 
-    // Notes where each row's translations stand in it, so a pair's rank
-    // knows where the translation's own rows lead back to the headword.
-    void noteLeads(const std::vector<BookRow>& rows, const std::vector<const Book*>& books);
-
     Rank rank(Language language, const QString& headword, const QString& alternative) const;
 
     // How much the headword is used as the part of speech of the mark; 0: not known.
@@ -67,8 +57,5 @@ private:
     const WordFrequency& frequency_;
     QHash<QString, int> sources_; // English word, Spanish word → a bit per source that pairs them
     QHash<QString, int> uses_;    // word, small letters → occurrences in every row
-    // By language: a headword (small letters) → the translations its rows
-    // give, in order, as agreementKey() spells them.
-    ByLanguage<QHash<QString, QStringList>> ownRows_;
     mutable ByLanguage<QHash<QString, int>> rankOf_; // text → its frequency rank, as asked
 };
