@@ -71,11 +71,10 @@ TEST(WordFrequency, RanksASpanishLemmaByAllItsForms)
 }
 
 // A form read as a noun and a verb ("match") goes to each by how likely
-// the reading is: as much as the part is used and as the form is its
-// lemma's own or another. A noun whose verb's other forms are rare
-// ("matched", "matching") is a noun, a verb whose other forms are common
-// ("drove", "driving") a verb; an even share would make both verbs, as a
-// verb shows more forms.
+// the reading is: how much its part is used per form it shows. A noun whose
+// verb's own forms are rare ("matched", "matching") is a noun, a verb whose
+// own forms are common ("drove", "driving") a verb; an even share would make
+// both verbs, as a verb shows more forms.
 TEST(WordFrequency, AFormCountsForItsLikelierReading)
 {
     QStringList words;
@@ -100,8 +99,6 @@ TEST(WordFrequency, AFormCountsForItsLikelierReading)
                                               { "drove", { "drive<vblex>" } },
                                               { "driven", { "drive<vblex>" } },
                                               { "driving", { "drive<vblex>", "driving<n>" } },
-                                              // How much a noun's singular and a verb's infinitive have of their
-                                              // uses, from words read only so.
                                               { "house", { "house<n>" } },
                                               { "houses", { "house<n>" } },
                                               { "eat", { "eat<vblex>" } },

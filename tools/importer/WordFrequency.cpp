@@ -56,71 +56,43 @@ QString withoutMarks(const QString& word)
 // A lemma's part of speech read in the forms (lemma, mark).
 using Part = std::pair<QString, QString>;
 
-// A form of the list: its uses and its readings, each a part and whether
-// the form is that lemma's own ("match" of match, matches, matched).
+// A form of the list: its uses and the parts of speech it reads as.
 struct ReadForm
 {
     double uses = 0;
-    std::vector<std::pair<int, bool>> readings; // index into the parts, the lemma's own form
+    std::vector<int> parts; // indexes into the parts
 };
 
-// By mark, how much of a part's uses its lemma's own form has (a noun's
-// singular much, a verb's infinitive less: its other forms are many),
-// from the lemmas whose every form is read only so; a half where none.
-QHash<QString, double> ownFormShares(const std::vector<ReadForm>& forms, const std::vector<Part>& parts)
-{
-    std::vector<bool> readOnlySo(parts.size(), true);
-    for (const ReadForm& form : forms)
-        if (form.readings.size() > 1)
-            for (const auto& [part, own] : form.readings)
-                readOnlySo[size_t(part)] = false;
-    QHash<QString, std::pair<double, double>> uses; // mark → the own form's, all forms'
-    for (const ReadForm& form : forms)
-        if (form.readings.size() == 1 && readOnlySo[size_t(form.readings.front().first)]) {
-            std::pair<double, double>& of = uses[parts[size_t(form.readings.front().first)].second];
-            of.first += form.readings.front().second ? form.uses : 0.0;
-            of.second += form.uses;
-        }
-    QHash<QString, double> shares;
-    for (auto mark = uses.cbegin(); mark != uses.cend(); ++mark)
-        shares.insert(mark.key(), std::clamp(mark->first / mark->second, 0.05, 0.95));
-    return shares;
-}
-
 // Each part's uses, a form's uses going to its readings by how likely each
-// is: as the part is used, and as the form is the share of the part's uses
-// such a form has (the lemma's own form, or one of its others). "match" and
-// "matches" then go to the noun as much as to the verb, whose own
-// "matched" and "matching" are rare, and "drive" to the verb ("drove",
-// "driving"), where an even share makes both verbs, as a verb shows more
-// forms. From an even share, a few rounds of expectation and maximisation.
-std::vector<double> usesByLikelihood(const std::vector<ReadForm>& forms, const std::vector<Part>& parts)
+// is: by how much its part is used per form it shows. A noun shows two
+// forms, a verb four, so "match" and "matches" go to the noun about as
+// much as to the verb, whose own "matched" and "matching" are rare, and
+// "drive" to the verb ("drove", "driving"); an even share makes both verbs.
+// From an even share, a few rounds of expectation and maximisation: more
+// let the commoner part take every shared form (a bilingual reading of 50
+// headwords found six rounds right more often than one or twelve:
+// tests/data/part-of-speech-verdicts.tsv).
+std::vector<double> usesByLikelihood(const std::vector<ReadForm>& forms, size_t parts)
 {
-    constexpr int kRounds = 20;
-    const QHash<QString, double> ownShare = ownFormShares(forms, parts);
-    std::vector<int> otherForms(parts.size(), 0);
+    constexpr int kRounds = 6;
+    std::vector<int> formsShown(parts, 0);
     for (const ReadForm& form : forms)
-        for (const auto& [part, own] : form.readings)
-            otherForms[size_t(part)] += own ? 0 : 1;
-    auto shapeOf = [&](int part, bool own) {
-        const double share = ownShare.value(parts[size_t(part)].second, 0.5);
-        return own ? share : (1.0 - share) / std::max(1, otherForms[size_t(part)]);
-    };
-    std::vector<double> uses(parts.size(), 0.0);
-    for (const ReadForm& form : forms)
-        for (const auto& [part, own] : form.readings)
-            uses[size_t(part)] += form.uses / double(form.readings.size());
+        for (int part : form.parts)
+            ++formsShown[size_t(part)];
+    std::vector<double> perForm(parts, 1.0);
+    std::vector<double> uses(parts, 0.0);
     for (int round = 0; round < kRounds; ++round) {
-        std::vector<double> next(parts.size(), 0.0);
+        std::fill(uses.begin(), uses.end(), 0.0);
         for (const ReadForm& form : forms) {
             double likely = 0;
-            for (const auto& [part, own] : form.readings)
-                likely += uses[size_t(part)] * shapeOf(part, own);
-            for (const auto& [part, own] : form.readings)
-                next[size_t(part)] += likely > 0 ? form.uses * uses[size_t(part)] * shapeOf(part, own) / likely
-                                                 : form.uses / double(form.readings.size());
+            for (int part : form.parts)
+                likely += perForm[size_t(part)];
+            for (int part : form.parts)
+                uses[size_t(part)] += likely > 0 ? form.uses * perForm[size_t(part)] / likely
+                                                 : form.uses / double(form.parts.size());
         }
-        uses = next;
+        for (size_t part = 0; part < parts; ++part)
+            perForm[part] = uses[part] / formsShown[part];
     }
     return uses;
 }
@@ -182,18 +154,17 @@ void WordFrequency::rankLemmas(Language language, const QHash<QString, QStringLi
                 partIndex.insert(part, index);
                 parts.push_back(part);
             }
-            if (std::none_of(read.readings.begin(), read.readings.end(),
-                             [index](const auto& reading) { return reading.first == index; }))
-                read.readings.push_back({ index, lemma == form });
+            if (std::find(read.parts.begin(), read.parts.end(), index) == read.parts.end())
+                read.parts.push_back(index);
         }
-        if (!read.readings.empty())
+        if (!read.parts.empty())
             forms.push_back(read);
         // A pronominal verb is its verb ("casarse", "casar").
         of.removeIf([&of](const QString& lemma) { return lemma.endsWith(QStringLiteral("se")) && of.contains(lemma.chopped(2)); });
         if (of.size() == 1)
             uses[of.front()] += formUses;
     }
-    const std::vector<double> partUses = usesByLikelihood(forms, parts);
+    const std::vector<double> partUses = usesByLikelihood(forms, parts.size());
     for (size_t i = 0; i < parts.size(); ++i)
         m_partUses[language][parts[i].first][parts[i].second] += partUses[i];
     for (auto lemma = uses.cbegin(); lemma != uses.cend(); ++lemma) {

@@ -32,9 +32,8 @@ public:
     // ("como": como, comer) counts for no lemma's rank. A form's uses are
     // taken as inversely proportional to its rank, and shared among its
     // readings' parts of speech by how likely each reading is: by how much
-    // its lemma is used as that part, and how much of such a part's uses
-    // such a form has (a noun's singular much, a verb's infinitive less),
-    // so "match" is a noun as much as a verb, its "matched" being rare.
+    // its lemma is used as that part per form it shows ("match" a noun,
+    // its verb's "matched" being rare).
     void rankLemmas(Language language, const QHash<QString, QStringList>& readings);
     // How much a lemma is used as the part of speech of a row's mark ("n. ",
     // "v. "), on the scale of 1 for the commonest word; 0 when not known.
