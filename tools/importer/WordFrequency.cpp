@@ -69,9 +69,9 @@ struct ReadForm
 // much as to the verb, whose own "matched" and "matching" are rare, and
 // "drive" to the verb ("drove", "driving"); an even share makes both verbs.
 // From an even share, a few rounds of expectation and maximisation: more
-// let the commoner part take every shared form (a bilingual reading of 50
-// headwords found six rounds right more often than one or twelve:
-// tests/data/part-of-speech-verdicts.tsv).
+// let the commoner part take every shared form (six told the part a
+// reader means for more of the judged headwords of
+// tests/data/part-of-speech-verdicts.tsv than one or twelve).
 std::vector<double> usesByLikelihood(const std::vector<ReadForm>& forms, size_t parts)
 {
     constexpr int kRounds = 6;
