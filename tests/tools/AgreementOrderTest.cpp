@@ -54,6 +54,7 @@ Rows fixtureRows()
         { 0, "rare", "a (b, c), d" },
         { 0, "run", "atropellar" },
         { 0, "run", "correr" },
+        { 3, "correr", "v. run" },
         { 0, "want", "1. necesidad; 2. deseo" },
         { 1, "bolsa", "hand-bag" },
         { 1, "cama", "bed" },
@@ -270,8 +271,8 @@ TEST(AgreementOrder, AReadersRowKeepsItsOrder)
 }
 
 // FreeDict's two files carry the same pairs both ways: one vote, as
-// Apertium's two lexicons. Of translations as many sources give, the
-// commoner word.
+// Apertium's two lexicons; a pair both sources give leads the look-alike
+// FreeDict gives both ways, though that is commoner.
 TEST(AgreementOrder, ASourceVotesOnce)
 {
     Rows rows = {
