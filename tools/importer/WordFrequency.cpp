@@ -71,10 +71,20 @@ struct ReadForm
 // From an even share, a few rounds of expectation and maximisation: more
 // let the commoner part take every shared form (six told the part a
 // reader means for more of the judged headwords of
-// tests/data/part-of-speech-verdicts.tsv than one or twelve).
-std::vector<double> usesByLikelihood(const std::vector<ReadForm>& forms, size_t parts)
+// tests/data/part-of-speech-verdicts.tsv than one or twelve). Only a
+// noun and a verb are weighed so: a form read as any other part ("home":
+// n., adv.) is shared evenly, as the other part shows fewer forms and
+// would take them all.
+std::vector<double> usesByLikelihood(const std::vector<ReadForm>& forms, const std::vector<Part>& partsRead)
 {
     constexpr int kRounds = 6;
+    const size_t parts = partsRead.size();
+    auto weighed = [&](const ReadForm& form) {
+        return std::all_of(form.parts.begin(), form.parts.end(), [&](int part) {
+            const QString& mark = partsRead[size_t(part)].second;
+            return mark == u"n. " || mark == u"v. ";
+        });
+    };
     std::vector<int> formsShown(parts, 0);
     for (const ReadForm& form : forms)
         for (int part : form.parts)
@@ -86,7 +96,7 @@ std::vector<double> usesByLikelihood(const std::vector<ReadForm>& forms, size_t 
         for (const ReadForm& form : forms) {
             double likely = 0;
             for (int part : form.parts)
-                likely += perForm[size_t(part)];
+                likely += weighed(form) ? perForm[size_t(part)] : 0.0;
             for (int part : form.parts)
                 uses[size_t(part)] += likely > 0 ? form.uses * perForm[size_t(part)] / likely
                                                  : form.uses / double(form.parts.size());
@@ -164,7 +174,7 @@ void WordFrequency::rankLemmas(Language language, const QHash<QString, QStringLi
         if (of.size() == 1)
             uses[of.front()] += formUses;
     }
-    const std::vector<double> partUses = usesByLikelihood(forms, parts.size());
+    const std::vector<double> partUses = usesByLikelihood(forms, parts);
     for (size_t i = 0; i < parts.size(); ++i)
         m_partUses[language][parts[i].first][parts[i].second] += partUses[i];
     for (auto lemma = uses.cbegin(); lemma != uses.cend(); ++lemma) {
