@@ -315,6 +315,26 @@ TEST(AgreementOrder, AReadersSenseKeepsItsPlaceTheRestIsOrdered)
     EXPECT_EQ(rowsOf(rows, 1, "niño"), QStringList{ "1. child, bairn; 2. infant" });
 }
 
+// A line that finds its row in its order only keeps it so: it changes
+// nothing where the books agree on that order too, and is told.
+TEST(AgreementOrder, ALineThatOnlyKeepsTheOrderTheBooksGiveIsIdle)
+{
+    Rows rows = {
+        { { "niño", "child, infant", {} }, 1 },
+        { { "child", "n. niño", {} }, 2 },
+        { { "madre", "mother, bed", {} }, 1 },
+        { { "bed", "n. madre", {} }, 2 },
+    };
+    SupplementaryRows lines;
+    lines.add(wordBook(BookSource::FreeDict, Language::Spanish), "niño", "child", "list:1");
+    lines.add(wordBook(BookSource::FreeDict, Language::Spanish), "madre", "mother", "list:2");
+    EXPECT_EQ(lines.applyTo(rows, kBooks, {}).readSo, 2);
+    const AgreementCounts counts = ordered(rows);
+    EXPECT_EQ(rowsOf(rows, 1, "niño"), QStringList{ "child, infant" });
+    EXPECT_EQ(rowsOf(rows, 1, "madre"), QStringList{ "mother, bed" });
+    EXPECT_EQ(counts.idleLines, QStringList{ "list:1" });
+}
+
 TEST(AgreementOrder, EveryRowKeepsItsTranslations)
 {
     Rows rows = fixtureRows();

@@ -107,12 +107,12 @@ TEST(SupplementaryRows, ExtendsTheRowPutsItInTheReadersOrderOrAddsOne)
     QStringList done;
     for (const SupplementaryRows::Applied::Done& line : applied.done)
         done << QString::number(line.book) + u'|' + line.headword + u'|' + line.said;
-    EXPECT_EQ(done.mid(0, 5), QStringList({ "2|remember|list:1: \"acordarse\" added as a sense at its place",
+    EXPECT_EQ(done.mid(0, 5), QStringList({ "2|remember|list:1: \"acordarse\" added first",
                                             "3|acordarse|list:2: a row of its own",
                                             "1|conmigo|list:3: a row of its own",
-                                            "1|pelo|list:4: \"fur\" added as a sense at its place",
-                                            "1|conmigo|list:5: \"along with me\" added as a sense at its place" }));
-    EXPECT_EQ(done.value(11), "0|house|list:12: kept in the order it has (\"casa\" at its place)");
+                                            "1|pelo|list:4: \"fur\" added last",
+                                            "1|conmigo|list:5: \"along with me\" added last" }));
+    EXPECT_EQ(done.value(11), "0|house|list:12: kept in the order it has (\"casa\" first)");
     EXPECT_EQ(done.size(), 12);
 }
 

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -89,8 +90,12 @@ std::vector<QStringList> orderedAroundReader(const std::vector<QStringList>& sen
     for (const ReaderSense& sense : reader)
         if (const std::optional<size_t> at = senseOfReader(senses, taken, sense.synonyms)) {
             taken[*at] = true;
+            // The reader's synonyms lead in the reader's order; the row's
+            // others in the sense follow in the books' order.
+            QStringList synonyms = senses[*at].mid(0, sense.synonyms.size());
+            synonyms << rankedSenses({ senses[*at].mid(sense.synonyms.size()) }, ranks).front();
             placed.push_back({ sense.place == ReaderSense::kAfterTheRows ? int(senses.size()) : sense.place,
-                               senses[*at] });
+                               synonyms });
         }
     std::vector<QStringList> others;
     for (size_t i = 0; i < senses.size(); ++i)
@@ -107,9 +112,38 @@ std::vector<QStringList> orderedAroundReader(const std::vector<QStringList>& sen
     return ordered;
 }
 
+// The row's reader's senses but those of lines that found it in its order.
+std::vector<ReaderSense> withoutKeptSo(const std::vector<ReaderSense>& reader)
+{
+    std::vector<ReaderSense> given;
+    std::copy_if(reader.begin(), reader.end(), std::back_inserter(given),
+                 [](const ReaderSense& sense) { return !sense.keptSo; });
+    return given;
+}
+
+// The lines whose senses only keep the row so, when the ordering reads it so
+// without them and, where the headword has other rows, they do not make it
+// lead them.
+QStringList idleLinesOf(const BookRow& row, bool alone, const std::vector<QStringList>& senses,
+                        const std::vector<QStringList>& ordered, const QHash<QString, Rank>& ranks)
+{
+    BookRow without = row;
+    without.readerSenses = withoutKeptSo(row.readerSenses);
+    if (without.readerSenses.size() == row.readerSenses.size()
+        || orderedAroundReader(senses, without.readerSenses, ranks) != ordered
+        || (!alone && row.readerLeads() != without.readerLeads()))
+        return {};
+    QStringList lines;
+    for (const ReaderSense& sense : row.readerSenses)
+        if (sense.keptSo && !lines.contains(sense.line))
+            lines << sense.line;
+    return lines;
+}
+
 // Puts the row's translations in the order the books agree on, a reader's
-// senses at their places; whether any moved.
-bool orderRow(BookRow& row, Language language, const SourceAgreement& agreement)
+// senses at their places; whether any moved. `idle` takes the lines that
+// changed nothing; `alone`: the headword has no other row in its language's books.
+bool orderRow(BookRow& row, bool alone, Language language, const SourceAgreement& agreement, QStringList& idle)
 {
     std::optional<RowParts> split = splitRow(row.entry.translation);
     if (!split)
@@ -118,7 +152,9 @@ bool orderRow(BookRow& row, Language language, const SourceAgreement& agreement)
     for (const QStringList& synonyms : split->senses)
         alternatives << synonyms;
     const QHash<QString, Rank> ranks = ranksOf(alternatives, split->mark, language, row.entry.headword, agreement);
-    split->senses = orderedAroundReader(split->senses, row.readerSenses, ranks);
+    const std::vector<QStringList> ordered = orderedAroundReader(split->senses, row.readerSenses, ranks);
+    idle << idleLinesOf(row, alone, split->senses, ordered, ranks);
+    split->senses = ordered;
     const QString text = split->text();
     if (text == row.entry.translation)
         return false;
@@ -200,11 +236,11 @@ std::map<std::pair<Language, QString>, std::vector<size_t>> rowsByHeadword(const
 // Each row of a book of words in the order the books agree on.
 void orderEachRow(std::vector<BookRow>& rows,
                   const std::map<std::pair<Language, QString>, std::vector<size_t>>& ofHeadword,
-                  const SourceAgreement& agreement)
+                  const SourceAgreement& agreement, QStringList& idle)
 {
     for (const auto& [languageAndHeadword, group] : ofHeadword)
         for (size_t row : group)
-            orderRow(rows[row], languageAndHeadword.first, agreement);
+            orderRow(rows[row], group.size() == 1, languageAndHeadword.first, agreement, idle);
 }
 
 // Whether `a` is far commoner in everyday use than `b`.
@@ -323,7 +359,7 @@ AgreementCounts orderByAgreement(std::vector<BookRow>& rows, const std::vector<c
     std::vector<QString> before;
     for (const BookRow& row : rows)
         before.push_back(row.entry.translation);
-    orderEachRow(rows, ofHeadword, agreement);
+    orderEachRow(rows, ofHeadword, agreement, counts.idleLines);
     for (size_t i = 0; i < rows.size(); ++i)
         counts.reordered += rows[i].entry.translation != before[i];
     for (auto& [languageAndHeadword, group] : ofHeadword) {

@@ -45,6 +45,9 @@ struct AgreementCounts
     int joined = 0;     // rows given a later row's translation as their first sense
     int movedFirst = 0; // rows put before the other rows of their headword in their book
     QStringList examples; // a few rows as they now read
+    // The list lines that only kept a row in an order the ordering gives it
+    // anyway: they change nothing.
+    QStringList idleLines;
 
     // Keeps the row as an example, while there are few.
     void example(const ImportEntry& entry);

@@ -23,6 +23,10 @@ struct ReaderSense
 
     QStringList synonyms;
     int place = 1; // 1: first
+    // Given by a line that found the row in its order already: the line
+    // only keeps it so, and changes nothing where the ordering would too.
+    bool keptSo = false;
+    QString line; // the list line, "supplementary-rows.tsv:12"
 };
 
 // A row and the index of its book in BookRows::books.

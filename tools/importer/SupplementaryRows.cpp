@@ -51,16 +51,20 @@ std::vector<ReaderSense> readerSensesOf(const QString& text, int place)
 {
     std::vector<ReaderSense> senses;
     for (const QStringList& sense : RowParts::of(text, false).senses) {
-        senses.push_back({ sense, place });
+        senses.push_back({ sense, place, false, QString() });
         if (place != ReaderSense::kAfterTheRows)
             ++place;
     }
     return senses;
 }
 
-void noteReaderSenses(BookRow& row, const QString& text, int place)
+void noteReaderSenses(BookRow& row, const QString& text, int place, const QString& line, bool keptSo = false)
 {
-    const std::vector<ReaderSense> given = readerSensesOf(text, place);
+    std::vector<ReaderSense> given = readerSensesOf(text, place);
+    for (ReaderSense& sense : given) {
+        sense.keptSo = keptSo;
+        sense.line = line;
+    }
     row.readerSenses.insert(row.readerSenses.end(), given.begin(), given.end());
 }
 
@@ -104,6 +108,16 @@ QString withSensesFirst(const QString& senses, const QString& first)
         all.push_back(kept);
     }
     return sensesText(std::move(all));
+}
+
+// Where a line put its senses, as --explain says it.
+QString placeText(int place)
+{
+    if (place == 1)
+        return QStringLiteral("first");
+    if (place == ReaderSense::kAfterTheRows)
+        return QStringLiteral("last");
+    return QStringLiteral("at place %1").arg(place);
 }
 
 QString rowKey(size_t book, const QString& headword)
@@ -208,11 +222,11 @@ QString SupplementaryRows::applyToRow(const Line& line, const RowParts& given, B
             return {};
         }
         text = reordered;
-        noteReaderSenses(row, sense, line.place);
+        noteReaderSenses(row, sense, line.place, said, readSo);
         ++applied.reordered;
         applied.readSo += readSo;
-        return readSo ? QStringLiteral("kept in the order it has (\"%1\" at its place)").arg(sense)
-                      : QStringLiteral("put \"%1\" at its place").arg(sense);
+        return readSo ? QStringLiteral("kept in the order it has (\"%1\" %2)").arg(sense, placeText(line.place))
+                      : QStringLiteral("put \"%1\" %2").arg(sense, placeText(line.place));
     }
     if (std::all_of(present.begin(), present.end(), [&](const QString& a) { return alternatives.contains(a); })) {
         // The reader's whole row, the row's translations among its own.
@@ -227,7 +241,7 @@ QString SupplementaryRows::applyToRow(const Line& line, const RowParts& given, B
         return {};
     }
     text = longer;
-    noteReaderSenses(row, sense, line.place);
+    noteReaderSenses(row, sense, line.place, said);
     ++applied.extended;
-    return QStringLiteral("\"%1\" added as a sense at its place").arg(sense);
+    return QStringLiteral("\"%1\" added %2").arg(sense, placeText(line.place));
 }
