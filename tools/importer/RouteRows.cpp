@@ -77,7 +77,7 @@ public:
         }
         if (headwordLanguage == Language::English && addAmericanKey(entry))
             ++source.changes[kAmericanKey];
-        m_out.rows.push_back({ std::move(entry), book, false });
+        m_out.rows.push_back({ std::move(entry), book, {} });
         ++m_out.books[book].entries;
     }
 
@@ -195,7 +195,11 @@ void orderRows(BookRows& out, ReviewedRows& reviewed, const WordFrequency& frequ
     };
     if (explanation)
         explanation->setWeights(weighTranslations(out.rows, out.bookList(), frequency));
-    counts.notes << orderByAgreement(out.rows, out.bookList(), frequency, judgedWrongThere).summary();
+    const AgreementCounts ordered = orderByAgreement(out.rows, out.bookList(), frequency, judgedWrongThere);
+    counts.notes << ordered.summary();
+    for (const QString& line : ordered.idleLines)
+        counts.warnings << QStringLiteral("supplementary line gave nothing: %1: the ordering reads the row so without it")
+                               .arg(line);
     // Two sources' senses, or a source's own, can give one translation twice.
     int repeats = 0;
     for (BookRow& row : out.rows) {
