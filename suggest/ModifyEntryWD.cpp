@@ -116,8 +116,12 @@ bool ModifyEntryWD::_MenuFileClose_Action()
 
 void ModifyEntryWD::OtherActionButton_Action()
 {
-    NewEntryWD::Instance()->Show();
+    // The sheet goes first: its closing hands the keys to the main window,
+    // which would then come in front of a New Entry shown before it.
     Close();
+    if (isVisible())
+        return; // the user kept the sheet and its text
+    NewEntryWD::Instance()->Show();
 }
 
 void ModifyEntryWD::CancelButton_Action()

@@ -108,6 +108,29 @@ TEST_F(ModifyEntryWDTest, SuggestNewEntryOpensTheNewEntryWindowAndCloses)
         << "nothing typed is carried over";
 }
 
+// New Entry opens once the sheet has gone, so the main window its closing
+// activates does not come in front of it; with typed text kept by Cancel in
+// the question, the sheet stays and nothing opens.
+TEST_F(ModifyEntryWDTest, SuggestNewEntryOpensOnlyOnceTheSheetHasGone)
+{
+    QPointer<ModifyEntryWD> sheet = OpenSheet();
+    sheet->ControlAs<QLineEdit>("WordtoTranslate")->setText("backs");
+    desktop.discards = false;
+    sheet->ControlAs<QPushButton>("OtherActionButton")->click();
+    ASSERT_EQ(desktop.discardQuestions.size(), 1);
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    EXPECT_EQ(NewEntryWD::OpenInstance(), nullptr) << "opened behind a sheet the user kept";
+
+    bool sheetGoneWhenShown = false;
+    QObject::connect(sheet.data(), &Window::Closed, [&] { sheetGoneWhenShown = NewEntryWD::OpenInstance() == nullptr; });
+    desktop.discards = true;
+    sheet->ControlAs<QPushButton>("OtherActionButton")->click();
+    EXPECT_FALSE(sheet && sheet->isVisible());
+    EXPECT_TRUE(sheetGoneWhenShown) << "New Entry opened before the sheet closed";
+    ASSERT_NE(NewEntryWD::OpenInstance(), nullptr);
+    EXPECT_TRUE(NewEntryWD::OpenInstance()->isVisible());
+}
+
 TEST_F(ModifyEntryWDTest, ChangeMailReachesTheMailProgramAndTheSheetCloses)
 {
     QPointer<ModifyEntryWD> sheet = OpenSheet();
