@@ -165,6 +165,30 @@ TEST_F(RealDictionaryFirstTranslation, TheEverydaySenseLeadsWhereTheSourcesOnceM
     }
 }
 
+// Words a second vote of FreeDict once decided (its two files carry the
+// same pairs both ways), and rows whose reader's sense once came last.
+TEST_F(RealDictionaryFirstTranslation, OneVotePerSourceAndTheReadersSenseFirst)
+{
+    struct Case
+    {
+        const char* word;
+        bool english;
+        const char* accepted; // "a|b"
+    };
+    const Case cases[] = {
+        { "while", true, "mientras" },   { "whisper", true, "susurrar" },
+        { "toilet", true, "retrete|inodoro|váter|baño|servicio|aseo" },
+        { "toward", true, "hacia" },     { "towards", true, "hacia" },
+        { "salvo", false, "except|except for" }, { "so", true, "así|tan" },
+        { "cuidar", false, "take care of|look after" }, { "carretera", false, "road" },
+        { "fair", true, "justo" },       { "course", true, "curso" },
+    };
+    for (const Case& c : cases) {
+        const QString first = firstTranslation(QString::fromUtf8(c.word), c.english);
+        EXPECT_TRUE(QString::fromUtf8(c.accepted).split(u'|').contains(first)) << c.word << " — " << first.toStdString();
+    }
+}
+
 TEST_F(RealDictionaryFirstTranslation, EverydayWordsShowTheirEverydaySenseFirst)
 {
     for (const char* file : { "everyday-first-english.tsv", "everyday-first-spanish.tsv" })

@@ -8,6 +8,7 @@
 #include "tools/importer/AgreementOrder.h"
 #include "tools/importer/Books.h"
 #include "tools/importer/RowText.h"
+#include "tools/importer/SupplementaryRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,6 +54,7 @@ Rows fixtureRows()
         { 0, "rare", "a (b, c), d" },
         { 0, "run", "atropellar" },
         { 0, "run", "correr" },
+        { 3, "correr", "v. run" },
         { 0, "want", "1. necesidad; 2. deseo" },
         { 1, "bolsa", "hand-bag" },
         { 1, "cama", "bed" },
@@ -104,7 +106,7 @@ Rows fixtureRows()
     };
     Rows result;
     for (const auto& [book, headword, translation] : rows)
-        result.push_back({ { QString::fromUtf8(headword), QString::fromUtf8(translation), QString() }, book, false });
+        result.push_back({ { QString::fromUtf8(headword), QString::fromUtf8(translation), QString() }, book });
     return result;
 }
 
@@ -212,11 +214,11 @@ TEST(AgreementOrder, TheFirstRowShowsTheEverydaySense)
 TEST(AgreementOrder, TheMasculineArticleLeads)
 {
     Rows rows = {
-        { { "the", "la, el", {} }, 0, false },
-        { { "the", "det. 1. la; 2. el", {} }, 2, false },
-        { { "these", "det. 1. estas; 2. estos", {} }, 2, false },
-        { { "them", "pron. 1. las; 2. los", {} }, 2, false },
-        { { "those", "det. 1. aquellas; 2. aquellos", {} }, 2, false },
+        { { "the", "la, el", {} }, 0 },
+        { { "the", "det. 1. la; 2. el", {} }, 2 },
+        { { "these", "det. 1. estas; 2. estos", {} }, 2 },
+        { { "them", "pron. 1. las; 2. los", {} }, 2 },
+        { { "those", "det. 1. aquellas; 2. aquellos", {} }, 2 },
     };
     ordered(rows);
     EXPECT_EQ(rowsOf(rows, 2, "the"), QStringList{ "det. 1. el; 2. la" });
@@ -232,9 +234,9 @@ TEST(AgreementOrder, TheMasculineArticleLeads)
 TEST(AgreementOrder, APluralsRowVotesForItsSingular)
 {
     Rows rows = {
-        { { "noticia", "report, notice", {} }, 1, false },
-        { { "noticias", "news", {} }, 1, false },
-        { { "noticia", "n. news", {} }, 3, false },
+        { { "noticia", "report, notice", {} }, 1 },
+        { { "noticias", "news", {} }, 1 },
+        { { "noticia", "n. news", {} }, 3 },
     };
     ordered(rows);
     EXPECT_EQ(rowsOf(rows, 1, "noticia"), QStringList{ "1. news; 2. report, notice" });
@@ -245,13 +247,13 @@ TEST(AgreementOrder, APluralsRowVotesForItsSingular)
 TEST(AgreementOrder, AReadersRowKeepsItsOrder)
 {
     Rows rows = {
-        { { "yours", "1. vuestro; 2. tuyo", {} }, 0, true },
-        { { "yours", "adj. tuyo", {} }, 2, false },
-        { { "tuyo", "yours", {} }, 1, false },
-        { { "suya", "hers, his", {} }, 1, true },
-        { { "suya", "adj. his", {} }, 3, false },
-        { { "home", "adv. en casa", {} }, 2, true },
-        { { "home", "n. casa", {} }, 2, false },
+        { { "yours", "1. vuestro; 2. tuyo", {} }, 0, { { { "vuestro" }, 1 }, { { "tuyo" }, 2 } } },
+        { { "yours", "adj. tuyo", {} }, 2 },
+        { { "tuyo", "yours", {} }, 1 },
+        { { "suya", "hers, his", {} }, 1, { { { "hers", "his" }, 1 } } },
+        { { "suya", "adj. his", {} }, 3 },
+        { { "home", "adv. en casa", {} }, 2, { { { "en casa" }, 1 } } },
+        { { "home", "n. casa", {} }, 2 },
     };
     const Rows before = rows;
     const AgreementCounts counts = ordered(rows);
@@ -262,10 +264,55 @@ TEST(AgreementOrder, AReadersRowKeepsItsOrder)
     // Without the mark the same rows are ordered.
     Rows unmarked = before;
     for (BookRow& row : unmarked)
-        row.byHand = false;
+        row.readerSenses.clear();
     ordered(unmarked);
     EXPECT_EQ(rowsOf(unmarked, 0, "yours"), QStringList{ "1. tuyo; 2. vuestro" });
     EXPECT_EQ(rowsOf(unmarked, 2, "home"), QStringList({ "n. casa", "adv. en casa" }));
+}
+
+// FreeDict's two files carry the same pairs both ways: one vote, as
+// Apertium's two lexicons; a pair both sources give leads the look-alike
+// FreeDict gives both ways, though that is commoner.
+TEST(AgreementOrder, ASourceVotesOnce)
+{
+    Rows rows = {
+        // In one row: FreeDict's look-alike in both files against Apertium's.
+        { { "exit", "1. éxito; 2. salida", {} }, 0 },
+        { { "éxito", "exit", {} }, 1 },
+        { { "salida", "n. exit", {} }, 3 },
+        { { "éxito", "n. success", {} }, 3 },
+        // FreeDict's pair both ways against one both sources give.
+        { { "gracias", "1. grace; 2. thanks", {} }, 1 },
+        { { "grace", "gracias", {} }, 0 },
+        { { "gracias", "n. thanks", {} }, 3 },
+    };
+    ordered(rows);
+    EXPECT_EQ(rowsOf(rows, 0, "exit"), QStringList{ "1. salida; 2. éxito" });
+    EXPECT_EQ(rowsOf(rows, 1, "gracias"), QStringList{ "1. thanks; 2. grace" });
+}
+
+// A reader's line puts its sense where it says (first unless it says
+// otherwise); the row's other senses are ordered as any row's, not frozen.
+TEST(AgreementOrder, AReadersSenseKeepsItsPlaceTheRestIsOrdered)
+{
+    Rows rows = {
+        { { "cuidar", "1. attend; 2. care; 3. take care of; 4. mind", {} }, 1 },
+        { { "care", "v. cuidar", {} }, 2 },
+        { { "mind", "cuidar", {} }, 0 },
+        { { "madre", "1. bed, watercourse; 2. mother", {} }, 1 },
+        { { "bed", "n. cama", {} }, 2 },
+        { { "niño", "bairn, child, infant", {} }, 1 },
+        { { "child", "n. niño", {} }, 2 },
+    };
+    SupplementaryRows lines;
+    lines.add(wordBook(BookSource::FreeDict, Language::Spanish), "cuidar", "take care of, look after");
+    lines.add(wordBook(BookSource::FreeDict, Language::Spanish), "madre", "riverbed", "", ReaderSense::kAfterTheRows);
+    lines.add(wordBook(BookSource::FreeDict, Language::Spanish), "niño", "infant", "", 2);
+    lines.applyTo(rows, kBooks, {});
+    ordered(rows);
+    EXPECT_EQ(rowsOf(rows, 1, "cuidar"), QStringList{ "1. take care of, look after; 2. care; 3. mind; 4. attend" });
+    EXPECT_EQ(rowsOf(rows, 1, "madre"), QStringList{ "1. mother; 2. bed, watercourse; 3. riverbed" });
+    EXPECT_EQ(rowsOf(rows, 1, "niño"), QStringList{ "1. child, bairn; 2. infant" });
 }
 
 TEST(AgreementOrder, EveryRowKeepsItsTranslations)
@@ -298,7 +345,7 @@ TEST(AgreementOrder, TheImportedDictionaryKeepsEveryTranslation)
         const QStringList fields = row.split(u'|');
         const size_t book = fields[0].toULongLong() - 1;
         ASSERT_LT(book, 6u) << row.toStdString();
-        rows.push_back({ { fields[1], fields.mid(2).join(u'|'), QString() }, book, false });
+        rows.push_back({ { fields[1], fields.mid(2).join(u'|'), QString() }, book });
     }
     const auto before = translationsByHeadword(rows);
     const AgreementCounts counts = ordered(rows);

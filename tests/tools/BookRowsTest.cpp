@@ -33,7 +33,7 @@ TEST(BookRows, ARowGivenTwiceIsShownOnce)
         { 2, "go", "ir", true },
     };
     for (const auto& row : rows) {
-        out.rows.push_back({ { row.headword, row.translation, {} }, row.book, false });
+        out.rows.push_back({ { row.headword, row.translation, {} }, row.book, {} });
         ++out.books[row.book].entries;
     }
     EXPECT_EQ(out.leaveOutRepeatedRows(), 3);

@@ -59,6 +59,28 @@ TEST(RealImportWords, CognatesAndPronounsHaveRowsOfTheirOwn)
     }
 }
 
+// Of a headword's rows in English-Spanish (Apertium), the part of speech a
+// learner means first: "match — n. partido" before "v. emparejar".
+TEST(RealImportWords, ThePartOfSpeechALearnerMeansComesFirst)
+{
+    if (!QFileInfo::exists(testsupport::builtDictionaryPath()))
+        GTEST_SKIP() << "no imported dictionary at " << testsupport::builtDictionaryPath().toStdString();
+    const std::pair<const char*, const char*> cases[] = {
+        { "match", "n. " }, { "date", "n. " }, { "research", "n. " }, { "lunch", "n. " },
+        { "present", "adj. |n. " }, { "drive", "v. " }, { "sleep", "v. " }, { "worry", "v. " },
+    };
+    for (const auto& [word, marks] : cases) {
+        const QStringList rows = ownRows(QString::fromUtf8(word), true);
+        // The first row with a mark is Apertium's: FreeDict's rows have none.
+        const auto first = std::find_if(rows.begin(), rows.end(), [](const QString& row) {
+            return !partOfSpeechMark(row).isEmpty();
+        });
+        ASSERT_NE(first, rows.end()) << word;
+        EXPECT_TRUE(QString::fromUtf8(marks).split(u'|').contains(partOfSpeechMark(*first)))
+            << word << ": " << rows.join(" | ").toStdString();
+    }
+}
+
 TEST(RealImportWords, NoRowShowsALexiconTag)
 {
     if (!QFileInfo::exists(testsupport::builtDictionaryPath()))

@@ -4,227 +4,30 @@
 #include "tools/importer/AgreementOrder.h"
 #include "tools/importer/ApertiumEntry.h"
 #include "tools/importer/RowText.h"
+#include "tools/importer/SourceAgreement.h"
+#include "tools/importer/SpanishGender.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
-#include <bit>
 #include <map>
 #include <memory>
 #include <optional>
-#include <limits>
-#include <tuple>
 
 namespace {
 
-// A translation as the other books spell it: small letters, notes in
-// brackets left out ("se (reflexive)" is "se").
-QString agreementKey(const QString& alternative)
+// The rows of one headword in the books of words of its language, by book
+// (rows of one book in the order they show), and what the sources say.
+struct HeadwordRows
 {
-    static const QRegularExpression note(QStringLiteral("\\([^)]*\\)"));
-    QString key = alternative;
-    key.remove(note);
-    return key.simplified().toLower();
-}
+    std::vector<BookRow>& rows;
+    std::vector<size_t>& group;
+    Language language;
+    QString headword;
+    const SourceAgreement& agreement;
 
-// A Spanish verb as its plain infinitive, so "comerse" agrees with "comer".
-QString withoutPronoun(const QString& spanish)
-{
-    static const QRegularExpression pronominal(QStringLiteral("^(\\w+[aeií]r)se$"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
-    QString word = spanish;
-    word.replace(pronominal, QStringLiteral("\\1"));
-    return word;
-}
-
-QString agreementPairKey(Language language, const QString& headword, const QString& translation)
-{
-    return language == Language::English ? headword + u'\t' + withoutPronoun(translation)
-                                         : translation + u'\t' + withoutPronoun(headword);
-}
-
-// The source a book is read from, its vote: Apertium's lexicons are one
-// dictionary read both ways, FreeDict's two files two dictionaries (their
-// phrases, of both files, a third voice).
-int voiceOf(const Book& book)
-{
-    if (book.isApertium())
-        return 0;
-    return !book.language ? 3 : *book.language == Language::English ? 1 : 2;
-}
-
-// The singular of a Spanish plural among `headwords` ("noticias":
-// "noticia"; "canciones": "canción" is not told), or none.
-QString singularAmong(const QString& word, const QSet<QString>& headwords)
-{
-    if (!word.endsWith(u's') || word.size() < 4)
-        return {};
-    for (const QString& singular : { word.chopped(1), word.chopped(2) })
-        if ((singular.size() == word.size() - 1 || word.endsWith(QStringLiteral("es"))) && headwords.contains(singular))
-            return singular;
-    return {};
-}
-
-// Whether a row's mark is of words that take the gender of their noun
-// ("este, esta"), unlike nouns ("manto", "manta").
-bool inflectsForGender(const QString& mark)
-{
-    return mark == u"adj. " || mark == u"det. " || mark == u"pron. ";
-}
-
-// The masculine of a Spanish feminine among `words` ("esta": "este";
-// "española": "español"; "estas": "estos"), or none.
-QString masculineAmong(const QString& word, const QSet<QString>& words)
-{
-    // The article's masculine is not its stem's.
-    if (word == u"la")
-        return words.contains(QStringLiteral("el")) ? QStringLiteral("el") : QString();
-    if (word.endsWith(QStringLiteral("as")) && word.size() >= 3) {
-        const QString stem = word.chopped(2);
-        for (const QString& masculine : { stem + QStringLiteral("os"), stem + QStringLiteral("es") })
-            if (words.contains(masculine))
-                return masculine;
-        return {};
-    }
-    if (!word.endsWith(u'a') || word.size() < 3)
-        return {};
-    const QString stem = word.chopped(1);
-    // "-e" first: "esto" is the neuter beside "este, esta".
-    for (const QString& masculine : { stem + u'e', stem + u'o', stem })
-        if (words.contains(masculine))
-            return masculine;
-    return {};
-}
-
-// How a translation stands with a headword; sorts before: more sources pair
-// them, then it is commoner in everyday use, then it has fewer words
-// ("throw" before "throw out"), then its words are commoner in the books,
-// then it is the masculine beside its feminine.
-struct Rank
-{
-    int sources = 0;
-    int frequency = std::numeric_limits<int>::max(); // 1: the commonest word
-    int inBooks = 0;
-    int words = 1; // a word before a phrase that holds it ("casa", "en casa")
-    bool feminine = false;
-
-    bool operator<(const Rank& other) const
-    {
-        return std::tuple(-sources, frequency, words, -inBooks, feminine)
-            < std::tuple(-other.sources, other.frequency, other.words, -other.inBooks,
-                         other.feminine);
-    }
-};
-
-// Whether `a` is far commoner in everyday use than `b`.
-bool farCommoner(const Rank& a, const Rank& b)
-{
-    constexpr long kTimes = 5;
-    return long(a.frequency) * kTimes <= long(b.frequency);
-}
-
-// Whether `a` shows a commoner part of speech than `b`: its translation far
-// commoner in everyday use, or else more sources agree on it, or as many
-// and it is a word where `b` is a phrase ("casa", "en casa").
-bool leadsClearly(const Rank& a, const Rank& b)
-{
-    return farCommoner(a, b)
-        || (!farCommoner(b, a) && (a.sources > b.sources || (a.sources == b.sources && a.words < b.words)));
-}
-
-// What the sources say of each pair of an English and a Spanish word.
-class SourceAgreement
-{
-public:
-    SourceAgreement(const std::vector<BookRow>& rows, const std::vector<const Book*>& books,
-                    const WordFrequency& frequency)
-        : frequency_(frequency)
-    {
-        QSet<QString> spanishHeadwords;
-        for (const BookRow& row : rows)
-            if (books[row.book]->language == Language::Spanish)
-                spanishHeadwords.insert(row.entry.headword.toLower());
-        for (const BookRow& row : rows) {
-            const Book& from = *books[row.book];
-            const int voice = 1 << voiceOf(from);
-            const QString headword = row.entry.headword.toLower();
-            countWords(headword);
-            countWords(row.entry.translation.toLower());
-            // A Spanish plural's row speaks for its singular too ("noticias
-            // — news" for "noticia").
-            const QString singular =
-                from.language == Language::Spanish ? singularAmong(headword, spanishHeadwords) : QString();
-            for (const QString& alternative : splitAlternatives(row.entry.translation)) {
-                const QString translation = agreementKey(alternative);
-                if (!from.language) {
-                    // A phrase book's row, of either language: both ways round.
-                    sources_[agreementPairKey(Language::English, headword, translation)] |= voice;
-                    sources_[agreementPairKey(Language::Spanish, headword, translation)] |= voice;
-                    continue;
-                }
-                sources_[agreementPairKey(*from.language, headword, translation)] |= voice;
-                if (!singular.isEmpty())
-                    sources_[agreementPairKey(Language::Spanish, singular, translation)] |= voice;
-            }
-        }
-    }
-
-    // How much the headword is used as the part of speech of the mark; 0: not known.
-    double partUses(Language language, const QString& headword, const QString& mark) const
-    {
-        return frequency_.partUses(language, headword, mark);
-    }
-
-    // The sources that pair them, a bit each (voiceOf).
-    int voices(Language language, const QString& headword, const QString& alternative) const
-    {
-        return sources_.value(agreementPairKey(language, headword.toLower(), agreementKey(alternative)));
-    }
-
-    Rank rank(Language language, const QString& headword, const QString& alternative) const
-    {
-        const QString translation = agreementKey(alternative);
-        const int sources =
-            std::popcount(unsigned(sources_.value(agreementPairKey(language, headword.toLower(), translation))));
-        return { sources, frequencyOf(otherLanguage(language), translation), commonness(translation),
-                 int(translation.count(u' ')) + 1, false };
-    }
-
-private:
-    int frequencyOf(Language language, const QString& text) const
-    {
-        QHash<QString, int>& known = rankOf_[language];
-        const auto found = known.constFind(text);
-        return found != known.cend() ? *found : *known.insert(text, frequency_.rank(language, text));
-    }
-
-    void countWords(const QString& text)
-    {
-        for (const QString& word : text.split(wordBreak(), Qt::SkipEmptyParts))
-            ++uses_[word];
-    }
-
-    // How often the rarest word of the translation occurs in the books.
-    int commonness(const QString& translation) const
-    {
-        int rarest = -1;
-        for (const QString& word : translation.split(wordBreak(), Qt::SkipEmptyParts))
-            rarest = rarest < 0 ? uses_.value(word) : std::min(rarest, uses_.value(word));
-        return std::max(rarest, 0);
-    }
-
-    static const QRegularExpression& wordBreak()
-    {
-        static const QRegularExpression nonWord(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption);
-        return nonWord;
-    }
-
-private:
-    const WordFrequency& frequency_;
-    QHash<QString, int> sources_; // English word, Spanish word → a bit per source that pairs them
-    QHash<QString, int> uses_;    // word, small letters → occurrences in every row
-    mutable ByLanguage<QHash<QString, int>> rankOf_; // text → its frequency rank, as asked
+    QString firstOf(size_t row) const { return splitAlternatives(rows[row].entry.translation).value(0); }
+    Rank rankOf(size_t row) const { return agreement.rank(language, headword, firstOf(row)); }
 };
 
 // The ranks of a row's alternatives; in a row of words that take a gender
@@ -252,30 +55,74 @@ QHash<QString, Rank> ranksOf(const QStringList& alternatives, const QString& mar
     return ranks;
 }
 
-// Puts the row's translations in the order the books agree on; whether any moved.
-bool reorderByAgreement(ImportEntry& entry, Language language, const SourceAgreement& agreement)
+// The senses in the order the books agree on: synonyms within each sense,
+// the senses by their first synonym.
+std::vector<QStringList> rankedSenses(std::vector<QStringList> senses, const QHash<QString, Rank>& ranks)
 {
-    std::optional<RowParts> split = splitRow(entry.translation);
+    auto before = [&ranks](const QString& a, const QString& b) { return ranks.value(a) < ranks.value(b); };
+    for (QStringList& synonyms : senses)
+        std::stable_sort(synonyms.begin(), synonyms.end(), before);
+    std::stable_sort(senses.begin(), senses.end(),
+                     [&](const QStringList& a, const QStringList& b) { return before(a.front(), b.front()); });
+    return senses;
+}
+
+// The index of the sense a reader's sense is (it leads the sense's
+// synonyms: "space, room" for "space"), among those not taken yet; none.
+std::optional<size_t> senseOfReader(const std::vector<QStringList>& senses, const std::vector<bool>& taken,
+                                    const QStringList& reader)
+{
+    for (size_t i = 0; i < senses.size(); ++i)
+        if (!taken[i] && senses[i].mid(0, reader.size()) == reader)
+            return i;
+    return std::nullopt;
+}
+
+// The row's senses with the reader's at their places and the others, in
+// the order the books agree on, around them.
+std::vector<QStringList> orderedAroundReader(const std::vector<QStringList>& senses,
+                                             const std::vector<ReaderSense>& reader,
+                                             const QHash<QString, Rank>& ranks)
+{
+    std::vector<bool> taken(senses.size(), false);
+    std::vector<std::pair<int, QStringList>> placed; // place, sense
+    for (const ReaderSense& sense : reader)
+        if (const std::optional<size_t> at = senseOfReader(senses, taken, sense.synonyms)) {
+            taken[*at] = true;
+            placed.push_back({ sense.place == ReaderSense::kAfterTheRows ? int(senses.size()) : sense.place,
+                               senses[*at] });
+        }
+    std::vector<QStringList> others;
+    for (size_t i = 0; i < senses.size(); ++i)
+        if (!taken[i])
+            others.push_back(senses[i]);
+    std::vector<QStringList> ordered = rankedSenses(others, ranks);
+    // Of two at one place, the list's first line first.
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    qsizetype last = -1;
+    for (const auto& [place, sense] : placed) {
+        last = std::min(std::max<qsizetype>(place - 1, last + 1), qsizetype(ordered.size()));
+        ordered.insert(ordered.begin() + last, sense);
+    }
+    return ordered;
+}
+
+// Puts the row's translations in the order the books agree on, a reader's
+// senses at their places; whether any moved.
+bool orderRow(BookRow& row, Language language, const SourceAgreement& agreement)
+{
+    std::optional<RowParts> split = splitRow(row.entry.translation);
     if (!split)
         return false;
     QStringList alternatives;
     for (const QStringList& synonyms : split->senses)
         alternatives << synonyms;
-    const QHash<QString, Rank> ranks = ranksOf(alternatives, split->mark, language, entry.headword, agreement);
-    auto rankOf = [&ranks](const QString& alternative) { return ranks.value(alternative); };
-    std::vector<std::pair<Rank, QStringList>> senses;
-    for (QStringList& synonyms : split->senses) {
-        std::stable_sort(synonyms.begin(), synonyms.end(),
-                         [&](const QString& a, const QString& b) { return rankOf(a) < rankOf(b); });
-        senses.push_back({ rankOf(synonyms.first()), synonyms });
-    }
-    std::stable_sort(senses.begin(), senses.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < senses.size(); ++i)
-        split->senses[i] = senses[i].second;
+    const QHash<QString, Rank> ranks = ranksOf(alternatives, split->mark, language, row.entry.headword, agreement);
+    split->senses = orderedAroundReader(split->senses, row.readerSenses, ranks);
     const QString text = split->text();
-    if (text == entry.translation)
+    if (text == row.entry.translation)
         return false;
-    entry.translation = text;
+    row.entry.translation = text;
     return true;
 }
 
@@ -350,104 +197,150 @@ std::map<std::pair<Language, QString>, std::vector<size_t>> rowsByHeadword(const
     return ofHeadword;
 }
 
+// Each row of a book of words in the order the books agree on.
+void orderEachRow(std::vector<BookRow>& rows,
+                  const std::map<std::pair<Language, QString>, std::vector<size_t>>& ofHeadword,
+                  const SourceAgreement& agreement)
+{
+    for (const auto& [languageAndHeadword, group] : ofHeadword)
+        for (size_t row : group)
+            orderRow(rows[row], languageAndHeadword.first, agreement);
+}
+
+// Whether `a` is far commoner in everyday use than `b`.
+bool farCommoner(const Rank& a, const Rank& b)
+{
+    constexpr long kTimes = 5;
+    return long(a.frequency) * kTimes <= long(b.frequency);
+}
+
+// Whether row `a` is of a part of speech the headword is used as more than
+// row `b`'s. Where the frequency list's forms tell, the part it is clearly
+// used as more ("drive": v. before n.; "match": n. before v.); else the row
+// whose translation is far commoner, or that more sources agree on, or as
+// many and a word against a phrase ("casa", "en casa").
+bool ofCommonerPart(const HeadwordRows& of, size_t a, size_t b)
+{
+    const QString markA = partOfSpeechMark(of.rows[a].entry.translation);
+    const QString markB = partOfSpeechMark(of.rows[b].entry.translation);
+    if (markA != markB) {
+        const double usesA = of.agreement.partUses(of.language, of.headword, markA);
+        const double usesB = of.agreement.partUses(of.language, of.headword, markB);
+        // Used as both alike (every form read either way): not told.
+        constexpr double kClearly = 1.5;
+        if (usesA > usesB * kClearly || usesB > usesA * kClearly)
+            return usesA > usesB;
+    }
+    const Rank rankA = of.rankOf(a);
+    const Rank rankB = of.rankOf(b);
+    return farCommoner(rankA, rankB)
+        || (!farCommoner(rankB, rankA)
+            && (rankA.sources > rankB.sources || (rankA.sources == rankB.sources && rankA.words < rankB.words)));
+}
+
+// In each book, the headword's row of the commoner part of speech first,
+// unless a reader's sense leads the first row; how many rows moved.
+int putCommonerPartFirst(HeadwordRows& of, AgreementCounts& counts)
+{
+    int moved = 0;
+    for (size_t i = 0; i < of.group.size();) {
+        size_t end = i;
+        size_t best = of.group[i];
+        for (; end < of.group.size() && of.rows[of.group[end]].book == of.rows[of.group[i]].book; ++end)
+            if (ofCommonerPart(of, of.group[end], best))
+                best = of.group[end];
+        if (best != of.group[i] && !of.rows[of.group[i]].readerLeads()) {
+            moveFirstInBook(of.rows, of.group, best);
+            ++moved;
+            counts.example(of.rows[of.group[i]].entry);
+        }
+        i = end;
+    }
+    return moved;
+}
+
+// The row of another book whose first translation may join the first row:
+// the first of the other book, or the masculine of the first row's
+// feminine where there is one ("this — esta" takes "este"); none.
+std::optional<size_t> everydayRowOfOtherBook(const HeadwordRows& of, const QString& masculineOfFirst)
+{
+    const size_t first = of.group.front();
+    for (size_t row : of.group)
+        if (of.rows[row].book != of.rows[first].book && (masculineOfFirst.isEmpty() || of.firstOf(row) == masculineOfFirst))
+            return row;
+    return std::nullopt;
+}
+
+// Whether the translation of `best` is the everyday sense the first row
+// lacks: more sources agree on it; or, the rows sharing no translation, it
+// is far commoner, or as many sources (two) agree on it, or as many or one
+// fewer and it is commoner; or it is the masculine of the first row's
+// feminine.
+bool lacksEverydaySense(const HeadwordRows& of, size_t best, bool masculine)
+{
+    const size_t first = of.group.front();
+    const Rank bestRank = of.rankOf(best);
+    const Rank firstRank = of.rankOf(first);
+    const bool apart = sharesNoTranslation(of.rows[first].entry, of.rows[best].entry);
+    return masculine || bestRank.sources > firstRank.sources
+        || (apart
+            && (farCommoner(bestRank, firstRank) || (bestRank.sources == firstRank.sources && bestRank.sources >= 2)
+                || (bestRank.sources + 1 >= firstRank.sources && bestRank.frequency < firstRank.frequency)));
+}
+
+// The everyday sense of another book's first row joins the headword's first
+// row, never where a reader's sense leads it or a reader judged it wrong
+// there; a feminine alone there takes its masculine in front. Whether one joined.
+bool joinEverydaySense(HeadwordRows& of, const RefusedTranslation& refused, AgreementCounts& counts)
+{
+    const size_t first = of.group.front();
+    if (of.rows[first].readerLeads())
+        return false;
+    QSet<QString> firstTranslations; // of rows of words that take a gender
+    for (size_t row : of.group)
+        if (inflectsForGender(partOfSpeechMark(of.rows[row].entry.translation)))
+            firstTranslations.insert(of.firstOf(row));
+    const QString masculineOfFirst = masculineAmong(of.firstOf(first), firstTranslations);
+    const std::optional<size_t> best = everydayRowOfOtherBook(of, masculineOfFirst);
+    if (!best || !lacksEverydaySense(of, *best, !masculineOfFirst.isEmpty()))
+        return false;
+    if (refused && refused(of.rows[first].book, of.rows[first].entry.headword, of.firstOf(*best)))
+        return false;
+    if (!joinAsFirstSense(of.rows[first].entry, of.firstOf(*best)))
+        return false;
+    counts.example(of.rows[first].entry);
+    return true;
+}
+
 } // namespace
 
 AgreementCounts orderByAgreement(std::vector<BookRow>& rows, const std::vector<const Book*>& books,
                                  const WordFrequency& frequency, const RefusedTranslation& refused)
 {
-    const SourceAgreement agreement(rows, books, frequency);
+    SourceAgreement agreement(rows, books, frequency);
     AgreementCounts counts;
-    auto example = [&counts](const ImportEntry& entry) {
-        if (counts.examples.size() < 8)
-            counts.examples << entry.headword + QStringLiteral(" — ") + entry.translation;
-    };
     std::map<std::pair<Language, QString>, std::vector<size_t>> ofHeadword = rowsByHeadword(rows, books);
-    for (auto& [languageAndHeadword, group] : ofHeadword)
-        for (size_t row : group)
-            if (!rows[row].byHand && reorderByAgreement(rows[row].entry, languageAndHeadword.first, agreement))
-                ++counts.reordered;
-
+    std::vector<QString> before;
+    for (const BookRow& row : rows)
+        before.push_back(row.entry.translation);
+    orderEachRow(rows, ofHeadword, agreement);
+    for (size_t i = 0; i < rows.size(); ++i)
+        counts.reordered += rows[i].entry.translation != before[i];
     for (auto& [languageAndHeadword, group] : ofHeadword) {
         if (group.size() < 2)
             continue;
-        // Named apart: clang 14 lets no lambda capture a structured binding.
-        const Language language = languageAndHeadword.first;
-        const QString headword = languageAndHeadword.second;
         std::stable_sort(group.begin(), group.end(), [&](size_t a, size_t b) { return rows[a].book < rows[b].book; });
-        auto firstOf = [&](size_t row) { return splitAlternatives(rows[row].entry.translation).value(0); };
-        auto rankOf = [&](size_t row) {
-            return agreement.rank(language, headword, firstOf(row));
-        };
-        // Where the frequency list's forms tell, the part of speech the
-        // headword is clearly used as more ("drive": v. before n.); else the
-        // one whose translation is far commoner, or more sources agree on.
-        auto commonerPart = [&](size_t a, size_t b) {
-            const QString markA = partOfSpeechMark(rows[a].entry.translation);
-            const QString markB = partOfSpeechMark(rows[b].entry.translation);
-            const double usesA = markA == markB ? 0 : agreement.partUses(language, headword, markA);
-            const double usesB = markA == markB ? 0 : agreement.partUses(language, headword, markB);
-            // Used as both alike (every form read either way): not told.
-            constexpr double kClearly = 1.5;
-            if (usesA > usesB * kClearly || usesB > usesA * kClearly)
-                return usesA > usesB;
-            return leadsClearly(rankOf(a), rankOf(b));
-        };
-        // In each book the row of the commoner part of speech first.
-        for (size_t i = 0; i < group.size();) {
-            size_t end = i;
-            size_t best = group[i];
-            while (end < group.size() && rows[group[end]].book == rows[group[i]].book) {
-                if (commonerPart(group[end], best))
-                    best = group[end];
-                ++end;
-            }
-            // A reader's first row stays first.
-            if (best != group[i] && !rows[group[i]].byHand) {
-                moveFirstInBook(rows, group, best);
-                ++counts.movedFirst;
-                example(rows[group[i]].entry);
-            }
-            i = end;
-        }
-        // The everyday sense of another book's row joins the first row; a
-        // feminine alone there takes its masculine in front.
-        const size_t first = group.front();
-        if (rows[first].byHand)
-            continue;
-        size_t best = first;
-        QSet<QString> firstTranslations; // of rows of words that take a gender
-        for (size_t row : group)
-            if (inflectsForGender(partOfSpeechMark(rows[row].entry.translation)))
-                firstTranslations.insert(firstOf(row));
-        const QString masculineOfFirst = masculineAmong(firstOf(first), firstTranslations);
-        // The other book's first row, of the commoner part of speech.
-        for (size_t row : group)
-            if (rows[row].book != rows[first].book && best == first
-                && (masculineOfFirst.isEmpty() || firstOf(row) == masculineOfFirst))
-                best = row;
-        if (best == first)
-            continue;
-        const Rank bestRank = rankOf(best);
-        const Rank firstRank = rankOf(first);
-        // More sources agree on it; or, the first row sharing no translation
-        // with it, it is far commoner, or as many sources (two or more) agree
-        // on it, or as many or one fewer and it is commoner (a FreeDict pair
-        // in both files against Apertium's: "comer — lunch", "eat"); or it is
-        // the masculine of the first row's feminine.
-        const bool masculine = !masculineOfFirst.isEmpty();
-        const bool apart = sharesNoTranslation(rows[first].entry, rows[best].entry);
-        const bool better = masculine || bestRank.sources > firstRank.sources
-            || (apart
-                && (farCommoner(bestRank, firstRank) || (bestRank.sources == firstRank.sources && bestRank.sources >= 2)
-                    || (bestRank.sources + 1 >= firstRank.sources && bestRank.frequency < firstRank.frequency)));
-        if (!better || (refused && refused(rows[first].book, rows[first].entry.headword, firstOf(best))))
-            continue;
-        if (joinAsFirstSense(rows[first].entry, firstOf(best))) {
-            ++counts.joined;
-            example(rows[first].entry);
-        }
+        HeadwordRows of{ rows, group, languageAndHeadword.first, languageAndHeadword.second, agreement };
+        counts.movedFirst += putCommonerPartFirst(of, counts);
+        counts.joined += joinEverydaySense(of, refused, counts);
     }
     return counts;
+}
+
+void AgreementCounts::example(const ImportEntry& entry)
+{
+    if (examples.size() < 8)
+        examples << entry.headword + QStringLiteral(" — ") + entry.translation;
 }
 
 QString AgreementCounts::summary() const

@@ -1,23 +1,35 @@
 // AgreementOrder: the translations of a word's own rows in the order the
 // sources agree on, so the learner reads the everyday sense first.
 // FreeDict lists a sense's synonyms alphabetically and its senses in no
-// useful order, Apertium its translations alphabetically. Each source has
-// one vote: FreeDict's English-Spanish and Spanish-English files are two
-// dictionaries, Apertium's two lexicons one dictionary read both ways, so a
-// pair it gives in both directions still counts once. A translation that
-// more sources pair with the headword comes first ("niño — child" before
-// "niño — bairn"); of two that as many pair, the one commoner in everyday
-// use (WordFrequency.h). Senses move whole, synonyms move within their
-// sense, the numbering follows; nothing is dropped, and a row a reader's
-// list wrote keeps the reader's order (and its place when first).
-// Of a headword's rows in one book, the one of the commoner part of speech
-// comes first ("nuestro — det. our" before "adj. ours"): its translation
-// far commoner in everyday use, or else agreed on by more sources. Where
-// the headword's first row lacks what a later row of another book shows
-// so ("este — east, East" beside "det. this"), that translation joins the
-// first row as its first sense, whatever the two rows' marks.
-// Of a Spanish word's masculine and feminine, the masculine comes first, as
-// dictionaries list them ("this — este, esta").
+// useful order, Apertium its translations alphabetically. The rule, in the
+// order it is applied:
+// 1. Within a row (SourceAgreement.h ranks each translation): the one more
+//    sources pair with the headword first, each source having one vote
+//    however many of its books and directions give the pair (FreeDict's two
+//    files and phrases one, Apertium's two lexicons one). Of as many, the
+//    one commoner in everyday use (WordFrequency.h; a bilingual reading of
+//    80 rows found it right more often than the one whose own row leads
+//    back to the headword: tests/data/tie-rule-verdicts.tsv); then a word
+//    before a phrase that holds it; a Spanish masculine before its
+//    feminine ("este, esta"). Senses move whole, synonyms within their
+//    sense, the numbering follows; nothing is dropped. A sense a reader's
+//    list gave the row keeps the place the list gives it (first unless it
+//    says otherwise); the others are ordered around it.
+// 2. Of a headword's rows in one book, the one of the part of speech a
+//    learner means first: where the frequency list's forms tell (one part
+//    used more than half again as much as the other: "match — n." before
+//    "v.", "drive — v." before "n."), that one; else the row whose first
+//    translation is far commoner (five times), or that more sources agree
+//    on, or as many and a word against a phrase. A row a reader's sense
+//    leads stays first.
+// 3. The headword's first row takes the first translation of its other
+//    book's first row as its first sense, whatever the two rows' marks
+//    ("este — east, East" beside "det. this": "1. this; 2. east, East"),
+//    when more sources agree on it; or, the rows sharing no translation,
+//    it is far commoner, or two sources agree on both, or it has as many or
+//    one fewer and is commoner. A feminine alone there takes its masculine
+//    in front ("this — esta": "este, esta"). Never a translation the reader
+//    judged wrong in that row, nor before a reader's sense.
 #pragma once
 
 #include "tools/importer/BookRows.h"
@@ -34,6 +46,8 @@ struct AgreementCounts
     int movedFirst = 0; // rows put before the other rows of their headword in their book
     QStringList examples; // a few rows as they now read
 
+    // Keeps the row as an example, while there are few.
+    void example(const ImportEntry& entry);
     // The line the import prints.
     QString summary() const;
 };

@@ -1,6 +1,7 @@
 // BookRows: a book is found by its place in the table, not by its name.
 #include "tools/importer/BookRows.h"
 #include "tools/importer/ApertiumEntry.h"
+#include "tools/importer/RowText.h"
 
 #include <QSet>
 
@@ -43,4 +44,14 @@ int BookRows::leaveOutRepeatedRows()
         return true;
     });
     return int(repeated);
+}
+
+bool BookRow::readerLeads() const
+{
+    if (readerSenses.empty())
+        return false;
+    const QStringList first = splitAlternatives(entry.translation);
+    return std::any_of(readerSenses.begin(), readerSenses.end(), [&](const ReaderSense& sense) {
+        return !sense.synonyms.isEmpty() && sense.synonyms.front() == first.value(0);
+    });
 }

@@ -6,6 +6,7 @@
 #include "tools/importer/ImportEntry.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <vector>
 
 struct ImportedBook
@@ -15,13 +16,26 @@ struct ImportedBook
     int entries = 0;
 };
 
+// A sense a reader's list gave a row, and where it goes there.
+struct ReaderSense
+{
+    static constexpr int kAfterTheRows = 0; // after the row's own senses
+
+    QStringList synonyms;
+    int place = 1; // 1: first
+};
+
 // A row and the index of its book in BookRows::books.
 struct BookRow
 {
     ImportEntry entry;
     size_t book = 0;
-    // Written or given a sense by a reader's list: its order is the reader's.
-    bool byHand = false;
+    // The senses a reader's list wrote or gave the row, in the list's
+    // order: each keeps its place, the row's others are ordered as any row's.
+    std::vector<ReaderSense> readerSenses;
+
+    // Whether a reader's sense is the row's first.
+    bool readerLeads() const;
 };
 
 struct BookRows

@@ -61,7 +61,7 @@ QStringList ImportExplanation::lines(const BookRows& rows) const
                 continue;
             said << QStringLiteral("%1: %2 — %3%4")
                         .arg(ofBook.name, row.entry.headword, row.entry.translation,
-                             row.byHand ? QStringLiteral(" (the reader's order)") : QString());
+                             !row.readerSenses.empty() ? QStringLiteral(" (a reader's sense)") : QString());
             said << translationLines(row, ofBook);
             // A list's lines are said once, under the headword's first row in the book.
             const auto lines = untold.find({ book, row.entry.headword });

@@ -101,7 +101,7 @@ QStringList replaceLostRows(BookRows& rows, const HadRow& hadRow, ReviewedRows& 
             ImportEntry entry = rowGivenBy(now.givenBy[language].value(key), headword, ofBook, reviewed);
             if (!entry.translation.isEmpty() && fitsField(entry.translation, kTranslationMax)
                 && reviewed.apply(entry, ofBook) != ReviewedRows::Kept::None) {
-                rows.rows.push_back({ entry, book, false });
+                rows.rows.push_back({ entry, book, {} });
                 ++rows.books[book].entries;
                 ++replaced;
                 if (replacedExamples.size() < 6)

@@ -77,7 +77,7 @@ public:
         }
         if (headwordLanguage == Language::English && addAmericanKey(entry))
             ++source.changes[kAmericanKey];
-        m_out.rows.push_back({ std::move(entry), book, false });
+        m_out.rows.push_back({ std::move(entry), book, {} });
         ++m_out.books[book].entries;
     }
 

@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -23,14 +24,57 @@ QString sensesText(std::vector<QStringList> senses)
     return parts.text();
 }
 
-// `senses` (without mark) with the senses of `added` after its own,
-// numbered on ("1. hair; 2. coat" and "1. fur; 2. wool": four senses).
-QString withSenses(const QString& senses, const QString& added)
+// `senses` (without mark) with the senses of `added` at `place`, numbered
+// on ("1. hair; 2. coat" and "fur" last: "1. hair; 2. coat; 3. fur"); a
+// translation it gives leaves the row's own sense (a sense left with none
+// goes).
+QString withSensesAt(const QString& senses, const QString& added, int place)
 {
-    std::vector<QStringList> all = RowParts::of(senses, false).senses;
-    for (const QStringList& sense : RowParts::of(added, false).senses)
-        all.push_back(sense);
+    const std::vector<QStringList> given = RowParts::of(added, false).senses;
+    QSet<QString> moved;
+    for (const QStringList& sense : given)
+        for (const QString& alternative : sense)
+            moved.insert(alternative);
+    std::vector<QStringList> all;
+    for (QStringList kept : RowParts::of(senses, false).senses) {
+        kept.removeIf([&moved](const QString& alternative) { return moved.contains(alternative); });
+        if (!kept.isEmpty())
+            all.push_back(kept);
+    }
+    const size_t at = place == ReaderSense::kAfterTheRows ? all.size() : std::min<size_t>(size_t(place - 1), all.size());
+    all.insert(all.begin() + qsizetype(at), given.begin(), given.end());
     return sensesText(std::move(all));
+}
+
+// The line's senses as the row notes them, the first at the line's place.
+std::vector<ReaderSense> readerSensesOf(const QString& text, int place)
+{
+    std::vector<ReaderSense> senses;
+    for (const QStringList& sense : RowParts::of(text, false).senses) {
+        senses.push_back({ sense, place });
+        if (place != ReaderSense::kAfterTheRows)
+            ++place;
+    }
+    return senses;
+}
+
+void noteReaderSenses(BookRow& row, const QString& text, int place)
+{
+    const std::vector<ReaderSense> given = readerSensesOf(text, place);
+    row.readerSenses.insert(row.readerSenses.end(), given.begin(), given.end());
+}
+
+// The place a line's field gives: first when empty, "last", or a number
+// from 1; none when it is none of these.
+std::optional<int> placeNamed(const QString& field)
+{
+    if (field.isEmpty())
+        return 1;
+    if (field == u"last")
+        return ReaderSense::kAfterTheRows;
+    bool number = false;
+    const int place = field.toInt(&number);
+    return number && place >= 1 ? std::optional<int>(place) : std::nullopt;
 }
 
 // `senses` (without mark) with the senses of `first` in front, their
@@ -74,13 +118,18 @@ SupplementaryRows SupplementaryRows::load(const QString& path)
     SupplementaryRows rows;
     readReaderList(path, { QStringLiteral("book"), QStringLiteral("headword"), QStringLiteral("translation") },
                    [&](const ReaderListLine& line) {
-                       rows.add(line.book, line.fields[1], line.fields[2].trimmed(), line.where);
+                       const std::optional<int> place = placeNamed(line.fields.value(4).trimmed());
+                       if (!place)
+                           throw ImportError(QStringLiteral("%1: the place \"%2\" is none of first (empty), last "
+                                                            "or a number")
+                                                 .arg(line.where, line.fields.value(4)));
+                       rows.add(line.book, line.fields[1], line.fields[2].trimmed(), line.where, *place);
                    });
     return rows;
 }
 
 void SupplementaryRows::add(const Book& book, const QString& headword, const QString& translation,
-                            const QString& where)
+                            const QString& where, int place)
 {
     if (!fitsField(translation, kTranslationMax) || !fitsField(headword, kHeadwordMax))
         throw ImportError(QStringLiteral("%1: \"%2\" is longer than a row holds").arg(where, headword));
@@ -88,7 +137,7 @@ void SupplementaryRows::add(const Book& book, const QString& headword, const QSt
         if (line.book == &book && line.headword == headword && line.translation == translation)
             throw ImportError(QStringLiteral("%1: \"%2\" of %3 / %4 is listed already at %5")
                                   .arg(where, translation, book.name, headword, line.where));
-    m_lines.push_back({ &book, headword, translation, where });
+    m_lines.push_back({ &book, headword, translation, where, place });
 }
 
 SupplementaryRows::Applied SupplementaryRows::applyTo(std::vector<BookRow>& rows, const std::vector<const Book*>& books,
@@ -115,7 +164,8 @@ SupplementaryRows::Applied SupplementaryRows::applyTo(std::vector<BookRow>& rows
         });
         if (row == candidates.end()) {
             candidates.push_back(rows.size());
-            rows.push_back({ ImportEntry{ line.headword, line.translation, QString() }, book, true });
+            rows.push_back({ ImportEntry{ line.headword, line.translation, QString() }, book,
+                             readerSensesOf(line.translation.mid(given.mark.size()), 1) });
             if (newRow)
                 newRow(rows.back());
             ++applied.added;
@@ -139,8 +189,10 @@ QString SupplementaryRows::applyToRow(const Line& line, const RowParts& given, B
     const QStringList present = RowParts::of(senses, false).alternatives();
     const QStringList alternatives = given.alternatives();
     if (std::all_of(alternatives.begin(), alternatives.end(), [&](const QString& a) { return present.contains(a); })) {
-        // The reader's order: the line's senses first, the row's others after.
-        const QString reordered = mark + withSensesFirst(senses, sense);
+        // The reader's order: the line's senses at its place (first, a
+        // sense of the row it names leading with them), the row's others around.
+        const QString reordered =
+            mark + (line.place == 1 ? withSensesFirst(senses, sense) : withSensesAt(senses, sense, line.place));
         QStringList before = present;
         QStringList after = RowParts::of(reordered.mid(mark.size()), false).alternatives();
         before.sort();
@@ -151,31 +203,31 @@ QString SupplementaryRows::applyToRow(const Line& line, const RowParts& given, B
         }
         // A row that reads so already is kept so, unless a line above keeps it so already.
         const bool readSo = text == reordered;
-        if (readSo && row.byHand) {
+        if (readSo && !row.readerSenses.empty()) {
             applied.unused << said + QStringLiteral(": the row reads so already and is the reader's");
             return {};
         }
         text = reordered;
-        row.byHand = true;
+        noteReaderSenses(row, sense, line.place);
         ++applied.reordered;
         applied.readSo += readSo;
-        return readSo ? QStringLiteral("kept in the order it has (\"%1\" first)").arg(sense)
-                      : QStringLiteral("put \"%1\" first").arg(sense);
+        return readSo ? QStringLiteral("kept in the order it has (\"%1\" at its place)").arg(sense)
+                      : QStringLiteral("put \"%1\" at its place").arg(sense);
     }
     if (std::all_of(present.begin(), present.end(), [&](const QString& a) { return alternatives.contains(a); })) {
         // The reader's whole row, the row's translations among its own.
         text = line.translation;
-        row.byHand = true;
+        row.readerSenses = readerSensesOf(sense, 1);
         ++applied.reordered;
         return QStringLiteral("written in the row's place");
     }
-    const QString longer = mark + withSenses(senses, sense);
+    const QString longer = mark + withSensesAt(senses, sense, line.place);
     if (!fitsField(longer, kTranslationMax)) {
         applied.unused << said + QStringLiteral(": the row would grow past its field");
         return {};
     }
     text = longer;
-    row.byHand = true;
+    noteReaderSenses(row, sense, line.place);
     ++applied.extended;
-    return QStringLiteral("\"%1\" added as a further sense").arg(sense);
+    return QStringLiteral("\"%1\" added as a sense at its place").arg(sense);
 }

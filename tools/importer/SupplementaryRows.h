@@ -3,7 +3,9 @@
 // "acordarse"), or translate with a rare sense first ("espacio — room,
 // space"), written by a bilingual reader. One line each,
 // tab-separated: book, headword, translation as the book shows it (an
-// Apertium book's part-of-speech mark in front, "v. acordarse") and a note.
+// Apertium book's part-of-speech mark in front, "v. acordarse"), a note
+// and where the line's senses go in the row: first when not said, "last"
+// (after the row's own), or a number ("2": second).
 // Lines starting with "#" are comments.
 #pragma once
 
@@ -25,13 +27,15 @@ public:
         QString headword;
         QString translation;
         QString where; // "supplementary-rows.tsv:12"
+        int place = 1;  // of its first sense in the row; ReaderSense::kAfterTheRows: after the row's own
     };
     // Throws ImportError when the file cannot be read, a line is malformed
     // or names no book of Books.h, or two lines give the same translation
     // of the same headword.
     static SupplementaryRows load(const QString& path);
 
-    void add(const Book& book, const QString& headword, const QString& translation, const QString& where = {});
+    void add(const Book& book, const QString& headword, const QString& translation, const QString& where = {},
+             int place = 1);
 
     struct Applied
     {
@@ -56,17 +60,19 @@ public:
 
     // Gives each line's translation to the row of its headword in its book
     // (of the same part-of-speech mark, where the line has one) as a further
-    // sense, or a row of its own where the book has none; a line whose
-    // translations the row holds already puts them first, in its order (or
-    // keeps the row from being re-sorted when they lead already), and
-    // one holding every translation of the row takes its place. Any row so
-    // changed is marked as the reader's (`byHand`). `books` by index as the rows refer
+    // sense at the line's place, or a row of its own where the book has
+    // none; a line whose translations the row holds already puts them at
+    // its place, in its order, and one holding every translation of the
+    // row takes its place. The line's senses are noted in the row
+    // (`readerSenses`), so ordering keeps them where the reader put them
+    // and orders the rest. `books` by index as the rows refer
     // to them; `newRow` is told of each row added (its book counts it, an
     // English headword gets its search keys).
     Applied applyTo(std::vector<BookRow>& rows, const std::vector<const Book*>& books,
                     const std::function<void(BookRow&)>& newRow) const;
 
     int size() const { return int(m_lines.size()); }
+    const std::vector<Line>& lines() const { return m_lines; }
 
 private:
     // The line given to a row the book has: a further sense, or the row in

@@ -31,7 +31,9 @@ public:
     // with its first tag ("querer<vblex>"); a form of more than one lemma
     // ("como": como, comer) counts for no lemma's rank. A form's uses are
     // taken as inversely proportional to its rank, and shared among its
-    // readings' parts of speech.
+    // readings' parts of speech by how likely each reading is: by how much
+    // its lemma is used as that part per form it shows ("match" a noun,
+    // its verb's "matched" being rare).
     void rankLemmas(Language language, const QHash<QString, QStringList>& readings);
     // How much a lemma is used as the part of speech of a row's mark ("n. ",
     // "v. "), on the scale of 1 for the commonest word; 0 when not known.
