@@ -40,15 +40,15 @@ TEST(ImportExplanation, ProgramSaysWhyEachRowOfTheWordReadsAsItDoes)
         EXPECT_EQ(importer.exitCode(), 0) << importer.readAllStandardError().toStdString();
         return QString::fromUtf8(importer.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     };
-    const QString freeDict = "FreeDict (Main Dictionary), FreeDict (Spanish-English)";
+    // FreeDict's two files are one source: one vote, whichever way round.
     EXPECT_EQ(explain("Match"),
               QStringList({
-                  "Main Dictionary: match — partido, cerilla, fósforo (the reader's order)",
-                  "  1. partido: 2 votes (" + freeDict + "); frequency rank 1",
-                  "  2. cerilla: 1 vote (FreeDict (Main Dictionary)); not in the frequency list",
-                  "  3. fósforo: 2 votes (" + freeDict + "); frequency rank 2",
+                  "Main Dictionary: match — partido, cerilla, fósforo (a reader's sense)",
+                  "  1. partido: 1 vote (FreeDict); frequency rank 1",
+                  "  2. cerilla: 1 vote (FreeDict); not in the frequency list",
+                  "  3. fósforo: 1 vote (FreeDict); frequency rank 2",
                   "  list: reviewed.tsv:1: Main Dictionary\tmatch\tmecha",
-                  "  list: supplementary.tsv:1: put \"partido\" first",
+                  "  list: supplementary.tsv:1: put \"partido\" at its place",
               }));
     EXPECT_EQ(explain("zebra"), QStringList({ "Main Dictionary: zebra — no row",
                                               "  list: reviewed.tsv:2: Main Dictionary\tzebra\t*" }));
