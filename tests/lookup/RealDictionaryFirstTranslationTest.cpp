@@ -211,4 +211,19 @@ TEST_F(RealDictionaryFirstTranslation, PronominalAndPhrasalVerbsShowTheirEveryda
         expectEveryday(file, 98.0, true);
 }
 
+// Words and verbs a reader chose apart from every list above and wrote down
+// before reading the dictionary: each must have an entry of its own with an
+// accepted first translation.
+TEST_F(RealDictionaryFirstTranslation, AFreshReadingShowsTheEverydaySenseFirst)
+{
+    for (const char* file : { "fresh-reading-english.tsv", "fresh-reading-spanish.tsv" })
+        expectEveryday(file, 98.0);
+}
+
+TEST_F(RealDictionaryFirstTranslation, FreshlyChosenVerbsShowTheirEverydaySense)
+{
+    for (const char* file : { "fresh-verbs-spanish.tsv", "fresh-verbs-english.tsv" })
+        expectEveryday(file, 98.0, true);
+}
+
 } // namespace

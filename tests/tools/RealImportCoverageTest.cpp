@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -320,5 +321,30 @@ TEST_F(RealImportCoverage, VerbsReadAsEverydayHaveTheirRows)
                 verb += QStringLiteral("se");
             EXPECT_FALSE(builtTranslationsOf(verb, reading.language, true).isEmpty()) << verb.toStdString();
         }
+    }
+}
+
+// The reading of the commonest participles for their use as adjectives: each
+// verdict known and explained, and an adjective read as everyday has its
+// adjective row.
+TEST_F(RealImportCoverage, ParticiplesReadAsAdjectivesHaveTheirRows)
+{
+    QFile file(QDir(QStringLiteral(DICT_TEST_DATA_DIR)).filePath(QStringLiteral("participle-adjectives-read.tsv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        // language, rank, form, adjective, verdict, note
+        const QStringList fields = line.split(u'\t');
+        ASSERT_EQ(fields.size(), 6) << line.toStdString();
+        EXPECT_TRUE(QStringList({ "English", "Spanish" }).contains(fields[0])) << line.toStdString();
+        EXPECT_TRUE(QStringList({ "row", "none" }).contains(fields[4])) << line.toStdString();
+        EXPECT_FALSE(fields[5].trimmed().isEmpty()) << line.toStdString();
+        if (fields[4] != u"row")
+            continue;
+        const Language language = fields[0] == u"English" ? Language::English : Language::Spanish;
+        const QStringList rows = builtTranslationsOf(fields[3], language);
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const QString& row) { return row.startsWith(QStringLiteral("adj. ")); }))
+            << fields[3].toStdString() << ": " << rows.join(" | ").toStdString();
     }
 }
