@@ -115,6 +115,21 @@ protected:
 
     QPushButton* button(const char* name) { return window->ControlAs<QPushButton>(QString::fromLatin1(name)); }
 
+    // The daily check's window opening unasked while the user types in
+    // `typing`; `window` is the one that opened.
+    void openUnaskedWhileTyping(QWidget& typing)
+    {
+        typing.show();
+        typing.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&typing));
+        VersionCheckResultsWD::Run(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"),
+                                   QStringLiteral("News"), true, nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<VersionCheckResultsWD*>(w); r && r->isVisible())
+                window = r;
+        ASSERT_FALSE(window.isNull());
+    }
+
     QPixmap icon, mask, update1, update2;
     QPointer<VersionCheckResultsWD> window;
 };
@@ -267,15 +282,7 @@ TEST_F(ResultsWindow, OpenedUnaskedItTakesKeysOnceTheUserTurnsToIt)
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         QWidget typing;
-        typing.show();
-        typing.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&typing));
-        VersionCheckResultsWD::Run(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"),
-                                   QStringLiteral("News"), true, nullptr);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* r = qobject_cast<VersionCheckResultsWD*>(w); r && r->isVisible())
-                window = r;
-        ASSERT_FALSE(window.isNull());
+        ASSERT_NO_FATAL_FAILURE(openUnaskedWhileTyping(typing));
         QPushButton* later = button("VersChecResWDcancBTN");
         // Keys typed for the other window: while the platform may still
         // activate it, then once it stands aside.
@@ -325,15 +332,7 @@ TEST_F(ResultsWindow, ReturnOnAFocusedLaterClosesAndDownloadsNothing)
         // The window the user types in while the daily check's window opens.
         QWidget typing;
         if (unasked) {
-            typing.show();
-            typing.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&typing));
-            VersionCheckResultsWD::Run(QStringLiteral("https://example.org/dl"), QStringLiteral("Version 903"),
-                                       QStringLiteral("News"), true, nullptr);
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* r = qobject_cast<VersionCheckResultsWD*>(w); r && r->isVisible())
-                    window = r;
-            ASSERT_FALSE(window.isNull());
+            ASSERT_NO_FATAL_FAILURE(openUnaskedWhileTyping(typing));
             ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &typing
                                                      && window->windowHandle()->isExposed(); }));
         } else {

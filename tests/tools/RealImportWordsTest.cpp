@@ -68,6 +68,7 @@ TEST(RealImportWords, ThePartOfSpeechALearnerMeansComesFirst)
     const std::pair<const char*, const char*> cases[] = {
         { "match", "n. " }, { "date", "n. " }, { "research", "n. " }, { "lunch", "n. " },
         { "present", "adj. |n. " }, { "drive", "v. " }, { "sleep", "v. " }, { "worry", "v. " },
+        { "debit", "n. " }, { "park", "n. " }, { "schedule", "n. " },
     };
     for (const auto& [word, marks] : cases) {
         const QStringList rows = ownRows(QString::fromUtf8(word), true);
