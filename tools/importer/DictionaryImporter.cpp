@@ -69,11 +69,12 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
     std::vector<std::vector<ImportEntry>> repaired = repairSources(*sources, *checkers, counts);
     const BookRows rows =
         routeRows(*sources, std::move(repaired), *checkers, counts, explanation ? &*explanation : nullptr);
-    // The write needs much memory of its own: what the rows were made of goes first.
-    sources.reset();
-    checkers.reset();
     if (explanation)
         counts.explained = explanation->lines(rows);
+    // The write needs much memory of its own: what the rows were made of goes first.
+    explanation.reset();
+    sources.reset();
+    checkers.reset();
     if (writer)
         writeBooks(rows, *writer, counts);
     return counts;
