@@ -287,14 +287,29 @@ QString partOfSpeechLabel(const QString& tag)
     return found == partOfSpeechLabels().end() ? QString() : found->second;
 }
 
+namespace {
+
+// The labels as a row starts with them, longest first, made once: every
+// row's text is asked for its mark, many times over.
+const QStringList& markLeads()
+{
+    static const QStringList leads = [] {
+        QStringList all;
+        for (const auto& [tag, label] : partOfSpeechLabels())
+            all << label + u' ';
+        std::stable_sort(all.begin(), all.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        return all;
+    }();
+    return leads;
+}
+
+} // namespace
+
 QString partOfSpeechMark(const QString& row)
 {
     // The longest, so "prop. n. " wins over a shorter label it starts with.
-    QString mark;
-    for (const auto& [tag, label] : partOfSpeechLabels()) {
-        const QString lead = label + u' ';
-        if (lead.size() > mark.size() && row.startsWith(lead) && row.size() > lead.size())
-            mark = lead;
-    }
-    return mark;
+    for (const QString& lead : markLeads())
+        if (row.size() > lead.size() && row.startsWith(lead))
+            return lead;
+    return QString();
 }
