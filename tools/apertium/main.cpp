@@ -286,19 +286,33 @@ std::string request(const Side& side, bool addSingular)
     return line + '$';
 }
 
+// A generator, loaded once for every run over it: loading is most of its cost.
+class Generator
+{
+public:
+    explicit Generator(const char* path)
+    {
+        load(m_processor, path);
+        m_processor.initGeneration();
+        if (!m_processor.valid())
+            throw std::runtime_error(std::string(path) + " is not a generator");
+    }
+
+    std::vector<UString> run(const std::vector<std::string>& lines)
+    {
+        return runStream(lines, [&](InputFile& in, UFILE* out) { m_processor.generation(in, out, gm_unknown); });
+    }
+
+private:
+    FSTProcessor m_processor;
+};
+
 // The forms of nouns and adjectives as the tags ask for them: first with the
 // tags as given, then, where that made nothing and no number was given, in
 // the singular. Empty where the generator knows no such form.
-std::vector<UString> forms(const char* generatorPath, const std::vector<const Side*>& sides)
+std::vector<UString> forms(Generator& generator, const std::vector<const Side*>& sides)
 {
-    FSTProcessor generator;
-    load(generator, generatorPath);
-    generator.initGeneration();
-    if (!generator.valid())
-        throw std::runtime_error(std::string(generatorPath) + " is not a generator");
-    auto generate = [&](const std::vector<std::string>& lines) {
-        return runStream(lines, [&](InputFile& in, UFILE* out) { generator.generation(in, out, gm_unknown); });
-    };
+    auto generate = [&](const std::vector<std::string>& lines) { return generator.run(lines); };
     std::vector<std::string> lines;
     for (const Side* side : sides)
         lines.push_back(generated(*side) ? request(*side, false) : std::string());
@@ -488,15 +502,9 @@ std::string exactRequest(const Side& side)
     return line + '$';
 }
 
-std::vector<UString> generateAll(const char* generatorPath, const std::vector<std::string>& lines)
+std::vector<UString> generateAll(Generator& generator, const std::vector<std::string>& lines)
 {
-    FSTProcessor generator;
-    load(generator, generatorPath);
-    generator.initGeneration();
-    if (!generator.valid())
-        throw std::runtime_error(std::string(generatorPath) + " is not a generator");
-    std::vector<UString> result =
-        runStream(lines, [&](InputFile& in, UFILE* out) { generator.generation(in, out, gm_unknown); });
+    std::vector<UString> result = generator.run(lines);
     for (size_t i = 0; i < lines.size(); ++i) {
         // Unknown: "#lemma"; a form the stream could not parse keeps its marks.
         const bool made = !lines[i].empty() && !result[i].empty() && result[i].front() != u'#'
@@ -521,7 +529,7 @@ struct WordRow
 
 // Replaces each pair that has forms of its own by one row per form both
 // sides make; a pair none of whose variants is made stays as it was.
-std::vector<WordRow> expandForms(std::vector<Pair>& pairs, const char* sourceGenerator, const char* targetGenerator)
+std::vector<WordRow> expandForms(std::vector<Pair>& pairs, Generator& sourceGenerator, Generator& targetGenerator)
 {
     std::vector<std::vector<Variant>> all(pairs.size());
     std::vector<std::string> sourceLines;
@@ -589,8 +597,10 @@ std::string joined(const std::vector<UString>& tags)
 
 // The rows of the pairs with the forms the generators make: first the
 // pairs with no forms of their own, then one row per form of the others.
-std::vector<WordRow> rowsWithForms(std::vector<Pair> pairs, const char* sourceGenerator, const char* targetGenerator)
+std::vector<WordRow> rowsWithForms(std::vector<Pair> pairs, const char* sourcePath, const char* targetPath)
 {
+    Generator sourceGenerator(sourcePath);
+    Generator targetGenerator(targetPath);
     std::vector<WordRow> variants = expandForms(pairs, sourceGenerator, targetGenerator);
     std::vector<WordRow> rows;
     for (Pair& pair : pairs)

@@ -132,11 +132,26 @@ bool cognateCandidate(const ApertiumPair& pair)
 
 std::optional<ApertiumPair> parseApertiumLine(const QString& line)
 {
-    const QStringList fields = line.split(u'\t');
+    return ApertiumLineParser().parse(line);
+}
+
+std::optional<ApertiumPair> ApertiumLineParser::parse(QStringView line)
+{
+    const QList<QStringView> fields = line.split(u'\t');
     if (fields.size() != 4 && fields.size() != 6)
         return std::nullopt;
-    return ApertiumPair{ fields[0], fields[1].split(u' ', Qt::SkipEmptyParts), fields[2],
-                         fields[3].split(u' ', Qt::SkipEmptyParts), fields.value(4), fields.value(5) };
+    const bool forms = fields.size() == 6;
+    return ApertiumPair{ fields[0].toString(), tags(fields[1]), fields[2].toString(), tags(fields[3]),
+                         forms ? fields[4].toString() : QString(), forms ? fields[5].toString() : QString() };
+}
+
+QStringList ApertiumLineParser::tags(QStringView text)
+{
+    const QString key = text.toString();
+    auto found = m_tags.constFind(key);
+    if (found == m_tags.constEnd())
+        found = m_tags.insert(key, key.split(u' ', Qt::SkipEmptyParts));
+    return found.value();
 }
 
 namespace {
@@ -272,14 +287,29 @@ QString partOfSpeechLabel(const QString& tag)
     return found == partOfSpeechLabels().end() ? QString() : found->second;
 }
 
+namespace {
+
+// The labels as a row starts with them, longest first, made once: every
+// row's text is asked for its mark, many times over.
+const QStringList& markLeads()
+{
+    static const QStringList leads = [] {
+        QStringList all;
+        for (const auto& [tag, label] : partOfSpeechLabels())
+            all << label + u' ';
+        std::stable_sort(all.begin(), all.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        return all;
+    }();
+    return leads;
+}
+
+} // namespace
+
 QString partOfSpeechMark(const QString& row)
 {
     // The longest, so "prop. n. " wins over a shorter label it starts with.
-    QString mark;
-    for (const auto& [tag, label] : partOfSpeechLabels()) {
-        const QString lead = label + u' ';
-        if (lead.size() > mark.size() && row.startsWith(lead) && row.size() > lead.size())
-            mark = lead;
-    }
-    return mark;
+    for (const QString& lead : markLeads())
+        if (row.size() > lead.size() && row.startsWith(lead))
+            return lead;
+    return QString();
 }

@@ -13,8 +13,10 @@
 
 #include "tools/importer/ImportEntry.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 #include <map>
 #include <optional>
@@ -35,6 +37,19 @@ struct ApertiumPair
 // One line "source<TAB>tags<TAB>target<TAB>tags[<TAB>form<TAB>form]", tags
 // blank-separated; nullopt for a line of another shape.
 std::optional<ApertiumPair> parseApertiumLine(const QString& line);
+
+// The same for a whole file's lines: the tag lists, few and repeated on
+// nearly every line, are made once and shared by the pairs.
+class ApertiumLineParser
+{
+public:
+    std::optional<ApertiumPair> parse(QStringView line);
+
+private:
+    QStringList tags(QStringView text);
+
+    QHash<QString, QStringList> m_tags;
+};
 
 struct ApertiumRows
 {

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringTokenizer>
 #include <QTemporaryFile>
 
 namespace {
@@ -54,8 +55,10 @@ ApertiumFile readApertiumFile(const QString& reader, const QString& path, int ti
     const bool forms = generators.size() == 2 && QFileInfo(generators[0]).isFile() && QFileInfo(generators[1]).isFile();
     const QString text = runReader(reader, path, QStringList{ path } + (forms ? generators : QStringList()), timeoutMs);
     ApertiumFile file{ info.fileName(), info.lastModified(), {} };
-    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
-        std::optional<ApertiumPair> pair = parseApertiumLine(line);
+    file.pairs.reserve(text.count(u'\n'));
+    ApertiumLineParser parser;
+    for (const QStringView line : QStringTokenizer(text, u'\n', Qt::SkipEmptyParts)) {
+        std::optional<ApertiumPair> pair = parser.parse(line);
         if (!pair)
             throw ImportError(QStringLiteral("%1: the reader printed an unexpected line").arg(path));
         file.pairs.push_back(std::move(*pair));

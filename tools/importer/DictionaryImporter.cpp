@@ -57,8 +57,8 @@ void writeBooks(const BookRows& rows, DatabaseWriter& writer, ImportCounts& coun
 ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPath, const FurtherDictionaries& further)
 {
     ImportCounts counts;
-    WordCheckers checkers(further);
-    SourceRows sources = readSources(dictdFolder, further, checkers, counts);
+    std::optional<WordCheckers> checkers(std::in_place, further);
+    std::optional<SourceRows> sources = readSources(dictdFolder, further, *checkers, counts);
     // Opened before the long work, so an output that cannot be written fails early.
     std::optional<DatabaseWriter> writer;
     if (!outputPath.isEmpty())
@@ -66,11 +66,15 @@ ImportCounts importFreeDict(const QString& dictdFolder, const QString& outputPat
     std::optional<ImportExplanation> explanation;
     if (!further.explain.isEmpty())
         explanation.emplace(further.explain);
-    std::vector<std::vector<ImportEntry>> repaired = repairSources(sources, checkers, counts);
+    std::vector<std::vector<ImportEntry>> repaired = repairSources(*sources, *checkers, counts);
     const BookRows rows =
-        routeRows(sources, std::move(repaired), checkers, counts, explanation ? &*explanation : nullptr);
+        routeRows(*sources, std::move(repaired), *checkers, counts, explanation ? &*explanation : nullptr);
     if (explanation)
         counts.explained = explanation->lines(rows);
+    // The write needs much memory of its own: what the rows were made of goes first.
+    explanation.reset();
+    sources.reset();
+    checkers.reset();
     if (writer)
         writeBooks(rows, *writer, counts);
     return counts;

@@ -8,6 +8,7 @@
 #include "tools/importer/WordCheckers.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -83,23 +84,33 @@ WordOfBoth cognates(const std::vector<ApertiumRead>& files, const WordCheckers& 
     return [both](const QString& word) { return both.contains(word); };
 }
 
+// The pronouns and determiners of each file's other direction, turned round
+// ("ese prn tn m pl → that": "those → esos"), as the forms are few.
+std::vector<std::vector<ApertiumPair>> turnedRoundPairs(const std::vector<ApertiumRead>& files)
+{
+    std::vector<std::vector<ApertiumPair>> turned(files.size());
+    if (files.size() == 2)
+        for (size_t i = 0; i < files.size(); ++i)
+            for (const ApertiumPair& other : files[1 - i].file.pairs)
+                if (turnsRound(other))
+                    turned[i].push_back(turnedRound(other));
+    return turned;
+}
+
 std::vector<ApertiumSourceRows> readApertium(const FurtherDictionaries& further, const WordCheckers& checkers,
                                              QStringList& problems)
 {
-    const std::vector<ApertiumRead> files = readApertiumFiles(further, problems);
+    std::vector<ApertiumRead> files = readApertiumFiles(further, problems);
     const WordOfBoth wordOfBoth = cognates(files, checkers);
+    std::vector<std::vector<ApertiumPair>> turned = turnedRoundPairs(files);
     std::vector<ApertiumSourceRows> sources;
     for (size_t i = 0; i < files.size(); ++i) {
-        const ApertiumFile& file = files[i].file;
-        std::vector<ApertiumPair> pairs = file.pairs;
-        // The pronouns and determiners of the other direction, turned round
-        // ("ese prn tn m pl → that": "those → esos"), as the forms are few.
-        if (files.size() == 2)
-            for (const ApertiumPair& other : files[1 - i].file.pairs)
-                if (turnsRound(other))
-                    pairs.push_back(turnedRound(other));
-        sources.push_back({ files[i].language, file.name, file.modified, int(file.pairs.size()),
-                            apertiumRows(pairs, wordOfBoth) });
+        ApertiumFile& file = files[i].file;
+        const int pairsRead = int(file.pairs.size());
+        // Taken over, not copied: each file's pairs are the largest thing read.
+        std::vector<ApertiumPair> pairs = std::move(file.pairs);
+        pairs.insert(pairs.end(), std::make_move_iterator(turned[i].begin()), std::make_move_iterator(turned[i].end()));
+        sources.push_back({ files[i].language, file.name, file.modified, pairsRead, apertiumRows(pairs, wordOfBoth) });
     }
     return sources;
 }
