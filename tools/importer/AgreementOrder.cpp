@@ -127,10 +127,13 @@ std::vector<ReaderSense> withoutKeptSo(const std::vector<ReaderSense>& reader)
 QStringList idleLinesOf(const BookRow& row, bool alone, const std::vector<QStringList>& senses,
                         const std::vector<QStringList>& ordered, const QHash<QString, Rank>& ranks)
 {
+    const bool keptSo =
+        std::any_of(row.readerSenses.begin(), row.readerSenses.end(), [](const ReaderSense& s) { return s.keptSo; });
+    if (!keptSo)
+        return {};
     BookRow without = row;
     without.readerSenses = withoutKeptSo(row.readerSenses);
-    if (without.readerSenses.size() == row.readerSenses.size()
-        || orderedAroundReader(senses, without.readerSenses, ranks) != ordered
+    if (orderedAroundReader(senses, without.readerSenses, ranks) != ordered
         || (!alone && row.readerLeads() != without.readerLeads()))
         return {};
     QStringList lines;
